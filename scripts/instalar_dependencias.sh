@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs and are missing. Run as root (or with sudo).
+#   instalar_dependencias.sh run   - to build and play
+#   instalar_dependencias.sh test  - also what the tests need
+set -euo pipefail
+
+pacotes=(build-essential cmake pkg-config liballegro4-dev x11-utils)
+if [ "${1:-run}" = test ]; then
+  pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick alsa-utils)
+fi
+
+faltam=()
+for p in "${pacotes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")
+done
+[ ${#faltam[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${faltam[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${faltam[@]}"

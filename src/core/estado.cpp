@@ -1,0 +1,141 @@
+// Storage and start-up values of the match state.
+#include "core/estado.h"
+
+#include <cstring>
+
+namespace jogo {
+
+contador comeco, seg, min;
+int temp_seg, temp_min;
+char periodo[40];
+
+contador roubada, tiro_meta, falta, cabecada, traveou, tempo_gol;
+
+contador time_bola;
+int jogador_bola;
+int lancamento;
+
+float x1, y1, x2, y2, orix, oriy;
+float velocidade, altura, largura;
+bool lanca;
+int primeiravez;
+float pos1, pos2;
+
+int poshome[10][2], posaway[10][2];
+int primeirahome[10], primeiraaway[10];
+int posx, posy, pox, poy;
+int primahome, primaaway;
+int primahomer[10], primaawayr[10];
+int homelargura[10], awaylargura[10];
+
+int cod_home, cod_away, tat_home, tat_away;
+int num_jog_home, num_jog_away, num_gol_home, num_gol_away;
+int publico;
+float renda;
+
+int score1, score2;
+int chutes_home, chutes_away;
+int passeserrados_home, passeserrados_away;
+int impedimentos_home, impedimentos_away;
+int desarmes_home, desarmes_away;
+contador possedebola_home, possedebola_away;
+
+std::atomic<bool> golaco;
+bool defendido, impedimento, cabeceio;
+int narra_drible;
+char jogadoranterior[80], jogadorchute[80];
+bool som_rede, som_gol, som_golfora, som_trave, som_passe, som_chute, som_falta, toca_inicio;
+int travacomeco;
+int volume;
+
+bool fazreplay, tirareplay;
+int contareplay, variareplay, variadenovo;
+bool acelerado;
+contador variacao, variacao2;
+contador fps, mostrafps;
+int t1, t2, t3, delta;
+
+static void encher(int (&v)[10], int valor) {
+    for (int& e : v) e = valor;
+}
+
+void estado_inicial() {
+    comeco = 0;
+    seg = 0;
+    min = 0;
+    temp_seg = temp_min = 0;
+    std::strcpy(periodo, "Primeiro Tempo");
+
+    // The goalkeeper's and the free-kick holds have already run out, and tackles
+    // are allowed from the first frame.
+    roubada = 2000;
+    tiro_meta = 3000;
+    falta = 3000;
+    cabecada = 350;
+    traveou = 1000;
+    tempo_gol = 0;
+
+    // Kick-off: home forward 9 on the ball, which rests on the centre spot.
+    time_bola = 0;
+    jogador_bola = 9;
+    lancamento = 8;
+
+    x1 = x2 = orix = 377;
+    y1 = y2 = oriy = 316;
+    velocidade = 1.82f;
+    altura = 50;
+    largura = 50;
+    lanca = false;
+    primeiravez = 1;
+    pos1 = pos2 = 0;
+
+    std::memset(poshome, 0, sizeof poshome);
+    std::memset(posaway, 0, sizeof posaway);
+    encher(primeirahome, 1);
+    encher(primeiraaway, 1);
+    posx = posy = pox = poy = 0;
+    primahome = primaaway = 1;
+    encher(primahomer, 1);
+    encher(primaawayr, 1);
+    encher(homelargura, 50);
+    encher(awaylargura, 50);
+
+    cod_home = cod_away = tat_home = tat_away = 0;
+    num_jog_home = num_jog_away = num_gol_home = num_gol_away = 0;
+    publico = 0;
+    renda = 0;
+
+    score1 = score2 = 0;
+    chutes_home = chutes_away = 0;
+    passeserrados_home = passeserrados_away = 0;
+    impedimentos_home = impedimentos_away = 0;
+    desarmes_home = desarmes_away = 0;
+    // One home sample to start with, so the possession share never divides by zero.
+    possedebola_home = 1;
+    possedebola_away = 0;
+
+    golaco = false;
+    defendido = impedimento = cabeceio = false;
+    narra_drible = 0;
+    jogadoranterior[0] = jogadorchute[0] = '\0';
+    som_rede = som_gol = som_golfora = som_trave = false;
+    som_passe = som_chute = som_falta = toca_inicio = false;
+    travacomeco = 1;
+    volume = 255;
+
+    fazreplay = tirareplay = false;
+    contareplay = variareplay = variadenovo = 0;
+    acelerado = false;
+    variacao = 0;
+    variacao2 = 0;
+    fps = 0;
+    mostrafps = 0;
+    t1 = t2 = t3 = delta = 0;
+}
+
+bool primeiro_tempo() { return std::strcmp(periodo, "Primeiro Tempo") == 0; }
+
+// The program starts from these values without having to ask for them.
+static const bool estado_pronto = (estado_inicial(), true);
+
+}  // namespace jogo

@@ -1,0 +1,77 @@
+// The match state: every variable that more than one step of the frame reads or writes.
+#pragma once
+
+#include <atomic>
+
+namespace jogo {
+
+using contador = std::atomic<int>;  // touched by the timer thread as well as the frame
+
+// Clock and period
+extern contador comeco;  // ms since this half's kick-off sequence began
+extern contador seg, min;
+extern int temp_seg, temp_min;  // clock saved over a pause or a replay playback
+extern char periodo[40];        // "Primeiro Tempo" or "Segundo Tempo"
+
+// Millisecond cooldowns, each restarted at 0 by the event it times
+extern contador roubada, tiro_meta, falta, cabecada, traveou, tempo_gol;
+
+// State of play and possession
+extern contador time_bola;  // 0 home, 1 away
+extern int jogador_bola;
+extern int lancamento;
+
+// Ball
+extern float x1, y1, x2, y2, orix, oriy;
+extern float velocidade, altura, largura;
+extern bool lanca;
+extern int primeiravez;
+extern float pos1, pos2;
+
+// Off-ball targets
+extern int poshome[10][2], posaway[10][2];
+extern int primeirahome[10], primeiraaway[10];
+extern int posx, posy, pox, poy;
+extern int primahome, primaaway;
+extern int primahomer[10], primaawayr[10];
+extern int homelargura[10], awaylargura[10];
+
+// Match set-up, written once by the data reader
+extern int cod_home, cod_away, tat_home, tat_away;
+extern int num_jog_home, num_jog_away, num_gol_home, num_gol_away;
+extern int publico;
+extern float renda;
+
+// Score and statistics
+extern int score1, score2;
+extern int chutes_home, chutes_away;
+extern int passeserrados_home, passeserrados_away;
+extern int impedimentos_home, impedimentos_away;
+extern int desarmes_home, desarmes_away;
+extern contador possedebola_home, possedebola_away;
+
+// Events for the commentary, the sounds and the replay
+extern std::atomic<bool> golaco;
+extern bool defendido, impedimento, cabeceio;
+extern int narra_drible;
+extern char jogadoranterior[80], jogadorchute[80];
+extern bool som_rede, som_gol, som_golfora, som_trave, som_passe, som_chute, som_falta, toca_inicio;
+extern int travacomeco;
+extern int volume;
+
+// Replay, fast mode, frame timing
+extern bool fazreplay, tirareplay;
+extern int contareplay, variareplay, variadenovo;
+extern bool acelerado;
+extern contador variacao, variacao2;
+extern contador fps, mostrafps;
+extern int t1, t2, t3, delta;
+
+// Every variable back to its value at start-up. The program starts there by itself;
+// tests call it to play several matches in one process.
+void estado_inicial();
+
+// Direction of play: in the first half the home side attacks toward growing x.
+bool primeiro_tempo();
+
+}  // namespace jogo

@@ -1,0 +1,42 @@
+// The platform seam: everything the frame needs from the outside world.
+// The program implements it on the media library; the tests on a virtual clock.
+#pragma once
+
+struct BITMAP;  // the media library's picture type, only passed through here
+
+namespace jogo {
+
+// The nine samples, in their loading order.
+enum class amostra { torcida, fimjogo, falt, sgol, sgolfora, som_passes, som_inicio, rede, baliza };
+constexpr int NUM_AMOSTRAS = 9;
+
+// One tick of the frame clock: 1/64 s. Holds and the match clock are in
+// milliseconds while every speed of the rules is per frame, so this tick sets
+// the pace of play.
+constexpr int TIQUE_US = 15625;
+
+class plataforma {
+public:
+    virtual ~plataforma() = default;
+
+    // Milliseconds since start-up, advancing in whole ticks.
+    virtual int relogio() = 0;
+    // Returns once relogio() has moved past `desde`, sleeping meanwhile.
+    virtual void esperar_tique(int desde) = 0;
+    virtual void instalar_temporizador(void (*funcao)(), int periodo_ms) = 0;
+    virtual void tocar(amostra qual, int vol, int pan, int freq, bool repetir) = 0;
+    // A modal message; returns when the user has closed it.
+    virtual void mensagem(const char* texto) = 0;
+    // Puts the finished frame on the screen, masked like every sprite.
+    virtual void mostrar(BITMAP* quadro) = 0;
+};
+
+// The platform the frame runs on, set once at start-up.
+extern plataforma* plat;
+
+// A tick-aligned millisecond reading from a count of microseconds.
+inline int ms_em_tiques(long long micros) {
+    return static_cast<int>((micros / TIQUE_US) * TIQUE_US / 1000);
+}
+
+}  // namespace jogo

@@ -1,0 +1,109 @@
+// The frame: keys, simulation, sounds, halves, drawing, pacing and replay, in the
+// order the rules depend on (a shot decided in a frame comes before a catch in it,
+// a first-time shot before the arrival of the pass that set it up).
+#include "core/quadro.h"
+
+#include <allegro.h>  // key[] only; everything else goes through the platform
+
+#include <cstdio>
+
+#include "core/estado.h"
+#include "core/plataforma.h"
+#include "data/tabelas.h"
+#include "present/desenho.h"
+#include "present/recursos.h"
+#include "present/replay.h"
+#include "sim/passos.h"
+
+namespace jogo {
+
+static void tocar(amostra qual, int pan = 255, bool repetir = false) {
+    plat->tocar(qual, volume, pan, 1000, repetir);
+}
+
+// A request raised by the simulation is played once and cleared.
+static void servir(bool& pedido, amostra qual, int pan = 255) {
+    if (!pedido) return;
+    tocar(qual, pan);
+    pedido = false;
+}
+
+// Both keypad keys held: fast mode ends off.
+static void teclas_modo_rapido() {
+    if (key[KEY_PLUS_PAD]) acelerado = true;
+    if (key[KEY_MINUS_PAD]) acelerado = false;
+}
+
+// Nothing is simulated while paused, but the timers run on: only the match clock
+// is put back as it was.
+static void pausa() {
+    temp_min = min;
+    temp_seg = seg;
+    do {
+        mostrar_pausa();
+        plat->esperar_tique(plat->relogio());
+    } while (!key[KEY_C]);
+    min = temp_min;
+    seg = temp_seg;
+}
+
+static void sons_do_lance() {
+    servir(som_rede, amostra::rede);
+    servir(som_gol, amostra::sgol);
+    servir(som_golfora, amostra::sgolfora);
+    servir(som_trave, amostra::baliza);
+    servir(som_passe, amostra::som_passes, 180);
+    servir(som_chute, amostra::som_passes);
+}
+
+// The referee waits for the ball in the middle zone before ending the match.
+static bool fim_de_jogo() {
+    if (!(min > 90 && x1 > 300 && x1 < 500)) return false;
+    tocar(amostra::fimjogo);
+    char texto[160];
+    std::snprintf(texto, sizeof texto, "Fim de Jogo!\nResultado Final:\n%s %dx%d %s", equipe[cod_home].nome,
+                  score1, score2, equipe[cod_away].nome);
+    plat->mensagem(texto);
+    return true;
+}
+
+bool quadro() {
+    if (key[KEY_ESC]) return false;
+    t1 = plat->relogio();
+    teclas_modo_rapido();
+    if (key[KEY_P]) pausa();
+    replay_tocar();
+    servir(toca_inicio, amostra::som_inicio);
+
+    movimento_sem_bola();
+    acoes_de_jogo();
+    roubada_de_bola();
+    chute_e_gol();
+    sons_do_lance();
+    tamanho_cabeceio();
+    replay_marca_inicio();
+    defesas_goleiro();
+    impedimento_existe();
+    servir(som_falta, amostra::falt);
+
+    fim_tempo();
+    if (fim_de_jogo()) return false;
+    // The kick-off whistle sounds in every frame of its 101 ms window.
+    if (comeco >= 16000 && comeco <= 16100) tocar(amostra::fimjogo);
+    replay_guarda();
+
+    desenhar_quadro();
+    plat->mostrar(rec.buffer);
+
+    necessidade_lancamento();
+    rola_bola_e_fps();
+    replay_gravar();
+
+    if (travacomeco == 1) {
+        travacomeco = 0;
+        tocar(amostra::torcida, 255, true);
+    }
+    return true;
+}
+
+}  // namespace jogo

@@ -1,0 +1,27 @@
+// Frame pacing on the platform's tick clock.
+#include "core/ritmo.h"
+
+#include "core/estado.h"
+#include "core/plataforma.h"
+
+namespace jogo {
+
+void esperar_relogio_passar(int desde) {
+    t2 = plat->relogio();
+    delta = t2 - desde;
+    while (delta <= 0) {
+        plat->esperar_tique(desde);
+        t3 = plat->relogio();
+        delta = t3 - desde;
+    }
+}
+
+void ritmo_do_quadro() {
+    if (acelerado)
+        t2 = plat->relogio();
+    else
+        esperar_relogio_passar(t1);
+    ++fps;
+}
+
+}  // namespace jogo

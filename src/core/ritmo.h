@@ -1,0 +1,13 @@
+// Frame pacing: a frame lasts until the clock tick after its start.
+#pragma once
+
+namespace jogo {
+
+// Waits (unless fast mode is on) until the clock has moved past `t1`, read at the
+// top of the frame, then counts the frame for the frame-rate display.
+void ritmo_do_quadro();
+
+// The same wait from a given reading; the replay playback paces its frames with it.
+void esperar_relogio_passar(int desde);
+
+}  // namespace jogo

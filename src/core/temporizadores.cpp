@@ -1,0 +1,50 @@
+// The timer callbacks. They run on the timer thread and only touch atomic counters.
+#include "core/temporizadores.h"
+
+#include "core/estado.h"
+
+namespace jogo {
+
+const temporizador temporizadores[5] = {
+    {conta_fps, 1000}, {tempo_jogo, 50}, {variar, 500}, {roubar, 1}, {variar2, 200},
+};
+
+void conta_fps() {
+    mostrafps = fps.load();
+    fps = 0;
+}
+
+// One match second every 50 ms, so a match minute lasts 3 s. The clock stands
+// still through the 16 s kick-off sequence of each half.
+void tempo_jogo() {
+    if (comeco > 16000) ++seg;
+    if (seg == 60) {
+        ++min;
+        seg = 0;
+    }
+}
+
+// Possession is counted in half-second samples of play, leaving out the kick-off
+// sequences and the celebration between a goal and its restart.
+void variar() {
+    variacao = variacao == 0 ? 1 : 0;
+    if (golaco || comeco <= 16000) return;
+    if (time_bola == 0)
+        ++possedebola_home;
+    else if (time_bola == 1)
+        ++possedebola_away;
+}
+
+void roubar() {
+    ++roubada;
+    ++tiro_meta;
+    ++tempo_gol;
+    ++falta;
+    ++cabecada;
+    ++comeco;
+    ++traveou;
+}
+
+void variar2() { variacao2 = variacao2 == 0 ? 1 : 0; }
+
+}  // namespace jogo

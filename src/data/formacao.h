@@ -1,0 +1,13 @@
+// The formation table and the kick-off line-up.
+#pragma once
+
+namespace jogo {
+
+// Spots of formation f: slot 0 the left keeper, 1..10 the left outfielders,
+// 11 the right keeper, 12..21 the right outfielders; [f][slot][0 x, 1 y].
+extern int posicoes[6][22][2];
+
+void zerar();      // fills the formation table
+void posiciona();  // bodies at the corners, targets on the first-half spots
+
+}  // namespace jogo

@@ -1,0 +1,31 @@
+// The league tables and the two squads of the day's match.
+#pragma once
+
+#include "structsAllegro.h"
+
+namespace jogo {
+
+constexpr int MAX_JOGADORES = 800;
+constexpr int MAX_GOLEIROS = 120;
+constexpr int MAX_TIMES = 40;
+constexpr int MAX_ESTADIOS = 38;
+constexpr int MAX_ELENCO_LINHA = 17;  // outfield players a squad may list
+constexpr int MAX_ELENCO_GOL = 3;     // keepers a squad may list
+constexpr int PRIMEIRO_COD_GOLEIRO = 721;
+
+extern jogadores jogador[MAX_JOGADORES];  // outfield code N at N - 1
+extern goleiros goleiro[MAX_GOLEIROS];    // keeper code N at N - 721
+extern times equipe[MAX_TIMES];
+extern estadios estadio[MAX_ESTADIOS];
+extern players player;
+
+// Squads hold copies: the match moves these, never the league tables.
+extern jogadores jogadorhome[MAX_ELENCO_LINHA];
+extern goleiros goleirohome[MAX_ELENCO_GOL];
+extern jogadores jogadoraway[MAX_ELENCO_LINHA];
+extern goleiros goleiroaway[MAX_ELENCO_GOL];
+
+// Back to the zero-filled tables of start-up (tests load several leagues in one run).
+void tabelas_zerar();
+
+}  // namespace jogo

@@ -1,0 +1,10 @@
+// The pictures of the day's two clubs: crests and numbered shirts.
+#pragma once
+
+namespace jogo {
+
+void carregar_escudos();  // the two crests named in the club records
+void carregar_camisas();  // one blank shirt per squad slot of both sides
+void pintar_camisas();    // club colours and shirt numbers, after the line-up
+
+}  // namespace jogo

@@ -1,0 +1,39 @@
+// Start-up of the library, the window and the input and sound drivers.
+#include "present/iniciar.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "present/recursos.h"
+
+namespace jogo {
+
+static void exigir(bool ok, const std::string& o_que) {
+    if (!ok) throw erro_plataforma(o_que + ": " + allegro_error);
+}
+
+bool init() {
+    // The data files are Latin-1: one byte, one character.
+    set_uformat(U_ASCII);
+    exigir(allegro_init() == 0, "cannot start the Allegro library");
+
+    int profundidade = desktop_color_depth();
+    set_color_depth(profundidade == 0 ? 32 : profundidade);
+    exigir(set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA_TELA, ALTURA_TELA, 0, 0) == 0,
+           "cannot open the 800 x 700 window");
+    exigir(install_timer() == 0, "cannot install the timers");
+    exigir(install_keyboard() == 0, "cannot install the keyboard");
+    install_mouse();  // installed for the library's sake; the match never reads it
+
+    bool com_som = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
+    if (!com_som) std::fprintf(stderr, "partida: no sound device (%s); the match plays silently\n", allegro_error);
+
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    return com_som;
+}
+
+}  // namespace jogo

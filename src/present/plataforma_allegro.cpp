@@ -1,0 +1,42 @@
+// The program's platform on the media library and a monotonic clock.
+#include "present/plataforma_allegro.h"
+
+#include <allegro.h>
+
+#include <thread>
+
+#include "present/iniciar.h"
+#include "present/recursos.h"
+
+namespace jogo {
+
+plataforma_allegro::plataforma_allegro(bool com_som) : inicio_(relogio_monotono::now()), com_som_(com_som) {}
+
+int plataforma_allegro::relogio() {
+    auto decorrido = relogio_monotono::now() - inicio_;
+    return ms_em_tiques(std::chrono::duration_cast<std::chrono::microseconds>(decorrido).count());
+}
+
+// Sleeps to the next tick boundary instead of spinning on the clock.
+void plataforma_allegro::esperar_tique(int desde) {
+    while (relogio() <= desde) {
+        auto decorrido = std::chrono::duration_cast<std::chrono::microseconds>(relogio_monotono::now() - inicio_);
+        long long proximo = (decorrido.count() / TIQUE_US + 1) * TIQUE_US;
+        std::this_thread::sleep_until(inicio_ + std::chrono::microseconds(proximo));
+    }
+}
+
+void plataforma_allegro::instalar_temporizador(void (*funcao)(), int periodo_ms) {
+    if (install_int(funcao, periodo_ms) != 0) throw erro_plataforma("cannot install a periodic timer");
+}
+
+void plataforma_allegro::tocar(amostra qual, int vol, int pan, int freq, bool repetir) {
+    SAMPLE* s = rec.amostras[static_cast<int>(qual)];
+    if (com_som_ && s) play_sample(s, vol, pan, freq, repetir ? 1 : 0);
+}
+
+void plataforma_allegro::mensagem(const char* texto) { allegro_message("%s", texto); }
+
+void plataforma_allegro::mostrar(BITMAP* quadro) { draw_sprite(screen, quadro, 0, 0); }
+
+}  // namespace jogo

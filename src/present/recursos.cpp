@@ -1,0 +1,75 @@
+// Loading of the match's samples and pictures, in their start-up order.
+#include "present/recursos.h"
+
+#include <cstdio>
+
+#include "core/estado.h"
+#include "present/clubes.h"
+
+namespace jogo {
+
+recursos_partida rec;
+
+static const char* const ARQUIVOS_AMOSTRAS[NUM_AMOSTRAS] = {
+    "data/sons/InGame/torcida.wav", "data/sons/InGame/fimjogo.wav", "data/sons/InGame/falta.wav",
+    "data/sons/InGame/gol.wav",     "data/sons/InGame/golfora.wav", "data/sons/InGame/bola.wav",
+    "data/sons/InGame/inicio.wav",  "data/sons/InGame/rede.wav",    "data/sons/InGame/trave.wav",
+};
+
+static const std::string FIGURAS = "data/texturas/InGame/";
+
+BITMAP* carregar_figura(const std::string& caminho) {
+    BITMAP* b = load_bitmap(caminho.c_str(), nullptr);
+    if (!b) throw erro_recurso("cannot load the picture " + caminho);
+    return b;
+}
+
+static BITMAP* criar_figura(int largura, int altura) {
+    BITMAP* b = create_bitmap(largura, altura);
+    if (!b) throw erro_recurso("not enough memory for the " + std::to_string(largura) + " x " +
+                               std::to_string(altura) + " frame buffer");
+    return b;
+}
+
+// The replay ring is a luxury: without the memory for it the match plays on
+// without replays.
+static void criar_replay() {
+    for (int i = 0; i < QUADROS_REPLAY; ++i) {
+        rec.replay[i] = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+        if (!rec.replay[i]) {
+            std::fprintf(stderr, "partida: not enough memory for the %d replay frames; replays are off\n",
+                         QUADROS_REPLAY);
+            liberar_replay();
+            return;
+        }
+    }
+}
+
+void liberar_replay() {
+    for (BITMAP*& b : rec.replay) {
+        if (b) destroy_bitmap(b);
+        b = nullptr;
+    }
+    tirareplay = true;
+}
+
+void carregar_recursos() {
+    for (int i = 0; i < NUM_AMOSTRAS; ++i) {
+        rec.amostras[i] = load_sample(ARQUIVOS_AMOSTRAS[i]);
+        if (!rec.amostras[i]) throw erro_recurso(std::string("cannot load the sound ") + ARQUIVOS_AMOSTRAS[i]);
+    }
+
+    rec.bola3 = carregar_figura(FIGURAS + "bola5.bmp");
+    rec.buffer = criar_figura(LARGURA_TELA, ALTURA_TELA);
+    rec.grama = carregar_figura(FIGURAS + "back2.bmp");
+    carregar_escudos();
+    rec.pausa = carregar_figura(FIGURAS + "pausado.bmp");
+    rec.flag_impedido = carregar_figura(FIGURAS + "impedido.bmp");
+    for (int i = 0; i < 12; ++i)
+        rec.r[i] = carregar_figura(FIGURAS + "r" + std::to_string(i / 2 + 1) + ".bmp");
+    criar_replay();
+    for (int d = 0; d < 10; ++d) rec.placar[d] = carregar_figura(FIGURAS + std::to_string(d) + ".bmp");
+    carregar_camisas();
+}
+
+}  // namespace jogo

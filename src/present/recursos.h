@@ -1,0 +1,52 @@
+// The pictures and samples of the match, made once at start-up and kept to the end.
+#pragma once
+
+#include <allegro.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "core/plataforma.h"
+
+namespace jogo {
+
+constexpr int LARGURA_TELA = 800;
+constexpr int ALTURA_TELA = 700;
+constexpr int QUADROS_REPLAY = 320;
+
+struct recursos_partida {
+    SAMPLE* amostras[NUM_AMOSTRAS] = {};  // indexed by amostra
+
+    BITMAP* bola3 = nullptr;   // the ball, repainted every frame
+    BITMAP* buffer = nullptr;  // the off-screen frame
+    BITMAP* grama = nullptr;   // background: pitch, markings and panels
+    BITMAP* escudo_home = nullptr;
+    BITMAP* escudo_away = nullptr;
+    BITMAP* pausa = nullptr;
+    BITMAP* flag_impedido = nullptr;
+    BITMAP* r[12] = {};                    // replay badge, each picture twice
+    BITMAP* replay[QUADROS_REPLAY] = {};   // the replay ring; null once switched off
+    BITMAP* placar[10] = {};               // score digits
+    BITMAP* jogador_home[17] = {};
+    BITMAP* goleiro_home[3] = {};
+    BITMAP* jogador_away[17] = {};
+    BITMAP* goleiro_away[3] = {};
+};
+
+extern recursos_partida rec;
+
+// A picture or sound that cannot be loaded; the message names the file.
+struct erro_recurso : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+BITMAP* carregar_figura(const std::string& caminho);
+
+// Loading of the samples, the fixed pictures and the club pictures, the buffer and
+// the replay ring, in their start-up order. Throws erro_recurso on a missing file.
+void carregar_recursos();
+
+// Frees the replay ring; replays are off from then on.
+void liberar_replay();
+
+}  // namespace jogo

@@ -1,0 +1,69 @@
+// Recording and playback of the replay ring.
+#include "present/replay.h"
+
+#include <allegro.h>
+
+#include "core/estado.h"
+#include "core/ritmo.h"
+#include "present/recursos.h"
+
+namespace jogo {
+
+static bool bola_no_centro() { return x1 == 377 && y1 == 316; }
+
+void replay_tocar() {
+    if (tirareplay) {
+        fazreplay = false;
+        return;
+    }
+    if (!key[KEY_R] && !fazreplay) return;
+
+    temp_min = min;
+    temp_seg = seg;
+    // Each picture stays at least two clock ticks, fast mode or not.
+    for (int per = 0; per < contareplay && !key[KEY_ENTER] && !key[KEY_ESC]; ++per) {
+        t1 = plat->relogio();
+        draw_sprite(rec.buffer, rec.replay[per], 0, 0);
+        plat->mostrar(rec.buffer);
+        esperar_relogio_passar(t1);
+        t1 = plat->relogio();
+        esperar_relogio_passar(t1);
+    }
+    fazreplay = false;
+    min = temp_min;
+    seg = temp_seg;
+    // After a goal the ball waits on the centre spot: the whistle restarts play.
+    if (bola_no_centro()) plat->tocar(amostra::fimjogo, volume, 255, 1000, false);
+}
+
+// The band just inside the half a side attacks, about 75 to 145 px from the centre spot.
+void replay_marca_inicio() {
+    bool ataca_direita = (time_bola == 0) == primeiro_tempo();
+    float de = ataca_direita ? 450 : 230;
+    float ate = ataca_direita ? 520 : 300;
+    if (x1 >= de && x1 <= ate) contareplay = 0;
+}
+
+// Below 40 frames a second the copies cost more than the machine has.
+void replay_guarda() {
+    if (comeco > 2000 && mostrafps <= 39 && !tirareplay) {
+        fazreplay = false;
+        liberar_replay();
+    }
+}
+
+void replay_gravar() {
+    if (variadenovo == 1) variadenovo = 0;
+    if (variareplay == 1) {
+        variareplay = 0;
+        ++variadenovo;
+    }
+    if (variareplay == 0 && variadenovo == 0 && !tirareplay) {
+        draw_sprite(rec.replay[contareplay], rec.buffer, 0, 0);
+        draw_sprite(rec.replay[contareplay], rec.r[contareplay % 12], 40, 100);
+        contareplay = (contareplay + 1) % QUADROS_REPLAY;
+        ++variareplay;
+    }
+}
+
+}  // namespace jogo
