@@ -4,29 +4,17 @@
 #include <cstdio>
 #include <exception>
 
-#include "core/estado.h"
 #include "core/plataforma.h"
 #include "core/quadro.h"
-#include "core/temporizadores.h"
-#include "data/carregar.h"
-#include "data/formacao.h"
-#include "present/clubes.h"
+#include "present/arranque.h"
 #include "present/iniciar.h"
 #include "present/plataforma_allegro.h"
-#include "present/recursos.h"
 
 static int partida() {
-    using namespace jogo;
-    plataforma_allegro programa(init());
-    plat = &programa;
-    zerar();
-    carregar();
-    carregar_recursos();
-    posiciona();
-    pintar_camisas();
-    for (const temporizador& t : temporizadores) plat->instalar_temporizador(t.funcao, t.periodo_ms);
-    plat->tocar(amostra::som_inicio, volume, 255, 1000, false);
-    while (quadro()) {
+    jogo::plataforma_allegro programa(jogo::init());
+    jogo::plat = &programa;
+    jogo::preparar_partida();
+    while (jogo::quadro()) {
     }
     return 0;
 }

@@ -1,0 +1,61 @@
+// Start-up of the match in its fixed order, shared by the program and the tests.
+#include "present/arranque.h"
+
+#include "core/estado.h"
+#include "core/plataforma.h"
+#include "core/temporizadores.h"
+#include "data/carregar.h"
+#include "data/formacao.h"
+#include "present/clubes.h"
+#include "present/recursos.h"
+
+namespace jogo {
+
+// The data comes before the assets (crest paths and shirt colours come from it),
+// the line-up before the shirts, and the timers last, so that no counter runs
+// while the match is still being built.
+void preparar_partida() {
+    zerar();
+    carregar();
+    carregar_recursos();
+    posiciona();
+    pintar_camisas();
+    for (const temporizador& t : temporizadores) plat->instalar_temporizador(t.funcao, t.periodo_ms);
+    plat->tocar(amostra::som_inicio, volume, 255, 1000, false);
+}
+
+template <std::size_t N>
+static void destruir(BITMAP* (&figuras)[N]) {
+    for (BITMAP*& b : figuras) {
+        if (b) destroy_bitmap(b);
+        b = nullptr;
+    }
+}
+
+static void destruir(BITMAP*& b) {
+    if (b) destroy_bitmap(b);
+    b = nullptr;
+}
+
+void liberar_recursos() {
+    for (SAMPLE*& s : rec.amostras) {
+        if (s) destroy_sample(s);
+        s = nullptr;
+    }
+    destruir(rec.bola3);
+    destruir(rec.buffer);
+    destruir(rec.grama);
+    destruir(rec.escudo_home);
+    destruir(rec.escudo_away);
+    destruir(rec.pausa);
+    destruir(rec.flag_impedido);
+    destruir(rec.r);
+    destruir(rec.replay);
+    destruir(rec.placar);
+    destruir(rec.jogador_home);
+    destruir(rec.goleiro_home);
+    destruir(rec.jogador_away);
+    destruir(rec.goleiro_away);
+}
+
+}  // namespace jogo

@@ -1,0 +1,15 @@
+// The start-up of a match after the library is up: data, assets, line-up, timers.
+#pragma once
+
+namespace jogo {
+
+// Reads the league, loads the pictures and samples, lines the sides up, paints the
+// shirts, installs the timers on the platform and plays the half-start sound.
+// Throws on broken data or a missing asset.
+void preparar_partida();
+
+// Frees every picture and sample (the program leaves that to its exit; tests that
+// start several matches in one run call it).
+void liberar_recursos();
+
+}  // namespace jogo

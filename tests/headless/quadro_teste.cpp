@@ -1,0 +1,224 @@
+// Whole frames on the virtual clock: the match clock, the whistle window, pause,
+// fast mode, the crowd, Escape and full time.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/estado.h"
+#include "core/quadro.h"
+#include "data/tabelas.h"
+#include "partida_virtual.h"
+#include "present/recursos.h"
+
+namespace jogo {
+namespace {
+
+using Quadro = PartidaVirtual;
+
+int segundos_de_jogo() { return min * 60 + seg; }
+
+// The clock counts a match second every 50 ms once the kick-off sequence is over.
+int segundos_esperados(long long ms) { return ms < 16000 ? 0 : static_cast<int>((ms - 16000) / 50); }
+
+TEST_F(Quadro, HalfStartSoundPlaysOnceBeforeTheFirstFrame) {
+    ASSERT_EQ(p.quantos(amostra::som_inicio), 1);
+    EXPECT_EQ(p.sons[0].quadro, 0);
+    EXPECT_EQ(p.sons[0].pan, 255);
+    EXPECT_FALSE(p.sons[0].repetir);
+}
+
+TEST_F(Quadro, FramesArePacedToTheSixtyFourthOfASecond) {
+    jogar_quadros(64);
+    EXPECT_EQ(p.agora_us, 64LL * TIQUE_US);
+    EXPECT_EQ(mostrafps, 64);
+}
+
+TEST_F(Quadro, ClockStandsStillSixteenSecondsThenRunsAMinuteEveryThreeSeconds) {
+    jogar_ate([&] {
+        EXPECT_EQ(segundos_de_jogo(), segundos_esperados(ms())) << "at " << ms() << " ms";
+        return ms() >= 16000 + 5 * 3000;
+    });
+    EXPECT_EQ(min, 5);
+    EXPECT_LE(seg, 1);
+    EXPECT_FALSE(terminou);
+}
+
+TEST_F(Quadro, KickOffWhistleSoundsInEveryFrameOfItsWindow) {
+    jogar_ate([&] { return ms() > 17000; });
+    int apitos = 0;
+    for (const auto& s : p.sons) {
+        if (s.qual != amostra::fimjogo) continue;
+        ++apitos;
+        EXPECT_GE(s.us, 16000 * 1000LL);
+        EXPECT_LE(s.us, 16101 * 1000LL);
+    }
+    // 101 ms at 64 frames a second: six or seven frames.
+    EXPECT_GE(apitos, 6);
+    EXPECT_LE(apitos, 7);
+}
+
+TEST_F(Quadro, CrowdLoopStartsOnceAtTheEndOfTheFirstFrame) {
+    jogar_quadros(1);
+    ASSERT_EQ(p.quantos(amostra::torcida), 1);
+    jogar_quadros(100);
+    ASSERT_EQ(p.quantos(amostra::torcida), 1);
+    for (const auto& s : p.sons) {
+        if (s.qual != amostra::torcida) continue;
+        EXPECT_TRUE(s.repetir);
+        EXPECT_EQ(s.quadro, 1);  // after the first frame was shown
+        EXPECT_EQ(s.vol, 255);
+    }
+}
+
+TEST_F(Quadro, PauseFreezesTheMatchClockButNotTheCounters) {
+    jogar_ate([&] { return ms() > 25000; });
+    const int antes = segundos_de_jogo();
+    const int comeco_antes = comeco;
+    int quadros_em_pausa = 0;
+    apertar(KEY_P);
+    p.ao_mostrar = [&] {
+        apertar(KEY_P, false);
+        // Escape and R mean nothing while paused; only C ends the pause.
+        apertar(KEY_ESC);
+        apertar(KEY_R);
+        if (++quadros_em_pausa == 200) apertar(KEY_C);
+    };
+    ASSERT_TRUE(quadro());
+    p.ao_mostrar = nullptr;
+    EXPECT_EQ(quadros_em_pausa, 201);  // the pause pictures, then the frame itself
+    EXPECT_EQ(segundos_de_jogo(), antes);
+    EXPECT_GE(comeco - comeco_antes, 3000);
+    EXPECT_FALSE(quadro()) << "Escape still held ends the program at the next frame";
+}
+
+TEST_F(Quadro, PauseDuringTheKickOffSequenceCanSwallowTheWhistle) {
+    jogar_ate([&] { return ms() > 15000; });
+    apertar(KEY_P);
+    int n = 0;
+    p.ao_mostrar = [&] {
+        apertar(KEY_P, false);
+        if (++n == 200) apertar(KEY_C);
+    };
+    quadro();
+    p.ao_mostrar = nullptr;
+    apertar(KEY_C, false);
+    jogar_ate([&] { return ms() > 20000; });
+    EXPECT_EQ(p.quantos(amostra::fimjogo), 0);
+    EXPECT_EQ(segundos_de_jogo(), segundos_esperados(ms()));
+}
+
+TEST_F(Quadro, FastModeDropsTheWaitAndBothKeysLeaveItOff) {
+    p.custo_quadro_us = 1000;  // one virtual millisecond of work a frame
+    apertar(KEY_PLUS_PAD);
+    const long long inicio = p.agora_us;
+    jogar_quadros(500);
+    EXPECT_TRUE(acelerado);
+    EXPECT_EQ(p.agora_us - inicio, 500 * 1000LL);
+
+    apertar(KEY_MINUS_PAD);
+    jogar_quadros(1);
+    EXPECT_FALSE(acelerado);
+    apertar(KEY_PLUS_PAD, false);
+    jogar_quadros(1);
+    EXPECT_FALSE(acelerado);
+    apertar(KEY_MINUS_PAD, false);
+    const long long depois = p.agora_us;
+    jogar_quadros(64);
+    EXPECT_GE(p.agora_us - depois, 64LL * TIQUE_US - TIQUE_US);
+}
+
+TEST_F(Quadro, EscapeEndsTheProgramAtTheLoopTest) {
+    jogar_quadros(10);
+    const int mostrados = p.quadros_mostrados;
+    apertar(KEY_ESC);
+    EXPECT_FALSE(quadro());
+    EXPECT_EQ(p.quadros_mostrados, mostrados);
+}
+
+TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
+    std::strcpy(equipe[cod_home].nome, "Uniao");
+    std::strcpy(equipe[cod_away].nome, "Vila");
+    score1 = 2;
+    score2 = 1;
+    struct caso {
+        int minuto;
+        float x;
+        bool termina;
+    };
+    const caso casos[] = {{90, 377, false}, {91, 300, false}, {91, 500, false}, {91, 301, true}, {91, 499, true}};
+    for (const caso& c : casos) {
+        min = c.minuto;
+        x1 = c.x;
+        p.mensagens.clear();
+        EXPECT_EQ(quadro(), !c.termina) << c.minuto << " min, ball at " << c.x;
+        if (c.termina) {
+            ASSERT_EQ(p.mensagens.size(), 1u);
+            EXPECT_EQ(p.mensagens[0], "Fim de Jogo!\nResultado Final:\nUniao 2x1 Vila");
+            EXPECT_EQ(p.sons.back().qual, amostra::fimjogo);
+        } else {
+            EXPECT_TRUE(p.mensagens.empty());
+        }
+    }
+}
+
+TEST_F(Quadro, ReplaysSwitchOffForGoodOnASlowMachine) {
+    p.custo_quadro_us = 30000;  // about 33 frames a second
+    jogar_ate([&] { return ms() > 4000; });
+    EXPECT_TRUE(tirareplay);
+    for (BITMAP* b : rec.replay) EXPECT_EQ(b, nullptr);
+    fazreplay = true;
+    jogar_quadros(1);
+    EXPECT_FALSE(fazreplay);
+}
+
+TEST_F(Quadro, ReplaysStayOnAtSixtyFourFramesASecond) {
+    jogar_ate([&] { return ms() > 6000; });
+    EXPECT_FALSE(tirareplay);
+    EXPECT_GT(contareplay, 0);
+}
+
+TEST_F(Quadro, ReplayShowsTheRecordedFramesWithTheClockFrozen) {
+    jogar_ate([&] { return ms() > 20000; });
+    contareplay = 30;
+    const int antes = segundos_de_jogo();
+    const int mostrados = p.quadros_mostrados;
+    const int apitos = p.quantos(amostra::fimjogo);
+    apertar(KEY_R);
+    p.ao_mostrar = [&] { apertar(KEY_R, false); };
+    quadro();
+    p.ao_mostrar = nullptr;
+    // The 30 recorded pictures, then the live frame; each picture stays two ticks.
+    EXPECT_EQ(p.quadros_mostrados - mostrados, 31);
+    EXPECT_EQ(segundos_de_jogo(), antes);
+    // The ball rests on the centre spot: the whistle restarts play.
+    EXPECT_EQ(p.quantos(amostra::fimjogo), apitos + 1);
+}
+
+TEST_F(Quadro, EnterEndsAReplayPlayback) {
+    contareplay = 100;
+    const int mostrados = p.quadros_mostrados;
+    apertar(KEY_R);
+    int n = 0;
+    p.ao_mostrar = [&] {
+        apertar(KEY_R, false);
+        if (++n == 5) apertar(KEY_ENTER);
+    };
+    quadro();
+    p.ao_mostrar = nullptr;
+    EXPECT_EQ(p.quadros_mostrados - mostrados, 6);
+}
+
+TEST_F(Quadro, AMatchWithoutPlayEndsAtFullTimeWithTheResultBox) {
+    jogar_ate([] { return false; }, 30000);
+    ASSERT_TRUE(terminou);
+    ASSERT_EQ(p.mensagens.size(), 1u);
+    EXPECT_EQ(p.mensagens[0], std::string("Fim de Jogo!\nResultado Final:\n") + equipe[cod_home].nome + " 0x0 " +
+                                  equipe[cod_away].nome);
+    EXPECT_EQ(min, 91);
+    // 16 s of kick-off sequence, then 91 minutes of 3 s.
+    EXPECT_NEAR(ms(), 16000 + 91 * 3000, 100);
+}
+
+}  // namespace
+}  // namespace jogo

@@ -1,0 +1,49 @@
+// The whole-match fixture on the virtual platform.
+#include "partida_virtual.h"
+
+#include <allegro.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/estado.h"
+#include "core/quadro.h"
+#include "data/tabelas.h"
+#include "present/arranque.h"
+
+namespace jogo {
+
+void soltar_teclas() { std::memset(const_cast<char*>(key), 0, KEY_MAX); }
+
+void apertar(int tecla, bool apertada) { key[tecla] = apertada ? 1 : 0; }
+
+void PartidaVirtual::SetUp() {
+    allegro_sem_tela();
+    soltar_teclas();
+    estado_inicial();
+    tabelas_zerar();
+    std::srand(1234);
+    plat = &p;
+    preparar_partida();
+}
+
+void PartidaVirtual::TearDown() {
+    liberar_recursos();
+    soltar_teclas();
+    plat = nullptr;
+}
+
+int PartidaVirtual::jogar_ate(const std::function<bool()>& parar, int maximo) {
+    int n = 0;
+    while (n < maximo) {
+        ++n;
+        if (!quadro()) {
+            terminou = true;
+            break;
+        }
+        if (parar()) break;
+    }
+    return n;
+}
+
+}  // namespace jogo
