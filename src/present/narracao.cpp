@@ -1,0 +1,81 @@
+// The commentary line: which event it tells, in what words, and its drawing.
+#include "present/narracao.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "present/desenho_passos.h"
+
+namespace jogo {
+
+// On a goalkeeper's ball the keeper holds it; otherwise the outfielder on the ball,
+// or the receiver of the pass in flight.
+static const char* nome_da_posse(bool home) {
+    if (lancamento == 6) return home ? goleirohome[0].nome : goleiroaway[0].nome;
+    return home ? jogadorhome[jogador_bola].nome : jogadoraway[jogador_bola].nome;
+}
+
+template <typename... Partes>
+static void juntar(char (&narra)[TAMANHO_NARRACAO], const Partes*... partes) {
+    narra[0] = '\0';
+    for (const char* p : {partes...}) {
+        std::size_t n = std::strlen(narra);
+        std::snprintf(narra + n, sizeof narra - n, "%s", p);
+    }
+}
+
+// The first rule that holds gives the line. The kick-off line beats everything, the post
+// holds its 1.5 s whoever has the ball since (but yields to a goal); the rest follows
+// the state of play. The away side's texts differ from the home side's in a capital.
+void compor_narracao(char (&narra)[TAMANHO_NARRACAO]) {
+    const bool home = time_bola == 0;
+    const char* nome = nome_da_posse(home);
+    const int inicio = comeco;
+    const bool primeiro = primeiro_tempo();
+
+    if (inicio > 16000 && inicio <= 17999)
+        return juntar(narra, primeiro ? "E Comeca o Jogo!!!" : "E Comeca o Segundo Tempo!!");
+    if (traveou <= 1499 && !golaco && inicio > 18000) return juntar(narra, jogadorchute, " mandou na Trave!!");
+
+    switch (lancamento) {
+    case 1: return juntar(narra, jogadoranterior, " tenta um Cruzamento para ", nome);
+    case -1: return juntar(narra, jogadoranterior, " faz um passe em direcao a ", nome);
+    case 2:
+        if (narra_drible == 1) return juntar(narra, nome, " dribla o adversario...");
+        return juntar(narra, nome, " rouba a bola e sai jogando...");
+    case 0: return juntar(narra, nome, " vai Conduzindo a Bola...");
+    case 3: return juntar(narra, nome, " eh Gooooooolllll!!!!!");
+    case 6:
+        if (defendido) return juntar(narra, nome, " agarra a Bola!!!");
+        if (tiro_meta <= 1499) return juntar(narra, jogadoranterior, " mandou pra fora...");
+        return juntar(narra, nome, home ? " vai repor a bola em jogo..." : " Vai repor a bola em jogo...");
+    case 7:
+        if (impedimento && falta <= 1499) return juntar(narra, jogadoranterior, " foi Pego em Impedimento!!");
+        if (impedimento)
+            return juntar(narra, nome, home ? " vai cobrar o Impedimento..." : " Vai cobrar o Impedimento...");
+        return juntar(narra, nome, home ? " vai bater a falta..." : " Vai bater a falta...");
+    case 8:
+        if (inicio < 12000 && primeiro)
+            return juntar(narra, "Partida do Dia: ", equipe[cod_home].nome, " Vs ", equipe[cod_away].nome);
+        if (inicio < 12000) return juntar(narra, "Os Times voltam para o Segundo Tempo... ");
+        return juntar(narra, "O Juiz vai autorizar o inicio da partida...");
+    case 4:
+        if (cabeceio) return juntar(narra, nome, " cabeceia a bola no gol e...");
+        return juntar(narra, nome, home ? " chuta a bola no gol e..." : " Chuta a bola no gol e...");
+    }
+    juntar(narra, nome);  // no event to tell: just who has the ball
+}
+
+void desenhar_narracao(BITMAP* b) {
+    char narra[TAMANHO_NARRACAO];
+    compor_narracao(narra);
+    const times& clube = clube_do_lado(time_bola);
+    const int cor1 = cor_clube(clube.cora1);
+    const int cor2 = cor_clube(clube.cora2);
+    // A goal blinks: the colours swap every 200 ms while it is celebrated.
+    const bool trocadas = lancamento == 3 && variacao2 == 1;
+    textprintf_centre_ex(b, font, 400, 650, trocadas ? cor1 : cor2, trocadas ? cor2 : cor1, "%s", narra);
+}
+
+}  // namespace jogo

@@ -1,0 +1,22 @@
+// The heading player drawn larger for a moment, and the end of the header.
+#include "present/desenho.h"
+
+#include "core/estado.h"
+
+namespace jogo {
+
+// A header restarts `cabecada`: for its first 350 ms the header's player grows to 55 x 55
+// from his top-left corner. The header is over once that time has passed or the ball is
+// no longer a shot in flight.
+void tamanho_cabeceio() {
+    if (cabeceio && cabecada <= 349) {
+        if (time_bola == 0) homelargura[jogador_bola] = 55;
+        if (time_bola == 1) awaylargura[jogador_bola] = 55;
+    }
+    if (cabecada > 350 || lancamento != 4) {
+        for (int i = 0; i < 10; ++i) homelargura[i] = awaylargura[i] = 50;
+        cabeceio = false;
+    }
+}
+
+}  // namespace jogo
