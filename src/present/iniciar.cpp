@@ -13,7 +13,10 @@
 namespace jogo {
 
 static void exigir(bool ok, const std::string& o_que) {
-    if (!ok) throw erro_plataforma(o_que + ": " + allegro_error);
+    if (ok) return;
+    // Without an X display the library fails without saying why.
+    std::string motivo = allegro_error[0] ? allegro_error : "no display to open a window on";
+    throw erro_plataforma(o_que + ": " + motivo);
 }
 
 bool init() {
