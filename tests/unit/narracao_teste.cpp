@@ -1,0 +1,125 @@
+// The commentary line: every rule with the state that selects it, and their precedence.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+#include "present/narracao.h"
+
+namespace jogo {
+namespace {
+
+void nomear(char* campo, const char* nome) { std::strcpy(campo, nome); }
+
+// Home slot 4 and away slot 4 are on the ball in turn; the passer and the shooter are
+// other players, so every line shows whose name it took.
+class Narracao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        estado_inicial();
+        tabelas_zerar();
+        cod_home = 3;
+        cod_away = 7;
+        nomear(equipe[3].nome, "Atletico Serrano");
+        nomear(equipe[7].nome, "Uniao Ribeirinha");
+        nomear(jogadorhome[4].nome, "Zico");
+        nomear(jogadoraway[4].nome, "Tostao");
+        nomear(goleirohome[0].nome, "Taffarel");
+        nomear(goleiroaway[0].nome, "Dida");
+        nomear(jogadoranterior, "Rivelino");
+        nomear(jogadorchute, "Romario");
+        // In play, long after the kick-off, with every event window closed.
+        comeco = 60000;
+        traveou = 60000;
+        tiro_meta = 60000;
+        falta = 60000;
+        time_bola = 0;
+        jogador_bola = 4;
+        lancamento = 0;
+    }
+};
+
+void segundo_tempo() { std::strcpy(periodo, "Segundo Tempo"); }
+void fora() { time_bola = 1; }
+
+TEST_F(Narracao, EachRuleWithTheStateThatSelectsItInOrder) {
+    struct caso {
+        const char* o_que;
+        std::function<void()> preparar;
+        const char* linha;
+    };
+    const caso casos[] = {
+        // The kick-off sequence: match of the day, referee, kick-off.
+        {"match of the day", [] { lancamento = 8, comeco = 0; }, "Partida do Dia: Atletico Serrano Vs Uniao Ribeirinha"},
+        {"second half: sides back", [] { lancamento = 8, comeco = 11999, segundo_tempo(); },
+         "Os Times voltam para o Segundo Tempo... "},
+        {"referee from 12000", [] { lancamento = 8, comeco = 12000; }, "O Juiz vai autorizar o inicio da partida..."},
+        {"referee whoever holds the ball", [] { lancamento = 8, comeco = 16000, fora(); },
+         "O Juiz vai autorizar o inicio da partida..."},
+        {"kick-off from 16001", [] { lancamento = 8, comeco = 16001; }, "E Comeca o Jogo!!!"},
+        {"kick-off to 17999", [] { lancamento = 0, comeco = 17999; }, "E Comeca o Jogo!!!"},
+        {"second-half kick-off", [] { lancamento = 8, comeco = 16001, segundo_tempo(); }, "E Comeca o Segundo Tempo!!"},
+        {"kick-off over at 18000", [] { comeco = 18000; }, "Zico vai Conduzindo a Bola..."},
+        // Precedence: the kick-off line beats a post and a goal.
+        {"kick-off beats a post", [] { comeco = 17000, traveou = 0; }, "E Comeca o Jogo!!!"},
+        {"kick-off beats a goal", [] { comeco = 16500, lancamento = 3, golaco = true; }, "E Comeca o Jogo!!!"},
+        // The post: the shooter's name for 1.5 s, whoever has the ball since, not over a goal.
+        {"post", [] { traveou = 0, lancamento = 4; }, "Romario mandou na Trave!!"},
+        {"post holds while another carries", [] { traveou = 1499, fora(); }, "Romario mandou na Trave!!"},
+        {"post over after 1.5 s", [] { traveou = 1500; }, "Zico vai Conduzindo a Bola..."},
+        {"no post during a goal", [] { traveou = 200, lancamento = 3, golaco = true; }, "Zico eh Gooooooolllll!!!!!"},
+        {"no post line before 18001", [] { comeco = 18000, traveou = 0; }, "Zico vai Conduzindo a Bola..."},
+        // Passing, carrying, tackling, scoring.
+        {"cross", [] { lancamento = 1; }, "Rivelino tenta um Cruzamento para Zico"},
+        {"pass", [] { lancamento = -1; }, "Rivelino faz um passe em direcao a Zico"},
+        {"away pass", [] { lancamento = -1, fora(); }, "Rivelino faz um passe em direcao a Tostao"},
+        {"dribble", [] { lancamento = 2, narra_drible = 1; }, "Zico dribla o adversario..."},
+        {"tackle won", [] { lancamento = 2; }, "Zico rouba a bola e sai jogando..."},
+        {"carrying", [] { lancamento = 0; }, "Zico vai Conduzindo a Bola..."},
+        {"goal", [] { lancamento = 3, golaco = true; }, "Zico eh Gooooooolllll!!!!!"},
+        // The goalkeeper's ball: the keeper is the holder.
+        {"catch beats ball sent wide", [] { lancamento = 6, defendido = true, tiro_meta = 0; }, "Taffarel agarra a Bola!!!"},
+        {"ball sent wide", [] { lancamento = 6, tiro_meta = 1499; }, "Rivelino mandou pra fora..."},
+        {"goal kick", [] { lancamento = 6, tiro_meta = 1500; }, "Taffarel vai repor a bola em jogo..."},
+        {"away goal kick", [] { lancamento = 6, tiro_meta = 1500, fora(); }, "Dida Vai repor a bola em jogo..."},
+        {"away catch", [] { lancamento = 6, defendido = true, fora(); }, "Dida agarra a Bola!!!"},
+        // Free kicks.
+        {"caught offside", [] { lancamento = 7, impedimento = true, falta = 1499; }, "Rivelino foi Pego em Impedimento!!"},
+        {"offside free kick", [] { lancamento = 7, impedimento = true, falta = 1500; }, "Zico vai cobrar o Impedimento..."},
+        {"away offside free kick", [] { lancamento = 7, impedimento = true, falta = 1500, fora(); },
+         "Tostao Vai cobrar o Impedimento..."},
+        {"free kick", [] { lancamento = 7, falta = 0; }, "Zico vai bater a falta..."},
+        {"away free kick", [] { lancamento = 7, falta = 0, fora(); }, "Tostao Vai bater a falta..."},
+        // Shots and headers.
+        {"header", [] { lancamento = 4, cabeceio = true; }, "Zico cabeceia a bola no gol e..."},
+        {"away header", [] { lancamento = 4, cabeceio = true, fora(); }, "Tostao cabeceia a bola no gol e..."},
+        {"shot", [] { lancamento = 4; }, "Zico chuta a bola no gol e..."},
+        {"away shot", [] { lancamento = 4, fora(); }, "Tostao Chuta a bola no gol e..."},
+        // No rule holds: the holder's name alone.
+        {"no rule", [] { lancamento = 5; }, "Zico"},
+    };
+    for (const caso& c : casos) {
+        SetUp();
+        c.preparar();
+        char narra[TAMANHO_NARRACAO];
+        compor_narracao(narra);
+        EXPECT_STREQ(narra, c.linha) << c.o_que;
+    }
+}
+
+// The longest fragments after the longest names still fit the line.
+TEST_F(Narracao, LongestNamesStayWithinTheLine) {
+    std::memset(jogadoranterior, 'a', 79);
+    jogadoranterior[79] = '\0';
+    std::memset(jogadorhome[4].nome, 'b', 29);
+    jogadorhome[4].nome[29] = '\0';
+    lancamento = 1;
+    char narra[TAMANHO_NARRACAO];
+    compor_narracao(narra);
+    EXPECT_EQ(std::strlen(narra), 79u + std::strlen(" tenta um Cruzamento para ") + 29u);
+}
+
+}  // namespace
+}  // namespace jogo
