@@ -2,13 +2,21 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test data build deps deps-test fixture bench clean
+.PHONY: run test test-sanitizers data build deps deps-test fixture bench clean
 
 run: deps build data
 	./$(BUILD)/partida
 
 test: deps-test build data
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	$(MAKE) test-sanitizers
+
+# The unit and headless tests again under the address and undefined-behaviour sanitizers.
+test-sanitizers: data
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_SANITIZE=ON
+	cmake --build build-asan -j$(JOBS) --target testes
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j$(JOBS) -E '^e2e[.]'
 
 # Makes the missing files of the default data tree; never overwrites one.
 data: build
