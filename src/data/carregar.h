@@ -15,4 +15,7 @@ struct erro_dados : std::runtime_error {
 // match set-up; throws erro_dados and leaves the match unplayable on bad data.
 void carregar();
 
+// The same, reading <raiz>/data/config/ instead of the working directory's.
+void carregar_de(const std::string& raiz);
+
 }  // namespace jogo

@@ -1,0 +1,61 @@
+// The club colour table and the rule that keeps the two sides apart.
+#include "data/cores.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+
+namespace jogo {
+
+namespace {
+
+struct cor_nomeada {
+    const char* nome;
+    int rgb[3];          // as first or second colour
+    int terceira[3];     // as third colour: two of them are lighter there
+};
+
+const cor_nomeada TABELA_CORES[] = {
+    {"clBlack", {0, 0, 0}, {0, 0, 0}},
+    {"clWhite", {255, 255, 255}, {255, 255, 255}},
+    {"clBlue", {0, 0, 255}, {0, 0, 255}},
+    {"clRed", {255, 0, 0}, {255, 0, 0}},
+    {"clMaroon", {128, 0, 0}, {128, 0, 0}},
+    {"clSkyBlue", {128, 128, 255}, {150, 150, 255}},
+    {"clBackground", {64, 64, 255}, {100, 100, 255}},
+    {"clGreen", {0, 128, 0}, {0, 128, 0}},
+    {"clYellow", {255, 255, 0}, {255, 255, 0}},
+};
+
+}  // namespace
+
+void cor_do_nome(const char* nome, coluna_cor coluna, int (&rgb)[3]) {
+    for (const cor_nomeada& c : TABELA_CORES) {
+        if (std::strcmp(c.nome, nome) != 0) continue;
+        const int* origem = coluna == coluna_cor::terceira ? c.terceira : c.rgb;
+        std::copy(origem, origem + 3, rgb);
+        return;
+    }
+    std::fill(rgb, rgb + 3, 0);
+}
+
+void converter_cores() {
+    for (times& t : equipe) {
+        cor_do_nome(t.cor1, coluna_cor::primeira_segunda, t.cora1);
+        cor_do_nome(t.cor2, coluna_cor::primeira_segunda, t.cora2);
+        cor_do_nome(t.cor3, coluna_cor::terceira, t.cora3);
+    }
+}
+
+// Only the first two colours count. A club playing itself always clashes, so
+// both sides wear its swapped colours.
+void resolver_choque_cores() {
+    times& casa = equipe[cod_home];
+    times& fora = equipe[cod_away];
+    if (std::equal(casa.cora1, casa.cora1 + 3, fora.cora1) && std::equal(casa.cora2, casa.cora2 + 3, fora.cora2))
+        std::swap(fora.cora1, fora.cora2);
+}
+
+}  // namespace jogo

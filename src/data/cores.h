@@ -1,0 +1,18 @@
+// The club colour table and the rule that keeps the two sides apart.
+#pragma once
+
+namespace jogo {
+
+enum class coluna_cor { primeira_segunda, terceira };
+
+// The red, green, blue of a colour name (exact case); black for a name not in the table.
+void cor_do_nome(const char* nome, coluna_cor coluna, int (&rgb)[3]);
+
+// cora1, cora2 and cora3 of all 40 clubs from their colour names.
+void converter_cores();
+
+// When the two clubs would wear the same shirts, the away club swaps its first
+// and second colours.
+void resolver_choque_cores();
+
+}  // namespace jogo

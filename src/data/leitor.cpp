@@ -1,0 +1,110 @@
+// The token reader shared by the six league files: ints, prices and words.
+#include "data/leitor.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "data/carregar.h"
+
+namespace jogo {
+
+std::string mensagem_dados(const std::string& arquivo, int registro, const std::string& campo,
+                           const std::string& motivo) {
+    return arquivo + ": record " + std::to_string(registro) + ", field " + campo + ": " + motivo;
+}
+
+std::string fora_da_faixa(int valor, int minimo, int maximo) {
+    return std::to_string(valor) + " is out of range " + std::to_string(minimo) + ".." + std::to_string(maximo);
+}
+
+std::string citar(const std::string& palavra) {
+    constexpr std::size_t MAXIMO = 40;
+    if (palavra.size() <= MAXIMO) return "\"" + palavra + "\"";
+    return "\"" + palavra.substr(0, MAXIMO) + "...\"";
+}
+
+leitor::leitor(const std::string& caminho, const std::string& exibido) : exibido_(exibido) {
+    std::FILE* f = std::fopen(caminho.c_str(), "rb");
+    if (!f) throw erro_dados(exibido_ + ": cannot be opened: " + std::strerror(errno));
+    char bloco[4096];
+    std::size_t lidos;
+    while ((lidos = std::fread(bloco, 1, sizeof bloco, f)) > 0) texto_.insert(texto_.end(), bloco, bloco + lidos);
+    // A directory opens but does not read.
+    bool falhou = std::ferror(f);
+    int erro = errno;
+    std::fclose(f);
+    if (falhou) throw erro_dados(exibido_ + ": cannot be read: " + std::strerror(erro));
+}
+
+void leitor::recusar(const std::string& campo, const std::string& motivo) const {
+    throw erro_dados(mensagem_dados(exibido_, registro_, campo, motivo));
+}
+
+// Any whitespace separates tokens; line breaks mean nothing, so a record may span lines.
+static bool espaco(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string leitor::proximo(const char* campo) {
+    while (pos_ < texto_.size() && espaco(texto_[pos_])) ++pos_;
+    if (pos_ == texto_.size()) recusar(campo, "the file ends before the record is complete");
+    std::size_t inicio = pos_;
+    while (pos_ < texto_.size() && !espaco(texto_[pos_])) ++pos_;
+    return std::string(texto_.data() + inicio, pos_ - inicio);
+}
+
+static bool digitos(const std::string& t, std::size_t de, std::size_t ate) {
+    if (de >= ate) return false;
+    for (std::size_t i = de; i < ate; ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+int leitor::inteiro(const char* campo) {
+    std::string t = proximo(campo);
+    std::size_t de = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    if (!digitos(t, de, t.size())) recusar(campo, citar(t) + " is not an int");
+    // from_chars takes no plus sign.
+    int valor = 0;
+    auto [fim, erro] = std::from_chars(t.data() + (t[0] == '+' ? 1 : 0), t.data() + t.size(), valor);
+    if (erro != std::errc() || fim != t.data() + t.size()) recusar(campo, citar(t) + " does not fit an int");
+    return valor;
+}
+
+int leitor::inteiro_entre(const char* campo, int minimo, int maximo) {
+    int valor = inteiro(campo);
+    if (valor < minimo || valor > maximo) recusar(campo, fora_da_faixa(valor, minimo, maximo));
+    return valor;
+}
+
+// A price: digits with an optional point and fraction, as "12", "12.5" or ".5";
+// no exponent, no comma.
+float leitor::real(const char* campo) {
+    std::string t = proximo(campo);
+    std::size_t de = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    std::size_t ponto = t.find('.', de);
+    std::size_t fim_inteira = ponto == std::string::npos ? t.size() : ponto;
+    auto vazio_ou_digitos = [&](std::size_t a, std::size_t b) { return a == b || digitos(t, a, b); };
+    bool tem_fracao = ponto != std::string::npos && ponto + 1 < t.size();
+    bool bem_formado = vazio_ou_digitos(de, fim_inteira) &&
+                       (ponto == std::string::npos || vazio_ou_digitos(ponto + 1, t.size())) &&
+                       (fim_inteira > de || tem_fracao);
+    if (!bem_formado) recusar(campo, citar(t) + " is not a decimal number");
+    float valor = 0;
+    auto [fim, erro] = std::from_chars(t.data() + (t[0] == '+' ? 1 : 0), t.data() + t.size(), valor,
+                                       std::chars_format::fixed);
+    if (erro != std::errc() || fim != t.data() + t.size()) recusar(campo, citar(t) + " does not fit a float");
+    return valor;
+}
+
+void leitor::palavra(const char* campo, char* destino, std::size_t capacidade) {
+    std::string t = proximo(campo);
+    if (t.size() + 1 > capacidade)
+        recusar(campo, citar(t) + " has " + std::to_string(t.size()) + " characters, more than the " +
+                           std::to_string(capacidade - 1) + " the field holds");
+    std::memcpy(destino, t.c_str(), t.size() + 1);
+}
+
+}  // namespace jogo

@@ -1,0 +1,25 @@
+// The steps of the league reader, one per file, shared by its source files.
+#pragma once
+
+#include <string>
+
+namespace jogo {
+
+// Where a league file lies under `raiz`, and the name the messages give it.
+struct arquivo_dados {
+    std::string caminho;
+    std::string exibido;
+};
+arquivo_dados arquivo_config(const std::string& raiz, const char* nome);
+
+void ler_times(const arquivo_dados& a);
+void ler_jogadores(const arquivo_dados& a);
+void ler_goleiros(const arquivo_dados& a);
+void ler_estadios(const arquivo_dados& a);
+void ler_player(const arquivo_dados& a);
+void ler_lista(const arquivo_dados& a);
+
+// The attributes the match steps depend on, for every player of the day's squads.
+void conferir_elencos(const arquivo_dados& jogadores_txt);
+
+}  // namespace jogo
