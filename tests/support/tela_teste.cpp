@@ -1,0 +1,123 @@
+// The drawing fixture: clubs, squads and match pictures, and pixel comparisons.
+#include "tela_teste.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+#include "plataforma_teste.h"
+#include "present/arranque.h"
+#include "present/recursos.h"
+
+namespace jogo {
+
+BITMAP* figura_solida(int largura, int altura, int cor) {
+    BITMAP* b = create_bitmap(largura, altura);
+    clear_to_color(b, cor);
+    return b;
+}
+
+static void pintar_clube(times& t, const char* nome, int r1, int g1, int b1, int r2, int g2, int b2) {
+    std::strcpy(t.nome, nome);
+    t.cora1[0] = r1, t.cora1[1] = g1, t.cora1[2] = b1;
+    t.cora2[0] = r2, t.cora2[1] = g2, t.cora2[2] = b2;
+}
+
+// Home outfielders stand in a column at x 300, away ones at x 500, keepers in goal,
+// the ball on its kick-off spot: nobody is beyond an offside line.
+static void escalar() {
+    for (int i = 0; i < 10; ++i) {
+        jogadorhome[i].x = 300, jogadorhome[i].y = 100.0f + 40 * i;
+        jogadoraway[i].x = 500, jogadoraway[i].y = 110.0f + 40 * i;
+        std::snprintf(jogadorhome[i].nome, sizeof jogadorhome[i].nome, "Casa %d", i);
+        std::snprintf(jogadoraway[i].nome, sizeof jogadoraway[i].nome, "Fora %d", i);
+    }
+    goleirohome[0].x = 0, goleirohome[0].y = 316;
+    goleiroaway[0].x = 760, goleiroaway[0].y = 316;
+    std::strcpy(goleirohome[0].nome, "Goleiro Casa");
+    std::strcpy(goleiroaway[0].nome, "Goleiro Fora");
+}
+
+// A background with the closed regions of the bottom strip around their seed points.
+static BITMAP* fundo_desenhado() {
+    BITMAP* b = figura_solida(LARGURA_TELA, ALTURA_TELA, makecol(20, 20, 20));
+    rectfill(b, 10, 95, 790, 587, makecol(30, 140, 40));
+    rectfill(b, 8, 612, 181, 692, makecol(60, 60, 60));
+    rectfill(b, 16, 615, 177, 689, makecol(35, 35, 35));
+    rectfill(b, 614, 612, 795, 692, makecol(60, 60, 60));
+    rectfill(b, 625, 615, 792, 689, makecol(35, 35, 35));
+    rectfill(b, 183, 655, 201, 673, makecol(70, 70, 70));
+    rectfill(b, 202, 655, 222, 673, makecol(80, 80, 80));
+    return b;
+}
+
+static void figuras_da_partida(int camisa_home, int camisa_away) {
+    rec.buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    rec.grama = fundo_desenhado();
+    rec.bola3 = figura_solida(50, 50, makecol(255, 0, 255));
+    rec.flag_impedido = figura_solida(12, 10, makecol(230, 0, 0));
+    putpixel(rec.flag_impedido, 11, 9, makecol(255, 0, 255));
+    for (int d = 0; d < 10; ++d) rec.placar[d] = figura_solida(40, 60, makecol(25 * d, 200, 255));
+    rec.escudo_home = figura_solida(60, 60, makecol(90, 10, 10));
+    rec.escudo_away = figura_solida(60, 60, makecol(10, 10, 90));
+    for (BITMAP*& b : rec.jogador_home) b = figura_solida(50, 50, camisa_home);
+    for (BITMAP*& b : rec.goleiro_home) b = figura_solida(50, 50, camisa_home);
+    for (BITMAP*& b : rec.jogador_away) b = figura_solida(50, 50, camisa_away);
+    for (BITMAP*& b : rec.goleiro_away) b = figura_solida(50, 50, camisa_away);
+}
+
+void TelaTeste::SetUp() {
+    allegro_sem_tela();
+    estado_inicial();
+    tabelas_zerar();
+    cod_home = 3;
+    cod_away = 7;
+    pintar_clube(equipe[3], "Atletico Serrano", 200, 30, 30, 250, 250, 250);
+    pintar_clube(equipe[7], "Uniao Ribeirinha", 20, 60, 180, 250, 220, 0);
+    equipe[3].home = 5;
+    std::strcpy(estadio[5].nome, "Estadio da Serra");
+    std::strcpy(estadio[5].local, "Serra Alta");
+    home1 = makecol(200, 30, 30), home2 = makecol(250, 250, 250);
+    away1 = makecol(20, 60, 180), away2 = makecol(250, 220, 0);
+    camisa_home = makecol(240, 120, 0), camisa_away = makecol(0, 200, 200);
+    escalar();
+    figuras_da_partida(camisa_home, camisa_away);
+}
+
+void TelaTeste::TearDown() { liberar_recursos(); }
+
+::testing::AssertionResult mostra_texto(BITMAP* b, int x, int y, const char* texto, int cor, int fundo) {
+    const int largura = text_length(font, texto), altura = text_height(font);
+    BITMAP* esperado = create_bitmap(largura, altura);
+    textout_ex(esperado, font, texto, 0, 0, cor, fundo);
+    int diferentes = 0;
+    for (int j = 0; j < altura; ++j)
+        for (int i = 0; i < largura; ++i)
+            if (getpixel(b, x + i, y + j) != getpixel(esperado, i, j)) ++diferentes;
+    destroy_bitmap(esperado);
+    if (diferentes == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << texto << "\" at (" << x << ", " << y << "): " << diferentes
+                                         << " pixels differ";
+}
+
+::testing::AssertionResult mostra_texto_centrado(BITMAP* b, int x, int y, const char* texto, int cor, int fundo) {
+    return mostra_texto(b, x - text_length(font, texto) / 2, y, texto, cor, fundo);
+}
+
+::testing::AssertionResult mostra_figura(BITMAP* b, int x, int y, BITMAP* figura) {
+    const int mascara = bitmap_mask_color(figura);
+    int diferentes = 0, opacos = 0;
+    for (int j = 0; j < figura->h; ++j)
+        for (int i = 0; i < figura->w; ++i) {
+            const int p = getpixel(figura, i, j);
+            if (p == mascara) continue;
+            ++opacos;
+            if (getpixel(b, x + i, y + j) != p) ++diferentes;
+        }
+    if (opacos > 0 && diferentes == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "picture at (" << x << ", " << y << "): " << diferentes << " of "
+                                         << opacos << " opaque pixels differ";
+}
+
+}  // namespace jogo

@@ -1,0 +1,179 @@
+// The drawing on the pitch: offside flags, players in their order and size, the ball,
+// and the heading player's size.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "core/estado.h"
+#include "present/desenho.h"
+#include "present/desenho_passos.h"
+#include "present/recursos.h"
+#include "tela_teste.h"
+
+namespace jogo {
+namespace {
+
+using Campo = TelaTeste;
+
+int pixels_acesos(BITMAP* b) {
+    int n = 0;
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x)
+            if (getpixel(b, x, y) != makecol(0, 0, 0)) ++n;
+    return n;
+}
+
+int opacos(BITMAP* figura) {
+    int n = 0;
+    for (int y = 0; y < figura->h; ++y)
+        for (int x = 0; x < figura->w; ++x)
+            if (getpixel(figura, x, y) != bitmap_mask_color(figura)) ++n;
+    return n;
+}
+
+// In the second half the sides change ends: home stands at 500, away at 300, in line.
+void segundo_tempo() {
+    std::strcpy(periodo, "Segundo Tempo");
+    for (int i = 0; i < 10; ++i) jogadorhome[i].x = 500, jogadoraway[i].x = 300;
+}
+
+// Home outfielders stand at x 300, away ones at x 500 and the ball at 377 unless a case
+// moves them. In the first half home attacks toward growing x.
+TEST_F(Campo, OffsideFlagsBesidePlayersBeyondTheLineAndTheBall) {
+    struct caso {
+        const char* o_que;
+        std::function<void()> preparar;
+        int lado, slot;  // the flagged player, or lado -1 for none
+    };
+    const caso casos[] = {
+        {"in line", [] {}, -1, 0},
+        {"home forward beyond all and the ball", [] { jogadorhome[9].x = 550.6f; }, 0, 9},
+        {"no flag during a goal", [] { jogadorhome[9].x = 550, golaco = true; }, -1, 0},
+        {"level with the last opponent", [] { jogadorhome[9].x = 500; }, -1, 0},
+        {"behind the ball", [] { jogadorhome[9].x = 550, x1 = 560; }, -1, 0},
+        {"level with the ball", [] { jogadorhome[9].x = 550, x1 = 550; }, -1, 0},
+        {"the keeper does not make the line", [] { jogadorhome[9].x = 700, goleiroaway[0].x = 760; }, 0, 9},
+        {"away forward beyond all and the ball", [] { jogadoraway[2].x = 250; }, 1, 2},
+        {"away forward behind the ball", [] { jogadoraway[2].x = 250, x1 = 200; }, -1, 0},
+        {"first half: home deep in his own half", [] { jogadorhome[3].x = 100; }, -1, 0},
+        {"second half: in line", [] { segundo_tempo(); }, -1, 0},
+        {"second half: away attacks toward growing x",
+         [] { segundo_tempo(), jogadoraway[2].x = 550; }, 1, 2},
+        {"second half: home attacks toward the left goal",
+         [] { segundo_tempo(), jogadorhome[3].x = 250; }, 0, 3},
+        {"second half: home beyond the away side is not offside",
+         [] { segundo_tempo(), jogadorhome[9].x = 550; }, -1, 0},
+        {"second half: no flag during a goal",
+         [] { segundo_tempo(), jogadorhome[3].x = 250, golaco = true; }, -1, 0},
+    };
+    for (const caso& c : casos) {
+        TearDown();
+        SetUp();
+        c.preparar();
+        clear_to_color(rec.buffer, makecol(0, 0, 0));
+        bandeiras_impedimento(rec.buffer);
+        if (c.lado < 0) {
+            EXPECT_EQ(pixels_acesos(rec.buffer), 0) << c.o_que;
+            continue;
+        }
+        const jogadores& j = c.lado == 0 ? jogadorhome[c.slot] : jogadoraway[c.slot];
+        EXPECT_TRUE(mostra_figura(rec.buffer, static_cast<int>(j.x + 25), static_cast<int>(j.y), rec.flag_impedido))
+            << c.o_que;
+        EXPECT_EQ(pixels_acesos(rec.buffer), opacos(rec.flag_impedido)) << c.o_que << ": one flag only";
+    }
+}
+
+// At a header the heading player is drawn 55 x 55 from the same corner for 350 ms.
+TEST_F(Campo, HeaderSizeGrowsRightAndDownThenEnds) {
+    struct caso {
+        int time, cabecada, lancamento;
+        bool cabeceio_depois;
+        int home2, away2;  // drawn sizes of slot 2 afterwards
+    };
+    const caso casos[] = {
+        {0, 0, 4, true, 55, 50},
+        {1, 349, 4, true, 50, 55},
+        {0, 350, 4, true, 50, 50},   // not grown at 350, nor yet over
+        {0, 351, 4, false, 50, 50},  // over after 350 ms
+        {0, 100, 0, false, 50, 50},  // over once the ball is no longer a shot
+    };
+    for (const caso& c : casos) {
+        for (int i = 0; i < 10; ++i) homelargura[i] = awaylargura[i] = 50;
+        cabeceio = true, time_bola = c.time, jogador_bola = 2, cabecada = c.cabecada, lancamento = c.lancamento;
+        tamanho_cabeceio();
+        EXPECT_EQ(cabeceio, c.cabeceio_depois) << c.cabecada << " " << c.lancamento;
+        EXPECT_EQ(homelargura[2], c.home2) << c.cabecada << " " << c.lancamento;
+        EXPECT_EQ(awaylargura[2], c.away2) << c.cabecada << " " << c.lancamento;
+        for (int i : {0, 1, 3, 9}) EXPECT_EQ(homelargura[i] + awaylargura[i], 100);
+    }
+
+    // Grown sizes are reset all at once when the header ends.
+    homelargura[4] = awaylargura[7] = 55;
+    cabecada = 400;
+    tamanho_cabeceio();
+    EXPECT_EQ(homelargura[4], 50);
+    EXPECT_EQ(awaylargura[7], 50);
+}
+
+TEST_F(Campo, HeadingPlayerIsDrawnLargerFromHisCorner) {
+    jogadorhome[2].x = 100.7f, jogadorhome[2].y = 200.2f;
+    homelargura[2] = 55;
+    clear_to_color(rec.buffer, makecol(0, 0, 0));
+    desenhar_jogadores(rec.buffer);
+    const int preto = makecol(0, 0, 0);
+    EXPECT_EQ(getpixel(rec.buffer, 100, 200), camisa_home);
+    EXPECT_EQ(getpixel(rec.buffer, 154, 254), camisa_home);
+    EXPECT_EQ(getpixel(rec.buffer, 155, 254), preto);
+    EXPECT_EQ(getpixel(rec.buffer, 154, 255), preto);
+    EXPECT_EQ(getpixel(rec.buffer, 99, 200), preto);
+    EXPECT_EQ(getpixel(rec.buffer, 100, 199), preto);
+    // The others keep 50 x 50.
+    EXPECT_EQ(getpixel(rec.buffer, 349, 149), camisa_home);
+    EXPECT_EQ(getpixel(rec.buffer, 350, 149), preto);
+}
+
+// Players who overlap take turns on top as `variacao` flips: home and away outfielders,
+// and the keepers against everyone.
+TEST_F(Campo, DrawingOrderAlternatesEveryHalfSecond) {
+    jogadorhome[0].x = jogadoraway[0].x = 300;
+    jogadorhome[0].y = jogadoraway[0].y = 100;
+    goleirohome[0].x = 520, goleirohome[0].y = 430;  // over away slot 8 at (500, 430)
+    struct caso {
+        int variacao, linha_por_cima, goleiro_ou_linha;
+    };
+    const caso casos[] = {{0, camisa_away, camisa_home}, {1, camisa_home, camisa_away}};
+    for (const caso& c : casos) {
+        variacao = c.variacao;
+        clear_to_color(rec.buffer, makecol(0, 0, 0));
+        desenhar_jogadores(rec.buffer);
+        EXPECT_EQ(getpixel(rec.buffer, 320, 120), c.linha_por_cima) << c.variacao;
+        EXPECT_EQ(getpixel(rec.buffer, 530, 440), c.goleiro_ou_linha) << c.variacao;
+    }
+}
+
+TEST_F(Campo, BallRadiusFollowsItsDrawingSize) {
+    struct caso {
+        float largura;
+        int raio;
+    };
+    const caso casos[] = {{50, 3}, {60.8f, 13}, {53.5f, 6}};
+    for (const caso& c : casos) {
+        largura = c.largura;
+        x1 = 200.9f, y1 = 300.4f;
+        clear_to_color(rec.buffer, makecol(0, 0, 0));
+        desenhar_bola(rec.buffer);
+        const int amarelo = makecol(200, 200, 0), preto = makecol(0, 0, 0), mascara = makecol(255, 0, 255);
+        EXPECT_EQ(getpixel(rec.bola3, 25, 25), amarelo) << c.largura;
+        EXPECT_EQ(getpixel(rec.bola3, 25 + c.raio - 1, 25), amarelo) << c.largura;
+        EXPECT_EQ(getpixel(rec.bola3, 25 + c.raio, 25), preto) << c.largura;
+        EXPECT_EQ(getpixel(rec.bola3, 25 + c.raio + 1, 25), mascara) << c.largura;
+        EXPECT_EQ(getpixel(rec.bola3, 0, 0), mascara) << c.largura;
+        // Drawn with its corner at the ball's position, transparent around it.
+        EXPECT_TRUE(mostra_figura(rec.buffer, 200, 300, rec.bola3)) << c.largura;
+        EXPECT_EQ(getpixel(rec.buffer, 200, 300), preto) << c.largura;
+    }
+}
+
+}  // namespace
+}  // namespace jogo

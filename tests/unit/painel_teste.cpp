@@ -1,0 +1,199 @@
+// The drawing of the screen's strips: clock, panels in club colours, possession,
+// commentary line and score.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/estado.h"
+#include "present/desenho.h"
+#include "present/desenho_passos.h"
+#include "present/recursos.h"
+#include "tela_teste.h"
+
+namespace jogo {
+namespace {
+
+using Painel = TelaTeste;
+
+TEST_F(Painel, ClubColoursFillTheirRegionsOnly) {
+    draw_sprite(rec.buffer, rec.grama, 0, 0);
+    regioes_clube(rec.buffer);
+    EXPECT_EQ(getpixel(rec.buffer, 12, 644), home2);
+    EXPECT_EQ(getpixel(rec.buffer, 30, 644), home1);
+    EXPECT_EQ(getpixel(rec.buffer, 621, 644), away2);
+    EXPECT_EQ(getpixel(rec.buffer, 632, 664), away1);
+    // The fills stay inside their regions: the pitch and the marker keep their colours.
+    for (int x : {402, 184, 220})
+        EXPECT_EQ(getpixel(rec.buffer, x, x == 402 ? 341 : 664), getpixel(rec.grama, x, x == 402 ? 341 : 664));
+    int pintados = 0;
+    for (int y = 0; y < ALTURA_TELA; ++y)
+        for (int x = 0; x < LARGURA_TELA; ++x)
+            if (getpixel(rec.buffer, x, y) != getpixel(rec.grama, x, y)) ++pintados;
+    EXPECT_LT(pintados, 800 * 105) << "a fill leaked out of the bottom strip";
+}
+
+TEST_F(Painel, PossessionPercentagesAreTruncatedShares) {
+    struct caso {
+        int home, away;
+        const char *linha_home, *linha_away;
+    };
+    const caso casos[] = {
+        {1, 0, "Posse de Bola...100%", "Posse de Bola...0%"},
+        {1, 2, "Posse de Bola...33%", "Posse de Bola...66%"},
+        {3, 1, "Posse de Bola...75%", "Posse de Bola...25%"},
+    };
+    for (const caso& c : casos) {
+        possedebola_home = c.home;
+        possedebola_away = c.away;
+        clear_to_color(rec.buffer, makecol(0, 0, 0));
+        paineis_estatisticas(rec.buffer);
+        EXPECT_TRUE(mostra_texto(rec.buffer, 20, 618, c.linha_home, home2, home1)) << c.home << "/" << c.away;
+        EXPECT_TRUE(mostra_texto(rec.buffer, 628, 618, c.linha_away, away2, away1)) << c.home << "/" << c.away;
+    }
+}
+
+TEST_F(Painel, StatisticsLinesOfEachSide) {
+    chutes_home = 4, passeserrados_home = 12, impedimentos_home = 1, desarmes_home = 9;
+    chutes_away = 7, passeserrados_away = 0, impedimentos_away = 3, desarmes_away = 15;
+    paineis_estatisticas(rec.buffer);
+    EXPECT_TRUE(mostra_texto(rec.buffer, 20, 633, "Chutes a Gol....4", home2, home1));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 20, 648, "Passes Errados..12", home2, home1));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 20, 663, "Impedimentos....1", home2, home1));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 20, 678, "Desarmes........9", home2, home1));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 628, 633, "Chutes a Gol....7", away2, away1));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 628, 648, "Passes Errados..0", away2, away1));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 628, 663, "Impedimentos....3", away2, away1));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 628, 678, "Desarmes........15", away2, away1));
+}
+
+TEST_F(Painel, ClockFieldsHaveTwoDigitsAtLeast) {
+    struct caso {
+        int min, seg;
+        const char* relogio;
+    };
+    const caso casos[] = {
+        {7, 5, "Tempo de Jogo: 07:05"},
+        {100, 0, "Tempo de Jogo: 100:00"},
+        {10, 9, "Tempo de Jogo: 10:09"},
+        {45, 59, "Tempo de Jogo: 45:59"},
+    };
+    for (const caso& c : casos) {
+        min = c.min;
+        seg = c.seg;
+        desenhar_quadro();
+        EXPECT_TRUE(mostra_texto(rec.buffer, 620, 50, c.relogio, makecol(255, 255, 255), makecol(0, 0, 0)));
+    }
+}
+
+TEST_F(Painel, StadiumPanelAndHalf) {
+    publico = 23456;
+    renda = 98765.4f;
+    std::strcpy(periodo, "Segundo Tempo");
+    mostrafps = 64;
+    desenhar_quadro();
+    const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);
+    EXPECT_TRUE(mostra_texto(rec.buffer, 15, 15, "Estadio: Estadio da Serra", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 15, 30, "Local: Serra Alta", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 15, 45, "Publico: 23456 Pagantes", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 15, 60, "Renda: R$ 98765.40", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 645, 65, "Segundo Tempo", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 730, 15, "FPS: 64", branco, preto));
+    EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 260, 70, "Atletico Serrano", branco, preto));
+    EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 555, 70, "Uniao Ribeirinha", branco, preto));
+}
+
+// The whole frame: the regions keep their club colours under the texts drawn later.
+TEST_F(Painel, WholeFrameShowsTheClubColoursAndTheMarker) {
+    time_bola = 1;
+    lancamento = 0;
+    desenhar_quadro();
+    EXPECT_EQ(getpixel(rec.buffer, 12, 644), home2);
+    EXPECT_EQ(getpixel(rec.buffer, 30, 644), home1);
+    EXPECT_EQ(getpixel(rec.buffer, 621, 644), away2);
+    EXPECT_EQ(getpixel(rec.buffer, 184, 664), away2);
+    EXPECT_EQ(getpixel(rec.buffer, 220, 664), away1);
+}
+
+TEST_F(Painel, MarkerTakesTheColoursOfTheSideInPossessionAndBlinksAfterAGoal) {
+    struct caso {
+        int time, lancamento, variacao2;
+        bool trocadas;
+    };
+    const caso casos[] = {
+        {0, 0, 1, false}, {1, 0, 1, false},  // blinking is for goals only
+        {0, 3, 0, false}, {0, 3, 1, true},  {1, 3, 1, true},
+    };
+    for (const caso& c : casos) {
+        time_bola = c.time, lancamento = c.lancamento, variacao2 = c.variacao2;
+        draw_sprite(rec.buffer, rec.grama, 0, 0);
+        marcador_posse(rec.buffer);
+        int cor1 = c.time == 0 ? home1 : away1, cor2 = c.time == 0 ? home2 : away2;
+        if (c.trocadas) std::swap(cor1, cor2);
+        EXPECT_EQ(getpixel(rec.buffer, 184, 664), cor2) << c.time << " " << c.lancamento << " " << c.variacao2;
+        EXPECT_EQ(getpixel(rec.buffer, 220, 664), cor1) << c.time << " " << c.lancamento << " " << c.variacao2;
+    }
+}
+
+TEST_F(Painel, BallHolderIsNamedUnderHimAndTheKeeperOnAGoalkeepersBall) {
+    time_bola = 1, jogador_bola = 6, lancamento = 0;
+    marcador_posse(rec.buffer);
+    EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 525, 390, "Fora 6", away2, away1));
+
+    time_bola = 0, lancamento = 6;
+    goleirohome[0].x = 60.9f;
+    marcador_posse(rec.buffer);
+    EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 85, 356, "Goleiro Casa", home2, home1));
+}
+
+TEST_F(Painel, CommentaryLineInTheColoursOfTheSideInPossessionBlinkingOnAGoal) {
+    struct caso {
+        int time, lancamento, variacao2;
+        const char* linha;
+        bool trocadas;
+    };
+    const caso casos[] = {
+        {0, 0, 1, "Casa 9 vai Conduzindo a Bola...", false},
+        {1, 0, 0, "Fora 9 vai Conduzindo a Bola...", false},
+        {1, 3, 0, "Fora 9 eh Gooooooolllll!!!!!", false},
+        {1, 3, 1, "Fora 9 eh Gooooooolllll!!!!!", true},
+    };
+    comeco = 60000;
+    traveou = 60000;
+    for (const caso& c : casos) {
+        time_bola = c.time, lancamento = c.lancamento, variacao2 = c.variacao2;
+        desenhar_quadro();
+        int cor1 = c.time == 0 ? home1 : away1, cor2 = c.time == 0 ? home2 : away2;
+        if (c.trocadas) std::swap(cor1, cor2);
+        EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 400, 650, c.linha, cor2, cor1));
+    }
+}
+
+// The digits are 0 to 9: a score of 10 draws nothing where its digit would be.
+TEST_F(Painel, ScoreOfTenDrawsNoDigit) {
+    score1 = 10, score2 = 10;
+    desenhar_quadro();
+    BITMAP* com_dez = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    blit(rec.buffer, com_dez, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+
+    // The same frame with a nil score drawn from transparent digits.
+    BITMAP* zero = rec.placar[0];
+    rec.placar[0] = figura_solida(zero->w, zero->h, makecol(255, 0, 255));
+    score1 = 0, score2 = 0;
+    desenhar_quadro();
+    int diferentes = 0;
+    for (int y = 0; y < ALTURA_TELA; ++y)
+        for (int x = 0; x < LARGURA_TELA; ++x)
+            if (getpixel(rec.buffer, x, y) != getpixel(com_dez, x, y)) ++diferentes;
+    EXPECT_EQ(diferentes, 0);
+    destroy_bitmap(rec.placar[0]);
+    rec.placar[0] = zero;
+    destroy_bitmap(com_dez);
+
+    score1 = 9, score2 = 2;
+    desenhar_quadro();
+    EXPECT_TRUE(mostra_figura(rec.buffer, 310, 0, rec.placar[9]));
+    EXPECT_TRUE(mostra_figura(rec.buffer, 435, 0, rec.placar[2]));
+}
+
+}  // namespace
+}  // namespace jogo
