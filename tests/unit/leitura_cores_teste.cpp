@@ -1,0 +1,123 @@
+// Club colours: the name table, and the swap when both sides would look alike.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "core/estado.h"
+#include "data/cores.h"
+#include "data/tabelas.h"
+#include "liga_teste.h"
+
+namespace jogo {
+namespace {
+
+using rgb = std::array<int, 3>;
+
+rgb triplo(const int (&c)[3]) { return {c[0], c[1], c[2]}; }
+
+rgb cor(const char* nome, coluna_cor coluna) {
+    int c[3] = {7, 7, 7};
+    cor_do_nome(nome, coluna, c);
+    return triplo(c);
+}
+
+struct caso_cor {
+    const char* nome;
+    rgb primeira_segunda;
+    rgb terceira;
+};
+
+const caso_cor CORES[] = {
+    {"clBlack", {0, 0, 0}, {0, 0, 0}},
+    {"clWhite", {255, 255, 255}, {255, 255, 255}},
+    {"clBlue", {0, 0, 255}, {0, 0, 255}},
+    {"clRed", {255, 0, 0}, {255, 0, 0}},
+    {"clMaroon", {128, 0, 0}, {128, 0, 0}},
+    {"clSkyBlue", {128, 128, 255}, {150, 150, 255}},        // lighter as third colour
+    {"clBackground", {64, 64, 255}, {100, 100, 255}},       // lighter as third colour
+    {"clGreen", {0, 128, 0}, {0, 128, 0}},
+    {"clYellow", {255, 255, 0}, {255, 255, 0}},
+    // Names are compared exactly: any other spelling is black.
+    {"clred", {0, 0, 0}, {0, 0, 0}},
+    {"CLRED", {0, 0, 0}, {0, 0, 0}},
+    {"clRed ", {0, 0, 0}, {0, 0, 0}},
+    {"Vermelho", {0, 0, 0}, {0, 0, 0}},
+    {"", {0, 0, 0}, {0, 0, 0}},
+};
+
+TEST(Cores, NameTableInBothColumns) {
+    for (const caso_cor& c : CORES) {
+        EXPECT_EQ(cor(c.nome, coluna_cor::primeira_segunda), c.primeira_segunda) << c.nome;
+        EXPECT_EQ(cor(c.nome, coluna_cor::terceira), c.terceira) << c.nome;
+    }
+}
+
+TEST(Cores, ClubsGetTheirTriplesFromTheFilesThirdFromItsOwnColumn) {
+    estado_inicial();
+    liga_teste liga;
+    liga_teste::trocar_token(liga.times[5], 9, "clSkyBlue");
+    liga_teste::trocar_token(liga.times[5], 10, "clyellow");
+    liga_teste::trocar_token(liga.times[5], 11, "clSkyBlue");
+    liga_teste::trocar_token(liga.times[6], 11, "clBackground");
+    liga.carregar();
+    EXPECT_EQ(triplo(equipe[5].cora1), (rgb{128, 128, 255}));
+    EXPECT_EQ(triplo(equipe[5].cora2), (rgb{0, 0, 0}));
+    EXPECT_EQ(triplo(equipe[5].cora3), (rgb{150, 150, 255}));
+    EXPECT_EQ(triplo(equipe[6].cora3), (rgb{100, 100, 255}));
+    EXPECT_EQ(triplo(equipe[39].cora1), (rgb{255, 0, 0}));
+    EXPECT_EQ(triplo(equipe[39].cora2), (rgb{255, 255, 255}));
+}
+
+struct caso_choque {
+    const char* descricao;
+    const char *casa1, *casa2, *fora1, *fora2;
+    bool mesmo_clube;
+    rgb fora_cora1, fora_cora2;  // what the away side wears afterwards
+};
+
+const caso_choque CHOQUES[] = {
+    {"both red and white", "clRed", "clWhite", "clRed", "clWhite", false, {255, 255, 255}, {255, 0, 0}},
+    {"same first colour only", "clRed", "clWhite", "clRed", "clBlack", false, {255, 0, 0}, {0, 0, 0}},
+    {"same second colour only", "clRed", "clWhite", "clBlue", "clWhite", false, {0, 0, 255}, {255, 255, 255}},
+    {"crossed colours", "clRed", "clWhite", "clWhite", "clRed", false, {255, 255, 255}, {255, 0, 0}},
+    {"different names, both black", "clBlack", "clBlack", "nada", "clblack", false, {0, 0, 0}, {0, 0, 0}},
+    {"third colour does not count", "clGreen", "clYellow", "clGreen", "clYellow", false, {255, 255, 0}, {0, 128, 0}},
+    {"a club playing itself", "clBlue", "clYellow", "clBlue", "clYellow", true, {255, 255, 0}, {0, 0, 255}},
+};
+
+TEST(Cores, ClashSwapsTheAwayClubsFirstTwoColours) {
+    for (const caso_choque& c : CHOQUES) {
+        estado_inicial();
+        tabelas_zerar();
+        cod_home = 2;
+        cod_away = c.mesmo_clube ? 2 : 9;
+        times& casa = equipe[cod_home];
+        times& fora = equipe[cod_away];
+        cor_do_nome(c.casa1, coluna_cor::primeira_segunda, casa.cora1);
+        cor_do_nome(c.casa2, coluna_cor::primeira_segunda, casa.cora2);
+        cor_do_nome(c.fora1, coluna_cor::primeira_segunda, fora.cora1);
+        cor_do_nome(c.fora2, coluna_cor::primeira_segunda, fora.cora2);
+        casa.cora3[0] = 1;  // third colours differ and are never compared
+        resolver_choque_cores();
+        EXPECT_EQ(triplo(fora.cora1), c.fora_cora1) << c.descricao;
+        EXPECT_EQ(triplo(fora.cora2), c.fora_cora2) << c.descricao;
+        if (!c.mesmo_clube) {
+            EXPECT_EQ(triplo(casa.cora1), cor(c.casa1, coluna_cor::primeira_segunda)) << c.descricao;
+            EXPECT_EQ(triplo(casa.cora2), cor(c.casa2, coluna_cor::primeira_segunda)) << c.descricao;
+        }
+    }
+}
+
+// The swap runs after the colour names are turned into triples for all clubs.
+TEST(Cores, TheReaderSettlesTheClashOfTheDaysClubs) {
+    estado_inicial();
+    liga_teste liga;  // every club red and white
+    liga.carregar();
+    EXPECT_EQ(triplo(equipe[0].cora1), (rgb{255, 0, 0}));
+    EXPECT_EQ(triplo(equipe[1].cora1), (rgb{255, 255, 255}));
+    EXPECT_EQ(triplo(equipe[1].cora2), (rgb{255, 0, 0}));
+    EXPECT_EQ(triplo(equipe[2].cora1), (rgb{255, 0, 0}));  // not playing today
+}
+
+}  // namespace
+}  // namespace jogo

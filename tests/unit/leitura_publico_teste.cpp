@@ -1,0 +1,129 @@
+// The day's crowd and gate income.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/estado.h"
+#include "data/publico.h"
+#include "data/tabelas.h"
+#include "liga_teste.h"
+
+namespace jogo {
+namespace {
+
+class Publico : public ::testing::Test {
+protected:
+    void SetUp() override {
+        estado_inicial();
+        tabelas_zerar();
+        cod_home = 4;
+        equipe[4].home = 17;
+        estadio[17].preco = 2.5f;
+        // A trap: the crowd must come from the home club's ground.
+        equipe[5].home = 3;
+        estadio[3].capacidade = 1000000;
+        cod_away = 5;
+    }
+    void preparar(int apoio, int capacidade) {
+        player.apoiotorcida = apoio;
+        estadio[17].capacidade = capacidade;
+    }
+    // rand() draws left by the crowd step, told by replaying the seed.
+    static int sorteios_usados(unsigned semente) {
+        int seguinte = std::rand();
+        std::srand(semente);
+        for (int n = 0; n < 4; ++n)
+            if (std::rand() == seguinte) return n;
+        return -1;
+    }
+};
+
+TEST_F(Publico, EightyPercentOfThirtyThousandIsJitteredAThousandEitherWay) {
+    preparar(80, 30000);
+    int menor = 1 << 30, maior = 0;
+    for (unsigned s = 0; s < 300; ++s) {
+        std::srand(s);
+        int r = std::rand() % 2000;
+        std::srand(s);
+        calcular_publico();
+        EXPECT_EQ(sorteios_usados(s), 1);
+        EXPECT_EQ(publico, 24000 + r - 1000);
+        EXPECT_FLOAT_EQ(renda, publico * 2.5f);
+        menor = std::min(menor, publico);
+        maior = std::max(maior, publico);
+    }
+    EXPECT_GE(menor, 23000);
+    EXPECT_LE(maior, 24999);
+    EXPECT_LT(menor, 23200);  // the jitter really spreads over the range
+    EXPECT_GT(maior, 24800);
+}
+
+TEST_F(Publico, AFullHouseIsCappedAtCapacity) {
+    preparar(100, 30000);
+    int cheios = 0;
+    for (unsigned s = 0; s < 400; ++s) {
+        std::srand(s);
+        calcular_publico();
+        EXPECT_GE(publico, 29000);
+        EXPECT_LE(publico, 30000);
+        cheios += publico == 30000;
+    }
+    EXPECT_GT(cheios, 150);  // about half the time
+    EXPECT_LT(cheios, 250);
+}
+
+TEST_F(Publico, AnEmptyGroundGetsASmallRandomCrowdFromASecondDraw) {
+    preparar(80, 0);
+    int menor = 1 << 30, maior = 0;
+    for (unsigned s = 0; s < 400; ++s) {
+        std::srand(s);
+        calcular_publico();
+        EXPECT_EQ(sorteios_usados(s), 2);
+        EXPECT_GE(publico, 50);
+        EXPECT_LE(publico, 249);
+        EXPECT_FLOAT_EQ(renda, publico * 2.5f);
+        menor = std::min(menor, publico);
+        maior = std::max(maior, publico);
+    }
+    EXPECT_LT(menor, 60);
+    EXPECT_GT(maior, 240);
+}
+
+TEST_F(Publico, TheShareDropsItsRemainderBeforeTheJitter) {
+    preparar(33, 1001);  // 33033 / 100 = 330
+    for (unsigned s = 0; s < 50; ++s) {
+        std::srand(s);
+        int r = std::rand() % 2000;
+        std::srand(s);
+        calcular_publico();
+        int esperado = std::min(330 + r - 1000, 1001);
+        if (esperado < 50) {
+            EXPECT_GE(publico, 50);
+            EXPECT_LE(publico, 249);
+        } else {
+            EXPECT_EQ(publico, esperado);
+        }
+    }
+}
+
+TEST(PublicoArquivos, TheReaderTakesTheHomeGroundAndTheManagersSupport) {
+    estado_inicial();
+    liga_teste liga;
+    liga.player = "1 1 Tecnico 100";
+    liga_teste::trocar_token(liga.times[3], 6, "20");
+    liga_teste::trocar_token(liga.estadios[20], 4, "500");
+    liga_teste::trocar_token(liga.estadios[20], 5, "4.5");
+    liga.lista.replace(0, 1, "3");
+    for (unsigned s = 0; s < 20; ++s) {
+        std::srand(s);
+        liga.carregar();
+        // 500 - 1000 + r is at most 500 and below 50 for most draws.
+        EXPECT_GE(publico, 50);
+        EXPECT_LE(publico, 500);
+        EXPECT_FLOAT_EQ(renda, publico * 4.5f);
+    }
+}
+
+}  // namespace
+}  // namespace jogo

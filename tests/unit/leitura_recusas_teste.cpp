@@ -1,0 +1,236 @@
+// Broken league files are refused with the file, the record and the field.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/estado.h"
+#include "data/carregar.h"
+#include "data/tabelas.h"
+#include "liga_teste.h"
+
+namespace jogo {
+namespace {
+
+class LeituraRecusas : public ::testing::Test {
+protected:
+    void SetUp() override { estado_inicial(); }
+    liga_teste liga;
+};
+
+TEST_F(LeituraRecusas, TheSmallLeagueOfTheseTestsIsAccepted) {
+    EXPECT_EQ(liga.erro(), "");
+}
+
+TEST_F(LeituraRecusas, AMissingOrUnreadableFileIsRefused) {
+    const char* arquivos[] = {"times.txt", "jogadores.txt", "goleiros.txt", "estadios.txt", "player.txt", "lista.txt"};
+    for (const char* nome : arquivos) {
+        liga_teste l;
+        l.gravar();
+        std::string caminho = l.raiz + "/data/config/" + nome;
+        std::filesystem::remove(caminho);
+        try {
+            carregar_de(l.raiz);
+            ADD_FAILURE() << nome << " missing was accepted";
+        } catch (const erro_dados& e) {
+            EXPECT_EQ(std::string(e.what()), caminho + ": cannot be opened: No such file or directory");
+        }
+        // A directory in its place opens but cannot be read.
+        std::filesystem::create_directory(caminho);
+        try {
+            carregar_de(l.raiz);
+            ADD_FAILURE() << nome << " as a directory was accepted";
+        } catch (const erro_dados& e) {
+            EXPECT_EQ(std::string(e.what()), caminho + ": cannot be read: Is a directory");
+        }
+    }
+}
+
+struct caso_recusa {
+    const char* descricao;
+    void (*estragar)(liga_teste&);
+    const char* mensagem;
+};
+
+const caso_recusa CASOS[] = {
+    // Files that end early.
+    {"799 players", [](liga_teste& l) { l.jogadores.pop_back(); },
+     "data/config/jogadores.txt: record 800, field cod: the file ends before the record is complete"},
+    {"last club without division", [](liga_teste& l) { l.times.back() = l.times.back().substr(0, l.times.back().rfind(' ')); },
+     "data/config/times.txt: record 40, field divisao: the file ends before the record is complete"},
+    {"119 keepers", [](liga_teste& l) { l.goleiros.pop_back(); },
+     "data/config/goleiros.txt: record 120, field cod: the file ends before the record is complete"},
+    {"37 stadiums", [](liga_teste& l) { l.estadios.pop_back(); },
+     "data/config/estadios.txt: record 38, field cod: the file ends before the record is complete"},
+    {"empty manager", [](liga_teste& l) { l.player = ""; },
+     "data/config/player.txt: record 1, field codtime: the file ends before the record is complete"},
+    {"fixture short of a code", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 10 10 721 1 2 3"; },
+     "data/config/lista.txt: record 1, field jogadorhome[3]: the file ends before the record is complete"},
+    {"fixture short of a count", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 10"; },
+     "data/config/lista.txt: record 1, field num_jog_away: the file ends before the record is complete"},
+
+    // Tokens of the wrong kind.
+    {"word for an int", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[11], 10, "rapido"); },
+     "data/config/jogadores.txt: record 12, field velocidade: \"rapido\" is not an int"},
+    {"price for an int", [](liga_teste& l) { liga_teste::trocar_token(l.times[0], 5, "10.5"); },
+     "data/config/times.txt: record 1, field dinheiro: \"10.5\" is not an int"},
+    {"sign alone", [](liga_teste& l) { liga_teste::trocar_token(l.goleiros[2], 18, "-"); },
+     "data/config/goleiros.txt: record 3, field codtime: \"-\" is not an int"},
+    {"int beyond 32 bits", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[0], 4, "99999999999"); },
+     "data/config/estadios.txt: record 1, field capacidade: \"99999999999\" does not fit an int"},
+    {"price with a comma", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[4], 5, "12,50"); },
+     "data/config/estadios.txt: record 5, field preco: \"12,50\" is not a decimal number"},
+    {"price with an exponent", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[4], 5, "1e3"); },
+     "data/config/estadios.txt: record 5, field preco: \"1e3\" is not a decimal number"},
+    {"price a lone point", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[4], 5, "."); },
+     "data/config/estadios.txt: record 5, field preco: \".\" is not a decimal number"},
+    {"price with two points", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[4], 5, "1.2.3"); },
+     "data/config/estadios.txt: record 5, field preco: \"1.2.3\" is not a decimal number"},
+    {"price in words", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[4], 5, "caro"); },
+     "data/config/estadios.txt: record 5, field preco: \"caro\" is not a decimal number"},
+    {"word for a fixture count", [](liga_teste& l) { l.lista.replace(0, 1, "x"); },
+     "data/config/lista.txt: record 1, field cod_home: \"x\" is not an int"},
+
+    // The fixture out of range.
+    {"home club 40", [](liga_teste& l) { l.lista.replace(0, 1, "40"); },
+     "data/config/lista.txt: record 1, field cod_home: 40 is out of range 0..39"},
+    {"away club -1", [](liga_teste& l) { l.lista.replace(2, 1, "-1"); },
+     "data/config/lista.txt: record 1, field cod_away: -1 is out of range 0..39"},
+    {"home formation 6", [](liga_teste& l) { l.lista.replace(4, 1, "6"); },
+     "data/config/lista.txt: record 1, field tat_home: 6 is out of range 0..5"},
+    {"away formation -1", [](liga_teste& l) { l.lista.replace(6, 1, "-1"); },
+     "data/config/lista.txt: record 1, field tat_away: -1 is out of range 0..5"},
+    {"four home keepers", [](liga_teste& l) { l.lista.replace(8, 1, "4"); },
+     "data/config/lista.txt: record 1, field num_gol_home: 4 is out of range 0..3"},
+    {"away keepers -1", [](liga_teste& l) { l.lista.replace(10, 1, "-1"); },
+     "data/config/lista.txt: record 1, field num_gol_away: -1 is out of range 0..3"},
+    {"18 home players", [](liga_teste& l) { l.lista.replace(12, 2, "18"); },
+     "data/config/lista.txt: record 1, field num_jog_home: 18 is out of range 0..17"},
+    {"away players -1", [](liga_teste& l) { l.lista.replace(15, 2, "-1"); },
+     "data/config/lista.txt: record 1, field num_jog_away: -1 is out of range 0..17"},
+    {"keeper code 720", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 0 0 720 724"; },
+     "data/config/lista.txt: record 1, field goleirohome[0]: 720 is out of range 721..840"},
+    {"keeper code 841", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 0 0 721 841"; },
+     "data/config/lista.txt: record 1, field goleiroaway[0]: 841 is out of range 721..840"},
+    {"outfield code 0", [](liga_teste& l) { l.lista = "0 1 0 0 0 0 2 0 5 0"; },
+     "data/config/lista.txt: record 1, field jogadorhome[1]: 0 is out of range 1..800"},
+    {"outfield code 801", [](liga_teste& l) { l.lista = "0 1 0 0 0 0 0 1 801"; },
+     "data/config/lista.txt: record 1, field jogadoraway[0]: 801 is out of range 1..800"},
+
+    // A club's ground.
+    {"home stadium 38", [](liga_teste& l) { liga_teste::trocar_token(l.times[6], 6, "38"); },
+     "data/config/times.txt: record 7, field home: 38 is out of range 0..37"},
+    {"home stadium -1", [](liga_teste& l) { liga_teste::trocar_token(l.times[39], 6, "-1"); },
+     "data/config/times.txt: record 40, field home: -1 is out of range 0..37"},
+
+    // Attributes the match steps depend on, for the players of the day's squads.
+    {"starter at speed 400", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[11], 10, "400"); l.lista = "0 1 0 0 0 0 1 0 12"; },
+     "data/config/jogadores.txt: record 12, field velocidade: 400 is out of range 0..399"},
+    {"negative speed", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[24], 10, "-1"); },
+     "data/config/jogadores.txt: record 25, field velocidade: -1 is out of range 0..399"},
+    {"away substitute at speed 1000", [](liga_teste& l) {
+         liga_teste::trocar_token(l.jogadores[99], 10, "1000");
+         l.lista = "0 1 0 0 0 0 0 12 21 22 23 24 25 26 27 28 29 30 31 100"; },
+     "data/config/jogadores.txt: record 100, field velocidade: 1000 is out of range 0..399"},
+    {"line 3", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[2], 21, "3"); },
+     "data/config/jogadores.txt: record 3, field posicao: 3 is out of range 0..2"},
+    {"line -1", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[29], 21, "-1"); },
+     "data/config/jogadores.txt: record 30, field posicao: -1 is out of range 0..2"},
+};
+
+TEST_F(LeituraRecusas, EachBrokenFileGivesItsMessage) {
+    for (const caso_recusa& c : CASOS) {
+        liga_teste l;
+        c.estragar(l);
+        EXPECT_EQ(l.erro(), c.mensagem) << c.descricao;
+    }
+}
+
+struct caso_palavra {
+    const char* arquivo;
+    int token;
+    const char* campo;
+    int cabe;  // characters the field holds
+};
+
+const caso_palavra PALAVRAS[] = {
+    {"times.txt", 2, "nome", 29},       {"times.txt", 3, "abrev", 3},      {"times.txt", 7, "miniescudo", 99},
+    {"times.txt", 8, "escudo", 99},     {"times.txt", 9, "cor1", 39},      {"times.txt", 10, "cor2", 39},
+    {"times.txt", 11, "cor3", 39},      {"jogadores.txt", 2, "nome", 29},  {"goleiros.txt", 2, "nome", 29},
+    {"goleiros.txt", 11, "altura", 9},  {"estadios.txt", 2, "nome", 29},   {"estadios.txt", 3, "local", 49},
+    {"player.txt", 3, "nome", 29},
+};
+
+std::string& registro_de(liga_teste& l, const std::string& arquivo) {
+    if (arquivo == "times.txt") return l.times[1];
+    if (arquivo == "jogadores.txt") return l.jogadores[1];
+    if (arquivo == "goleiros.txt") return l.goleiros[1];
+    if (arquivo == "estadios.txt") return l.estadios[1];
+    return l.player;
+}
+
+// The word that just fits is kept whole; one character more is refused before
+// anything is copied (the sanitizer run would catch a write past the buffer).
+TEST_F(LeituraRecusas, AWordLongerThanItsFieldIsRefusedAndOneThatFitsIsKept) {
+    for (const caso_palavra& c : PALAVRAS) {
+        {
+            liga_teste l;
+            std::string justa(c.cabe, 'w');
+            liga_teste::trocar_token(registro_de(l, c.arquivo), c.token, justa);
+            EXPECT_EQ(l.erro(), "") << c.arquivo << " " << c.campo;
+        }
+        liga_teste l;
+        std::string longa(c.cabe + 1, 'w');
+        liga_teste::trocar_token(registro_de(l, c.arquivo), c.token, longa);
+        std::string registro = std::string(c.arquivo) == "player.txt" ? "1" : "2";
+        std::string citada = longa.size() > 40 ? "\"" + longa.substr(0, 40) + "...\"" : "\"" + longa + "\"";
+        EXPECT_EQ(l.erro(), "data/config/" + std::string(c.arquivo) + ": record " + registro + ", field " + c.campo +
+                                ": " + citada + " has " + std::to_string(c.cabe + 1) + " characters, more than the " +
+                                std::to_string(c.cabe) + " the field holds");
+    }
+}
+
+TEST_F(LeituraRecusas, AWordThatFitsReachesItsFieldWhole) {
+    liga_teste::trocar_token(liga.goleiros[1], 11, "123456789");
+    liga_teste::trocar_token(liga.times[1], 3, "ABC");
+    liga.carregar();
+    EXPECT_STREQ(goleiro[1].altura, "123456789");
+    EXPECT_EQ(goleiro[1].forca, 12);
+    EXPECT_STREQ(equipe[1].abrev, "ABC");
+}
+
+TEST_F(LeituraRecusas, OnlyThePlayersOfTheDaysSquadsMustBeFitToPlay) {
+    liga_teste::trocar_token(liga.jogadores[499], 10, "400");
+    liga_teste::trocar_token(liga.jogadores[500], 21, "7");
+    liga_teste::trocar_token(liga.jogadores[11], 10, "399");
+    liga_teste::trocar_token(liga.jogadores[12], 10, "0");
+    liga_teste::trocar_token(liga.jogadores[13], 21, "0");
+    liga_teste::trocar_token(liga.jogadores[14], 21, "2");
+    liga.lista = "0 1 0 0 0 0 4 0 12 13 14 15";
+    liga.carregar();
+    EXPECT_EQ(jogador[499].velocidade, 400);
+    EXPECT_EQ(jogadorhome[0].velocidade, 399);
+}
+
+TEST_F(LeituraRecusas, PricesAreDecimalsWithAPoint) {
+    const struct {
+        const char* escrito;
+        float valor;
+    } PRECOS[] = {{"12", 12}, {"12.5", 12.5f}, {".5", 0.5f}, {"7.", 7}, {"-2.25", -2.25f}, {"+3.5", 3.5f}, {"0010.0100", 10.01f}};
+    for (const auto& p : PRECOS) {
+        liga_teste::trocar_token(liga.estadios[0], 5, p.escrito);
+        liga.carregar();
+        EXPECT_FLOAT_EQ(estadio[0].preco, p.valor) << p.escrito;
+    }
+}
+
+TEST_F(LeituraRecusas, IntsTakeASign) {
+    liga_teste::trocar_token(liga.times[0], 5, "+12");
+    liga_teste::trocar_token(liga.times[1], 5, "-2147483648");
+    liga.carregar();
+    EXPECT_EQ(equipe[0].dinheiro, 12);
+    EXPECT_EQ(equipe[1].dinheiro, -2147483647 - 1);
+}
+
+}  // namespace
+}  // namespace jogo
