@@ -21,6 +21,4 @@ void carregar_camisas() {
     for (BITMAP*& b : rec.goleiro_away) b = carregar_figura(camisa);
 }
 
-void pintar_camisas() {}
-
 }  // namespace jogo

@@ -5,6 +5,6 @@ namespace jogo {
 
 void carregar_escudos();  // the two crests named in the club records
 void carregar_camisas();  // one blank shirt per squad slot of both sides
-void pintar_camisas();    // club colours and shirt numbers, after the line-up
+void pintar_camisas();    // club colours and shirt numbers, after the line-up (camisas.cpp)
 
 }  // namespace jogo

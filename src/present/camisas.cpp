@@ -1,0 +1,52 @@
+// Painting of the shirt sprites in club colours with their numbers.
+#include "present/camisas.h"
+
+#include <cstdio>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+#include "present/clubes.h"
+#include "present/recursos.h"
+
+namespace jogo {
+
+char num[12];
+
+static int cor_em(BITMAP* b, const int (&rgb)[3]) {
+    return makecol_depth(bitmap_color_depth(b), rgb[0], rgb[1], rgb[2]);
+}
+
+void pintar_camisa(BITMAP* camisa, const times& clube, int numero, tipo_camisa tipo) {
+    const int primeira = cor_em(camisa, clube.cora1);
+    const int segunda = cor_em(camisa, clube.cora2);
+    const bool goleiro = tipo == tipo_camisa::goleiro;
+    const int corpo = goleiro ? segunda : primeira;
+    const int friso = goleiro ? primeira : segunda;
+    // The region taking the second colour is filled first: on a picture whose two
+    // seeds share one region the first colour then covers it all.
+    if (goleiro) {
+        floodfill(camisa, 25, 25, corpo);
+        floodfill(camisa, 13, 24, friso);
+    } else {
+        floodfill(camisa, 13, 24, friso);
+        floodfill(camisa, 25, 25, corpo);
+    }
+    std::snprintf(num, sizeof num, "%d", numero);
+    textprintf_centre_ex(camisa, font, 26, 21, friso, corpo, "%s", num);
+}
+
+// Substitutes get their shirts too; empty slots keep the blank picture.
+void pintar_camisas() {
+    const times& casa = equipe[cod_home];
+    const times& fora = equipe[cod_away];
+    for (int i = 0; i < num_jog_home; ++i)
+        pintar_camisa(rec.jogador_home[i], casa, jogadorhome[i].numero, tipo_camisa::linha);
+    for (int i = 0; i < num_gol_home; ++i)
+        pintar_camisa(rec.goleiro_home[i], casa, goleirohome[i].numero, tipo_camisa::goleiro);
+    for (int i = 0; i < num_jog_away; ++i)
+        pintar_camisa(rec.jogador_away[i], fora, jogadoraway[i].numero, tipo_camisa::linha);
+    for (int i = 0; i < num_gol_away; ++i)
+        pintar_camisa(rec.goleiro_away[i], fora, goleiroaway[i].numero, tipo_camisa::goleiro);
+}
+
+}  // namespace jogo

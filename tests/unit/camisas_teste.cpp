@@ -1,0 +1,180 @@
+// Shirt sprites painted in club colours with their numbers, on memory bitmaps.
+#include <gtest/gtest.h>
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+#include "plataforma_teste.h"
+#include "present/camisas.h"
+#include "present/clubes.h"
+#include "present/recursos.h"
+
+namespace jogo {
+namespace {
+
+int cor(const int (&rgb)[3]) { return makecol(rgb[0], rgb[1], rgb[2]); }
+
+const int BRANCO_RGB[3] = {255, 255, 255};
+
+// A blank shirt: a white trim box around (13, 24) and a white body box around
+// (25, 25), each closed by a black border, on the magenta mask.
+BITMAP* camisa_em_branco() {
+    BITMAP* b = create_bitmap(50, 50);
+    clear_to_color(b, makecol(255, 0, 255));
+    rect(b, 5, 17, 19, 33, makecol(0, 0, 0));
+    rectfill(b, 6, 18, 18, 32, makecol(255, 255, 255));
+    rect(b, 20, 14, 46, 46, makecol(0, 0, 0));
+    rectfill(b, 21, 15, 45, 45, makecol(255, 255, 255));
+    return b;
+}
+
+// One shirt with a single white region holding both seeds.
+BITMAP* camisa_de_uma_regiao() {
+    BITMAP* b = create_bitmap(50, 50);
+    clear_to_color(b, makecol(255, 0, 255));
+    rectfill(b, 5, 10, 45, 45, makecol(255, 255, 255));
+    return b;
+}
+
+class Camisas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        allegro_sem_tela();
+        estado_inicial();
+        tabelas_zerar();
+        int azul[3] = {0, 0, 255}, amarelo[3] = {255, 255, 0};
+        std::copy(azul, azul + 3, clube.cora1);
+        std::copy(amarelo, amarelo + 3, clube.cora2);
+    }
+
+    // The number must be the font's own glyphs, in `texto` on a `fundo` box,
+    // with its top at y 21 and centred on x 26.
+    static void conferir_numero(BITMAP* camisa, const std::string& n, int texto, int fundo) {
+        int largura = text_length(font, n.c_str());
+        BITMAP* modelo = create_bitmap(largura, 8);
+        textout_ex(modelo, font, n.c_str(), 0, 0, 1, 0);
+        int esquerda = 26 - largura / 2, tinta = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < largura; ++x) {
+                bool letra = getpixel(modelo, x, y) == 1;
+                tinta += letra;
+                ASSERT_EQ(getpixel(camisa, esquerda + x, 21 + y), letra ? texto : fundo)
+                    << "number " << n << " at " << x << "," << y;
+            }
+        EXPECT_GT(tinta, 0);
+        destroy_bitmap(modelo);
+    }
+
+    times clube{};
+};
+
+TEST_F(Camisas, OutfieldTrimInTheSecondColourBodyInTheFirst) {
+    BITMAP* b = camisa_em_branco();
+    pintar_camisa(b, clube, 7, tipo_camisa::linha);
+    EXPECT_EQ(getpixel(b, 13, 24), cor(clube.cora2));
+    EXPECT_EQ(getpixel(b, 6, 32), cor(clube.cora2));
+    EXPECT_EQ(getpixel(b, 25, 40), cor(clube.cora1));
+    EXPECT_EQ(getpixel(b, 45, 15), cor(clube.cora1));
+    EXPECT_EQ(getpixel(b, 5, 17), makecol(0, 0, 0));     // the borders stay
+    EXPECT_EQ(getpixel(b, 0, 0), makecol(255, 0, 255));  // and so does the mask
+    conferir_numero(b, "7", cor(clube.cora2), cor(clube.cora1));
+    destroy_bitmap(b);
+}
+
+TEST_F(Camisas, KeeperColoursAreSwapped) {
+    BITMAP* b = camisa_em_branco();
+    pintar_camisa(b, clube, 1, tipo_camisa::goleiro);
+    EXPECT_EQ(getpixel(b, 13, 24), cor(clube.cora1));
+    EXPECT_EQ(getpixel(b, 25, 40), cor(clube.cora2));
+    conferir_numero(b, "1", cor(clube.cora1), cor(clube.cora2));
+    destroy_bitmap(b);
+}
+
+TEST_F(Camisas, NumbersOfAnyWidthAreCentredOnTheShirt) {
+    for (int n : {5, 10, 100, -3}) {
+        BITMAP* b = camisa_em_branco();
+        pintar_camisa(b, clube, n, tipo_camisa::linha);
+        conferir_numero(b, std::to_string(n), cor(clube.cora2), cor(clube.cora1));
+        destroy_bitmap(b);
+    }
+}
+
+// When both seeds share one region the second fill repaints it: the first
+// colour covers it for outfield players and keepers alike.
+TEST_F(Camisas, OneRegionEndsInTheFirstColourEitherWay) {
+    for (tipo_camisa t : {tipo_camisa::linha, tipo_camisa::goleiro}) {
+        BITMAP* b = camisa_de_uma_regiao();
+        pintar_camisa(b, clube, 9, t);
+        EXPECT_EQ(getpixel(b, 13, 24), cor(clube.cora1));
+        EXPECT_EQ(getpixel(b, 40, 40), cor(clube.cora1));
+        destroy_bitmap(b);
+    }
+}
+
+TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
+    recursos_partida antes = rec;
+    for (BITMAP*& b : rec.jogador_home) b = camisa_em_branco();
+    for (BITMAP*& b : rec.goleiro_home) b = camisa_em_branco();
+    for (BITMAP*& b : rec.jogador_away) b = camisa_em_branco();
+    for (BITMAP*& b : rec.goleiro_away) b = camisa_em_branco();
+
+    cod_home = 3;
+    cod_away = 8;
+    equipe[3] = clube;
+    int verde[3] = {0, 128, 0}, grena[3] = {128, 0, 0};
+    std::copy(verde, verde + 3, equipe[8].cora1);
+    std::copy(grena, grena + 3, equipe[8].cora2);
+    num_jog_home = 2;
+    num_gol_home = 1;
+    num_jog_away = 17;
+    num_gol_away = 3;
+    jogadorhome[0].numero = 10;
+    jogadorhome[1].numero = 4;
+    goleirohome[0].numero = 1;
+    for (int i = 0; i < 17; ++i) jogadoraway[i].numero = 20 + i;
+    for (int i = 0; i < 3; ++i) goleiroaway[i].numero = 12 + i;
+
+    pintar_camisas();
+
+    conferir_numero(rec.jogador_home[0], "10", cor(clube.cora2), cor(clube.cora1));
+    conferir_numero(rec.jogador_home[1], "4", cor(clube.cora2), cor(clube.cora1));
+    EXPECT_EQ(getpixel(rec.jogador_home[1], 25, 40), cor(clube.cora1));
+    conferir_numero(rec.goleiro_home[0], "1", cor(clube.cora1), cor(clube.cora2));
+    for (int i = 2; i < 17; ++i) EXPECT_EQ(getpixel(rec.jogador_home[i], 25, 40), cor(BRANCO_RGB)) << "home " << i;
+    for (int i = 1; i < 3; ++i) EXPECT_EQ(getpixel(rec.goleiro_home[i], 25, 40), cor(BRANCO_RGB)) << "keeper " << i;
+    for (int i = 0; i < 17; ++i) {
+        EXPECT_EQ(getpixel(rec.jogador_away[i], 13, 24), cor(equipe[8].cora2)) << "away " << i;
+        conferir_numero(rec.jogador_away[i], std::to_string(20 + i), cor(equipe[8].cora2), cor(equipe[8].cora1));
+    }
+    for (int i = 0; i < 3; ++i)
+        conferir_numero(rec.goleiro_away[i], std::to_string(12 + i), cor(equipe[8].cora1), cor(equipe[8].cora2));
+
+    for (BITMAP* b : rec.jogador_home) destroy_bitmap(b);
+    for (BITMAP* b : rec.goleiro_home) destroy_bitmap(b);
+    for (BITMAP* b : rec.jogador_away) destroy_bitmap(b);
+    for (BITMAP* b : rec.goleiro_away) destroy_bitmap(b);
+    rec = antes;
+}
+
+TEST(Escudos, AMissingCrestStopsWithItsFileName) {
+    allegro_sem_tela();
+    estado_inicial();
+    tabelas_zerar();
+    cod_home = 0;
+    cod_away = 1;
+    std::strcpy(equipe[0].escudo, "data/nao_existe/escudo_0.bmp");
+    try {
+        carregar_escudos();
+        ADD_FAILURE() << "no refusal";
+    } catch (const erro_recurso& e) {
+        EXPECT_NE(std::string(e.what()).find("data/nao_existe/escudo_0.bmp"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace jogo
