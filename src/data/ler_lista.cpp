@@ -14,17 +14,16 @@ namespace {
 constexpr int NUM_FORMACOES = 6;
 constexpr int ULTIMO_COD_GOLEIRO = PRIMEIRO_COD_GOLEIRO + MAX_GOLEIROS - 1;
 
-// The counts come keepers first for both sides, but the lists side by side.
-// Copies the listed records into the squad and keeps their codes.
+// Copies the listed records into the squad; keeps their codes when asked.
 template <typename T, std::size_t N>
 void ler_codigos(leitor& l, const char* elenco, int quantos, T (&destino)[N], const T* tabela, int primeiro,
-                 int ultimo, int (&cods)[N]) {
+                 int ultimo, int* cods = nullptr) {
     for (int i = 0; i < quantos; ++i) {
         std::string campo = std::string(elenco) + "[" + std::to_string(i) + "]";
         int cod = l.inteiro(campo.c_str());
         if (cod < primeiro || cod > ultimo) l.recusar(campo, fora_da_faixa(cod, primeiro, ultimo));
         destino[i] = tabela[cod - primeiro];
-        cods[i] = cod;
+        if (cods) cods[i] = cod;
     }
 }
 
@@ -38,7 +37,7 @@ void conferir_jogador(const arquivo_dados& a, const jogadores& j, int cod) {
     if (j.posicao < 0 || j.posicao > 2) recusar("posicao", j.posicao, 2);
 }
 
-int cods_gol_home[MAX_ELENCO_GOL], cods_gol_away[MAX_ELENCO_GOL];
+// The listed outfield codes: a refusal names the player's record by them.
 int cods_home[MAX_ELENCO_LINHA], cods_away[MAX_ELENCO_LINHA];
 
 }  // namespace
@@ -54,11 +53,10 @@ void ler_lista(const arquivo_dados& a) {
     num_jog_home = l.inteiro_entre("num_jog_home", 0, MAX_ELENCO_LINHA);
     num_jog_away = l.inteiro_entre("num_jog_away", 0, MAX_ELENCO_LINHA);
 
-    ler_codigos(l, "goleirohome", num_gol_home, goleirohome, goleiro, PRIMEIRO_COD_GOLEIRO, ULTIMO_COD_GOLEIRO,
-                cods_gol_home);
+    // The counts come keepers first for both sides, but the lists side by side.
+    ler_codigos(l, "goleirohome", num_gol_home, goleirohome, goleiro, PRIMEIRO_COD_GOLEIRO, ULTIMO_COD_GOLEIRO);
     ler_codigos(l, "jogadorhome", num_jog_home, jogadorhome, jogador, 1, MAX_JOGADORES, cods_home);
-    ler_codigos(l, "goleiroaway", num_gol_away, goleiroaway, goleiro, PRIMEIRO_COD_GOLEIRO, ULTIMO_COD_GOLEIRO,
-                cods_gol_away);
+    ler_codigos(l, "goleiroaway", num_gol_away, goleiroaway, goleiro, PRIMEIRO_COD_GOLEIRO, ULTIMO_COD_GOLEIRO);
     ler_codigos(l, "jogadoraway", num_jog_away, jogadoraway, jogador, 1, MAX_JOGADORES, cods_away);
 }
 
