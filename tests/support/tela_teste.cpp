@@ -39,26 +39,15 @@ static void escalar() {
     std::strcpy(goleiroaway[0].nome, "Goleiro Fora");
 }
 
-// A background with the closed regions of the bottom strip around their seed points.
-static BITMAP* fundo_desenhado() {
-    BITMAP* b = figura_solida(LARGURA_TELA, ALTURA_TELA, makecol(20, 20, 20));
-    rectfill(b, 10, 95, 790, 587, makecol(30, 140, 40));
-    rectfill(b, 8, 612, 181, 692, makecol(60, 60, 60));
-    rectfill(b, 16, 615, 177, 689, makecol(35, 35, 35));
-    rectfill(b, 614, 612, 795, 692, makecol(60, 60, 60));
-    rectfill(b, 625, 615, 792, 689, makecol(35, 35, 35));
-    rectfill(b, 183, 655, 201, 673, makecol(70, 70, 70));
-    rectfill(b, 202, 655, 222, 673, makecol(80, 80, 80));
-    return b;
-}
-
+// The generated pictures of the data tree; shirts and crests are plain squares here,
+// since their painting is the club pictures' business.
 static void figuras_da_partida(int camisa_home, int camisa_away) {
     rec.buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    rec.grama = fundo_desenhado();
-    rec.bola3 = figura_solida(50, 50, makecol(255, 0, 255));
-    rec.flag_impedido = figura_solida(12, 10, makecol(230, 0, 0));
-    putpixel(rec.flag_impedido, 11, 9, makecol(255, 0, 255));
-    for (int d = 0; d < 10; ++d) rec.placar[d] = figura_solida(40, 60, makecol(25 * d, 200, 255));
+    const std::string pasta = "data/texturas/InGame/";
+    rec.grama = carregar_figura(pasta + "back2.bmp");
+    rec.bola3 = carregar_figura(pasta + "bola5.bmp");
+    rec.flag_impedido = carregar_figura(pasta + "impedido.bmp");
+    for (int d = 0; d < 10; ++d) rec.placar[d] = carregar_figura(pasta + std::to_string(d) + ".bmp");
     rec.escudo_home = figura_solida(60, 60, makecol(90, 10, 10));
     rec.escudo_away = figura_solida(60, 60, makecol(10, 10, 90));
     for (BITMAP*& b : rec.jogador_home) b = figura_solida(50, 50, camisa_home);
