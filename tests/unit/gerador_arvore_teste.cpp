@@ -1,0 +1,135 @@
+// The generator as a whole: only missing files are made, runs repeat byte for byte,
+// and the fixture tool either rewrites the day's match or changes nothing.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "gerador_apoio.h"
+
+namespace fs = std::filesystem;
+
+namespace jogo {
+namespace {
+
+struct retrato {
+    std::string bytes;
+    fs::file_time_type quando;
+};
+
+std::map<std::string, retrato> retratar(const fs::path& raiz) {
+    std::map<std::string, retrato> m;
+    for (const auto& e : fs::recursive_directory_iterator(raiz))
+        if (e.is_regular_file()) m[fs::relative(e.path(), raiz).string()] = {ler_bytes(e.path()), e.last_write_time()};
+    return m;
+}
+
+class GeradorArvore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        allegro_sem_tela();
+        raiz = pasta_temporaria("gerador_repetido");
+    }
+    void TearDown() override { fs::remove_all(raiz); }
+    fs::path raiz;
+};
+
+TEST_F(GeradorArvore, FirstRunMakesTheWholeTreeAndReportsEachFileOnce) {
+    const auto feitos = gerar_arvore(raiz.string());
+    const std::set<std::string> unicos(feitos.begin(), feitos.end());
+    EXPECT_EQ(unicos.size(), feitos.size());
+    EXPECT_EQ(retratar(raiz).size(), feitos.size()) << "a file made but not reported, or a leftover";
+    for (const char* f : {"data/config/times.txt", "data/config/lista.txt", "data/texturas/InGame/back2.bmp",
+                          "data/texturas/InGame/jogador.bmp", "data/sons/InGame/torcida.wav"})
+        EXPECT_TRUE(unicos.count(f)) << f;
+}
+
+TEST_F(GeradorArvore, SecondRunChangesNothing) {
+    gerar_arvore(raiz.string());
+    const auto antes = retratar(raiz);
+    EXPECT_TRUE(gerar_arvore(raiz.string()).empty());
+    const auto depois = retratar(raiz);
+    ASSERT_EQ(antes.size(), depois.size());
+    for (const auto& [nome, r] : antes) {
+        ASSERT_TRUE(depois.count(nome)) << nome;
+        EXPECT_EQ(depois.at(nome).bytes, r.bytes) << nome;
+        EXPECT_EQ(depois.at(nome).quando, r.quando) << nome;
+    }
+}
+
+TEST_F(GeradorArvore, HandEditedFileSurvivesAndOnlyDeletedFilesComeBack) {
+    gerar_arvore(raiz.string());
+    const fs::path times = raiz / "data/config/times.txt";
+    const std::string editado = ler_bytes(times) + "\n";  // the user's own league
+    std::ofstream(times, std::ios::binary) << editado;
+    fs::remove(raiz / "data/texturas/InGame/back2.bmp");
+    fs::remove(raiz / "data/sons/InGame/rede.wav");
+
+    const auto feitos = gerar_arvore(raiz.string());
+    EXPECT_EQ(feitos, (std::vector<std::string>{"data/texturas/InGame/back2.bmp", "data/sons/InGame/rede.wav"}));
+    EXPECT_EQ(ler_bytes(times), editado);
+}
+
+TEST_F(GeradorArvore, TwoTreesMadeApartAreIdentical) {
+    gerar_arvore(raiz.string());
+    const auto a = retratar(raiz);
+    const auto b = retratar(arvore_de_teste());
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [nome, r] : a) {
+        ASSERT_TRUE(b.count(nome)) << nome;
+        EXPECT_TRUE(b.at(nome).bytes == r.bytes) << nome << " differs between runs";
+    }
+}
+
+TEST_F(GeradorArvore, BadFixtureIndicesChangeNothingAndSayWhy) {
+    gerar_arvore(raiz.string());
+    const fs::path lista = raiz / "data/config/lista.txt";
+    const std::string antes = ler_bytes(lista);
+    const struct {
+        const char *home, *away;
+    } CASOS[] = {{"40", "1"}, {"-1", "2"}, {"abc", "1"}, {"", "1"}, {"3", "3x"}, {"3", "3"}, {"0", "99999999999999999999"}};
+    for (const auto& c : CASOS) {
+        SCOPED_TRACE(std::string(c.home) + " v " + c.away);
+        std::ostringstream saida, erros;
+        EXPECT_NE(trocar_partida(raiz.string(), c.home, c.away, saida, erros), 0);
+        EXPECT_NE(erros.str().find("not changed"), std::string::npos) << erros.str();
+        EXPECT_NE(erros.str().find("club"), std::string::npos) << erros.str();
+        EXPECT_EQ(ler_bytes(lista), antes);
+        EXPECT_FALSE(fs::exists(raiz / "data/config/lista.txt.bak"));
+    }
+}
+
+TEST_F(GeradorArvore, FixtureKeepsTheOldListAndFieldsTheTwoClubsOwnPlayers) {
+    gerar_arvore(raiz.string());
+    const fs::path lista = raiz / "data/config/lista.txt";
+    const std::string antes = ler_bytes(lista);
+    std::ostringstream saida, erros;
+    ASSERT_EQ(trocar_partida(raiz.string(), "3", "17", saida, erros), 0) << erros.str();
+    EXPECT_EQ(ler_bytes(raiz / "data/config/lista.txt.bak"), antes);
+
+    const auto t = ler_tokens(lista);
+    const auto times = ler_tokens(raiz / "data/config/times.txt");
+    const auto jog = ler_tokens(raiz / "data/config/jogadores.txt");
+    const auto gol = ler_tokens(raiz / "data/config/goleiros.txt");
+    std::vector<int> v;
+    for (const auto& w : t) v.push_back(std::stoi(w));
+    ASSERT_GE(v.size(), 8u);
+    EXPECT_EQ(v[0], 3);
+    EXPECT_EQ(v[1], 17);
+    ASSERT_EQ(v.size(), 8u + v[4] + v[5] + v[6] + v[7]);
+    size_t i = 8;
+    for (const auto& [clube, goleiros, linhas] : {std::tuple{3, v[4], v[6]}, std::tuple{17, v[5], v[7]}}) {
+        const std::string cod = times[clube * 12];
+        for (int k = 0; k < goleiros; ++k, ++i) EXPECT_EQ(gol[(v[i] - 721) * 18 + 17], cod);
+        for (int k = 0; k < linhas; ++k, ++i) EXPECT_EQ(jog[(v[i] - 1) * 22 + 21], cod);
+    }
+
+    // A second change keeps the first new fixture as the copy.
+    const std::string primeira = ler_bytes(lista);
+    ASSERT_EQ(trocar_partida(raiz.string(), "5", "6", saida, erros), 0) << erros.str();
+    EXPECT_EQ(ler_bytes(raiz / "data/config/lista.txt.bak"), primeira);
+}
+
+}  // namespace
+}  // namespace jogo

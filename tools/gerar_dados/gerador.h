@@ -1,0 +1,22 @@
+// What the default data tree generator offers the program and the tests.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace jogo {
+
+// Writes the missing files of the default data tree under raiz/data/ and never
+// touches one that exists, so a league the user edited stays theirs. Returns the
+// files it made, relative to raiz, in the order it made them.
+std::vector<std::string> gerar_arvore(const std::string& raiz);
+
+// Rewrites raiz/data/config/lista.txt with the squads of the clubs at the given
+// indices, read from the league files, after copying the old fixture to lista.txt.bak.
+// On a bad index or unreadable league it explains why on erros, changes nothing
+// and returns non-zero.
+int trocar_partida(const std::string& raiz, const std::string& home, const std::string& away,
+                   std::ostream& saida, std::ostream& erros);
+
+}  // namespace jogo
