@@ -82,8 +82,8 @@ BITMAP* desenhar_pausa() {
     rectfill(b, 3, 3, 296, 96, rgb(20, 26, 38));
     rectfill(b, 24, 30, 34, 70, rgb(255, 198, 46));
     rectfill(b, 42, 30, 52, 70, rgb(255, 198, 46));
-    texto_grande(b, "PAUSADO", 170, 26, 4, rgb(255, 255, 255));
-    textout_centre_ex(b, font, "C para continuar", 170, 72, rgb(170, 178, 196), -1);
+    texto_grande(b, "PAUSADO", 172, 30, 3, rgb(255, 255, 255));
+    textout_centre_ex(b, font, "C para continuar", 172, 66, rgb(170, 178, 196), -1);
     return b;
 }
 
