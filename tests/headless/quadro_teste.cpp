@@ -31,6 +31,9 @@ TEST_F(Quadro, HalfStartSoundPlaysOnceBeforeTheFirstFrame) {
 TEST_F(Quadro, FramesArePacedToTheSixtyFourthOfASecond) {
     jogar_quadros(64);
     EXPECT_EQ(p.agora_us, 64LL * TIQUE_US);
+    // The one-second tick comes while the 64th frame waits, before it is counted.
+    EXPECT_EQ(mostrafps, 63);
+    jogar_quadros(64);
     EXPECT_EQ(mostrafps, 64);
 }
 
@@ -103,9 +106,14 @@ TEST_F(Quadro, PauseDuringTheKickOffSequenceCanSwallowTheWhistle) {
     quadro();
     p.ao_mostrar = nullptr;
     apertar(KEY_C, false);
+    // The pause ended past the whistle window: the clock was put back to 00:00
+    // and runs from there.
+    ASSERT_GT(comeco, 16100);
+    EXPECT_EQ(segundos_de_jogo(), 0);
+    const long long fim_da_pausa = ms();
     jogar_ate([&] { return ms() > 20000; });
     EXPECT_EQ(p.quantos(amostra::fimjogo), 0);
-    EXPECT_EQ(segundos_de_jogo(), segundos_esperados(ms()));
+    EXPECT_NEAR(segundos_de_jogo(), (ms() - fim_da_pausa) / 50, 1);
 }
 
 TEST_F(Quadro, FastModeDropsTheWaitAndBothKeysLeaveItOff) {
