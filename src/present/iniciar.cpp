@@ -32,8 +32,9 @@ bool init() {
     exigir(install_keyboard() == 0, "cannot install the keyboard");
     install_mouse();  // installed for the library's sake; the match never reads it
 
-    bool com_som = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
-    if (!com_som) std::fprintf(stderr, "partida: no sound device (%s); the match plays silently\n", allegro_error);
+    // Without a device the library settles on its silent driver and still says yes.
+    bool com_som = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0 && digi_card != DIGI_NONE;
+    if (!com_som) std::fprintf(stderr, "partida: no sound device; the match plays silently\n");
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     return com_som;

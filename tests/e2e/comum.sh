@@ -59,9 +59,11 @@ relogio() {
   echo $((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}))
 }
 
-fps_de() {
-  local texto
-  texto=$(ler "$1" 730 15 8)
-  [[ "$texto" =~ ^FPS:\ ([0-9]+) ]] || falhar "frame rate unreadable in $1: '$texto'"
-  echo "${BASH_REMATCH[1]}"
+# Processor time (in clock ticks) the program used over the next 2 s.
+cpu_em_2s() {
+  local a b
+  a=$(awk '{print $14 + $15}' "/proc/$PID/stat")
+  sleep 2
+  b=$(awk '{print $14 + $15}' "/proc/$PID/stat")
+  echo $((b - a))
 }

@@ -23,8 +23,9 @@ foto inicio
 geometria=$(identify -format '%wx%h' "$TMP/inicio.png")
 [ "$geometria" = 800x700 ] || falhar "window is $geometria, not 800x700"
 [ "$(relogio inicio)" -eq 0 ] || falhar "the clock runs during the kick-off sequence"
-fps=$(fps_de inicio)
-{ [ "$fps" -ge 40 ] && [ "$fps" -le 70 ]; } || falhar "paced frame rate is $fps"
+# Paced frames sleep between ticks instead of spinning on the clock.
+pausado=$(cpu_em_2s)
+[ "$pausado" -lt 100 ] || falhar "paced frames burn the processor ($pausado ticks in 2 s)"
 
 # The clock starts 16 s after start-up.
 sleep 15
@@ -46,18 +47,14 @@ depois=$(relogio depois)
 # 3.6 s of pause are 72 match seconds; only the moments around it may count.
 [ $((depois - em_pausa)) -le 20 ] || falhar "the pause did not keep the clock ($em_pausa then $depois)"
 
-# Keypad plus: fast mode, frames run back to back.
+# Keypad plus: fast mode, frames run back to back and keep the processor busy.
 segurar KP_Add
-sleep 2.5
-foto rapido
-rapido=$(fps_de rapido)
-[ "$rapido" -gt 100 ] || falhar "fast mode runs at $rapido frames a second"
+rapido=$(cpu_em_2s)
+[ "$rapido" -gt $((2 * pausado)) ] || falhar "fast mode did not drop the wait ($rapido against $pausado ticks)"
 # Both keypad keys held: off again.
 segurar KP_Add KP_Subtract
-sleep 2.5
-foto normal
-normal=$(fps_de normal)
-[ "$normal" -le 70 ] || falhar "fast mode still on with both keys held ($normal frames a second)"
+normal=$(cpu_em_2s)
+[ "$normal" -lt $((rapido / 2)) ] || falhar "fast mode still on with both keys held ($normal ticks)"
 
 segurar Escape
 for _ in $(seq 1 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
@@ -68,5 +65,7 @@ wait "$PID" || status=$?
 
 # The half-start sound and the crowd reached the sound device.
 [ -s "$TMP/som.raw" ] || falhar "nothing was played"
-od -An -v -tx1 -N 2000000 "$TMP/som.raw" | grep -q '[1-9a-f]' || falhar "only silence was played"
-echo "window 800x700, paced at $fps fps, fast mode $rapido fps, pause kept the clock at $em_pausa s"
+fortes=$(od -An -v -tu2 -w2 "$TMP/som.raw" |
+  awk 'NR == 1 { repouso = $1 } { d = $1 - repouso; if (d > 1000 || d < -1000) n++ } END { print n + 0 }')
+[ "$fortes" -gt 1000 ] || falhar "only silence was played"
+echo "window 800x700; processor ticks in 2 s: paced $pausado, fast $rapido, both keys $normal; pause kept the clock at $em_pausa s"
