@@ -14,6 +14,15 @@ inline int cor_clube(const int (&c)[3]) { return makecol(c[0], c[1], c[2]); }
 // Side 0 is the home club; any other value the away club.
 inline const times& clube_do_lado(int lado) { return equipe[lado == 0 ? cod_home : cod_away]; }
 
+// Who holds the ball, for the marker and the commentary: the side's keeper on a
+// goalkeeper's ball, otherwise its outfielder on the ball (or the receiver of a pass
+// in flight).
+struct portador {
+    float x, y;
+    const char* nome;
+};
+portador portador_da_bola(int lado);
+
 void textos_informativos(BITMAP* b);    // FPS, match clock, half
 void painel_estadio(BITMAP* b);         // stadium, place, attendance, income
 void regioes_clube(BITMAP* b);          // the four club-colour regions of the background

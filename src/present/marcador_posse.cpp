@@ -3,16 +3,13 @@
 
 namespace jogo {
 
-// On a goalkeeper's ball the keeper holds it; otherwise the outfielder on the ball
-// (or the receiver of the pass in flight).
-static void posicao_e_nome(int lado, float& x, float& y, const char*& nome) {
+portador portador_da_bola(int lado) {
     if (lancamento == 6) {
         const goleiros& g = lado == 0 ? goleirohome[0] : goleiroaway[0];
-        x = g.x, y = g.y, nome = g.nome;
-    } else {
-        const jogadores& j = lado == 0 ? jogadorhome[jogador_bola] : jogadoraway[jogador_bola];
-        x = j.x, y = j.y, nome = j.nome;
+        return {g.x, g.y, g.nome};
     }
+    const jogadores& j = lado == 0 ? jogadorhome[jogador_bola] : jogadoraway[jogador_bola];
+    return {j.x, j.y, j.nome};
 }
 
 void marcador_posse(BITMAP* b) {
@@ -25,10 +22,8 @@ void marcador_posse(BITMAP* b) {
     floodfill(b, 184, 664, trocadas ? cor1 : cor2);
     floodfill(b, 220, 664, trocadas ? cor2 : cor1);
 
-    float x, y;
-    const char* nome;
-    posicao_e_nome(lado, x, y, nome);
-    textprintf_centre_ex(b, font, static_cast<int>(x + 25), static_cast<int>(y + 40), cor2, cor1, "%s", nome);
+    const portador p = portador_da_bola(lado);
+    textprintf_centre_ex(b, font, static_cast<int>(p.x + 25), static_cast<int>(p.y + 40), cor2, cor1, "%s", p.nome);
 }
 
 }  // namespace jogo

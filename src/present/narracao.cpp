@@ -9,13 +9,6 @@
 
 namespace jogo {
 
-// On a goalkeeper's ball the keeper holds it; otherwise the outfielder on the ball,
-// or the receiver of the pass in flight.
-static const char* nome_da_posse(bool home) {
-    if (lancamento == 6) return home ? goleirohome[0].nome : goleiroaway[0].nome;
-    return home ? jogadorhome[jogador_bola].nome : jogadoraway[jogador_bola].nome;
-}
-
 template <typename... Partes>
 static void juntar(char (&narra)[TAMANHO_NARRACAO], const Partes*... partes) {
     narra[0] = '\0';
@@ -30,7 +23,7 @@ static void juntar(char (&narra)[TAMANHO_NARRACAO], const Partes*... partes) {
 // the state of play. The away side's texts differ from the home side's in a capital.
 void compor_narracao(char (&narra)[TAMANHO_NARRACAO]) {
     const bool home = time_bola == 0;
-    const char* nome = nome_da_posse(home);
+    const char* nome = portador_da_bola(home ? 0 : 1).nome;
     const int inicio = comeco;
     const bool primeiro = primeiro_tempo();
 
