@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/estado.h"
 #include "core/quadro.h"
@@ -71,6 +72,47 @@ TEST_F(Quadro, CrowdLoopStartsOnceAtTheEndOfTheFirstFrame) {
         EXPECT_TRUE(s.repetir);
         EXPECT_EQ(s.quadro, 1);  // after the first frame was shown
         EXPECT_EQ(s.vol, 255);
+    }
+}
+
+// The requests the simulation raised in a frame are served in the frame's order
+// and cleared, so a goal sounds the net and the scoring side's cheer together.
+TEST_F(Quadro, SoundRequestsArePlayedInTheFrameOrderAndCleared) {
+    jogar_ate([&] { return ms() > 20000; });
+    struct esperado {
+        amostra qual;
+        int pan;
+    };
+    struct caso {
+        const char* lance;
+        std::vector<bool*> pedidos;
+        std::vector<esperado> sons;
+    };
+    const caso casos[] = {
+        {"home goal", {&som_gol, &som_rede}, {{amostra::rede, 255}, {amostra::sgol, 255}}},
+        {"away goal", {&som_golfora, &som_rede}, {{amostra::rede, 255}, {amostra::sgolfora, 255}}},
+        {"pass", {&som_passe}, {{amostra::som_passes, 180}}},
+        {"shot off the post",
+         {&som_chute, &som_trave},
+         {{amostra::baliza, 255}, {amostra::som_passes, 255}}},
+        {"offside and second-half start",
+         {&som_falta, &toca_inicio},
+         {{amostra::som_inicio, 255}, {amostra::falt, 255}}},
+    };
+    for (const caso& c : casos) {
+        for (bool* pedido : c.pedidos) *pedido = true;
+        const std::size_t antes = p.sons.size();
+        quadro();
+        ASSERT_EQ(p.sons.size() - antes, c.sons.size()) << c.lance;
+        for (std::size_t i = 0; i < c.sons.size(); ++i) {
+            const auto& tocado = p.sons[antes + i];
+            EXPECT_EQ(tocado.qual, c.sons[i].qual) << c.lance << ", sound " << i;
+            EXPECT_EQ(tocado.pan, c.sons[i].pan) << c.lance << ", sound " << i;
+            EXPECT_EQ(tocado.vol, 255);
+            EXPECT_EQ(tocado.freq, 1000);
+            EXPECT_FALSE(tocado.repetir);
+        }
+        for (bool* pedido : c.pedidos) EXPECT_FALSE(*pedido) << c.lance;
     }
 }
 
