@@ -33,7 +33,7 @@ bool init() {
     install_mouse();  // installed for the library's sake; the match never reads it
 
     // Without a device the library settles on its silent driver and still says yes.
-    bool com_som = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0 && digi_card != DIGI_NONE;
+    bool com_som = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0 && digi_card != DIGI_NONE;
     if (!com_som) std::fprintf(stderr, "partida: no sound device; the match plays silently\n");
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
