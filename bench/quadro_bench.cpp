@@ -4,14 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstdlib>
-
 #include "core/estado.h"
 #include "core/quadro.h"
 #include "core/temporizadores.h"
-#include "data/tabelas.h"
-#include "plataforma_teste.h"
-#include "present/arranque.h"
+#include "partida_virtual.h"
 #include "present/desenho.h"
 #include "present/recursos.h"
 #include "present/replay.h"
@@ -28,18 +24,10 @@ long rss_maximo_kb() {
 struct partida_bench {
     plataforma_teste p;
     partida_bench() {
-        allegro_sem_tela();
-        estado_inicial();
-        tabelas_zerar();
-        std::srand(1);
-        plat = &p;
-        preparar_partida();
+        montar_partida(p, 1);
         acelerado = true;  // frames back to back: the work of a frame, no waiting
     }
-    ~partida_bench() {
-        liberar_recursos();
-        plat = nullptr;
-    }
+    ~partida_bench() { desmontar_partida(); }
 };
 
 // A whole frame: simulation, drawing, the screen copy and the replay recording.
@@ -75,7 +63,6 @@ void BM_Roubar(benchmark::State& estado) {
 BENCHMARK(BM_Roubar);
 
 void BM_ArranqueDaPartida(benchmark::State& estado) {
-    allegro_sem_tela();
     for (auto _ : estado) {
         partida_bench partida;
     }

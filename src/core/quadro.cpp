@@ -9,6 +9,7 @@
 
 #include "core/estado.h"
 #include "core/plataforma.h"
+#include "core/sons.h"
 #include "data/tabelas.h"
 #include "present/desenho.h"
 #include "present/recursos.h"
@@ -16,10 +17,6 @@
 #include "sim/passos.h"
 
 namespace jogo {
-
-static void tocar(amostra qual, int pan = 255, bool repetir = false) {
-    plat->tocar(qual, volume, pan, 1000, repetir);
-}
 
 // A request raised by the simulation is played once and cleared.
 static void servir(bool& pedido, amostra qual, int pan = 255) {

@@ -3,6 +3,7 @@
 
 #include "core/estado.h"
 #include "core/plataforma.h"
+#include "core/sons.h"
 #include "core/temporizadores.h"
 #include "data/carregar.h"
 #include "data/formacao.h"
@@ -21,7 +22,7 @@ void preparar_partida() {
     posiciona();
     pintar_camisas();
     for (const temporizador& t : temporizadores) plat->instalar_temporizador(t.funcao, t.periodo_ms);
-    plat->tocar(amostra::som_inicio, volume, 255, 1000, false);
+    tocar(amostra::som_inicio);
 }
 
 template <std::size_t N>

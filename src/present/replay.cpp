@@ -5,6 +5,7 @@
 
 #include "core/estado.h"
 #include "core/ritmo.h"
+#include "core/sons.h"
 #include "present/recursos.h"
 
 namespace jogo {
@@ -33,7 +34,7 @@ void replay_tocar() {
     min = temp_min;
     seg = temp_seg;
     // After a goal the ball waits on the centre spot: the whistle restarts play.
-    if (bola_no_centro()) plat->tocar(amostra::fimjogo, volume, 255, 1000, false);
+    if (bola_no_centro()) tocar(amostra::fimjogo);
 }
 
 // The band just inside the half a side attacks, about 75 to 145 px from the centre spot.

@@ -17,21 +17,25 @@ void soltar_teclas() { std::memset(const_cast<char*>(key), 0, KEY_MAX); }
 
 void apertar(int tecla, bool apertada) { key[tecla] = apertada ? 1 : 0; }
 
-void PartidaVirtual::SetUp() {
+void montar_partida(plataforma_teste& p, unsigned semente) {
     allegro_sem_tela();
     soltar_teclas();
     estado_inicial();
     tabelas_zerar();
-    std::srand(1234);
+    std::srand(semente);
     plat = &p;
     preparar_partida();
 }
 
-void PartidaVirtual::TearDown() {
+void desmontar_partida() {
     liberar_recursos();
     soltar_teclas();
     plat = nullptr;
 }
+
+void PartidaVirtual::SetUp() { montar_partida(p, 1234); }
+
+void PartidaVirtual::TearDown() { desmontar_partida(); }
 
 int PartidaVirtual::jogar_ate(const std::function<bool()>& parar, int maximo) {
     int n = 0;

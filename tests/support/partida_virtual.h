@@ -13,6 +13,10 @@ namespace jogo {
 void soltar_teclas();
 void apertar(int tecla, bool apertada = true);
 
+// The program's start-up on platform `p`, headless, from a fixed seed; and its undoing.
+void montar_partida(plataforma_teste& p, unsigned semente);
+void desmontar_partida();
+
 class PartidaVirtual : public ::testing::Test {
 protected:
     void SetUp() override;
