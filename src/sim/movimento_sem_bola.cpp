@@ -1,8 +1,143 @@
-// movimento_sem_bola: not played yet; the frame already calls it in its place.
+// Off-ball movement: every player not on the ball walks to a target drawn around his
+// formation spot, the keepers wander in front of their goals, and scorers celebrate.
+#include <cstdlib>
+
+#include "data/formacao.h"
+#include "sim/conduzir.h"
 #include "sim/passos.h"
+#include "sim/regras.h"
 
 namespace jogo {
 
-void movimento_sem_bola() {}
+namespace {
+
+constexpr float VELOCIDADE_SEM_BOLA = -200.0f;
+constexpr float VELOCIDADE_GOLEIRO = -500.0f;
+constexpr float VELOCIDADE_FESTA = -100.0f;
+
+int (&alvos(int lado))[10][2] { return lado == 0 ? poshome : posaway; }
+int (&replanejar(int lado))[10] { return lado == 0 ? primeirahome : primeiraaway; }
+int (&festa(int lado))[10] { return lado == 0 ? primahomer : primaawayr; }
+int formacao(int lado) { return lado == 0 ? tat_home : tat_away; }
+
+// A side takes its anchors from the end it plays from this half.
+const int* ancora(int lado, int slot, bool da_esquerda) {
+    return posicoes[formacao(lado)][(da_esquerda ? 1 : 12) + slot];
+}
+
+// A new target around the anchor: pushed forward when the side has the ball (most for
+// forwards, widest for midfielders), held back at the side's own set pieces for
+// defenders, and dropped deep when the opponents' forwards carry the ball.
+void sortear_alvo(int lado, int i, bool da_esquerda) {
+    const jogadores& j = jogador_do_lado(lado, i);
+    const bool tem_bola = time_bola == lado;
+    int fact = tem_bola ? 200 : 0;
+    int fact2 = 20;
+    if (tem_bola && j.posicao == 2) {
+        fact2 = 80;
+        fact += 40;
+    } else if (tem_bola && j.posicao == 1) {
+        fact2 = 120;
+    }
+    int fact3 = 0;
+    if (!tem_bola && jogador_bola >= 7 && jogador_bola <= 9)
+        fact3 = 65;
+    else if (j.posicao == 0 && (lancamento == 6 || lancamento == 7) && tem_bola)
+        fact3 = 200;
+
+    const int* a = ancora(lado, i, da_esquerda);
+    const int avanco = fact + std::rand() % (fact2 + 100) - fact3 - 50;
+    int x = da_esquerda ? a[0] + avanco : a[0] - avanco;
+    if (x > 755) x = 755;
+    if (x < 0) x = 0;
+    int y = std::rand() % 180 + a[1] - 90;
+    if (y > 550) y = 550;
+    if (y <= 84) y = 85;
+    alvos(lado)[i][0] = x;
+    alvos(lado)[i][1] = y;
+}
+
+bool dentro_da_janela(float pos, int alvo) { return pos > alvo - 20 && pos < alvo + 20; }
+
+void atualizar_linha(int lado, int i, bool da_esquerda) {
+    // The carrier is moved with the ball, except while a keeper's ball or a kick-off
+    // is being taken, when he walks like everybody else.
+    if (time_bola == lado && i == jogador_bola && lancamento != 6 && lancamento != 8) return;
+    jogadores& j = jogador_do_lado(lado, i);
+    int& primeira = replanejar(lado)[i];
+    int* alvo = alvos(lado)[i];
+    if (primeira == 1) {
+        sortear_alvo(lado, i, da_esquerda);
+        primeira = 0;
+    }
+    // Nobody re-plans before the kick-off sequence is over: they hold their spots.
+    if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && comeco > 16000) primeira = 1;
+    passo_x_depois_y(j.x, j.y, alvo[0], alvo[1], VELOCIDADE_SEM_BOLA);
+}
+
+// A keeper's target: a little up or down in front of his goal, toward his own line.
+void sortear_goleiro(int lado, bool da_esquerda, int& alvo_x, int& alvo_y) {
+    const int* a = posicoes[formacao(lado)][da_esquerda ? 0 : 11];
+    alvo_y = std::rand() % 100 + a[1] - 60;
+    alvo_x = da_esquerda ? std::rand() % 20 + a[0] - 30 : std::rand() % 20 + a[0] + 10;
+}
+
+// Keepers wander on y alone, at any time of the half; the one whose side has a
+// goalkeeper's ball stands still holding it.
+void mover_goleiros(bool home_da_esquerda) {
+    if (primahome == 1) {
+        sortear_goleiro(0, home_da_esquerda, posx, posy);
+        primahome = 0;
+    }
+    if (primaaway == 1) {
+        sortear_goleiro(1, !home_da_esquerda, pox, poy);
+        primaaway = 0;
+    }
+    if (dentro_da_janela(goleirohome[0].y, posy)) primahome = 1;
+    if (dentro_da_janela(goleiroaway[0].y, poy)) primaaway = 1;
+    if (!(lancamento == 6 && time_bola == 0))
+        passo_x_depois_y(goleirohome[0].x, goleirohome[0].y, posx, posy, VELOCIDADE_GOLEIRO);
+    if (!(lancamento == 6 && time_bola == 1))
+        passo_y_depois_x(goleiroaway[0].x, goleiroaway[0].y, pox, poy, VELOCIDADE_GOLEIRO);
+}
+
+// The scorer runs to the top of the pitch at his own x; his team-mates to points
+// around him. Nobody else moves until the restart.
+void comemorar() {
+    const int lado = time_bola;
+    const int s = jogador_bola;
+    const jogadores& autor = jogador_do_lado(lado, s);
+    int (&flag)[10] = festa(lado);
+    int (&alvo)[10][2] = alvos(lado);
+    for (int i = 0; i < 10; ++i) {
+        if (flag[i] == 1) {
+            if (flag[s] == 1) {
+                alvo[s][0] = static_cast<int>(autor.x);
+                alvo[s][1] = 80;
+                flag[s] = 0;
+            }
+            alvo[i][0] = static_cast<int>(std::rand() % 150 + autor.x - 75);
+            alvo[i][1] = std::rand() % 100 + 80;
+            flag[i] = 0;
+        }
+        jogadores& j = jogador_do_lado(lado, i);
+        passo_x_depois_y(j.x, j.y, alvo[i][0], alvo[i][1], VELOCIDADE_FESTA);
+    }
+}
+
+}  // namespace
+
+void movimento_sem_bola() {
+    if (golaco) {
+        comemorar();
+        return;
+    }
+    // The side playing from the left is updated first.
+    const bool home_da_esquerda = primeiro_tempo();
+    const int primeiro = home_da_esquerda ? 0 : 1;
+    for (int i = 0; i < 10; ++i) atualizar_linha(primeiro, i, true);
+    for (int i = 0; i < 10; ++i) atualizar_linha(1 - primeiro, i, false);
+    mover_goleiros(home_da_esquerda);
+}
 
 }  // namespace jogo

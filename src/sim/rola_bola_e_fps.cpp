@@ -1,10 +1,113 @@
-// Ball arrival, holds and passing; ends the frame with its pacing.
+// Ball arrival: the holds of the restarts, keep or pass, and all passing of the match;
+// then the frame's pacing.
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/ritmo.h"
 #include "sim/passos.h"
+#include "sim/regras.h"
 
 namespace jogo {
 
+namespace {
+
+// A carried ball counts as arrived 15 px short of the dribble target; a ball in
+// flight or resting for a restart within 5 px.
+bool bola_chegou() {
+    const bool conduzida = lancamento == 0 || lancamento == 2;
+    return bola_no_alvo(conduzida ? 15.0f : 5.0f);
+}
+
+// The restarts wait on their own millisecond counters before the ball is played.
+struct espera {
+    int estado;
+    const contador& relogio;
+    int limite;  // held while the counter is at most this
+};
+const espera ESPERAS[] = {
+    {2, roubada, 99},      // a tackle just made
+    {6, tiro_meta, 2999},  // goalkeeper's ball
+    {7, falta, 2999},      // free kick
+    {8, comeco, 15999},    // kick-off sequence
+    {3, tempo_gol, 4999},  // goal
+};
+
+bool segurando() {
+    for (const espera& e : ESPERAS)
+        if (e.estado == lancamento) return e.relogio <= e.limite;
+    return false;
+}
+
+void copiar_nome(const char* nome) { std::snprintf(jogadoranterior, sizeof jogadoranterior, "%s", nome); }
+
+// The first team-mate in slot order standing strictly beyond the ball toward the
+// goal attacked; with nobody there, one of the forwards (perhaps the passer himself).
+int recebedor(int lado, bool direita) {
+    for (int i = 0; i < 10; ++i) {
+        const float x = jogador_do_lado(lado, i).x;
+        if (direita ? x > x1 : x < x1) return i;
+    }
+    return 9 - std::rand() % 3;
+}
+
+void passar(int ultimolanc) {
+    const int lado = time_bola;
+    // The goalkeeper plays his goal kick or the ball he caught himself.
+    copiar_nome(ultimolanc == 6 ? goleiro_do_lado(lado).nome : jogador_do_lado(lado, jogador_bola).nome);
+    const bool direita = ataca_direita(lado);
+    jogador_bola = recebedor(lado, direita);
+    const jogadores& r = jogador_do_lado(lado, jogador_bola);
+    x2 = direita ? r.x + 10 : r.x - 10;  // just in front of him
+    y2 = r.y;
+    orix = x1;
+    oriy = y1;
+    altura = largura = 50;
+
+    // Long balls go in the air, and so does every ball played while a cross is
+    // called for. The main axis is the longer one; on a tie the horizontal rule
+    // holds, so the pass always leaves the state it was played from.
+    const int proper1 = std::abs(static_cast<int>(x1 - x2));
+    const int proper2 = std::abs(static_cast<int>(y1 - y2));
+    const int principal = proper2 > proper1 ? proper2 : proper1;
+    if (principal > 200 || lanca) {
+        lancamento = 1;
+        x2 += direita ? -10 : 10;  // a cross is aimed at the receiver himself
+        lanca = false;
+    } else {
+        lancamento = -1;
+    }
+    som_passe = true;
+}
+
+void decidir() {
+    const int ultimolanc = lancamento;
+    primeiravez = 1;
+    if (segurando()) return;
+    switch (lancamento) {
+        case 0:  // carried to the dribble target: always passes
+        case 8:  // kick-off
+            passar(ultimolanc);
+            return;
+        case 6:
+            defendido = false;
+            passar(ultimolanc);
+            return;
+        case 7:
+            impedimento = false;
+            passar(ultimolanc);
+            return;
+        default:  // a received ball, or a tackle or goal whose hold is over
+            if (std::rand() % 2 == 1)
+                lancamento = 0;
+            else
+                passar(ultimolanc);
+    }
+}
+
+}  // namespace
+
 void rola_bola_e_fps() {
+    if (bola_chegou()) decidir();
     ritmo_do_quadro();
 }
 

@@ -1,0 +1,317 @@
+// Ball arrival: the holds of the restarts, keep or pass, the receiver, the kind of pass.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+#include "plataforma_teste.h"
+#include "sim/passos.h"
+
+namespace jogo {
+namespace {
+
+class RolaBola : public ::testing::Test {
+protected:
+    void SetUp() override {
+        estado_inicial();
+        tabelas_zerar();
+        plat = &p;
+        acelerado = true;  // no waiting on the virtual clock in these cases
+        std::srand(5);
+        for (int i = 0; i < 10; ++i) {
+            std::snprintf(jogadorhome[i].nome, sizeof jogadorhome[i].nome, "Home%d", i);
+            std::snprintf(jogadoraway[i].nome, sizeof jogadoraway[i].nome, "Away%d", i);
+            // Everybody behind a ball in the middle, whichever way his side attacks.
+            jogadorhome[i].x = 100;
+            jogadoraway[i].x = 700;
+            jogadorhome[i].y = jogadoraway[i].y = 300;
+        }
+        std::strcpy(goleirohome[0].nome, "KeeperH");
+        std::strcpy(goleiroaway[0].nome, "KeeperA");
+        x1 = x2 = 400;
+        y1 = y2 = 300;
+        time_bola = 0;
+        jogador_bola = 4;
+        comeco = 20000;
+    }
+    void TearDown() override { plat = nullptr; }
+
+    // A home team-mate 150 px ahead (a ground pass) for the pass cases.
+    void colega_a_frente(int slot, float x = 550, float y = 300) {
+        jogadorhome[slot].x = x;
+        jogadorhome[slot].y = y;
+    }
+
+    plataforma_teste p;
+};
+
+// A carried ball arrives 15 px short of its target, any other ball within 5 px.
+TEST_F(RolaBola, ArrivalWindowsForCarriedAndFlyingBalls) {
+    struct caso {
+        int lancamento;
+        float dx, dy;
+        bool chegou;
+    };
+    const caso casos[] = {
+        {0, 15, -15, true}, {0, 15.5f, 0, false}, {2, -15, 15, true}, {2, 0, 15.5f, false},
+        {-1, 5, -5, true},  {-1, 5.5f, 0, false}, {1, -5, 5, true},   {1, 0, -5.5f, false},
+        {4, 5, 5, true},    {4, 6, 0, false},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento << " at " << c.dx << ", " << c.dy);
+        SetUp();
+        colega_a_frente(3);
+        lancamento = c.lancamento;
+        roubada = 5000;
+        primeiravez = 0;
+        x2 = x1 + c.dx;
+        y2 = y1 + c.dy;
+        rola_bola_e_fps();
+        EXPECT_EQ(primeiravez, c.chegou ? 1 : 0);
+        if (!c.chegou) {
+            EXPECT_EQ(lancamento, c.lancamento);
+        }
+    }
+}
+
+// Each restart holds the ball until its counter has run past its limit.
+TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
+    struct caso {
+        int lancamento;
+        contador* relogio;
+        int limite;
+    };
+    const caso casos[] = {
+        {2, &roubada, 99}, {6, &tiro_meta, 2999}, {7, &falta, 2999}, {8, &comeco, 15999}, {3, &tempo_gol, 4999},
+    };
+    for (const caso& c : casos) {
+        for (int passo : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento << " at " << c.limite + passo);
+            SetUp();
+            colega_a_frente(3);
+            lancamento = c.lancamento;
+            defendido = impedimento = true;
+            *c.relogio = c.limite + passo;
+            primeiravez = 0;
+            rola_bola_e_fps();
+            EXPECT_EQ(primeiravez, 1);  // raised at every arrival, held or not
+            if (passo == 0) {
+                EXPECT_EQ(lancamento, c.lancamento);
+                EXPECT_FALSE(som_passe);
+                EXPECT_EQ(jogador_bola, 4);
+            } else {
+                EXPECT_NE(lancamento, c.lancamento);
+            }
+        }
+    }
+}
+
+// After their holds the restarts always play the ball; defendido and impedimento end.
+TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
+    struct caso {
+        int lancamento;
+        contador* relogio;
+        const char* passador;
+    };
+    const caso casos[] = {
+        {6, &tiro_meta, "KeeperH"},  // the goalkeeper plays his own ball
+        {7, &falta, "Home4"},
+        {8, &comeco, "Home4"},
+        {0, &roubada, "Home4"},      // carried to the dribble target: always a pass
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento);
+        for (unsigned semente = 1; semente <= 20; ++semente) {
+            SetUp();
+            std::srand(semente);
+            colega_a_frente(3);
+            lancamento = c.lancamento;
+            *c.relogio = 20000;
+            defendido = impedimento = true;
+            rola_bola_e_fps();
+            EXPECT_EQ(lancamento, -1);
+            EXPECT_EQ(jogador_bola, 3);
+            EXPECT_STREQ(jogadoranterior, c.passador);
+            EXPECT_TRUE(som_passe);
+            if (c.lancamento == 6) {
+                EXPECT_FALSE(defendido);
+            }
+            if (c.lancamento == 7) {
+                EXPECT_FALSE(impedimento);
+            }
+        }
+    }
+}
+
+// A received ball, or a tackle or goal after its hold: keep or pass with equal chance.
+TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
+    for (int estado : {-1, 1, 4, 2, 3}) {
+        SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
+        int fica = 0;
+        const int n = 2000;
+        for (int k = 0; k < n; ++k) {
+            SetUp();
+            std::srand(1000 + k);
+            colega_a_frente(3);
+            lancamento = estado;
+            roubada = 5000;
+            tempo_gol = 9000;
+            rola_bola_e_fps();
+            if (lancamento == 0) {
+                ++fica;
+                EXPECT_EQ(jogador_bola, 4);
+                EXPECT_FALSE(som_passe);
+            } else {
+                EXPECT_EQ(lancamento, -1);
+            }
+        }
+        EXPECT_NEAR(fica, n / 2, 0.05 * n);
+    }
+}
+
+TEST_F(RolaBola, TheReceiverIsTheFirstTeamMateStrictlyBeyondTheBall) {
+    lancamento = 0;
+    jogadorhome[1].x = 400;  // level with the ball: not beyond it
+    jogadorhome[5].x = 420;
+    jogadorhome[5].y = 250;
+    jogadorhome[7].x = 600;  // further, but a later slot
+    rola_bola_e_fps();
+    EXPECT_EQ(jogador_bola, 5);
+    EXPECT_FLOAT_EQ(x2, 430);  // 10 px in front of him
+    EXPECT_FLOAT_EQ(y2, 250);
+    EXPECT_FLOAT_EQ(orix, 400);
+    EXPECT_FLOAT_EQ(oriy, 300);
+}
+
+// "Beyond" follows the direction each side attacks in each half.
+TEST_F(RolaBola, TheAttackDirectionFollowsSideAndHalf) {
+    struct caso {
+        bool primeiro;
+        int lado;
+        float frente_x;  // where a team-mate stands beyond the ball
+        float alvo_x;
+    };
+    const caso casos[] = {
+        {true, 0, 450, 460}, {true, 1, 350, 340}, {false, 0, 350, 340}, {false, 1, 450, 460},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << (c.primeiro ? "first" : "second") << " half, side " << c.lado);
+        SetUp();
+        if (!c.primeiro) std::strcpy(periodo, "Segundo Tempo");
+        for (int i = 0; i < 10; ++i) {
+            jogadores& j = c.lado == 0 ? jogadorhome[i] : jogadoraway[i];
+            j.x = 800 - c.frente_x;  // all on the wrong side of the ball
+        }
+        jogadores& r = c.lado == 0 ? jogadorhome[6] : jogadoraway[6];
+        r.x = c.frente_x;
+        time_bola = c.lado;
+        lancamento = 0;
+        rola_bola_e_fps();
+        EXPECT_EQ(jogador_bola, 6);
+        EXPECT_FLOAT_EQ(x2, c.alvo_x);
+        EXPECT_EQ(time_bola, c.lado);  // a pass never changes sides
+    }
+}
+
+TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
+    int vezes[10] = {};
+    for (unsigned semente = 1; semente <= 600; ++semente) {
+        SetUp();
+        std::srand(semente);
+        // The whole side level with the carrier, whose ball is 15 px ahead of him.
+        for (int i = 0; i < 10; ++i) jogadorhome[i].x = 385;
+        jogador_bola = 8;
+        lancamento = 0;
+        rola_bola_e_fps();
+        ASSERT_GE(jogador_bola, 7);
+        ASSERT_LE(jogador_bola, 9);
+        ++vezes[jogador_bola];
+        EXPECT_FLOAT_EQ(x2, 395);  // in front of the receiver, 5 px behind the ball
+        EXPECT_EQ(lancamento, -1);
+    }
+    for (int s = 7; s <= 9; ++s) EXPECT_GT(vezes[s], 150) << "slot " << s;
+}
+
+// The longer axis decides: over 200 px (after truncation) the ball goes in the air,
+// and a cross is aimed at the receiver himself rather than 10 px ahead of him.
+TEST_F(RolaBola, LongPassesAreLoftedShortOnesGoAlongTheGround) {
+    struct caso {
+        const char* nome;
+        float rx, ry;  // receiver
+        int lancamento;
+        float alvo_x;
+    };
+    const caso casos[] = {
+        {"200 px along x", 590, 300, -1, 600},
+        {"201 px along x", 591, 300, 1, 591},
+        {"200.9 px truncates to 200", 590.9f, 300, -1, 600.9f},
+        {"200 px along y", 410, 100, -1, 420},
+        {"201 px along y", 410, 99, 1, 410},
+        {"equal axes of 150: horizontal rule", 540, 150, -1, 550},
+        {"equal axes of 250: horizontal rule", 640, 50, 1, 640},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        colega_a_frente(3, c.rx, c.ry);
+        lancamento = 0;
+        rola_bola_e_fps();
+        EXPECT_EQ(lancamento, c.lancamento);
+        EXPECT_FLOAT_EQ(x2, c.alvo_x);
+        EXPECT_EQ(altura, 50);
+        EXPECT_EQ(largura, 50);
+    }
+}
+
+// Whatever a pass is made from, it leaves that state, even with equal axis distances.
+TEST_F(RolaBola, EveryPassLeavesTheStateItWasMadeFrom) {
+    for (int estado : {0, 6, 7, 8, 3}) {
+        SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
+        for (unsigned semente = 1; semente <= 30; ++semente) {
+            SetUp();
+            std::srand(semente);
+            colega_a_frente(2, 490, 400);  // exactly 100 px on both axes from the target
+            lancamento = estado;
+            roubada = tiro_meta = falta = tempo_gol = 20000;
+            rola_bola_e_fps();
+            if (lancamento == 0 && estado == 3) continue;  // kept after the goal's hold
+            EXPECT_EQ(lancamento, -1);
+        }
+    }
+}
+
+TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
+    colega_a_frente(3, 420, 300);
+    lancamento = 0;
+    lanca = true;
+    rola_bola_e_fps();
+    EXPECT_EQ(lancamento, 1);
+    EXPECT_FALSE(lanca);
+    EXPECT_FLOAT_EQ(x2, 420);
+
+    // A ground pass leaves the call alone.
+    SetUp();
+    colega_a_frente(3, 450, 300);
+    lancamento = 0;
+    rola_bola_e_fps();
+    EXPECT_EQ(lancamento, -1);
+    EXPECT_FALSE(lanca);
+}
+
+// The frame is counted and paced at the end of the step, arrived or not.
+TEST_F(RolaBola, TheStepEndsWithTheFramePacing) {
+    acelerado = false;
+    t1 = p.relogio();
+    lancamento = -1;
+    x2 = 700;
+    const int antes = fps;
+    rola_bola_e_fps();
+    EXPECT_EQ(fps, antes + 1);
+    EXPECT_GT(p.relogio(), t1);
+}
+
+}  // namespace
+}  // namespace jogo
