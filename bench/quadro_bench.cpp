@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 
 #include "core/estado.h"
-#include "core/quadro.h"
+#include "quadro.h"
 #include "core/temporizadores.h"
 #include "partida_virtual.h"
 #include "present/desenho.h"

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "core/plataforma.h"
-#include "core/quadro.h"
+#include "quadro.h"
 #include "present/arranque.h"
 #include "present/iniciar.h"
 #include "present/plataforma_allegro.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/estado.h"
-#include "core/quadro.h"
+#include "quadro.h"
 #include "data/tabelas.h"
 #include "partida_virtual.h"
 #include "present/recursos.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/estado.h"
-#include "core/quadro.h"
+#include "quadro.h"
 #include "data/tabelas.h"
 #include "present/arranque.h"
 

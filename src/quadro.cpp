@@ -1,7 +1,7 @@
 // The frame: keys, simulation, sounds, halves, drawing, pacing and replay, in the
 // order the rules depend on (a shot decided in a frame comes before a catch in it,
 // a first-time shot before the arrival of the pass that set it up).
-#include "core/quadro.h"
+#include "quadro.h"
 
 #include <allegro.h>  // key[] only; everything else goes through the platform
 

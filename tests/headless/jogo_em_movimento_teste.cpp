@@ -1,0 +1,105 @@
+// The game moves, through the program's own frame on the virtual clock: both sides
+// walk on to their kick-off spots, the kick-off pass comes just after 16 s, and the
+// ball keeps being carried and passed for the rest of the half.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+#include "partida_virtual.h"
+#include "quadro.h"
+
+namespace jogo {
+namespace {
+
+using JogoEmMovimento = PartidaVirtual;
+
+TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
+    ASSERT_EQ(jogadorhome[3].x, 0);
+    ASSERT_EQ(jogadoraway[3].x, 750);
+    jogar_ate([&] {
+        EXPECT_EQ(lancamento, 8) << "the kick-off was taken early, at " << ms() << " ms";
+        return ms() >= 15900;
+    });
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        // One off-ball step is 5/9 px: they stand on their spots, rocking within a step.
+        EXPECT_NEAR(jogadorhome[i].x, poshome[i][0], 0.6);
+        EXPECT_NEAR(jogadorhome[i].y, poshome[i][1], 0.6);
+        EXPECT_NEAR(jogadoraway[i].x, posaway[i][0], 0.6);
+        EXPECT_NEAR(jogadoraway[i].y, posaway[i][1], 0.6);
+    }
+    // The away forwards wait outside the centre circle.
+    EXPECT_EQ(posaway[8][0], 466);
+    EXPECT_EQ(posaway[9][1], 430);
+    // The keepers have reached their goals and wander in front of them.
+    EXPECT_LT(goleirohome[0].x, 40);
+    EXPECT_GT(goleiroaway[0].x, 720);
+    EXPECT_NEAR(goleirohome[0].y, 320, 80);
+    EXPECT_FLOAT_EQ(x1, 377);
+    EXPECT_FLOAT_EQ(y1, 316);
+}
+
+TEST_F(JogoEmMovimento, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
+    const std::string kicker = jogadorhome[9].nome;
+    jogar_ate([&] { return lancamento != 8; }, 2000);
+    EXPECT_GT(ms(), 16000);
+    EXPECT_LE(ms(), 16000 + 2 * 16);  // within two ticks of the end of the hold
+    EXPECT_TRUE(lancamento == -1 || lancamento == 1);
+    EXPECT_EQ(time_bola, 0);
+    EXPECT_STREQ(jogadoranterior, kicker.c_str());
+    // The kick is heard at the top of the next frame, a little to the left.
+    EXPECT_EQ(p.quantos(amostra::som_passes), 0);
+    jogar_quadros(1);
+    ASSERT_EQ(p.quantos(amostra::som_passes), 1);
+    for (const auto& s : p.sons) {
+        if (s.qual == amostra::som_passes) EXPECT_EQ(s.pan, 180);
+    }
+}
+
+// Over the rest of the half the ball is carried and passed, by both sides, and outside
+// the resting restarts it never lies still for longer than the tackle hold.
+TEST_F(JogoEmMovimento, TheBallKeepsMovingBetweenTeamMatesForTheRestOfTheHalf) {
+    jogar_ate([&] { return ms() > 16000; });
+    int passes = 0, trocas_de_portador = 0;
+    int ultimo_estado = lancamento, ultimo_portador = jogador_bola, ultimo_lado = time_bola;
+    std::set<int> lados_com_bola;
+    float bx = x1, by = y1;
+    long long parada_desde = ms(), maior_parada = 0;
+    jogar_ate([&] {
+        const bool passe = (lancamento == -1 || lancamento == 1) && lancamento != ultimo_estado;
+        if (passe) ++passes;
+        if (lancamento == 0 && (jogador_bola != ultimo_portador || time_bola != ultimo_lado)) {
+            ++trocas_de_portador;
+            ultimo_portador = jogador_bola;
+            ultimo_lado = time_bola;
+        }
+        if (lancamento == 0) lados_com_bola.insert(time_bola);
+        ultimo_estado = lancamento;
+
+        const bool repousa = lancamento == 3 || lancamento == 6 || lancamento == 7 || lancamento == 8;
+        if (x1 != bx || y1 != by || repousa) {
+            bx = x1;
+            by = y1;
+            parada_desde = ms();
+        }
+        maior_parada = std::max(maior_parada, ms() - parada_desde);
+        EXPECT_TRUE(std::isfinite(x1) && std::isfinite(y1));
+        return std::strcmp(periodo, "Primeiro Tempo") != 0 || min >= 45;
+    });
+    EXPECT_FALSE(terminou);
+    RecordProperty("passes", passes);
+    RecordProperty("carrier_changes", trocas_de_portador);
+    // 135 s of play. A carrier dribbles 100 to 200 px at about a pixel a frame before
+    // he must pass, and a receiver keeps the ball half the time: a pass every few seconds.
+    EXPECT_GT(passes, 20);
+    EXPECT_GT(trocas_de_portador, 15);
+    EXPECT_EQ(lados_com_bola.size(), 2u) << "only one side ever had the ball";
+    EXPECT_LE(maior_parada, 100);
+}
+
+}  // namespace
+}  // namespace jogo
