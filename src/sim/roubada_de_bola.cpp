@@ -1,8 +1,87 @@
-// roubada_de_bola: not played yet; the frame already calls it in its place.
+// roubada_de_bola: opponents win the ball in open play, by interception or by a tackle duel.
+#include <cstdlib>
+
 #include "sim/passos.h"
+#include "sim/regras.h"
 
 namespace jogo {
+namespace {
 
-void roubada_de_bola() {}
+// The ball may change sides only a second after the last change (or goal) and four
+// seconds after a free kick or offside, so a won ball is never snatched straight back.
+bool bola_em_disputa() { return roubada > 1000 && falta > 4000; }
+
+// After any interception or duel the ball stops where it is, so the arrival step sees it
+// on its target this very frame, and the cool-down starts again.
+void para_bola() {
+    x2 = x1;
+    y2 = y1;
+    roubada = 0;
+}
+
+// Side `lado`'s player in slot i now has the ball; everybody re-plans for the new side.
+void passa_bola(int lado, int i) {
+    jogador_bola = i;
+    time_bola = lado;
+    replanejar_todos();
+}
+
+// A loose ball (a pass, a shot, a header...) owned by the other side, touched by player i.
+// A cross, a keeper's ball or a free kick cannot be cut out, nor a ball at the carrier's
+// feet (that takes a tackle). Only the home side needs the ball down at head height.
+bool intercepta(int lado, int i) {
+    const jogadores& j = jogador_do_lado(lado, i);
+    if (!toca_bola(j.x, j.y) || time_bola != 1 - lado || !bola_em_disputa()) return false;
+    if (lancamento == 0 || lancamento == 1 || lancamento == 6 || lancamento == 7) return false;
+    if (lado == 0 && altura > 51) return false;
+    ++(lado == 0 ? passeserrados_away : passeserrados_home);
+    para_bola();
+    passa_bola(lado, i);
+    return true;
+}
+
+// The tackler's bonus by playing line: defenders tackle best, forwards worst. A line the
+// data should never hold gets the midfielder's bonus.
+int facilita(int posicao) {
+    switch (posicao) {
+        case 0: return 40;
+        case 2: return 10;
+        default: return 25;
+    }
+}
+
+// Player i meets the other side's carrier: the carrier's `desarme` against the tackler's
+// `finta`, each with a random part; a tie goes to the carrier. Says whether a duel was fought.
+bool desarma(int lado, int i) {
+    const jogadores& j = jogador_do_lado(lado, i);
+    if (!toca_bola(j.x, j.y) || lancamento != 0 || time_bola != 1 - lado || !bola_em_disputa()) return false;
+    const jogadores& condutor = jogador_do_lado(1 - lado, jogador_bola);
+    const int sorte_ladrao = std::rand() % facilita(j.posicao);  // drawn first
+    const int sorte_condutor = std::rand() % 20;
+    const bool ganhou = sorte_ladrao + condutor.desarme - 10 > sorte_condutor + j.finta - 10;
+    para_bola();
+    lancamento = 2;
+    if (ganhou) {
+        passa_bola(lado, i);
+        ++(lado == 0 ? desarmes_home : desarmes_away);
+        narra_drible = 0;
+    } else {
+        narra_drible = 1;  // the carrier beat him and keeps the ball
+    }
+    return true;
+}
+
+}  // namespace
+
+void roubada_de_bola() {
+    // Lower slots first; in each slot the home player before the away player.
+    for (int i = 0; i < 10; ++i)
+        if (intercepta(0, i) || intercepta(1, i)) break;
+    // One duel a frame: after it the cool-down keeps everyone else off the ball.
+    for (int i = 0; i < 10; ++i)
+        if (desarma(0, i) || desarma(1, i)) break;
+    // The dribble is told until the carrier is conducting again.
+    if (narra_drible == 1 && lancamento == 0) narra_drible = 0;
+}
 
 }  // namespace jogo

@@ -1,0 +1,408 @@
+// Interceptions and tackles: who may win the ball, the duel's odds, cool-downs and flags.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/estado.h"
+#include "data/formacao.h"
+#include "data/tabelas.h"
+#include "sim/passos.h"
+
+namespace jogo {
+namespace {
+
+constexpr float BX = 400, BY = 300;  // the ball's cell in every case
+
+class RoubadaDeBola : public ::testing::Test {
+protected:
+    void SetUp() override {
+        estado_inicial();
+        tabelas_zerar();
+        zerar();
+        // Everybody far from the ball and level in attributes; cool-downs long run out.
+        for (int i = 0; i < 10; ++i) {
+            for (jogadores* j : {&jogadorhome[i], &jogadoraway[i]}) {
+                j->x = 0;
+                j->y = 0;
+                j->desarme = j->finta = 50;
+                j->posicao = 1;
+            }
+            primeirahome[i] = primeiraaway[i] = 0;
+        }
+        x1 = BX;
+        y1 = BY;
+        x2 = 700;
+        y2 = 500;
+        altura = 50;
+        roubada = 2000;
+        falta = 5000;
+        narra_drible = 0;
+    }
+
+    static jogadores& jog(int lado, int i) { return lado == 0 ? jogadorhome[i] : jogadoraway[i]; }
+    static void na_bola(jogadores& j) {
+        j.x = x1;
+        j.y = y1;
+    }
+    // A loose ball of `dono` in state `estado` (a ground pass unless said otherwise).
+    static void bola_solta(int dono, int estado = -1) {
+        time_bola = dono;
+        lancamento = estado;
+        jogador_bola = 6;
+    }
+    // The ball at the feet of `dono`'s slot-6 carrier.
+    static void conduzindo(int dono) {
+        time_bola = dono;
+        lancamento = 0;
+        jogador_bola = 6;
+    }
+    // A duel the tackler always wins: the carrier's tackling high, the tackler's feint low.
+    static void duelo_ganho(jogadores& ladrao, jogadores& condutor) {
+        ladrao.posicao = 0;
+        ladrao.finta = 0;
+        condutor.desarme = 100;
+    }
+    static int flags_erguidas() {
+        int n = 0;
+        for (int i = 0; i < 10; ++i) n += primeirahome[i] + primeiraaway[i];
+        return n;
+    }
+};
+
+// Player offsets from the ball that make exactly one of the four box comparisons an equality.
+struct Borda {
+    const char* nome;
+    float dx, dy;
+};
+// An offset moved `dentro` px toward the ball.
+float para_dentro(float d, float dentro) { return d > 0 ? d - dentro : d < 0 ? d + dentro : 0; }
+
+const Borda BORDAS[] = {
+    {"ball left edge on player right edge", -17, 0},
+    {"player left edge on ball right edge", 18, 0},
+    {"ball top edge on player bottom edge", 0, -17},
+    {"player top edge on ball bottom edge", 0, 18},
+};
+
+TEST_F(RoubadaDeBola, BoxesThatOnlyShareAnEdgeDoNotTouch) {
+    for (const Borda& b : BORDAS) {
+        for (bool duelo : {false, true}) {
+            for (float dentro : {0.0f, 0.5f}) {  // on the edge, then half a pixel inside
+                SCOPED_TRACE(::testing::Message() << b.nome << (duelo ? " (tackle)" : " (interception)")
+                                                  << " inside by " << dentro);
+                SetUp();
+                if (duelo) {
+                    conduzindo(1);
+                    duelo_ganho(jogadorhome[4], jogadoraway[6]);
+                } else {
+                    bola_solta(1);
+                }
+                jogadorhome[4].x = BX + para_dentro(b.dx, dentro);
+                jogadorhome[4].y = BY + para_dentro(b.dy, dentro);
+                roubada_de_bola();
+                EXPECT_EQ(time_bola.load(), dentro > 0 ? 0 : 1);
+            }
+        }
+    }
+}
+
+struct Chance {
+    int posicao, desarme_condutor, finta_ladrao;
+    double taxa;
+};
+
+// R(facilita) + D - 10 > R(20) + F - 10, counted over every pair of draws.
+const Chance CHANCES[] = {
+    {0, 50, 50, 0.7375}, {1, 50, 50, 0.58},  {2, 50, 50, 0.225},
+    {0, 60, 50, 0.93125}, {1, 60, 50, 0.89}, {2, 60, 50, 0.725},
+    {3, 50, 50, 0.58},  // a line the data should not hold tackles like a midfielder
+};
+
+TEST_F(RoubadaDeBola, DuelWinRatesFollowTheTacklersLine) {
+    constexpr int N = 100000;
+    constexpr double TOLERANCIA = 0.008;  // about five standard errors at N draws
+    for (const Chance& c : CHANCES) {
+        for (int lado : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "posicao " << c.posicao << " D " << c.desarme_condutor << " F "
+                                              << c.finta_ladrao << " tackler side " << lado);
+            SetUp();
+            std::srand(1234 + c.posicao);
+            jogadores& ladrao = jog(lado, 3);
+            jogadores& condutor = jog(1 - lado, 6);
+            ladrao.posicao = c.posicao;
+            ladrao.finta = c.finta_ladrao;
+            condutor.desarme = c.desarme_condutor;
+            // Decoys: a duel that swapped the attributes would come out very differently.
+            ladrao.desarme = 0;
+            condutor.finta = 100;
+            int ganhos = 0;
+            for (int n = 0; n < N; ++n) {
+                conduzindo(1 - lado);
+                roubada = 2000;
+                na_bola(ladrao);
+                roubada_de_bola();
+                ganhos += time_bola == lado;
+            }
+            EXPECT_NEAR(static_cast<double>(ganhos) / N, c.taxa, TOLERANCIA);
+        }
+    }
+}
+
+TEST_F(RoubadaDeBola, AForwardWhoseFeintIsTenAboveTheCarriersTacklingNeverWins) {
+    std::srand(99);
+    for (int lado : {0, 1}) {
+        SetUp();
+        jogadores& ladrao = jog(lado, 3);
+        jogadores& condutor = jog(1 - lado, 6);
+        ladrao.posicao = 2;
+        ladrao.finta = 60;
+        condutor.desarme = 50;
+        ladrao.desarme = 100;  // decoys for a duel with the attributes swapped
+        condutor.finta = 0;
+        for (int n = 0; n < 20000; ++n) {
+            conduzindo(1 - lado);
+            roubada = 2000;
+            na_bola(ladrao);
+            roubada_de_bola();
+            ASSERT_EQ(time_bola.load(), 1 - lado) << "side " << lado << " draw " << n;
+            ASSERT_EQ(lancamento, 2);
+        }
+    }
+}
+
+TEST_F(RoubadaDeBola, TheTacklersDrawComesBeforeTheCarriers) {
+    // With equal attributes a defender wins exactly when R(40), drawn first, beats R(20).
+    for (unsigned semente = 1; semente <= 300; ++semente) {
+        std::srand(semente);
+        const int a = std::rand() % 40;
+        const int b = std::rand() % 20;
+        SetUp();
+        conduzindo(1);
+        jogadorhome[3].posicao = 0;
+        na_bola(jogadorhome[3]);
+        std::srand(semente);
+        roubada_de_bola();
+        ASSERT_EQ(time_bola == 0, a > b) << "seed " << semente;
+    }
+}
+
+struct Estado {
+    int lancamento;
+    bool interceptavel;
+};
+const Estado ESTADOS[] = {{-1, true}, {0, false}, {1, false}, {2, true}, {3, true},
+                          {4, true},  {5, true},  {6, false}, {7, false}, {8, true}};
+
+TEST_F(RoubadaDeBola, OnlyALooseBallCanBeInterceptedNeverACross) {
+    for (const Estado& e : ESTADOS) {
+        for (int lado : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "lancamento " << e.lancamento << " interceptor side " << lado);
+            SetUp();
+            bola_solta(1 - lado, e.lancamento);
+            na_bola(jog(lado, 4));
+            jog(lado, 4).posicao = 2;  // at the carrier's feet he may only tackle, and surely lose
+            jog(lado, 4).finta = 60;
+            roubada_de_bola();
+            EXPECT_EQ(time_bola.load(), e.interceptavel ? lado : 1 - lado);
+            EXPECT_EQ(passeserrados_home + passeserrados_away, e.interceptavel ? 1 : 0);
+            EXPECT_EQ(lancamento, e.lancamento == 0 ? 2 : e.lancamento);
+        }
+    }
+}
+
+TEST_F(RoubadaDeBola, OnlyTheHomeSideNeedsTheBallLow) {
+    struct Caso {
+        int lado;
+        float altura;
+        bool corta;
+    } casos[] = {{0, 51, true}, {0, 51.5f, false}, {0, 80, false}, {1, 51.5f, true}, {1, 80, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "side " << c.lado << " altura " << c.altura);
+        SetUp();
+        bola_solta(1 - c.lado, 4);
+        altura = c.altura;
+        na_bola(jog(c.lado, 4));
+        roubada_de_bola();
+        EXPECT_EQ(time_bola.load(), c.corta ? c.lado : 1 - c.lado);
+    }
+}
+
+TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
+    for (int lado : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "interceptor side " << lado);
+        SetUp();
+        bola_solta(1 - lado, -1);
+        passeserrados_home = 3;
+        passeserrados_away = 5;
+        na_bola(jog(lado, 7));
+        roubada_de_bola();
+        EXPECT_EQ(time_bola.load(), lado);
+        EXPECT_EQ(jogador_bola, 7);
+        EXPECT_EQ(passeserrados_home, lado == 1 ? 4 : 3);  // the passer's side counts the miss
+        EXPECT_EQ(passeserrados_away, lado == 0 ? 6 : 5);
+        EXPECT_EQ(desarmes_home + desarmes_away, 0);
+        EXPECT_EQ(lancamento, -1);
+        EXPECT_EQ(x2, BX);
+        EXPECT_EQ(y2, BY);
+        EXPECT_EQ(x1, BX);
+        EXPECT_EQ(roubada.load(), 0);
+        EXPECT_EQ(flags_erguidas(), 20);
+    }
+}
+
+TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
+    // Interception: slots 5 and 2 both on the pass; slot 2 takes it and it counts once.
+    bola_solta(1);
+    na_bola(jogadorhome[5]);
+    na_bola(jogadorhome[2]);
+    roubada_de_bola();
+    EXPECT_EQ(jogador_bola, 2);
+    EXPECT_EQ(passeserrados_away, 1);
+
+    // Tackle, lost by slot 2: slot 5, who would surely win, gets no duel this frame.
+    SetUp();
+    conduzindo(1);
+    na_bola(jogadorhome[2]);
+    na_bola(jogadorhome[5]);
+    jogadorhome[2].posicao = 2;
+    jogadorhome[2].finta = 60;  // can never win against desarme 50
+    jogadorhome[5].posicao = 0;
+    jogadorhome[5].finta = -100;
+    roubada_de_bola();
+    EXPECT_EQ(time_bola.load(), 1);
+    EXPECT_EQ(jogador_bola, 6);
+    EXPECT_EQ(narra_drible, 1);
+    EXPECT_EQ(desarmes_home, 0);
+
+    // Tackle, won by slot 2: the ball goes to him, counted once.
+    SetUp();
+    conduzindo(1);
+    na_bola(jogadorhome[5]);
+    na_bola(jogadorhome[2]);
+    duelo_ganho(jogadorhome[2], jogadoraway[6]);
+    duelo_ganho(jogadorhome[5], jogadoraway[6]);
+    roubada_de_bola();
+    EXPECT_EQ(jogador_bola, 2);
+    EXPECT_EQ(desarmes_home, 1);
+}
+
+TEST_F(RoubadaDeBola, CoolDownsHoldUpToTheirLimits) {
+    struct Caso {
+        int roubada, falta;
+        bool livre;
+    } casos[] = {{1000, 5000, false}, {1001, 5000, true}, {2000, 4000, false}, {2000, 4001, true}};
+    for (const Caso& c : casos) {
+        for (bool duelo : {false, true}) {
+            for (int lado : {0, 1}) {
+                SCOPED_TRACE(::testing::Message() << "roubada " << c.roubada << " falta " << c.falta
+                                                  << (duelo ? " tackle" : " interception") << " side " << lado);
+                SetUp();
+                if (duelo) {
+                    conduzindo(1 - lado);
+                    duelo_ganho(jog(lado, 1), jog(1 - lado, 6));
+                } else {
+                    bola_solta(1 - lado);
+                }
+                na_bola(jog(lado, 1));
+                roubada = c.roubada;
+                falta = c.falta;
+                roubada_de_bola();
+                EXPECT_EQ(time_bola.load(), c.livre ? lado : 1 - lado);
+                EXPECT_EQ(roubada.load(), c.livre ? 0 : c.roubada);
+            }
+        }
+    }
+}
+
+TEST_F(RoubadaDeBola, InTheSameSlotOnlyThePlayerWithoutTheBallActs) {
+    for (int dono : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "owner side " << dono);
+        SetUp();
+        bola_solta(dono);
+        na_bola(jogadorhome[3]);
+        na_bola(jogadoraway[3]);
+        roubada_de_bola();
+        EXPECT_EQ(time_bola.load(), 1 - dono);
+        EXPECT_EQ(jogador_bola, 3);
+        EXPECT_EQ(passeserrados_home, dono == 0 ? 1 : 0);
+        EXPECT_EQ(passeserrados_away, dono == 1 ? 1 : 0);
+    }
+}
+
+TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
+    for (int lado : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "tackler side " << lado);
+        SetUp();
+        conduzindo(1 - lado);
+        jog(lado, 4).posicao = 2;
+        jog(lado, 4).finta = 60;
+        na_bola(jog(lado, 4));
+        roubada_de_bola();
+        EXPECT_EQ(narra_drible, 1);
+        EXPECT_EQ(lancamento, 2);
+        EXPECT_EQ(time_bola.load(), 1 - lado);
+        EXPECT_EQ(jogador_bola, 6);
+        EXPECT_EQ(desarmes_home + desarmes_away + passeserrados_home + passeserrados_away, 0);
+        EXPECT_EQ(flags_erguidas(), 0);
+        EXPECT_EQ(roubada.load(), 0);
+        EXPECT_EQ(x2, BX);
+        EXPECT_EQ(y2, BY);
+
+        // A second later the ball is loose (state 2) and the beaten player may cut it out.
+        roubada_de_bola();
+        EXPECT_EQ(time_bola.load(), 1 - lado);
+        roubada = 1001;
+        roubada_de_bola();
+        EXPECT_EQ(time_bola.load(), lado);
+    }
+}
+
+TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
+    for (int lado : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "tackler side " << lado);
+        SetUp();
+        conduzindo(1 - lado);
+        narra_drible = 1;  // from an earlier dribble
+        duelo_ganho(jog(lado, 8), jog(1 - lado, 6));
+        na_bola(jog(lado, 8));
+        roubada_de_bola();
+        EXPECT_EQ(time_bola.load(), lado);
+        EXPECT_EQ(jogador_bola, 8);
+        EXPECT_EQ(lancamento, 2);
+        EXPECT_EQ(narra_drible, 0);
+        EXPECT_EQ(desarmes_home, lado == 0 ? 1 : 0);
+        EXPECT_EQ(desarmes_away, lado == 1 ? 1 : 0);
+        EXPECT_EQ(passeserrados_home + passeserrados_away, 0);
+        EXPECT_EQ(flags_erguidas(), 20);
+        EXPECT_EQ(roubada.load(), 0);
+        EXPECT_EQ(x2, BX);
+        EXPECT_EQ(y2, BY);
+    }
+}
+
+TEST_F(RoubadaDeBola, TheDribbleIsToldUntilTheCarrierConductsAgain) {
+    struct Caso {
+        int lancamento, narra;
+    } casos[] = {{2, 1}, {-1, 1}, {0, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento);
+        SetUp();
+        bola_solta(1, c.lancamento);
+        narra_drible = 1;
+        roubada_de_bola();  // nobody near the ball
+        EXPECT_EQ(narra_drible, c.narra);
+    }
+}
+
+TEST_F(RoubadaDeBola, NobodyNearTheBallChangesNothing) {
+    conduzindo(1);
+    roubada_de_bola();
+    EXPECT_EQ(time_bola.load(), 1);
+    EXPECT_EQ(lancamento, 0);
+    EXPECT_EQ(roubada.load(), 2000);
+    EXPECT_EQ(x2, 700);
+    EXPECT_EQ(flags_erguidas(), 0);
+}
+
+}  // namespace
+}  // namespace jogo
