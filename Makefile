@@ -18,7 +18,8 @@ test-sanitizers: data
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j$(JOBS) -E '^e2e[.]'
 
-# Makes the missing files of the default data tree; never overwrites one.
+# Makes the missing files of the default data tree; never overwrites one. The build
+# does it too, so this is only needed after deleting files from data/.
 data: build
 	./$(BUILD)/gerar_dados
 
@@ -32,12 +33,18 @@ deps:
 deps-test:
 	./scripts/instalar_dependencias.sh test
 
-# make fixture HOME=3 AWAY=17 : the day's match between two clubs of the league.
-fixture: build data
-	./$(BUILD)/gerar_dados --fixture "$(HOME)" "$(AWAY)"
+# make fixture MANDANTE=3 VISITANTE=17 : the day's match between two clubs of the league.
+# (Not HOME/AWAY: the shell's HOME would stand in for a club left out.)
+fixture:
+	@if [ -z "$(MANDANTE)" ] || [ -z "$(VISITANTE)" ]; then \
+		echo "usage: make fixture MANDANTE=<home club> VISITANTE=<away club>   (club indices 0..39, e.g. MANDANTE=3 VISITANTE=17)" >&2; \
+		exit 2; \
+	fi
+	$(MAKE) build data
+	./$(BUILD)/gerar_dados --fixture "$(MANDANTE)" "$(VISITANTE)"
 
 bench: deps-test build data
 	./$(BUILD)/bench/benchmarks
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan

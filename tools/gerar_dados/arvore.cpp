@@ -1,5 +1,6 @@
 // The default data tree: every file it holds and how each is made, written only when missing.
 #include <allegro.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -21,9 +22,14 @@ namespace jogo {
 namespace {
 
 // Each file is written beside its final name and then renamed, so an interrupted
-// run leaves no half file that a later run would take for a finished one.
+// run leaves no half file that a later run would take for a finished one. The
+// process id keeps two builds making the same tree at once out of each other's way.
+fs::path provisorio_de(const fs::path& destino) {
+    return destino.string() + "." + std::to_string(getpid()) + ".tmp";
+}
+
 void gravar_texto(const fs::path& destino, const std::string& conteudo) {
-    const fs::path provisorio = destino.string() + ".tmp";
+    const fs::path provisorio = provisorio_de(destino);
     {
         std::ofstream f(provisorio, std::ios::binary);
         f.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
@@ -33,7 +39,7 @@ void gravar_texto(const fs::path& destino, const std::string& conteudo) {
 }
 
 void gravar_figura(const fs::path& destino, BITMAP* figura) {
-    const fs::path provisorio = destino.string() + ".tmp";
+    const fs::path provisorio = provisorio_de(destino);
     PALETTE paleta{};
     const int erro = save_bmp(provisorio.string().c_str(), figura, paleta);
     destroy_bitmap(figura);
