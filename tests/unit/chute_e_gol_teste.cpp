@@ -1,0 +1,547 @@
+// Shots, headers and the goal line: goals, posts, goal kicks and the restart after a goal.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "core/estado.h"
+#include "data/formacao.h"
+#include "data/tabelas.h"
+#include "sim/passos.h"
+
+namespace jogo {
+namespace {
+
+// A side in possession and the goal it attacks in a given half.
+struct Ataque {
+    bool primeiro;  // first half
+    int lado;       // 0 home, 1 away
+    bool direita;   // attacks the right goal
+    const char* nome;
+};
+
+const Ataque ATAQUES[] = {
+    {true, 0, true, "first half, home to the right"},
+    {true, 1, false, "first half, away to the left"},
+    {false, 1, true, "second half, away to the right"},
+    {false, 0, false, "second half, home to the left"},
+};
+
+// Ball x1 on each goal line and at each post; the carrier's spot in the certain band.
+float linha(bool direita) { return direita ? 765 : -15; }
+float trave(bool direita) { return direita ? 760 : -10; }
+float certo(bool direita) { return direita ? 720 : 60; }
+
+class ChuteEGol : public ::testing::Test {
+protected:
+    void SetUp() override {
+        estado_inicial();
+        tabelas_zerar();
+        zerar();
+        for (int i = 0; i < 10; ++i) {
+            std::snprintf(jogadorhome[i].nome, sizeof jogadorhome[i].nome, "Casa%d", i);
+            std::snprintf(jogadoraway[i].nome, sizeof jogadoraway[i].nome, "Fora%d", i);
+        }
+        lancamento = 0;
+    }
+
+    static void meio(bool primeiro) { std::strcpy(periodo, primeiro ? "Primeiro Tempo" : "Segundo Tempo"); }
+
+    static jogadores& jogador(int lado, int slot) { return lado == 0 ? jogadorhome[slot] : jogadoraway[slot]; }
+
+    // Side `lado` has slot `slot` on the ball, standing at (x, y).
+    static void carregador(const Ataque& a, int slot, float x, float y) {
+        meio(a.primeiro);
+        time_bola = a.lado;
+        jogador_bola = slot;
+        jogador(a.lado, slot).x = x;
+        jogador(a.lado, slot).y = y;
+    }
+
+    static void bola(float x, float y) {
+        x1 = x2 = x;
+        y1 = y2 = y;
+    }
+
+    // A shot flying at the goal, with its target on the goal line, carrier far from the zone.
+    static void chute_no_ar(const Ataque& a, float x, float y) {
+        carregador(a, 9, 377, 316);
+        lancamento = 4;
+        x1 = x;
+        y1 = y;
+        x2 = a.direita ? 785 : -20;
+        y2 = y;
+    }
+
+    static int& chutes(int lado) { return lado == 0 ? chutes_home : chutes_away; }
+    static int& placar(int lado) { return lado == 0 ? score1 : score2; }
+};
+
+TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
+    for (const Ataque& a : ATAQUES) {
+        SCOPED_TRACE(a.nome);
+        SetUp();
+        for (int i = 0; i < 10; ++i) primahomer[i] = primaawayr[i] = 0;
+        roubada = 900;
+        tempo_gol = 900;
+        carregador(a, 6, a.direita ? 750 : 5, 300);
+        const float x = a.direita ? 766 : -16;
+        bola(x, 310);
+
+        chute_e_gol();
+
+        EXPECT_EQ(placar(a.lado), 1);
+        EXPECT_EQ(placar(1 - a.lado), 0);
+        EXPECT_EQ(chutes(a.lado), 1);
+        EXPECT_EQ(chutes(1 - a.lado), 0);
+        EXPECT_STREQ(jogadorchute, jogador(a.lado, 6).nome);
+        EXPECT_TRUE(golaco);
+        EXPECT_EQ(lancamento, 3);
+        EXPECT_FLOAT_EQ(x1, x + (a.direita ? 5 : -5));  // resting in the net
+        EXPECT_FLOAT_EQ(y1, 310);
+        EXPECT_EQ(som_gol, a.lado == 0);
+        EXPECT_EQ(som_golfora, a.lado == 1);
+        EXPECT_TRUE(som_rede);
+        EXPECT_TRUE(som_chute);
+        EXPECT_EQ(tempo_gol, 0);
+        EXPECT_EQ(roubada, 0);
+        EXPECT_EQ(time_bola, a.lado);
+        EXPECT_EQ(jogador_bola, 6);  // the scorer, for the commentary and the celebration
+        EXPECT_FALSE(fazreplay);
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(primahomer[i] == 1 && primaawayr[i] == 1) << i;
+    }
+}
+
+// At the goal line: mouth 280..345, post bands 275..279 and 346..350, all inclusive;
+// anything else, including the gaps between the bands and the mouth, goes wide.
+TEST_F(ChuteEGol, BallAtTheLineByHeight) {
+    enum Desfecho { GOL, TRAVE, META };
+    const struct {
+        float y;
+        Desfecho esperado;
+    } CASOS[] = {
+        {274.9f, META}, {275, TRAVE}, {279, TRAVE}, {279.5f, META}, {280, GOL},  {312, GOL},
+        {345, GOL},     {345.5f, META}, {346, TRAVE}, {350, TRAVE}, {350.1f, META}, {100, META},
+    };
+    for (const Ataque& a : ATAQUES)
+        for (const auto& c : CASOS) {
+            SCOPED_TRACE(::testing::Message() << a.nome << ", y1 " << c.y);
+            SetUp();
+            chute_no_ar(a, linha(a.direita), c.y);
+            chute_e_gol();
+            EXPECT_EQ(placar(a.lado), c.esperado == GOL ? 1 : 0);
+            EXPECT_EQ(som_trave, c.esperado == TRAVE);
+            EXPECT_EQ(lancamento, c.esperado == GOL ? 3 : c.esperado == TRAVE ? 0 : 6);
+        }
+}
+
+// Past the goal line by a fraction of a pixel short of it nothing happens yet.
+TEST_F(ChuteEGol, JustShortOfTheLineNothingHappens) {
+    for (const Ataque& a : ATAQUES) {
+        SCOPED_TRACE(a.nome);
+        SetUp();
+        const float x = linha(a.direita) + (a.direita ? -0.5f : 0.5f);
+        chute_no_ar(a, x, 310);
+        chute_e_gol();
+        EXPECT_EQ(lancamento, 4);
+        EXPECT_EQ(placar(a.lado), 0);
+        EXPECT_EQ(time_bola, a.lado);
+    }
+}
+
+TEST_F(ChuteEGol, PostOnlyMoreThan200msAfterThePrevious) {
+    const struct {
+        int traveou;
+        bool na_linha;  // ball on the goal line, else between the post and the line
+        int lancamento;
+    } CASOS[] = {
+        {200, true, 6}, {201, true, 0}, {200, false, 4}, {201, false, 0},
+    };
+    for (const Ataque& a : ATAQUES)
+        for (const auto& c : CASOS) {
+            SCOPED_TRACE(::testing::Message() << a.nome << ", traveou " << c.traveou << ", line " << c.na_linha);
+            SetUp();
+            chute_no_ar(a, c.na_linha ? linha(a.direita) : trave(a.direita), 277);
+            traveou = c.traveou;
+            chute_e_gol();
+            EXPECT_EQ(lancamento, c.lancamento);
+            EXPECT_EQ(som_trave, c.lancamento == 0);
+        }
+}
+
+TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
+    constexpr int N = 4000;
+    for (const Ataque& a : ATAQUES) {
+        SCOPED_TRACE(a.nome);
+        int para_atacantes = 0;
+        std::set<int> slots_atacantes, slots_defensores;
+        for (int semente = 1; semente <= N; ++semente) {
+            SetUp();
+            std::srand(semente);
+            chute_no_ar(a, trave(a.direita), 348);
+            jogador_bola = 4;
+            for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+            chute_e_gol();
+            ASSERT_EQ(lancamento, 0);
+            ASSERT_STREQ(jogadoranterior, jogador(a.lado, 4).nome);
+            ASSERT_TRUE(x2 == x1 && y2 == y1);
+            ASSERT_TRUE(som_trave);
+            ASSERT_EQ(traveou, 0);
+            for (int i = 0; i < 10; ++i) ASSERT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1);
+            if (time_bola == a.lado) {
+                ++para_atacantes;
+                slots_atacantes.insert(jogador_bola);
+            } else {
+                slots_defensores.insert(jogador_bola);
+            }
+        }
+        // Half of 4000 draws: the standard deviation is about 32, so 5 % is over 6 of them.
+        EXPECT_NEAR(para_atacantes / double(N), 0.5, 0.05);
+        EXPECT_EQ(slots_atacantes, (std::set<int>{7, 8, 9}));
+        EXPECT_EQ(slots_defensores, (std::set<int>{0, 1, 2}));
+    }
+}
+
+// A check that hands the ball over lets the other side's check run in the same frame,
+// but only if that check comes second: the side attacking the right goal is checked first.
+TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
+    for (const Ataque& a : ATAQUES) {
+        SCOPED_TRACE(a.nome);
+        const int defensores = 1 - a.lado;
+        const bool defensores_depois = a.direita;
+        int chutes_na_hora = 0, rebotes = 0;
+        for (int semente = 1; semente <= 400; ++semente) {
+            SetUp();
+            std::srand(semente);
+            chute_no_ar(a, trave(a.direita), 276);
+            // The defenders' slots 0..2 stand in their own certain band of the other goal.
+            for (int i = 0; i < 3; ++i) {
+                jogador(defensores, i).x = certo(!a.direita);
+                jogador(defensores, i).y = 300;
+            }
+            chute_e_gol();
+            if (time_bola != defensores) continue;
+            ++rebotes;
+            if (lancamento == 4) {
+                ++chutes_na_hora;
+                EXPECT_FLOAT_EQ(x2, a.direita ? -20 : 785);
+                EXPECT_EQ(chutes(defensores), 1);
+            }
+        }
+        ASSERT_GT(rebotes, 100);
+        EXPECT_EQ(chutes_na_hora, defensores_depois ? rebotes : 0);
+    }
+}
+
+TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
+    for (const Ataque& a : ATAQUES) {
+        SCOPED_TRACE(a.nome);
+        SetUp();
+        const int defensores = 1 - a.lado;
+        goleiros& goleiro = defensores == 0 ? goleirohome[0] : goleiroaway[0];
+        goleiros& outro = defensores == 0 ? goleiroaway[0] : goleirohome[0];
+        outro.x = 111;
+        outro.y = 222;
+        tiro_meta = 2500;
+        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+        chute_no_ar(a, linha(a.direita), 420);
+        jogador_bola = 3;
+
+        chute_e_gol();
+
+        EXPECT_EQ(lancamento, 6);
+        EXPECT_EQ(time_bola, defensores);
+        EXPECT_EQ(jogador_bola, 3);
+        EXPECT_STREQ(jogadoranterior, jogador(a.lado, 3).nome);
+        EXPECT_FLOAT_EQ(goleiro.x, a.direita ? 735 : 20);
+        EXPECT_FLOAT_EQ(goleiro.y, a.direita ? 390 : 383);
+        EXPECT_FLOAT_EQ(x1, a.direita ? 720 : 35);  // beside him, on the pitch side
+        EXPECT_FLOAT_EQ(y1, goleiro.y);
+        EXPECT_TRUE(x2 == x1 && y2 == y1);
+        EXPECT_FLOAT_EQ(outro.x, 111);
+        EXPECT_FLOAT_EQ(outro.y, 222);
+        EXPECT_EQ(tiro_meta, 0);
+        EXPECT_EQ(placar(a.lado), 0);
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1) << i;
+    }
+}
+
+// The side in possession only watches the goal it attacks: its own goal's line is ignored.
+TEST_F(ChuteEGol, OwnGoalLinesAreNotWatched) {
+    for (const Ataque& a : ATAQUES)
+        for (float y : {277.f, 310.f, 420.f}) {
+            SCOPED_TRACE(::testing::Message() << a.nome << ", y1 " << y);
+            SetUp();
+            chute_no_ar(a, linha(!a.direita), y);
+            chute_e_gol();
+            EXPECT_EQ(lancamento, 4);
+            EXPECT_EQ(time_bola, a.lado);
+            EXPECT_EQ(score1 + score2, 0);
+            EXPECT_FALSE(som_trave);
+            EXPECT_EQ(tiro_meta, 3000);
+        }
+}
+
+struct Reinicio {
+    bool primeiro;
+    int marcou;  // the side in possession when the five seconds are up
+    // Slots 8 and 9 of the home and the away side, formation 0 (away offset by 3, 7).
+    float casa8[2], casa9[2], fora8[2], fora9[2];
+};
+
+TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
+    const Reinicio CASOS[] = {
+        {true, 0, {285, 310}, {356, 430}, {379, 307}, {379, 337}},
+        {true, 1, {375, 300}, {376, 330}, {469, 317}, {399, 437}},
+        {false, 0, {466, 310}, {396, 430}, {378, 307}, {379, 337}},
+        {false, 1, {376, 300}, {376, 330}, {288, 317}, {359, 437}},
+    };
+    for (const Reinicio& c : CASOS) {
+        SCOPED_TRACE(::testing::Message() << (c.primeiro ? "first" : "second") << " half, scored by " << c.marcou);
+        SetUp();
+        // The away side plays formation 3, a copy of formation 0 moved by (3, 7).
+        tat_home = 0;
+        tat_away = 3;
+        for (int s = 0; s < 22; ++s) {
+            posicoes[3][s][0] = posicoes[0][s][0] + 3;
+            posicoes[3][s][1] = posicoes[0][s][1] + 7;
+        }
+        meio(c.primeiro);
+        golaco = true;
+        lancamento = 3;
+        time_bola = c.marcou;
+        jogador_bola = 5;
+        bola(770, 300);
+        tempo_gol = 5001;
+        goleirohome[0].x = 11, goleirohome[0].y = 12;
+        goleiroaway[0].x = 13, goleiroaway[0].y = 14;
+        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+
+        chute_e_gol();
+
+        EXPECT_TRUE(fazreplay);
+        EXPECT_FALSE(golaco);
+        EXPECT_EQ(lancamento, 3);
+        EXPECT_EQ(time_bola, 1 - c.marcou);
+        EXPECT_EQ(jogador_bola, 8);
+        EXPECT_TRUE(x1 == 377 && x2 == 377 && y1 == 316 && y2 == 316);
+        const int base_casa = c.primeiro ? 1 : 12, base_fora = c.primeiro ? 12 : 1;
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(jogadorhome[i].x, posicoes[0][base_casa + i][0]) << i;
+            EXPECT_EQ(jogadorhome[i].y, posicoes[0][base_casa + i][1]) << i;
+            EXPECT_EQ(jogadoraway[i].x, posicoes[3][base_fora + i][0]) << i;
+            EXPECT_EQ(jogadoraway[i].y, posicoes[3][base_fora + i][1]) << i;
+        }
+        EXPECT_EQ(jogadorhome[8].x, c.casa8[0]);
+        EXPECT_EQ(jogadorhome[8].y, c.casa8[1]);
+        EXPECT_EQ(jogadorhome[9].x, c.casa9[0]);
+        EXPECT_EQ(jogadorhome[9].y, c.casa9[1]);
+        EXPECT_EQ(jogadoraway[8].x, c.fora8[0]);
+        EXPECT_EQ(jogadoraway[8].y, c.fora8[1]);
+        EXPECT_EQ(jogadoraway[9].x, c.fora9[0]);
+        EXPECT_EQ(jogadoraway[9].y, c.fora9[1]);
+        EXPECT_TRUE(goleirohome[0].x == 11 && goleirohome[0].y == 12);
+        EXPECT_TRUE(goleiroaway[0].x == 13 && goleiroaway[0].y == 14);
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1) << i;
+    }
+}
+
+// Score, then five seconds in the net where nothing else can happen, then the kick-off.
+TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
+    for (const Ataque& a : ATAQUES) {
+        SCOPED_TRACE(a.nome);
+        SetUp();
+        chute_no_ar(a, linha(a.direita), 300);
+        jogador_bola = 7;
+        std::strcpy(jogadorchute, jogador(a.lado, 7).nome);
+        chute_e_gol();
+        ASSERT_TRUE(golaco);
+        ASSERT_EQ(placar(a.lado), 1);
+        EXPECT_STREQ(jogadorchute, jogador(a.lado, 7).nome);
+
+        // The ball in the net is still past the line and the scorer stands in the zone.
+        jogador(a.lado, 7).x = certo(a.direita);
+        jogador(a.lado, 7).y = 300;
+        for (int t : {0, 200, 4999, 5000}) {
+            tempo_gol = t;
+            traveou = 1000;
+            chute_e_gol();
+            EXPECT_TRUE(golaco) << t;
+            EXPECT_FALSE(fazreplay) << t;
+            EXPECT_EQ(lancamento, 3) << t;
+            EXPECT_EQ(placar(a.lado), 1) << t;
+            EXPECT_EQ(chutes(a.lado), 0) << t;
+            EXPECT_EQ(time_bola, a.lado) << t;
+        }
+        tempo_gol = 5001;
+        chute_e_gol();
+        EXPECT_TRUE(fazreplay);
+        EXPECT_FALSE(golaco);
+        EXPECT_EQ(time_bola, 1 - a.lado);
+        EXPECT_EQ(placar(a.lado), 1);
+    }
+}
+
+TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
+    const struct {
+        bool direita;
+        float x, y;
+        bool dentro;
+    } CASOS[] = {
+        {true, 620, 300, true},     {true, 619.9f, 300, false}, {true, 800, 300, true},
+        {true, 650, 175, true},     {true, 650, 174.9f, false}, {true, 650, 460, true},
+        {true, 650, 460.1f, false}, {false, 150, 300, true},    {false, 150.1f, 300, false},
+        {false, -40, 300, true},    {false, 100, 175, true},    {false, 100, 174.9f, false},
+        {false, 100, 460, true},    {false, 100, 460.1f, false},
+    };
+    for (const Ataque& a : ATAQUES)
+        for (const auto& c : CASOS) {
+            if (c.direita != a.direita) continue;
+            SCOPED_TRACE(::testing::Message() << a.nome << " at (" << c.x << ", " << c.y << ")");
+            SetUp();
+            carregador(a, 2, c.x, c.y);
+            bola(377, 316);
+            largura = 51;  // a ball in the air is always headed from the zone
+            chute_e_gol();
+            EXPECT_EQ(lancamento == 4, c.dentro);
+            EXPECT_EQ(chutes(a.lado), c.dentro ? 1 : 0);
+        }
+}
+
+// At his feet the carrier shoots on one draw in four, always from the certain band.
+TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
+    constexpr int N = 4000;
+    for (const Ataque& a : ATAQUES)
+        for (int estado : {0, 2}) {
+            const float perto = certo(a.direita), longe = perto + (a.direita ? -0.5f : 0.5f);
+            SCOPED_TRACE(::testing::Message() << a.nome << ", lancamento " << estado);
+            int chutes_perto = 0, chutes_longe = 0;
+            for (int semente = 1; semente <= N; ++semente)
+                for (float x : {perto, longe}) {
+                    SetUp();
+                    std::srand(semente);
+                    carregador(a, 5, x, 300);
+                    lancamento = estado;
+                    bola(377, 316);  // the ball is not at its target: at the feet is enough
+                    x2 = 500;
+                    chute_e_gol();
+                    if (lancamento != 4) continue;
+                    ++(x == perto ? chutes_perto : chutes_longe);
+                    ASSERT_FALSE(cabeceio);
+                    ASSERT_EQ(cabecada, 350);
+                }
+            EXPECT_EQ(chutes_perto, N);
+            // One in four of 4000: the standard deviation is about 27, so 3 % is over 4 of them.
+            EXPECT_NEAR(chutes_longe / double(N), 0.25, 0.03);
+        }
+}
+
+TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
+    for (const Ataque& a : ATAQUES)
+        for (int semente = 1; semente <= 200; ++semente) {
+            SCOPED_TRACE(::testing::Message() << a.nome << ", seed " << semente);
+            SetUp();
+            std::srand(semente);
+            carregador(a, 8, a.direita ? 640 : 130, 400);
+            lancamento = 1;
+            largura = 50;
+            bola(500, 300);
+            x2 = 505;  // within 5 px of its target: it reaches him this frame
+            y2 = 295;
+            cabecada = 999;
+            chute_e_gol();
+            ASSERT_EQ(lancamento, 4);
+            ASSERT_TRUE(cabeceio);
+            ASSERT_EQ(cabecada, 0);
+            ASSERT_EQ(chutes(a.lado), 1);
+            ASSERT_STREQ(jogadorchute, jogador(a.lado, 8).nome);
+        }
+}
+
+// A pass in flight can be shot only in the frame it reaches its receiver.
+TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
+    for (const Ataque& a : ATAQUES)
+        for (int estado : {-1, 1}) {
+            SCOPED_TRACE(::testing::Message() << a.nome << ", lancamento " << estado);
+            for (int semente = 1; semente <= 100; ++semente) {
+                SetUp();
+                std::srand(semente);
+                carregador(a, 8, certo(a.direita), 300);
+                lancamento = estado;
+                largura = estado == 1 ? 70 : 50;
+                bola(500, 300);
+                y2 = 305.1f;  // just over 5 px from its target
+                chute_e_gol();
+                ASSERT_EQ(lancamento, estado);
+                ASSERT_EQ(chutes(a.lado), 0);
+            }
+        }
+}
+
+TEST_F(ChuteEGol, NoShotWhileShotGoalOrKeepersBall) {
+    for (const Ataque& a : ATAQUES)
+        for (int estado : {3, 4, 6}) {
+            SCOPED_TRACE(::testing::Message() << a.nome << ", lancamento " << estado);
+            SetUp();
+            carregador(a, 8, certo(a.direita), 300);
+            lancamento = estado;
+            largura = 60;
+            bola(400, 300);
+            chute_e_gol();
+            EXPECT_EQ(lancamento, estado);
+            EXPECT_EQ(chutes(a.lado), 0);
+            EXPECT_FALSE(som_chute);
+        }
+}
+
+TEST_F(ChuteEGol, ShotAimsInsideTheGoalArea) {
+    for (const Ataque& a : ATAQUES) {
+        SCOPED_TRACE(a.nome);
+        std::set<int> alturas;
+        for (int semente = 1; semente <= 3000; ++semente) {
+            SetUp();
+            std::srand(semente);
+            carregador(a, 9, certo(a.direita), 300);
+            bola(400, 300);
+            chute_e_gol();
+            ASSERT_EQ(lancamento, 4);
+            ASSERT_FLOAT_EQ(x2, a.direita ? 785 : -20);
+            ASSERT_EQ(y2, static_cast<float>(static_cast<int>(y2)));
+            alturas.insert(static_cast<int>(y2));
+            ASSERT_TRUE(som_chute);
+            ASSERT_TRUE(x1 == 400 && y1 == 300);  // the ball leaves from where it is
+            ASSERT_EQ(time_bola, a.lado);
+            ASSERT_EQ(jogador_bola, 9);
+        }
+        EXPECT_EQ(*alturas.begin(), 270);
+        EXPECT_EQ(*alturas.rbegin(), 409);
+        EXPECT_EQ(alturas.size(), 140u);
+    }
+}
+
+TEST_F(ChuteEGol, OnlyTheSideInPossessionShoots) {
+    for (const Ataque& a : ATAQUES) {
+        SCOPED_TRACE(a.nome);
+        SetUp();
+        carregador(a, 9, certo(a.direita), 300);
+        // The other side's slot 9 stands in its own certain band, but has not the ball.
+        jogador(1 - a.lado, 9).x = certo(!a.direita);
+        jogador(1 - a.lado, 9).y = 300;
+        time_bola = 1 - a.lado;
+        lancamento = -1;  // a pass to him still on its way
+        bola(400, 300);
+        x2 = 300;
+        chute_e_gol();
+        EXPECT_EQ(chutes_home + chutes_away, 0);
+        time_bola = a.lado;
+        lancamento = 0;
+        chute_e_gol();
+        EXPECT_EQ(chutes(a.lado), 1);
+        EXPECT_EQ(chutes(1 - a.lado), 0);
+    }
+}
+
+}  // namespace
+}  // namespace jogo
