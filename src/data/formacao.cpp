@@ -33,38 +33,42 @@ static void copiar_spot(int (&alvo)[2], int formacao, int slot) {
     alvo[1] = posicoes[formacao][slot][1];
 }
 
-// Both sides walk on from the top corners; in the first half the home side
-// defends the left goal and the away side the right one.
-void posiciona() {
+// One side's line-up: the bodies walk on from the top corner of the end they
+// defend, toward the spots of their formation's half of the pitch.
+static void alinhar_lado(jogadores* corpos, goleiros& goleiro, int (*alvos)[2], int formacao, bool esquerda,
+                         int& goleiro_x, int& goleiro_y) {
+    const float canto = esquerda ? 0 : 750;
+    const int slot_goleiro = esquerda ? SLOT_GOLEIRO_ESQUERDA : SLOT_GOLEIRO_DIREITA;
     for (int i = 0; i < 10; ++i) {
-        jogadorhome[i].x = 0;
-        jogadorhome[i].y = 0;
-        jogadoraway[i].x = 750;
-        jogadoraway[i].y = 0;
+        corpos[i].x = canto;
+        corpos[i].y = 0;
+        copiar_spot(alvos[i], formacao, slot_goleiro + 1 + i);
     }
-    goleirohome[0].x = 0;
-    goleirohome[0].y = 0;
-    goleiroaway[0].x = 750;
-    goleiroaway[0].y = 0;
+    goleiro.x = canto;
+    goleiro.y = 0;
+    goleiro_x = posicoes[formacao][slot_goleiro][0];
+    goleiro_y = posicoes[formacao][slot_goleiro][1];
+}
 
-    for (int i = 0; i < 10; ++i) {
-        copiar_spot(poshome[i], tat_home, SLOT_GOLEIRO_ESQUERDA + 1 + i);
-        copiar_spot(posaway[i], tat_away, SLOT_GOLEIRO_DIREITA + 1 + i);
-    }
-    // The home side kicks off, so the away forwards keep out of the centre circle.
-    posaway[8][0] += 90;
-    posaway[8][1] += 10;
-    posaway[9][0] += 20;
-    posaway[9][1] += 100;
+void alinhar(int lado_esquerda) {
+    const bool home_esquerda = lado_esquerda == 0;
+    alinhar_lado(jogadorhome, goleirohome[0], poshome, tat_home, home_esquerda, posx, posy);
+    alinhar_lado(jogadoraway, goleiroaway[0], posaway, tat_away, !home_esquerda, pox, poy);
+
+    // The side on the left kicks off, so the other side's forwards keep out of the
+    // centre circle.
+    int(*recebe)[2] = home_esquerda ? posaway : poshome;
+    recebe[8][0] += 90;
+    recebe[8][1] += 10;
+    recebe[9][0] += 20;
+    recebe[9][1] += 100;
 
     // Everyone first walks to his exact spot before wandering about it.
     for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
-
-    posx = posicoes[tat_home][SLOT_GOLEIRO_ESQUERDA][0];
-    posy = posicoes[tat_home][SLOT_GOLEIRO_ESQUERDA][1];
-    pox = posicoes[tat_away][SLOT_GOLEIRO_DIREITA][0];
-    poy = posicoes[tat_away][SLOT_GOLEIRO_DIREITA][1];
     primahome = primaaway = 0;
 }
+
+// In the first half the home side defends the left goal and kicks off.
+void posiciona() { alinhar(0); }
 
 }  // namespace jogo

@@ -10,4 +10,8 @@ extern int posicoes[6][22][2];
 void zerar();      // fills the formation table
 void posiciona();  // bodies at the corners, targets on the first-half spots
 
+// Lines both sides up for the kick-off of a half: side `lado_esquerda` (0 home,
+// 1 away) defends the left goal and kicks off, the other the right goal.
+void alinhar(int lado_esquerda);
+
 }  // namespace jogo

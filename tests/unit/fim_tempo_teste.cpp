@@ -1,0 +1,180 @@
+// Half time: when the referee ends the first half, and the second half's line-up.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "core/estado.h"
+#include "core/plataforma.h"
+#include "data/formacao.h"
+#include "data/tabelas.h"
+#include "plataforma_teste.h"
+#include "sim/passos.h"
+
+namespace jogo {
+namespace {
+
+using ponto = std::array<int, 2>;
+
+class FimTempo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        estado_inicial();
+        tabelas_zerar();
+        zerar();
+        plat = &plataforma;
+        // Formation 1 for the away side, with spots unlike any of formation 0, so a
+        // mix-up of the two sides' formations shows.
+        for (int s = 0; s < 22; ++s) {
+            posicoes[1][s][0] = 1000 + 10 * s;
+            posicoes[1][s][1] = 2000 + 10 * s;
+        }
+        tat_home = 0;
+        tat_away = 1;
+        min = 46;
+        seg = 12;
+        comeco = 150000;
+        x1 = 400;
+    }
+    void TearDown() override { plat = nullptr; }
+
+    bool intervalo() const { return std::strcmp(periodo, "Segundo Tempo") == 0; }
+
+    plataforma_teste plataforma;
+};
+
+TEST_F(FimTempo, NothingWhileTheBallIsOutOfTheMiddleThenAtTheFirstFrameItIsIn) {
+    x1 = 250;
+    fim_tempo();
+    EXPECT_FALSE(intervalo());
+    EXPECT_TRUE(plataforma.mensagens.empty());
+    min = 80;  // however late
+    x1 = 301;
+    fim_tempo();
+    EXPECT_TRUE(intervalo());
+    EXPECT_EQ(plataforma.mensagens.size(), 1u);
+}
+
+TEST_F(FimTempo, WhenTheHalfEnds) {
+    struct Caso {
+        int min;
+        float x;
+        bool fazreplay;
+        bool termina;
+    } casos[] = {
+        {46, 300, false, false},  {46, 500, false, false}, {46, 300.5f, false, true}, {46, 499.5f, false, true},
+        {46, 250, false, false},  {46, 620, false, false}, {45, 400, false, false},   {46, 400, false, true},
+        {46, 400, true, false},   {91, 400, true, false},  {0, 400, false, false},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        min = c.min;
+        x1 = c.x;
+        fazreplay = c.fazreplay;
+        SCOPED_TRACE(testing::Message() << "min " << c.min << " ball x " << c.x << " replay " << c.fazreplay);
+        fim_tempo();
+        EXPECT_EQ(intervalo(), c.termina);
+        EXPECT_EQ(plataforma.mensagens.size(), c.termina ? 1u : 0u);
+        EXPECT_EQ(min, c.termina ? 45 : c.min);
+        plataforma.mensagens.clear();
+    }
+}
+
+// The y of the ball plays no part.
+TEST_F(FimTempo, AnyHeightOfTheBall) {
+    y1 = 690;
+    fim_tempo();
+    EXPECT_TRUE(intervalo());
+}
+
+// The box comes first and once; the second half never ends a half again.
+TEST_F(FimTempo, TheBoxIsShownOnceBeforeAnythingChanges) {
+    bool ainda_primeiro = false;
+    plataforma.ao_mensagem = [&] {
+        ainda_primeiro = primeiro_tempo();
+        // The clock runs on while the box is open.
+        min = 48;
+        seg = 30;
+        comeco = 9000;
+    };
+    fim_tempo();
+    ASSERT_EQ(plataforma.mensagens.size(), 1u);
+    EXPECT_EQ(plataforma.mensagens[0], "Fim do Primeiro Tempo");
+    EXPECT_TRUE(ainda_primeiro);
+    // The time the box stood open does not count.
+    EXPECT_EQ(min, 45);
+    EXPECT_EQ(seg, 0);
+    EXPECT_EQ(comeco, 0);
+
+    min = 50;
+    x1 = 400;
+    fazreplay = false;
+    fim_tempo();
+    EXPECT_EQ(plataforma.mensagens.size(), 1u);
+    EXPECT_EQ(min, 50);
+}
+
+TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
+    time_bola = 0;
+    jogador_bola = 3;
+    lancamento = -1;
+    falta = 12;
+    y1 = 100;
+    x2 = y2 = 5;
+    altura = largura = 70;
+    fim_tempo();
+    EXPECT_STREQ(periodo, "Segundo Tempo");
+    EXPECT_EQ(time_bola, 1);
+    EXPECT_EQ(jogador_bola, 9);
+    EXPECT_EQ(lancamento, 8);
+    EXPECT_EQ(falta, 3000);
+    EXPECT_FLOAT_EQ(x1, 377);
+    EXPECT_FLOAT_EQ(y1, 316);
+    EXPECT_FLOAT_EQ(x2, 377);
+    EXPECT_FLOAT_EQ(y2, 316);
+    EXPECT_FLOAT_EQ(altura, 50);
+    EXPECT_FLOAT_EQ(largura, 50);
+    EXPECT_TRUE(toca_inicio);
+}
+
+TEST_F(FimTempo, EndsChangeAndBothSidesLineUpAgain) {
+    for (int i = 0; i < 10; ++i) {
+        jogadorhome[i].x = jogadoraway[i].x = 300 + i;
+        jogadorhome[i].y = jogadoraway[i].y = 200 + i;
+        primeirahome[i] = primeiraaway[i] = 1;
+    }
+    goleirohome[0].x = goleiroaway[0].x = 99;
+    goleirohome[0].y = goleiroaway[0].y = 99;
+    primahome = primaaway = 1;
+    fim_tempo();
+
+    // Home walks on from the top-right corner, away from the top-left.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FLOAT_EQ(jogadorhome[i].x, 750) << i;
+        EXPECT_FLOAT_EQ(jogadorhome[i].y, 0) << i;
+        EXPECT_FLOAT_EQ(jogadoraway[i].x, 0) << i;
+        EXPECT_FLOAT_EQ(jogadoraway[i].y, 0) << i;
+    }
+    EXPECT_FLOAT_EQ(goleirohome[0].x, 750);
+    EXPECT_FLOAT_EQ(goleirohome[0].y, 0);
+    EXPECT_FLOAT_EQ(goleiroaway[0].x, 0);
+    EXPECT_FLOAT_EQ(goleiroaway[0].y, 0);
+
+    // Home on the right half of formation 0; away on the left half of formation 1.
+    const ponto home_direita[10] = {{630, 270}, {630, 320}, {630, 370}, {530, 140}, {530, 260},
+                                    {530, 380}, {530, 500}, {420, 180}, {466, 310}, {396, 430}};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ((ponto{poshome[i][0], poshome[i][1]}), home_direita[i]) << "home " << i;
+        // Away kicks off: its forwards go to their exact spots.
+        EXPECT_EQ((ponto{posaway[i][0], posaway[i][1]}), (ponto{1010 + 10 * i, 2010 + 10 * i})) << "away " << i;
+        EXPECT_EQ(primeirahome[i], 0) << i;
+        EXPECT_EQ(primeiraaway[i], 0) << i;
+    }
+    EXPECT_EQ((ponto{posx, posy}), (ponto{740, 320}));
+    EXPECT_EQ((ponto{pox, poy}), (ponto{1000, 2000}));
+    EXPECT_EQ(primahome, 0);
+    EXPECT_EQ(primaaway, 0);
+}
+
+}  // namespace
+}  // namespace jogo

@@ -1,0 +1,223 @@
+// Offside: the line, the pass, the arrival window and the free kick, for both ends.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "core/estado.h"
+#include "data/formacao.h"
+#include "data/tabelas.h"
+#include "sim/passos.h"
+
+namespace jogo {
+namespace {
+
+jogadores* squad(int lado) { return lado == 0 ? jogadorhome : jogadoraway; }
+
+// One attack: side `ataque` in the half `primeiro`, attacking the right goal when
+// `direita`. Coordinates are written for an attack to the right and mirrored
+// (x -> 780 - x) for an attack to the left, so every case runs at both ends.
+struct Ataque {
+    int ataque;
+    bool primeiro;
+    bool direita;
+};
+
+void PrintTo(const Ataque& a, std::ostream* os) {
+    *os << (a.ataque == 0 ? "home" : "away") << " attack, " << (a.primeiro ? "first" : "second") << " half";
+}
+
+const Ataque ATAQUES[] = {
+    {0, true, true},
+    {1, true, false},
+    {0, false, false},
+    {1, false, true},
+};
+
+class Impedimento : public ::testing::TestWithParam<Ataque> {
+protected:
+    void SetUp() override {
+        estado_inicial();
+        tabelas_zerar();
+        zerar();
+        const Ataque& a = GetParam();
+        if (!a.primeiro) std::strcpy(periodo, "Segundo Tempo");
+        defesa = 1 - a.ataque;
+        for (int i = 0; i < 10; ++i) {
+            std::snprintf(squad(0)[i].nome, sizeof squad(0)[i].nome, "Casa%d", i);
+            std::snprintf(squad(1)[i].nome, sizeof squad(1)[i].nome, "Fora%d", i);
+            // The attackers well behind play; the defenders level on one line, y by slot.
+            squad(a.ataque)[i].x = px(100);
+            squad(a.ataque)[i].y = 300;
+            squad(defesa)[i].x = px(600);
+            squad(defesa)[i].y = 100 + 30 * i;
+        }
+        // The keeper stands deepest of all, yet never sets the line.
+        (defesa == 0 ? goleirohome : goleiroaway)[0].x = px(740);
+        time_bola = a.ataque;
+        jogador_bola = 7;
+        lancamento = 1;
+        orix = px(550);
+        receptor().x = px(601);
+        receptor().y = 250;
+        // The ball right at its target in front of the receiver.
+        x1 = x2 = px(590);
+        y1 = y2 = 250;
+        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+    }
+
+    float px(float x) const { return GetParam().direita ? x : 780 - x; }
+    jogadores& receptor() { return squad(GetParam().ataque)[jogador_bola]; }
+    int& contagem(int lado) { return lado == 0 ? impedimentos_home : impedimentos_away; }
+
+    void espera_jogo_segue() {
+        impedimento_existe();
+        EXPECT_NE(lancamento, 7);
+        EXPECT_FALSE(impedimento);
+        EXPECT_FALSE(som_falta);
+        EXPECT_EQ(time_bola, GetParam().ataque);
+        EXPECT_EQ(impedimentos_home + impedimentos_away, 0);
+    }
+
+    int defesa = 1;
+};
+
+// Ten defenders level at 600, keeper at 740, receiver at 601, ball played from
+// 550 and arriving: offside; the first slot takes the free kick 15 px in front.
+TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
+    const int ataque = GetParam().ataque;
+    impedimento_existe();
+    EXPECT_EQ(lancamento, 7);
+    EXPECT_TRUE(impedimento);
+    EXPECT_TRUE(som_falta);
+    EXPECT_EQ(contagem(ataque), 1);
+    EXPECT_EQ(contagem(defesa), 0);
+    EXPECT_STREQ(jogadoranterior, ataque == 0 ? "Casa7" : "Fora7");
+    EXPECT_EQ(time_bola, defesa);
+    EXPECT_EQ(jogador_bola, 0);
+    EXPECT_FLOAT_EQ(x1, px(585));
+    EXPECT_FLOAT_EQ(y1, 100);
+    EXPECT_FLOAT_EQ(x2, x1);
+    EXPECT_FLOAT_EQ(y2, y1);
+    EXPECT_FLOAT_EQ(largura, 50);
+    EXPECT_FLOAT_EQ(altura, 50);
+    EXPECT_EQ(falta, 0);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(primeirahome[i], 1) << i;
+        EXPECT_EQ(primeiraaway[i], 1) << i;
+    }
+}
+
+TEST_P(Impedimento, TheDeepestDefenderSetsTheLineAndTakesTheKick) {
+    squad(defesa)[4].x = px(650);
+    squad(defesa)[6].x = px(650);  // level with slot 4: the first slot keeps it
+    receptor().x = px(651);
+    impedimento_existe();
+    EXPECT_EQ(lancamento, 7);
+    EXPECT_EQ(jogador_bola, 4);
+    EXPECT_FLOAT_EQ(x1, px(635));
+    EXPECT_FLOAT_EQ(y1, 220);
+}
+
+TEST_P(Impedimento, ReceiverBehindTheDeepestDefenderIsOnside) {
+    squad(defesa)[5].x = px(620);
+    receptor().x = px(610);
+    espera_jogo_segue();
+}
+
+TEST_P(Impedimento, LevelWithTheLineIsOnside) {
+    receptor().x = px(600);
+    espera_jogo_segue();
+}
+
+TEST_P(Impedimento, AheadOfTheLineButNotOfThePassIsOnside) {
+    orix = px(601);  // played from where the receiver stands
+    espera_jogo_segue();
+}
+
+TEST_P(Impedimento, AheadOfTheLineAndBarelyAheadOfThePassIsOffside) {
+    orix = px(600.5f);
+    impedimento_existe();
+    EXPECT_EQ(lancamento, 7);
+}
+
+// The ball must be within 15 px of its target on both axes, 15 itself included.
+TEST_P(Impedimento, JudgedOnlyAsTheBallArrives) {
+    struct Caso {
+        float dx, dy;
+        bool impedido;
+    } casos[] = {
+        {15, 0, true}, {0, 15, true}, {-15, -15, true}, {15.5f, 0, false}, {0, 15.5f, false}, {0, -15.5f, false},
+        {-15.5f, 0, false}, {200, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        x1 = x2 + c.dx;
+        y1 = y2 + c.dy;
+        SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy);
+        impedimento_existe();
+        EXPECT_EQ(lancamento == 7, c.impedido);
+    }
+}
+
+// A receiver beyond the line as the ball was played, but level by the time it
+// arrives, is onside: only the arrival counts.
+TEST_P(Impedimento, OnlyThePositionAtArrivalCounts) {
+    x1 = px(400);  // the ball still on its way
+    impedimento_existe();
+    EXPECT_NE(lancamento, 7);
+    receptor().x = px(600);
+    x1 = x2;
+    espera_jogo_segue();
+}
+
+// Which states count as a pass under way.
+TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
+    struct Caso {
+        int lancamento;
+        bool lanca;
+        bool impedido;
+    } casos[] = {
+        {1, false, true},  {-1, false, true}, {0, true, true},   {0, false, false}, {2, false, false},
+        {3, false, false}, {4, false, false}, {4, true, false},  {6, false, false}, {7, false, false},
+        {8, false, false}, {8, true, false},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        lancamento = c.lancamento;
+        lanca = c.lanca;
+        SCOPED_TRACE(testing::Message() << "lancamento " << c.lancamento << " lanca " << c.lanca);
+        impedimento_existe();
+        EXPECT_EQ(impedimento, c.impedido);
+        EXPECT_EQ(lancamento, c.impedido ? 7 : c.lancamento);
+        EXPECT_EQ(impedimentos_home + impedimentos_away, c.impedido ? 1 : 0);
+    }
+}
+
+// Only the side in possession is judged: the same squads with the ball at the
+// other side give nothing, whatever stands where.
+TEST_P(Impedimento, OnlyTheSideOnTheBallIsJudged) {
+    time_bola = defesa;
+    impedimento_existe();
+    EXPECT_NE(lancamento, 7);
+    EXPECT_EQ(impedimentos_home + impedimentos_away, 0);
+}
+
+// Each call gives at most one free kick, and a second call during it nothing more.
+TEST_P(Impedimento, OneFreeKickPerOffside) {
+    impedimento_existe();
+    impedimento_existe();
+    EXPECT_EQ(impedimentos_home + impedimentos_away, 1);
+    EXPECT_EQ(time_bola, defesa);
+}
+
+std::string nome_do_caso(const testing::TestParamInfo<Ataque>& i) {
+    static const char* nomes[] = {"HomeFirstHalf", "AwayFirstHalf", "HomeSecondHalf", "AwaySecondHalf"};
+    return nomes[i.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEndsBothHalves, Impedimento, ::testing::ValuesIn(ATAQUES), nome_do_caso);
+
+}  // namespace
+}  // namespace jogo

@@ -1,0 +1,189 @@
+// Cross trigger: the wide areas by the goal line, both ends, and when a carrier may cross.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "core/estado.h"
+#include "data/formacao.h"
+#include "data/tabelas.h"
+#include "sim/passos.h"
+
+namespace jogo {
+namespace {
+
+jogadores* squad(int lado) { return lado == 0 ? jogadorhome : jogadoraway; }
+
+// Side `lado` on the ball in the half `primeiro`, attacking the right goal when
+// `direita`. Positions are written for the right goal and mirrored with
+// x -> 815 - x for the left one, which maps the bound 645 onto 170.
+struct Lado {
+    int lado;
+    bool primeiro;
+    bool direita;
+};
+
+void PrintTo(const Lado& l, std::ostream* os) {
+    *os << (l.lado == 0 ? "home" : "away") << " on the ball, " << (l.primeiro ? "first" : "second") << " half";
+}
+
+class Cruzamento : public ::testing::TestWithParam<Lado> {
+protected:
+    void SetUp() override {
+        estado_inicial();
+        tabelas_zerar();
+        zerar();
+        if (!GetParam().primeiro) std::strcpy(periodo, "Segundo Tempo");
+        // Everybody in midfield, out of every wide area.
+        for (int i = 0; i < 10; ++i) {
+            jogadorhome[i].x = jogadoraway[i].x = 400;
+            jogadorhome[i].y = jogadoraway[i].y = 320;
+        }
+        time_bola = GetParam().lado;
+        jogador_bola = 6;
+        // The pass has just reached him.
+        lancamento = -1;
+        x1 = x2 = 600;
+        y1 = y2 = 180;
+    }
+
+    float px(float x) const { return GetParam().direita ? x : 815 - x; }
+    jogadores& portador() { return squad(GetParam().lado)[jogador_bola]; }
+    void no_lugar(float x, float y) {
+        portador().x = px(x);
+        portador().y = y;
+    }
+
+    // Either the cross is prepared from where the ball lies, or nothing changed.
+    void espera(bool dispara) {
+        const int antes = lancamento;
+        const float ax2 = x2, ay2 = y2;
+        x1 += 0.25f;  // the ball a touch off its target, so a fired trigger shows
+        necessidade_lancamento();
+        if (dispara) {
+            EXPECT_EQ(lancamento, 0);
+            EXPECT_TRUE(lanca);
+            EXPECT_FLOAT_EQ(x2, x1);
+            EXPECT_FLOAT_EQ(y2, y1);
+        } else {
+            EXPECT_EQ(lancamento, antes);
+            EXPECT_FLOAT_EQ(x2, ax2);
+            EXPECT_FLOAT_EQ(y2, ay2);
+        }
+    }
+};
+
+// Bounds included: 645 (170 at the left end), 200 and 440.
+TEST_P(Cruzamento, TheWideAreasByTheGoalLine) {
+    struct Caso {
+        float x, y;
+        bool dentro;
+    } casos[] = {
+        {645, 200, true},  {644, 200, false}, {645, 201, false}, {645, 440, true}, {645, 439, false},
+        {644, 440, false}, {760, 0, true},    {760, 600, true},  {760, 320, false}, {400, 100, false},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        no_lugar(c.x, c.y);
+        SCOPED_TRACE(testing::Message() << "carrier at (" << portador().x << ", " << c.y << ")");
+        espera(c.dentro);
+    }
+}
+
+// The carrier's position counts, not the ball's.
+TEST_P(Cruzamento, TheCarrierNotTheBallMustBeThere) {
+    no_lugar(400, 320);
+    x1 = x2 = px(700);
+    y1 = y2 = 100;
+    espera(false);
+}
+
+// The wide areas of the end the side defends never trigger.
+TEST_P(Cruzamento, NeverAtTheEndItDefends) {
+    for (float y : {100.0f, 500.0f}) {
+        SetUp();
+        portador().x = 815 - px(700);
+        portador().y = y;
+        SCOPED_TRACE(y);
+        espera(false);
+    }
+}
+
+// Whether he may stop to cross depends on what the ball is doing.
+TEST_P(Cruzamento, WhenTheCarrierMayCross) {
+    struct Caso {
+        int lancamento;
+        float distancia;  // of the ball from its target, on both axes
+        bool golaco, lanca, dispara;
+        const char* o_que;
+    } casos[] = {
+        {-1, 0, false, false, true, "ground pass arrived"},
+        {1, 5, false, false, true, "cross 5 px from its target"},
+        {1, 5.5f, false, false, false, "cross still travelling"},
+        {-1, 40, false, false, false, "ground pass still travelling"},
+        {0, 40, false, false, true, "dribbling"},
+        {2, 40, false, false, true, "out of a tackle duel"},
+        {4, 0, false, false, false, "shot"},
+        {0, 0, true, false, false, "goal celebrated"},
+        {-1, 0, false, true, false, "cross already prepared"},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        no_lugar(700, 100);
+        lancamento = c.lancamento;
+        x1 = x2 + c.distancia;
+        y1 = y2 - c.distancia;
+        golaco = c.golaco;
+        lanca = c.lanca;
+        SCOPED_TRACE(c.o_que);
+        necessidade_lancamento();
+        if (c.dispara) {
+            EXPECT_EQ(lancamento, 0);
+            EXPECT_TRUE(lanca);
+            EXPECT_FLOAT_EQ(x2, x1);
+            EXPECT_FLOAT_EQ(y2, y1);
+        } else {
+            EXPECT_EQ(lancamento, c.lancamento);
+            EXPECT_EQ(lanca, c.lanca);
+            EXPECT_FLOAT_EQ(x2, x1 - c.distancia);
+        }
+    }
+}
+
+// Only the side on the ball is looked at: the other side's slot stands in the area.
+TEST_P(Cruzamento, OnlyTheSideOnTheBall) {
+    no_lugar(700, 100);
+    time_bola = 1 - GetParam().lado;
+    espera(false);
+}
+
+const Lado LADOS[] = {{0, true, true}, {1, true, false}, {0, false, false}, {1, false, true}};
+
+std::string nome_do_caso(const testing::TestParamInfo<Lado>& i) {
+    static const char* nomes[] = {"HomeFirstHalf", "AwayFirstHalf", "HomeSecondHalf", "AwaySecondHalf"};
+    return nomes[i.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSidesBothHalves, Cruzamento, ::testing::ValuesIn(LADOS), nome_do_caso);
+
+// The worked case: an away carrier at (170, 440) crosses in the first half, when
+// his side attacks the left goal, and not in the second.
+TEST(CruzamentoMeioTempo, AwayCarrierAtTheLeftCornerOnlyInTheFirstHalf) {
+    for (bool primeiro : {true, false}) {
+        estado_inicial();
+        tabelas_zerar();
+        zerar();
+        if (!primeiro) std::strcpy(periodo, "Segundo Tempo");
+        time_bola = 1;
+        jogador_bola = 2;
+        jogadoraway[2].x = 170;
+        jogadoraway[2].y = 440;
+        lancamento = 0;
+        necessidade_lancamento();
+        EXPECT_EQ(lanca, primeiro) << (primeiro ? "first half" : "second half");
+    }
+}
+
+}  // namespace
+}  // namespace jogo
