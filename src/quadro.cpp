@@ -3,8 +3,6 @@
 // a first-time shot before the arrival of the pass that set it up).
 #include "quadro.h"
 
-#include <allegro.h>  // key[] only; everything else goes through the platform
-
 #include <cstdio>
 
 #include "core/estado.h"
@@ -27,8 +25,8 @@ static void servir(bool& pedido, amostra qual, int pan = 255) {
 
 // Both keypad keys held: fast mode ends off.
 static void teclas_modo_rapido() {
-    if (key[KEY_PLUS_PAD]) acelerado = true;
-    if (key[KEY_MINUS_PAD]) acelerado = false;
+    if (plat->apertada(tecla::mais_numerico)) acelerado = true;
+    if (plat->apertada(tecla::menos_numerico)) acelerado = false;
 }
 
 // Nothing is simulated while paused, but the timers run on: only the match clock
@@ -39,7 +37,7 @@ static void pausa() {
     do {
         mostrar_pausa();
         plat->esperar_tique(plat->relogio());
-    } while (!key[KEY_C]);
+    } while (!plat->apertada(tecla::c));
     min = temp_min;
     seg = temp_seg;
 }
@@ -65,10 +63,10 @@ static bool fim_de_jogo() {
 }
 
 bool quadro() {
-    if (key[KEY_ESC]) return false;
+    if (plat->apertada(tecla::esc)) return false;
     t1 = plat->relogio();
     teclas_modo_rapido();
-    if (key[KEY_P]) pausa();
+    if (plat->apertada(tecla::p)) pausa();
     replay_tocar();
     servir(toca_inicio, amostra::som_inicio);
 

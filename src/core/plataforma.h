@@ -10,6 +10,11 @@ namespace jogo {
 enum class amostra { torcida, fimjogo, falt, sgol, sgolfora, som_passes, som_inicio, rede, baliza };
 constexpr int NUM_AMOSTRAS = 9;
 
+// The keys the match reads. There are no key events: a key counts while it is held
+// at the moment it is asked about.
+enum class tecla { esc, p, c, r, enter, mais_numerico, menos_numerico };
+constexpr int NUM_TECLAS = 7;
+
 // One tick of the frame clock: 1/64 s. Holds and the match clock are in
 // milliseconds while every speed of the rules is per frame, so this tick sets
 // the pace of play.
@@ -29,6 +34,7 @@ public:
     virtual void mensagem(const char* texto) = 0;
     // Puts the finished frame on the screen, masked like every sprite.
     virtual void mostrar(BITMAP* quadro) = 0;
+    virtual bool apertada(tecla t) = 0;
 };
 
 // The platform the frame runs on, set once at start-up.

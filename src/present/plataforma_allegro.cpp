@@ -39,4 +39,9 @@ void plataforma_allegro::mensagem(const char* texto) { allegro_message("%s", tex
 
 void plataforma_allegro::mostrar(BITMAP* quadro) { draw_sprite(screen, quadro, 0, 0); }
 
+bool plataforma_allegro::apertada(tecla t) {
+    static const int codigos[NUM_TECLAS] = {KEY_ESC, KEY_P, KEY_C, KEY_R, KEY_ENTER, KEY_PLUS_PAD, KEY_MINUS_PAD};
+    return key[codigos[static_cast<int>(t)]] != 0;
+}
+
 }  // namespace jogo

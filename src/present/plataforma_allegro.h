@@ -17,6 +17,7 @@ public:
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override;
     void mensagem(const char* texto) override;
     void mostrar(BITMAP* quadro) override;
+    bool apertada(tecla t) override;
 
 private:
     using relogio_monotono = std::chrono::steady_clock;

@@ -17,12 +17,12 @@ void replay_tocar() {
         fazreplay = false;
         return;
     }
-    if (!key[KEY_R] && !fazreplay) return;
+    if (!plat->apertada(tecla::r) && !fazreplay) return;
 
     temp_min = min;
     temp_seg = seg;
     // Each picture stays at least two clock ticks, fast mode or not.
-    for (int per = 0; per < contareplay && !key[KEY_ENTER] && !key[KEY_ESC]; ++per) {
+    for (int per = 0; per < contareplay && !plat->apertada(tecla::enter) && !plat->apertada(tecla::esc); ++per) {
         t1 = plat->relogio();
         draw_sprite(rec.buffer, rec.replay[per], 0, 0);
         plat->mostrar(rec.buffer);

@@ -1,6 +1,5 @@
 // Whole frames on the virtual clock: the match clock, the whistle window, pause,
 // fast mode, the crowd, Escape and full time.
-#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -121,13 +120,13 @@ TEST_F(Quadro, PauseFreezesTheMatchClockButNotTheCounters) {
     const int antes = segundos_de_jogo();
     const int comeco_antes = comeco;
     int quadros_em_pausa = 0;
-    apertar(KEY_P);
+    apertar(tecla::p);
     p.ao_mostrar = [&] {
-        apertar(KEY_P, false);
+        apertar(tecla::p, false);
         // Escape and R mean nothing while paused; only C ends the pause.
-        apertar(KEY_ESC);
-        apertar(KEY_R);
-        if (++quadros_em_pausa == 200) apertar(KEY_C);
+        apertar(tecla::esc);
+        apertar(tecla::r);
+        if (++quadros_em_pausa == 200) apertar(tecla::c);
     };
     ASSERT_TRUE(quadro());
     p.ao_mostrar = nullptr;
@@ -139,15 +138,15 @@ TEST_F(Quadro, PauseFreezesTheMatchClockButNotTheCounters) {
 
 TEST_F(Quadro, PauseDuringTheKickOffSequenceCanSwallowTheWhistle) {
     jogar_ate([&] { return ms() > 15000; });
-    apertar(KEY_P);
+    apertar(tecla::p);
     int n = 0;
     p.ao_mostrar = [&] {
-        apertar(KEY_P, false);
-        if (++n == 200) apertar(KEY_C);
+        apertar(tecla::p, false);
+        if (++n == 200) apertar(tecla::c);
     };
     quadro();
     p.ao_mostrar = nullptr;
-    apertar(KEY_C, false);
+    apertar(tecla::c, false);
     // The pause ended past the whistle window: the clock was put back to 00:00
     // and runs from there.
     ASSERT_GT(comeco, 16100);
@@ -160,19 +159,19 @@ TEST_F(Quadro, PauseDuringTheKickOffSequenceCanSwallowTheWhistle) {
 
 TEST_F(Quadro, FastModeDropsTheWaitAndBothKeysLeaveItOff) {
     p.custo_quadro_us = 1000;  // one virtual millisecond of work a frame
-    apertar(KEY_PLUS_PAD);
+    apertar(tecla::mais_numerico);
     const long long inicio = p.agora_us;
     jogar_quadros(500);
     EXPECT_TRUE(acelerado);
     EXPECT_EQ(p.agora_us - inicio, 500 * 1000LL);
 
-    apertar(KEY_MINUS_PAD);
+    apertar(tecla::menos_numerico);
     jogar_quadros(1);
     EXPECT_FALSE(acelerado);
-    apertar(KEY_PLUS_PAD, false);
+    apertar(tecla::mais_numerico, false);
     jogar_quadros(1);
     EXPECT_FALSE(acelerado);
-    apertar(KEY_MINUS_PAD, false);
+    apertar(tecla::menos_numerico, false);
     const long long depois = p.agora_us;
     jogar_quadros(64);
     EXPECT_GE(p.agora_us - depois, 64LL * TIQUE_US - TIQUE_US);
@@ -181,7 +180,7 @@ TEST_F(Quadro, FastModeDropsTheWaitAndBothKeysLeaveItOff) {
 TEST_F(Quadro, EscapeEndsTheProgramAtTheLoopTest) {
     jogar_quadros(10);
     const int mostrados = p.quadros_mostrados;
-    apertar(KEY_ESC);
+    apertar(tecla::esc);
     EXPECT_FALSE(quadro());
     EXPECT_EQ(p.quadros_mostrados, mostrados);
 }
@@ -189,6 +188,7 @@ TEST_F(Quadro, EscapeEndsTheProgramAtTheLoopTest) {
 TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
     std::strcpy(equipe[cod_home].nome, "Uniao");
     std::strcpy(equipe[cod_away].nome, "Vila");
+    std::strcpy(periodo, "Segundo Tempo");
     score1 = 2;
     score2 = 1;
     struct caso {
@@ -199,7 +199,11 @@ TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
     const caso casos[] = {{90, 377, false}, {91, 300, false}, {91, 500, false}, {91, 301, true}, {91, 499, true}};
     for (const caso& c : casos) {
         min = c.minuto;
-        x1 = c.x;
+        // The ball rests for a free kick, so nothing moves it during the frame.
+        lancamento = 7;
+        falta = 0;
+        x1 = x2 = c.x;
+        y2 = y1;
         p.mensagens.clear();
         EXPECT_EQ(quadro(), !c.termina) << c.minuto << " min, ball at " << c.x;
         if (c.termina) {
@@ -234,40 +238,57 @@ TEST_F(Quadro, ReplayShowsTheRecordedFramesWithTheClockFrozen) {
     const int antes = segundos_de_jogo();
     const int mostrados = p.quadros_mostrados;
     const int apitos = p.quantos(amostra::fimjogo);
-    apertar(KEY_R);
-    p.ao_mostrar = [&] { apertar(KEY_R, false); };
+    apertar(tecla::r);
+    p.ao_mostrar = [&] { apertar(tecla::r, false); };
+    x1 = 200;  // in open play: no whistle after the replay
     quadro();
     p.ao_mostrar = nullptr;
     // The 30 recorded pictures, then the live frame; each picture stays two ticks.
     EXPECT_EQ(p.quadros_mostrados - mostrados, 31);
     EXPECT_EQ(segundos_de_jogo(), antes);
-    // The ball rests on the centre spot: the whistle restarts play.
+    EXPECT_EQ(p.quantos(amostra::fimjogo), apitos);
+
+    // After a goal the ball waits on the centre spot: the whistle restarts play.
+    apertar(tecla::r);
+    p.ao_mostrar = [&] { apertar(tecla::r, false); };
+    x1 = 377;
+    y1 = 316;
+    quadro();
+    p.ao_mostrar = nullptr;
     EXPECT_EQ(p.quantos(amostra::fimjogo), apitos + 1);
 }
 
 TEST_F(Quadro, EnterEndsAReplayPlayback) {
     contareplay = 100;
     const int mostrados = p.quadros_mostrados;
-    apertar(KEY_R);
+    apertar(tecla::r);
     int n = 0;
     p.ao_mostrar = [&] {
-        apertar(KEY_R, false);
-        if (++n == 5) apertar(KEY_ENTER);
+        apertar(tecla::r, false);
+        if (++n == 5) apertar(tecla::enter);
     };
     quadro();
     p.ao_mostrar = nullptr;
     EXPECT_EQ(p.quadros_mostrados - mostrados, 6);
 }
 
-TEST_F(Quadro, AMatchWithoutPlayEndsAtFullTimeWithTheResultBox) {
-    jogar_ate([] { return false; }, 30000);
+// A whole match: the half-time box, the second half, then the final whistle and the
+// result box with the score of the match, and the frame reports the end.
+TEST_F(Quadro, AWholeMatchEndsAtFullTimeWithTheResultBox) {
+    jogar_ate([] { return false; }, 60000);
     ASSERT_TRUE(terminou);
-    ASSERT_EQ(p.mensagens.size(), 1u);
-    EXPECT_EQ(p.mensagens[0], std::string("Fim de Jogo!\nResultado Final:\n") + equipe[cod_home].nome + " 0x0 " +
+    ASSERT_EQ(p.mensagens.size(), 2u);
+    EXPECT_EQ(p.mensagens[0], "Fim do Primeiro Tempo");
+    EXPECT_EQ(p.mensagens[1], std::string("Fim de Jogo!\nResultado Final:\n") + equipe[cod_home].nome + " " +
+                                  std::to_string(score1) + "x" + std::to_string(score2) + " " +
                                   equipe[cod_away].nome);
+    EXPECT_EQ(p.sons.back().qual, amostra::fimjogo);
     EXPECT_EQ(min, 91);
-    // 16 s of kick-off sequence, then 91 minutes of 3 s.
-    EXPECT_NEAR(ms(), 16000 + 91 * 3000, 100);
+    EXPECT_STREQ(periodo, "Segundo Tempo");
+    // Two kick-off sequences and 91 minutes of 3 s, plus the waits for the ball
+    // to reach the middle at the end of each half and the goals' replays.
+    EXPECT_GT(ms(), 2 * 16000 + 91 * 3000);
+    EXPECT_LT(ms(), 2 * 16000 + 91 * 3000 + 60000);
 }
 
 }  // namespace

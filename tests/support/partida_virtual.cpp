@@ -13,13 +13,9 @@
 
 namespace jogo {
 
-void soltar_teclas() { std::memset(const_cast<char*>(key), 0, KEY_MAX); }
-
-void apertar(int tecla, bool apertada) { key[tecla] = apertada ? 1 : 0; }
-
 void montar_partida(plataforma_teste& p, unsigned semente) {
     allegro_sem_tela();
-    soltar_teclas();
+    p.soltar_teclas();
     estado_inicial();
     tabelas_zerar();
     std::srand(semente);
@@ -29,7 +25,6 @@ void montar_partida(plataforma_teste& p, unsigned semente) {
 
 void desmontar_partida() {
     liberar_recursos();
-    soltar_teclas();
     plat = nullptr;
 }
 

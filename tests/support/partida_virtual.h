@@ -10,9 +10,6 @@
 
 namespace jogo {
 
-void soltar_teclas();
-void apertar(int tecla, bool apertada = true);
-
 // The program's start-up on platform `p`, headless, from a fixed seed; and its undoing.
 void montar_partida(plataforma_teste& p, unsigned semente);
 void desmontar_partida();
@@ -29,6 +26,7 @@ protected:
         return jogar_ate([] { return false; }, n);
     }
     long long ms() const { return p.agora_us / 1000; }
+    void apertar(tecla t, bool apertada = true) { p.apertar(t, apertada); }
 
     plataforma_teste p;
     bool terminou = false;  // a frame returned false

@@ -26,6 +26,12 @@ public:
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override;
     void mensagem(const char* texto) override;
     void mostrar(BITMAP* quadro) override;
+    bool apertada(tecla t) override { return teclas_[static_cast<int>(t)]; }
+
+    void apertar(tecla t, bool apertada = true) { teclas_[static_cast<int>(t)] = apertada; }
+    void soltar_teclas() {
+        for (bool& t : teclas_) t = false;
+    }
 
     // Moves the virtual clock on, firing every timer that falls due on the way.
     void avancar_us(long long us);
@@ -48,6 +54,7 @@ private:
         long long proximo_us;
     };
     std::vector<temporizador_virtual> temporizadores_;
+    bool teclas_[NUM_TECLAS] = {};
 };
 
 // The library started without a display: memory bitmaps, fonts, fills and BMP
