@@ -2,6 +2,7 @@
 #include "data/carregar.h"
 
 #include "data/cores.h"
+#include "data/formato.h"
 #include "data/leitura.h"
 #include "data/publico.h"
 #include "data/tabelas.h"
@@ -18,13 +19,13 @@ void carregar_de(const std::string& raiz) {
     // Squad slots the fixture leaves empty play as zero records, also when a
     // second league is loaded in the same run.
     tabelas_zerar();
-    ler_times(arquivo_config(raiz, "times.txt"));
-    ler_jogadores(arquivo_config(raiz, "jogadores.txt"));
-    ler_goleiros(arquivo_config(raiz, "goleiros.txt"));
-    ler_estadios(arquivo_config(raiz, "estadios.txt"));
-    ler_player(arquivo_config(raiz, "player.txt"));
-    ler_lista(arquivo_config(raiz, "lista.txt"));
-    conferir_elencos(arquivo_config(raiz, "jogadores.txt"));
+    ler_times(arquivo_config(raiz, ARQUIVO_TIMES));
+    ler_jogadores(arquivo_config(raiz, ARQUIVO_JOGADORES));
+    ler_goleiros(arquivo_config(raiz, ARQUIVO_GOLEIROS));
+    ler_estadios(arquivo_config(raiz, ARQUIVO_ESTADIOS));
+    ler_player(arquivo_config(raiz, ARQUIVO_PLAYER));
+    ler_lista(arquivo_config(raiz, ARQUIVO_LISTA));
+    conferir_elencos(arquivo_config(raiz, ARQUIVO_JOGADORES));
     calcular_publico();
     converter_cores();
     resolver_choque_cores();

@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "data/carregar.h"
+#include "data/latin1.h"
 
 namespace jogo {
 
@@ -16,6 +18,7 @@ std::string mensagem_dados(const std::string& arquivo, int registro, const std::
 }
 
 std::string fora_da_faixa(int valor, int minimo, int maximo) {
+    if (maximo == INT_MAX) return std::to_string(valor) + " is below " + std::to_string(minimo);
     return std::to_string(valor) + " is out of range " + std::to_string(minimo) + ".." + std::to_string(maximo);
 }
 
@@ -25,9 +28,22 @@ std::string citar(const std::string& palavra) {
     return "\"" + palavra.substr(0, MAXIMO) + "...\"";
 }
 
+// A file that is not there is most often a first run, or a run from another
+// folder: say where the program looked and how the default file comes back.
+static std::string nao_abriu(const std::string& caminho, const std::string& exibido, int erro) {
+    std::string m = exibido + ": cannot be opened: " + std::strerror(erro);
+    if (erro != ENOENT) return m;
+    if (std::filesystem::path(caminho).is_relative()) {
+        std::error_code e;
+        m += " (the program reads data/ from its working directory, " +
+             std::filesystem::current_path(e).string() + ")";
+    }
+    return m + "; `make data` in the project folder makes the missing default files";
+}
+
 leitor::leitor(const std::string& caminho, const std::string& exibido) : exibido_(exibido) {
     std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) throw erro_dados(exibido_ + ": cannot be opened: " + std::strerror(errno));
+    if (!f) throw erro_dados(nao_abriu(caminho, exibido_, errno));
     char bloco[4096];
     std::size_t lidos;
     while ((lidos = std::fread(bloco, 1, sizeof bloco, f)) > 0) texto_.insert(texto_.end(), bloco, bloco + lidos);
@@ -36,6 +52,10 @@ leitor::leitor(const std::string& caminho, const std::string& exibido) : exibido
     int erro = errno;
     std::fclose(f);
     if (falhou) throw erro_dados(exibido_ + ": cannot be read: " + std::strerror(erro));
+    utf8_ = utf8_nao_ascii(texto_.data(), texto_.size());
+    // The byte order mark some editors put first is no token.
+    static const char BOM[] = "\xEF\xBB\xBF";
+    if (utf8_ && texto_.size() >= 3 && std::memcmp(texto_.data(), BOM, 3) == 0) pos_ = 3;
 }
 
 void leitor::recusar(const std::string& campo, const std::string& motivo) const {
@@ -52,7 +72,12 @@ std::string leitor::proximo(const char* campo) {
     if (pos_ == texto_.size()) recusar(campo, "the file ends before the record is complete");
     std::size_t inicio = pos_;
     while (pos_ < texto_.size() && !espaco(texto_[pos_])) ++pos_;
-    return std::string(texto_.data() + inicio, pos_ - inicio);
+    std::string t(texto_.data() + inicio, pos_ - inicio);
+    if (!utf8_) return t;
+    std::string latin1, fora;
+    if (!utf8_para_latin1(t, latin1, fora))
+        recusar(campo, "the character " + fora + " is not in Latin-1, the only letters the font draws");
+    return latin1;
 }
 
 static bool digitos(const std::string& t, std::size_t de, std::size_t ate) {
@@ -97,6 +122,17 @@ float leitor::real(const char* campo) {
                                        std::chars_format::fixed);
     if (erro != std::errc() || fim != t.data() + t.size()) recusar(campo, citar(t) + " does not fit a float");
     return valor;
+}
+
+void leitor::operator()(const char* campo, float& valor, faixa f) {
+    valor = real(campo);
+    if (valor < f.minimo || valor > f.maximo) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "%g", valor);
+        recusar(campo, f.maximo == INT_MAX ? std::string(texto) + " is below " + std::to_string(f.minimo)
+                                           : std::string(texto) + " is out of range " + std::to_string(f.minimo) +
+                                                 ".." + std::to_string(f.maximo));
+    }
 }
 
 void leitor::palavra(const char* campo, char* destino, std::size_t capacidade) {

@@ -1,14 +1,26 @@
 // The token reader shared by the six league files: ints, prices and words.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace jogo {
 
+// The values a number field accepts, both ends included.
+struct faixa {
+    int minimo, maximo;
+};
+constexpr faixa QUALQUER{INT_MIN, INT_MAX};
+constexpr faixa NAO_NEGATIVO{0, INT_MAX};
+
 // Walks one file token by token. Every refusal throws erro_dados naming the
 // file, the current record and the field being read.
+//
+// A file that is well-formed UTF-8 and not plain ASCII (as most editors save
+// today) has its words turned into the Latin-1 the font draws; any other file
+// is Latin-1 already, byte for byte.
 class leitor {
 public:
     // Reads the whole file at once; `exibido` is the name the messages use.
@@ -27,6 +39,25 @@ public:
         palavra(campo, destino, N);
     }
 
+    // The fields of a record as data/formato.h lists them.
+    void operator()(const char* campo, int& valor, faixa f = QUALQUER) {
+        valor = inteiro_entre(campo, f.minimo, f.maximo);
+    }
+    void operator()(const char* campo, float& valor, faixa f);
+    template <std::size_t N>
+    void operator()(const char* campo, char (&destino)[N]) {
+        palavra(campo, destino, N);
+    }
+    // `quantos` codes named <nome>[0], <nome>[1]...
+    template <std::size_t N>
+    void lista(const char* nome, int (&codigos)[N], int quantos, faixa f) {
+        for (int i = 0; i < quantos; ++i) {
+            const std::string campo = std::string(nome) + "[" + std::to_string(i) + "]";
+            codigos[i] = inteiro_entre(campo.c_str(), f.minimo, f.maximo);
+        }
+    }
+    void fim_de_linha() {}  // line breaks carry no meaning to the reader
+
     [[noreturn]] void recusar(const std::string& campo, const std::string& motivo) const;
 
 private:
@@ -36,13 +67,15 @@ private:
     std::vector<char> texto_;
     std::size_t pos_ = 0;
     int registro_ = 1;
+    bool utf8_ = false;
 };
 
 // "<file>: record <n>, field <campo>: <motivo>"
 std::string mensagem_dados(const std::string& arquivo, int registro, const std::string& campo,
                            const std::string& motivo);
 
-// "<valor> is out of range <minimo>..<maximo>"
+// "<valor> is out of range <minimo>..<maximo>", or "<valor> is below <minimo>" for
+// a range without an upper end.
 std::string fora_da_faixa(int valor, int minimo, int maximo);
 
 // The word as the messages quote it: cut short when long.

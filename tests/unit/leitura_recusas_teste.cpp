@@ -33,7 +33,8 @@ TEST_F(LeituraRecusas, AMissingOrUnreadableFileIsRefused) {
             carregar_de(l.raiz);
             ADD_FAILURE() << nome << " missing was accepted";
         } catch (const erro_dados& e) {
-            EXPECT_EQ(std::string(e.what()), caminho + ": cannot be opened: No such file or directory");
+            EXPECT_EQ(std::string(e.what()), caminho + ": cannot be opened: No such file or directory; "
+                                                       "`make data` in the project folder makes the missing default files");
         }
         // A directory in its place opens but cannot be read.
         std::filesystem::create_directory(caminho);
@@ -116,6 +117,16 @@ const caso_recusa CASOS[] = {
      "data/config/lista.txt: record 1, field jogadorhome[1]: 0 is out of range 1..800"},
     {"outfield code 801", [](liga_teste& l) { l.lista = "0 1 0 0 0 0 0 1 801"; },
      "data/config/lista.txt: record 1, field jogadoraway[0]: 801 is out of range 1..800"},
+
+    // A ground cannot hold a negative crowd or charge a negative price.
+    {"capacity -80000", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[2], 4, "-80000"); },
+     "data/config/estadios.txt: record 3, field capacidade: -80000 is below 0"},
+    {"capacity -1", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[37], 4, "-1"); },
+     "data/config/estadios.txt: record 38, field capacidade: -1 is below 0"},
+    {"price -2.25", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[4], 5, "-2.25"); },
+     "data/config/estadios.txt: record 5, field preco: -2.25 is below 0"},
+    {"price -.01", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[0], 5, "-.01"); },
+     "data/config/estadios.txt: record 1, field preco: -0.01 is below 0"},
 
     // A club's ground.
     {"home stadium 38", [](liga_teste& l) { liga_teste::trocar_token(l.times[6], 6, "38"); },
@@ -216,12 +227,30 @@ TEST_F(LeituraRecusas, PricesAreDecimalsWithAPoint) {
     const struct {
         const char* escrito;
         float valor;
-    } PRECOS[] = {{"12", 12}, {"12.5", 12.5f}, {".5", 0.5f}, {"7.", 7}, {"-2.25", -2.25f}, {"+3.5", 3.5f}, {"0010.0100", 10.01f}};
+    } PRECOS[] = {{"12", 12}, {"12.5", 12.5f}, {".5", 0.5f}, {"7.", 7}, {"0", 0}, {"-0.0", 0}, {"+3.5", 3.5f}, {"0010.0100", 10.01f}};
     for (const auto& p : PRECOS) {
         liga_teste::trocar_token(liga.estadios[0], 5, p.escrito);
         liga.carregar();
         EXPECT_FLOAT_EQ(estadio[0].preco, p.valor) << p.escrito;
     }
+}
+
+// Run from another folder, the message says where the program looked.
+TEST_F(LeituraRecusas, AMissingFileUnderTheWorkingDirectorySaysWhereItLookedAndHowToGetItBack) {
+    liga.gravar();
+    std::filesystem::remove(liga.raiz + "/data/config/goleiros.txt");
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(liga.raiz);
+    std::string mensagem;
+    try {
+        carregar();
+    } catch (const erro_dados& e) {
+        mensagem = e.what();
+    }
+    std::filesystem::current_path(antes);
+    EXPECT_EQ(mensagem, "data/config/goleiros.txt: cannot be opened: No such file or directory (the program reads "
+                        "data/ from its working directory, " + std::filesystem::path(liga.raiz).string() +
+                        "); `make data` in the project folder makes the missing default files");
 }
 
 TEST_F(LeituraRecusas, IntsTakeASign) {

@@ -1,0 +1,147 @@
+// The format of the six league files, written once: each record's fields in file
+// order with their limits. The reader walks these lists to read a file and the
+// default-data generator to write one, so a change of the format is made here.
+#pragma once
+
+#include "data/leitor.h"
+#include "data/tabelas.h"
+#include "structsAllegro.h"
+
+namespace jogo {
+
+// The files under data/config/.
+constexpr const char* ARQUIVO_TIMES = "times.txt";
+constexpr const char* ARQUIVO_JOGADORES = "jogadores.txt";
+constexpr const char* ARQUIVO_GOLEIROS = "goleiros.txt";
+constexpr const char* ARQUIVO_ESTADIOS = "estadios.txt";
+constexpr const char* ARQUIVO_PLAYER = "player.txt";
+constexpr const char* ARQUIVO_LISTA = "lista.txt";
+
+constexpr int NUM_FORMACOES = 6;
+constexpr faixa FAIXA_CLUBE{0, MAX_TIMES - 1};
+constexpr faixa FAIXA_ESTADIO{0, MAX_ESTADIOS - 1};
+constexpr faixa FAIXA_FORMACAO{0, NUM_FORMACOES - 1};
+constexpr faixa FAIXA_COD_JOGADOR{1, MAX_JOGADORES};
+constexpr faixa FAIXA_COD_GOLEIRO{PRIMEIRO_COD_GOLEIRO, PRIMEIRO_COD_GOLEIRO + MAX_GOLEIROS - 1};
+// What the match steps need of a listed player: the steering step a speed below
+// 400, the tackle duel a playing line of 0, 1 or 2.
+constexpr faixa FAIXA_VELOCIDADE{0, 399};
+constexpr faixa FAIXA_POSICAO{0, 2};
+
+// A visitor `v` takes each field in turn: v(name, int&, faixa), v(name, float&,
+// faixa), v(name, char (&)[N]) for a word, v.lista(name, codes, count, faixa) and
+// v.fim_de_linha() where a written file breaks its line. Records end their line.
+
+template <typename V>
+void campos(times& t, V& v) {
+    v("cod", t.cod);
+    v("nome", t.nome);
+    v("abrev", t.abrev);
+    v("joga", t.joga);
+    v("dinheiro", t.dinheiro);
+    v("home", t.home, FAIXA_ESTADIO);  // picks the ground for the crowd and the panel
+    v("miniescudo", t.miniescudo);
+    v("escudo", t.escudo);
+    v("cor1", t.cor1);
+    v("cor2", t.cor2);
+    v("cor3", t.cor3);
+    v("divisao", t.divisao);
+}
+
+// level and xp stand before lesao in the file, after it in the record.
+template <typename V>
+void campos(jogadores& j, V& v) {
+    v("cod", j.cod);
+    v("nome", j.nome);
+    v("amarelo", j.amarelo);
+    v("vermelho", j.vermelho);
+    v("suspensao", j.suspensao);
+    v("level", j.level);
+    v("xp", j.xp);
+    v("lesao", j.lesao);
+    v("numero", j.numero);
+    v("velocidade", j.velocidade);
+    v("peso", j.peso);
+    v("forca", j.forca);
+    v("resistencia", j.resistencia);
+    v("chute", j.chute);
+    v("passe", j.passe);
+    v("finta", j.finta);
+    v("cruzamento", j.cruzamento);
+    v("cabeceio", j.cabeceio);
+    v("desarme", j.desarme);
+    v("intercep", j.intercep);
+    v("posicao", j.posicao);
+    v("codtime", j.codtime);
+}
+
+template <typename V>
+void campos(goleiros& g, V& v) {
+    v("cod", g.cod);
+    v("nome", g.nome);
+    v("amarelo", g.amarelo);
+    v("vermelho", g.vermelho);
+    v("suspensao", g.suspensao);
+    v("level", g.level);
+    v("xp", g.xp);
+    v("lesao", g.lesao);
+    v("numero", g.numero);
+    v("peso", g.peso);
+    v("altura", g.altura);
+    v("forca", g.forca);
+    v("resistencia", g.resistencia);
+    v("defesa", g.defesa);
+    v("reflexo", g.reflexo);
+    v("saidagol", g.saidagol);
+    v("penalti", g.penalti);
+    v("codtime", g.codtime);
+}
+
+// A negative crowd or price is no ground's.
+template <typename V>
+void campos(estadios& e, V& v) {
+    v("cod", e.cod);
+    v("nome", e.nome);
+    v("local", e.local);
+    v("capacidade", e.capacidade, NAO_NEGATIVO);
+    v("preco", e.preco, NAO_NEGATIVO);
+}
+
+// The manager's record comes in an order of its own.
+template <typename V>
+void campos(players& p, V& v) {
+    v("codtime", p.codtime);
+    v("habilidade", p.habilidade);
+    v("nome", p.nome);
+    v("apoiotorcida", p.apoiotorcida);
+}
+
+// The day's fixture as its file lists it: clubs, formations, then the squads' codes.
+struct partida_do_dia {
+    int cod_home, cod_away, tat_home, tat_away;
+    int num_gol_home, num_gol_away, num_jog_home, num_jog_away;
+    int goleirohome[MAX_ELENCO_GOL], jogadorhome[MAX_ELENCO_LINHA];
+    int goleiroaway[MAX_ELENCO_GOL], jogadoraway[MAX_ELENCO_LINHA];
+};
+
+// The counts come keepers first for both sides, but the lists side by side.
+template <typename V>
+void campos(partida_do_dia& p, V& v) {
+    v("cod_home", p.cod_home, FAIXA_CLUBE);
+    v("cod_away", p.cod_away, FAIXA_CLUBE);
+    v.fim_de_linha();
+    v("tat_home", p.tat_home, FAIXA_FORMACAO);
+    v("tat_away", p.tat_away, FAIXA_FORMACAO);
+    v.fim_de_linha();
+    v("num_gol_home", p.num_gol_home, faixa{0, MAX_ELENCO_GOL});
+    v("num_gol_away", p.num_gol_away, faixa{0, MAX_ELENCO_GOL});
+    v("num_jog_home", p.num_jog_home, faixa{0, MAX_ELENCO_LINHA});
+    v("num_jog_away", p.num_jog_away, faixa{0, MAX_ELENCO_LINHA});
+    v.fim_de_linha();
+    v.lista("goleirohome", p.goleirohome, p.num_gol_home, FAIXA_COD_GOLEIRO);
+    v.lista("jogadorhome", p.jogadorhome, p.num_jog_home, FAIXA_COD_JOGADOR);
+    v.lista("goleiroaway", p.goleiroaway, p.num_gol_away, FAIXA_COD_GOLEIRO);
+    v.lista("jogadoraway", p.jogadoraway, p.num_jog_away, FAIXA_COD_JOGADOR);
+}
+
+}  // namespace jogo
