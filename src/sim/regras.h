@@ -3,20 +3,12 @@
 
 #include <cmath>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
 #include "structsAllegro.h"
 
 namespace jogo {
-
-// The ball's kick-off spot on the centre of the pitch, where each half and each
-// restart after a goal begin.
-constexpr int BOLA_CENTRO_X = 377;
-constexpr int BOLA_CENTRO_Y = 316;
-
-// Each half opens with a kick-off sequence of this many ms: the clock stands still
-// and the whistle sounds as it ends.
-constexpr int SEQUENCIA_SAIDA_MS = 16000;
 
 // The side that plays from the left attacks toward growing x: the home side in the
 // first half, the away side in the second.
