@@ -28,7 +28,7 @@ inline const std::filesystem::path& arvore_de_teste() {
         std::filesystem::path raiz;
         arvore() : raiz(pasta_temporaria("gerador_arvore")) {
             allegro_sem_tela();
-            gerar_arvore(raiz.string());
+            gerador::gerar_arvore(raiz.string());
         }
         ~arvore() { std::filesystem::remove_all(raiz); }
     };

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(GeradorArvore, FirstRunMakesTheWholeTreeAndReportsEachFileOnce) {
-    const auto feitos = gerar_arvore(raiz.string());
+    const auto feitos = gerador::gerar_arvore(raiz.string());
     const std::set<std::string> unicos(feitos.begin(), feitos.end());
     EXPECT_EQ(unicos.size(), feitos.size());
     EXPECT_EQ(retratar(raiz).size(), feitos.size()) << "a file made but not reported, or a leftover";
@@ -46,9 +46,9 @@ TEST_F(GeradorArvore, FirstRunMakesTheWholeTreeAndReportsEachFileOnce) {
 }
 
 TEST_F(GeradorArvore, SecondRunChangesNothing) {
-    gerar_arvore(raiz.string());
+    gerador::gerar_arvore(raiz.string());
     const auto antes = retratar(raiz);
-    EXPECT_TRUE(gerar_arvore(raiz.string()).empty());
+    EXPECT_TRUE(gerador::gerar_arvore(raiz.string()).empty());
     const auto depois = retratar(raiz);
     ASSERT_EQ(antes.size(), depois.size());
     for (const auto& [nome, r] : antes) {
@@ -59,20 +59,20 @@ TEST_F(GeradorArvore, SecondRunChangesNothing) {
 }
 
 TEST_F(GeradorArvore, HandEditedFileSurvivesAndOnlyDeletedFilesComeBack) {
-    gerar_arvore(raiz.string());
+    gerador::gerar_arvore(raiz.string());
     const fs::path times = raiz / "data/config/times.txt";
     const std::string editado = ler_bytes(times) + "\n";  // the user's own league
     std::ofstream(times, std::ios::binary) << editado;
     fs::remove(raiz / "data/texturas/InGame/back2.bmp");
     fs::remove(raiz / "data/sons/InGame/rede.wav");
 
-    const auto feitos = gerar_arvore(raiz.string());
+    const auto feitos = gerador::gerar_arvore(raiz.string());
     EXPECT_EQ(feitos, (std::vector<std::string>{"data/texturas/InGame/back2.bmp", "data/sons/InGame/rede.wav"}));
     EXPECT_EQ(ler_bytes(times), editado);
 }
 
 TEST_F(GeradorArvore, TwoTreesMadeApartAreIdentical) {
-    gerar_arvore(raiz.string());
+    gerador::gerar_arvore(raiz.string());
     const auto a = retratar(raiz);
     const auto b = retratar(arvore_de_teste());
     ASSERT_EQ(a.size(), b.size());
@@ -83,7 +83,7 @@ TEST_F(GeradorArvore, TwoTreesMadeApartAreIdentical) {
 }
 
 TEST_F(GeradorArvore, BadFixtureIndicesChangeNothingAndSayWhy) {
-    gerar_arvore(raiz.string());
+    gerador::gerar_arvore(raiz.string());
     const fs::path lista = raiz / "data/config/lista.txt";
     const std::string antes = ler_bytes(lista);
     const struct {
@@ -92,7 +92,7 @@ TEST_F(GeradorArvore, BadFixtureIndicesChangeNothingAndSayWhy) {
     for (const auto& c : CASOS) {
         SCOPED_TRACE(std::string(c.home) + " v " + c.away);
         std::ostringstream saida, erros;
-        EXPECT_NE(trocar_partida(raiz.string(), c.home, c.away, saida, erros), 0);
+        EXPECT_NE(gerador::trocar_partida(raiz.string(), c.home, c.away, saida, erros), 0);
         EXPECT_NE(erros.str().find("not changed"), std::string::npos) << erros.str();
         EXPECT_NE(erros.str().find("club"), std::string::npos) << erros.str();
         EXPECT_EQ(ler_bytes(lista), antes);
@@ -101,11 +101,11 @@ TEST_F(GeradorArvore, BadFixtureIndicesChangeNothingAndSayWhy) {
 }
 
 TEST_F(GeradorArvore, FixtureKeepsTheOldListAndFieldsTheTwoClubsOwnPlayers) {
-    gerar_arvore(raiz.string());
+    gerador::gerar_arvore(raiz.string());
     const fs::path lista = raiz / "data/config/lista.txt";
     const std::string antes = ler_bytes(lista);
     std::ostringstream saida, erros;
-    ASSERT_EQ(trocar_partida(raiz.string(), "3", "17", saida, erros), 0) << erros.str();
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "3", "17", saida, erros), 0) << erros.str();
     EXPECT_EQ(ler_bytes(raiz / "data/config/lista.txt.bak"), antes);
 
     const auto t = ler_tokens(lista);
@@ -127,7 +127,7 @@ TEST_F(GeradorArvore, FixtureKeepsTheOldListAndFieldsTheTwoClubsOwnPlayers) {
 
     // A second change keeps the first new fixture as the copy.
     const std::string primeira = ler_bytes(lista);
-    ASSERT_EQ(trocar_partida(raiz.string(), "5", "6", saida, erros), 0) << erros.str();
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "5", "6", saida, erros), 0) << erros.str();
     EXPECT_EQ(ler_bytes(raiz / "data/config/lista.txt.bak"), primeira);
 }
 

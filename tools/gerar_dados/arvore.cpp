@@ -17,7 +17,7 @@
 
 namespace fs = std::filesystem;
 
-namespace jogo {
+namespace gerador {
 
 namespace {
 
@@ -83,7 +83,7 @@ std::vector<arquivo> conteudo_da_arvore(const liga_gerada& liga) {
     for (int q = 1; q <= 6; ++q)
         a.push_back(figura(fig + "r" + std::to_string(q) + ".bmp", [q] { return desenhar_replay(q); }));
     for (int k = 0; k < static_cast<int>(liga.clubes.size()); ++k) {
-        const clube_gerado& c = liga.clubes[k];
+        const jogo::times& c = liga.clubes[k];
         a.push_back(figura(c.escudo, [&c, k] { return desenhar_escudo(c, k); }));
         a.push_back(figura(c.miniescudo, [&c, k] {
             BITMAP* grande = desenhar_escudo(c, k);
@@ -138,4 +138,4 @@ std::vector<std::string> gerar_arvore(const std::string& raiz) {
     return feitos;
 }
 
-}  // namespace jogo
+}  // namespace gerador

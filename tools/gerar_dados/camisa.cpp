@@ -1,7 +1,7 @@
 // The player sprite, the ball and the offside flag.
 #include "figuras.h"
 
-namespace jogo {
+namespace gerador {
 
 // A player seen from the front. The trim (both sleeves joined by the shoulder yoke,
 // holding (13, 24)) and the body (holding (25, 25), where the number goes at y 21..28)
@@ -63,4 +63,4 @@ BITMAP* desenhar_impedido() {
     return b;
 }
 
-}  // namespace jogo
+}  // namespace gerador

@@ -1,17 +1,34 @@
-// Squad choice for formation 0 and the text of the fixture file.
+// Choosing a club's squad for the day's match and numbering its shirts, in one order.
 #include "elenco.h"
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
+#include <string>
 
-namespace jogo {
+namespace gerador {
 
-static const int VAGAS_POR_LINHA[3] = {3, 4, 3};  // formation 0: back three, midfield four, three forwards
-constexpr int MAX_LINHA = 17;
-constexpr int MAX_GOL = 3;
+namespace {
 
-static bool melhor(const atleta& a, const atleta& b) { return a.nota > b.nota; }
+constexpr int VAGAS_POR_LINHA[3] = {3, 4, 3};  // formation 0: back three, midfield four, three forwards
+constexpr int PRIMEIRA_CAMISA_DA_LINHA[3] = {2, 5, 9};
+constexpr int PRIMEIRA_CAMISA_RESERVA = 13;
+
+template <std::size_t N>
+int copiar_codigos(int (&destino)[N], const std::vector<int>& codigos) {
+    if (codigos.size() > N) throw std::logic_error("a squad longer than the fixture holds");
+    std::copy(codigos.begin(), codigos.end(), destino);
+    return static_cast<int>(codigos.size());
+}
+
+}  // namespace
+
+atleta atleta_de(const jogo::jogadores& j) { return {j.cod, j.codtime, j.posicao, j.velocidade + j.finta + j.desarme}; }
+
+atleta atleta_de(const jogo::goleiros& g) { return {g.cod, g.codtime, 0, g.defesa + g.reflexo}; }
+
+void ordenar(std::vector<atleta>& atletas) {
+    std::stable_sort(atletas.begin(), atletas.end(), [](const atleta& a, const atleta& b) { return a.nota > b.nota; });
+}
 
 escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vector<atleta>& goleiros) {
     std::vector<atleta> meus;
@@ -26,12 +43,12 @@ escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vect
                                  " outfield players in jogadores.txt; a side needs ten");
 
     escalacao e;
-    std::stable_sort(gols.begin(), gols.end(), melhor);
-    for (size_t i = 0; i < gols.size() && i < MAX_GOL; ++i) e.goleiros.push_back(gols[i].cod);
+    ordenar(gols);
+    for (size_t i = 0; i < gols.size() && i < jogo::MAX_ELENCO_GOL; ++i) e.goleiros.push_back(gols[i].cod);
 
     // The best of each line take that line's slots; a line short of players is made
     // up afterwards from the best of the others, so there are always ten starters.
-    std::stable_sort(meus.begin(), meus.end(), melhor);
+    ordenar(meus);
     std::vector<bool> usado(meus.size(), false);
     std::vector<int> titulares;
     for (int l = 0; l < 3; ++l) {
@@ -49,25 +66,35 @@ escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vect
             titulares.push_back(meus[i].cod);
         }
     e.linha = titulares;
-    for (size_t i = 0; i < meus.size() && e.linha.size() < MAX_LINHA; ++i)
+    for (size_t i = 0; i < meus.size() && e.linha.size() < jogo::MAX_ELENCO_LINHA; ++i)
         if (!usado[i]) e.linha.push_back(meus[i].cod);
     return e;
 }
 
-static void escrever_codigos(std::ostringstream& s, const std::vector<int>& codigos) {
-    for (size_t i = 0; i < codigos.size(); ++i) s << codigos[i] << (i + 1 == codigos.size() ? "\n" : " ");
+void numerar(std::vector<jogo::jogadores>& elenco) {
+    int reserva = PRIMEIRA_CAMISA_RESERVA;
+    for (int l = 0; l < 3; ++l) {
+        std::vector<jogo::jogadores*> da_linha;
+        for (auto& j : elenco)
+            if (j.posicao == l) da_linha.push_back(&j);
+        for (size_t a = 0; a < da_linha.size(); ++a)
+            for (size_t b = a + 1; b < da_linha.size(); ++b)
+                if (atleta_de(*da_linha[b]).nota > atleta_de(*da_linha[a]).nota) std::swap(da_linha[a], da_linha[b]);
+        for (size_t k = 0; k < da_linha.size(); ++k)
+            da_linha[k]->numero = static_cast<int>(k) < VAGAS_POR_LINHA[l] ? PRIMEIRA_CAMISA_DA_LINHA[l] + static_cast<int>(k) : reserva++;
+    }
 }
 
-std::string texto_lista(int home, int away, const escalacao& casa, const escalacao& fora) {
-    std::ostringstream s;
-    s << home << ' ' << away << "\n0 0\n"
-      << casa.goleiros.size() << ' ' << fora.goleiros.size() << ' ' << casa.linha.size() << ' '
-      << fora.linha.size() << '\n';
-    escrever_codigos(s, casa.goleiros);
-    escrever_codigos(s, casa.linha);
-    escrever_codigos(s, fora.goleiros);
-    escrever_codigos(s, fora.linha);
-    return s.str();
+jogo::partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora) {
+    jogo::partida_do_dia p{};
+    p.cod_home = home;
+    p.cod_away = away;
+    p.tat_home = p.tat_away = 0;
+    p.num_gol_home = copiar_codigos(p.goleirohome, casa.goleiros);
+    p.num_jog_home = copiar_codigos(p.jogadorhome, casa.linha);
+    p.num_gol_away = copiar_codigos(p.goleiroaway, fora.goleiros);
+    p.num_jog_away = copiar_codigos(p.jogadoraway, fora.linha);
+    return p;
 }
 
-}  // namespace jogo
+}  // namespace gerador

@@ -1,10 +1,12 @@
-// Choosing a club's squad for the day's match and writing the fixture file.
+// Choosing a club's squad for the day's match and numbering its shirts, in one order.
 #pragma once
 
-#include <string>
 #include <vector>
 
-namespace jogo {
+#include "data/formato.h"
+#include "structsAllegro.h"
+
+namespace gerador {
 
 // What the squad choice needs to know of a player or keeper.
 struct atleta {
@@ -13,6 +15,15 @@ struct atleta {
     int posicao;  // playing line of an outfield player: 0 defence, 1 midfield, 2 attack
     int nota;     // how good he is; the best of each line start
 };
+
+// An outfield player is rated on the attributes the match uses, a keeper on his saves.
+atleta atleta_de(const jogo::jogadores& j);
+atleta atleta_de(const jogo::goleiros& g);
+
+// The one order in which players are picked and numbered: the best first and,
+// between equal ratings, the one listed first. The line-up and the shirt numbers
+// both follow it, so a tie never gives a starter's number to a substitute.
+void ordenar(std::vector<atleta>& atletas);
 
 struct escalacao {
     std::vector<int> goleiros;  // the first one starts
@@ -25,8 +36,13 @@ struct escalacao {
 // side (no keeper, or fewer than ten outfield players).
 escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vector<atleta>& goleiros);
 
-// lista.txt: the eight ints (counts of keepers home, away, then outfield home, away)
-// and then the four lists of codes.
-std::string texto_lista(int home, int away, const escalacao& casa, const escalacao& fora);
+// Shirt numbers of one club's outfield players, line by line in the order above:
+// the best three defenders 2 to 4, four midfielders 5 to 8, three forwards 9 to 11
+// (so the starters wear 2 to 11 in slot order when each line has its men), the
+// others 13 up.
+void numerar(std::vector<jogo::jogadores>& elenco);
 
-}  // namespace jogo
+// The fixture file's contents for the two clubs (indices into the club table).
+jogo::partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora);
+
+}  // namespace gerador

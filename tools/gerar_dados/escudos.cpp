@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/cores.h"
 #include "figuras.h"
-#include "liga.h"
 
-namespace jogo {
+namespace gerador {
 
 constexpr int LADO = 60;
 
@@ -36,10 +36,13 @@ static bool segunda_cor_no_padrao(int padrao, int x, int y) {
     }
 }
 
-BITMAP* desenhar_escudo(const clube_gerado& clube, int indice) {
-    int r1, g1, b1, r2, g2, b2;
-    cor_do_nome(clube.cor1, r1, g1, b1);
-    cor_do_nome(clube.cor2, r2, g2, b2);
+// The shirt colours as the match paints them: the game's own colour table.
+BITMAP* desenhar_escudo(const jogo::times& clube, int indice) {
+    int primeira[3], segunda[3];
+    jogo::cor_do_nome(clube.cor1, jogo::coluna_cor::primeira_segunda, primeira);
+    jogo::cor_do_nome(clube.cor2, jogo::coluna_cor::primeira_segunda, segunda);
+    const int r1 = primeira[0], g1 = primeira[1], b1 = primeira[2];
+    const int r2 = segunda[0], g2 = segunda[1], b2 = segunda[2];
     const int c1 = rgb(r1, g1, b1), c2 = rgb(r2, g2, b2);
     const int contorno = rgb(22, 24, 30), dourado = rgb(214, 178, 72);
 
@@ -62,7 +65,7 @@ BITMAP* desenhar_escudo(const clube_gerado& clube, int indice) {
     int letra = c1;
     const int l1 = luminancia(r1, g1, b1), l2 = luminancia(r2, g2, b2);
     if (std::abs(l1 - l2) < 90) letra = l2 > 120 ? rgb(10, 10, 10) : rgb(255, 255, 255);
-    texto_grande(b, clube.abrev.c_str(), 30, 19, 2, letra == cor_mascara() ? rgb(250, 0, 250) : letra);
+    texto_grande(b, clube.abrev, 30, 19, 2, letra == cor_mascara() ? rgb(250, 0, 250) : letra);
     // A star above the band.
     const int estrela = rgb(255, 222, 90);
     for (int k = 0; k < 5; ++k) {
@@ -74,4 +77,4 @@ BITMAP* desenhar_escudo(const clube_gerado& clube, int indice) {
     return b;
 }
 
-}  // namespace jogo
+}  // namespace gerador

@@ -3,11 +3,9 @@
 
 #include <allegro.h>
 
-#include <string>
+#include "structsAllegro.h"
 
-namespace jogo {
-
-struct clube_gerado;
+namespace gerador {
 
 BITMAP* desenhar_fundo();          // back2.bmp, 800 x 700
 BITMAP* desenhar_camisa();         // jogador.bmp, 50 x 50
@@ -16,15 +14,13 @@ BITMAP* desenhar_digito(int d);    // 0.bmp .. 9.bmp
 BITMAP* desenhar_impedido();       // impedido.bmp
 BITMAP* desenhar_replay(int quadro);  // r1.bmp .. r6.bmp, quadro 1..6
 BITMAP* desenhar_pausa();          // pausado.bmp
-BITMAP* desenhar_escudo(const clube_gerado& clube, int indice);  // about 60 x 60
+BITMAP* desenhar_escudo(const jogo::times& clube, int indice);  // about 60 x 60
 BITMAP* reduzir(BITMAP* figura, int lado);  // the small crest
 
 // Helpers shared by the drawings.
 int rgb(int r, int g, int b);
 int cor_mascara();
-// The red, green, blue of a colour name of the club file (black when unknown).
-void cor_do_nome(const std::string& nome, int& r, int& g, int& b);
 // The built-in 8 x 8 font enlarged by a whole factor, centred on cx, top at y.
 void texto_grande(BITMAP* b, const char* texto, int cx, int y, int escala, int cor);
 
-}  // namespace jogo
+}  // namespace gerador

@@ -3,26 +3,11 @@
 
 #include "figuras.h"
 
-namespace jogo {
+namespace gerador {
 
 int rgb(int r, int g, int b) { return makecol(r, g, b); }
 
 int cor_mascara() { return makecol(255, 0, 255); }
-
-void cor_do_nome(const std::string& nome, int& r, int& g, int& b) {
-    static const struct { const char* nome; int r, g, b; } TABELA[] = {
-        {"clBlack", 0, 0, 0},       {"clWhite", 255, 255, 255},    {"clBlue", 0, 0, 255},
-        {"clRed", 255, 0, 0},       {"clMaroon", 128, 0, 0},       {"clSkyBlue", 128, 128, 255},
-        {"clBackground", 64, 64, 255}, {"clGreen", 0, 128, 0},     {"clYellow", 255, 255, 0},
-    };
-    r = g = b = 0;
-    for (const auto& c : TABELA)
-        if (nome == c.nome) {
-            r = c.r;
-            g = c.g;
-            b = c.b;
-        }
-}
 
 // Drawn small on a scratch picture and blown up pixel by pixel, so the letters stay crisp.
 void texto_grande(BITMAP* b, const char* texto, int cx, int y, int escala, int cor) {
@@ -43,4 +28,4 @@ BITMAP* reduzir(BITMAP* figura, int lado) {
     return p;
 }
 
-}  // namespace jogo
+}  // namespace gerador

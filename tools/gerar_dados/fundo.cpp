@@ -5,7 +5,7 @@
 #include "figuras.h"
 #include "sorteio.h"
 
-namespace jogo {
+namespace gerador {
 
 // Where the simulation puts things: goal lines at x 10 and 790, touch lines at
 // y 95 and 587, the centre spot at (402, 341), goal mouths y 305..370.
@@ -105,9 +105,10 @@ static void cartao(BITMAP* b, int x0, int y0, int x1, int y1, int borda_x, int b
     rectfill(b, x0 + borda_x, y0 + borda_y, x1 - borda_x, y1 - borda_y, rgb(46, 52, 66));
 }
 
-// The bottom strip: the two statistics cards (frame seeds (12, 644) and (621, 644),
-// insides (30, 644) and (632, 664)), the possession marker in two halves (seeds
-// (184, 664) and (220, 664)) and plain dark room for the commentary line at y 650.
+// The bottom strip: the two statistics cards (frames around SEMENTE_MOLDURA_HOME and
+// SEMENTE_MOLDURA_AWAY, insides around SEMENTE_INTERIOR_HOME and SEMENTE_INTERIOR_AWAY of
+// core/campo.h), the possession marker in two halves (around SEMENTE_MARCADOR_ESQUERDA
+// and SEMENTE_MARCADOR_DIREITA) and plain dark room for the commentary line at y 650.
 static void faixa_de_baixo(BITMAP* b) {
     rectfill(b, 0, FAIXA_BAIXO, 799, 699, rgb(16, 20, 28));
     hline(b, 0, FAIXA_BAIXO + 1, 799, rgb(58, 70, 92));
@@ -129,4 +130,4 @@ BITMAP* desenhar_fundo() {
     return b;
 }
 
-}  // namespace jogo
+}  // namespace gerador

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace jogo {
+namespace gerador {
 
 // Writes the missing files of the default data tree under raiz/data/ and never
 // touches one that exists, so a league the user edited stays theirs. Returns the
@@ -19,4 +19,4 @@ std::vector<std::string> gerar_arvore(const std::string& raiz);
 int trocar_partida(const std::string& raiz, const std::string& home, const std::string& away,
                    std::ostream& saida, std::ostream& erros);
 
-}  // namespace jogo
+}  // namespace gerador

@@ -3,7 +3,7 @@
 // for blanks, plus letters it leaves alone (ç õ ú Â Ê), so the folding is exercised.
 #include "liga_nomes.h"
 
-namespace jogo {
+namespace gerador {
 
 // Clubs 5 and 17 wear the same first and second colours: the clash rule has a case.
 // Clubs 38 and 39 share the grounds of clubs 0 and 12 (town derbies).
@@ -110,4 +110,4 @@ const char* const SOBRENOMES[] = {
 };
 const int NUM_SOBRENOMES = sizeof(SOBRENOMES) / sizeof(SOBRENOMES[0]);
 
-}  // namespace jogo
+}  // namespace gerador

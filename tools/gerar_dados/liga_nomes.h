@@ -1,7 +1,7 @@
 // The fictional names of the default league, in UTF-8 (turned into Latin-1 when written).
 #pragma once
 
-namespace jogo {
+namespace gerador {
 
 struct clube_modelo {
     const char* nome;
@@ -24,4 +24,4 @@ extern const int NUM_PRENOMES;
 extern const char* const SOBRENOMES[];
 extern const int NUM_SOBRENOMES;
 
-}  // namespace jogo
+}  // namespace gerador

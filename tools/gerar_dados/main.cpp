@@ -10,13 +10,13 @@
 int main(int argc, char** argv) {
     try {
         if (argc == 4 && std::string(argv[1]) == "--fixture")
-            return jogo::trocar_partida(".", argv[2], argv[3], std::cout, std::cerr);
+            return gerador::trocar_partida(".", argv[2], argv[3], std::cout, std::cerr);
         if (argc != 1) {
             std::cerr << "usage: gerar_dados                           make the missing files under ./data\n"
                          "       gerar_dados --fixture HOME AWAY      the day's match between clubs HOME and AWAY (0..39)\n";
             return 2;
         }
-        for (const std::string& feito : jogo::gerar_arvore(".")) std::cout << feito << '\n';
+        for (const std::string& feito : gerador::gerar_arvore(".")) std::cout << feito << '\n';
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "gerar_dados: " << e.what() << '\n';

@@ -1,7 +1,7 @@
 // The score digits: a lit seven-segment figure on a dark scoreboard tile.
 #include "figuras.h"
 
-namespace jogo {
+namespace gerador {
 
 constexpr int LARGURA_DIGITO = 50, ALTURA_DIGITO = 64;
 
@@ -87,4 +87,4 @@ BITMAP* desenhar_pausa() {
     return b;
 }
 
-}  // namespace jogo
+}  // namespace gerador

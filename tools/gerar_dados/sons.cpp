@@ -7,7 +7,7 @@
 
 #include "sorteio.h"
 
-namespace jogo {
+namespace gerador {
 
 using sinal = std::vector<double>;
 
@@ -216,4 +216,4 @@ pcm som_trave() {
     return para_pcm(s, 0.85);
 }
 
-}  // namespace jogo
+}  // namespace gerador

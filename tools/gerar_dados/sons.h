@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace jogo {
+namespace gerador {
 
 constexpr int TAXA_AMOSTRAS = 22050;
 
@@ -24,4 +24,4 @@ pcm som_trave();
 // A RIFF WAVE file: PCM, 16-bit, mono, 22050 Hz.
 std::string wav(const pcm& amostras);
 
-}  // namespace jogo
+}  // namespace gerador

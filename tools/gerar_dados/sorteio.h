@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace jogo {
+namespace gerador {
 
 // splitmix64: no library distribution in between, so no platform changes the draws.
 struct sorteio {
@@ -25,4 +25,4 @@ struct sorteio {
     double ruido() { return 2.0 * real() - 1.0; }
 };
 
-}  // namespace jogo
+}  // namespace gerador

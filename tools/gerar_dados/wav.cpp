@@ -1,7 +1,7 @@
 // The WAV container written by hand: the header fields little-endian, then the samples.
 #include "sons.h"
 
-namespace jogo {
+namespace gerador {
 
 static void u32(std::string& s, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -29,4 +29,4 @@ std::string wav(const pcm& amostras) {
     return s;
 }
 
-}  // namespace jogo
+}  // namespace gerador
