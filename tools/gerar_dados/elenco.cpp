@@ -72,16 +72,20 @@ escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vect
 }
 
 void numerar(std::vector<jogo::jogadores>& elenco) {
+    std::vector<atleta> ordem;
+    for (const jogo::jogadores& j : elenco) ordem.push_back(atleta_de(j));
+    ordenar(ordem);
+    auto jogador_de = [&](int cod) -> jogo::jogadores& {
+        return *std::find_if(elenco.begin(), elenco.end(), [cod](const jogo::jogadores& j) { return j.cod == cod; });
+    };
     int reserva = PRIMEIRA_CAMISA_RESERVA;
     for (int l = 0; l < 3; ++l) {
-        std::vector<jogo::jogadores*> da_linha;
-        for (auto& j : elenco)
-            if (j.posicao == l) da_linha.push_back(&j);
-        for (size_t a = 0; a < da_linha.size(); ++a)
-            for (size_t b = a + 1; b < da_linha.size(); ++b)
-                if (atleta_de(*da_linha[b]).nota > atleta_de(*da_linha[a]).nota) std::swap(da_linha[a], da_linha[b]);
-        for (size_t k = 0; k < da_linha.size(); ++k)
-            da_linha[k]->numero = static_cast<int>(k) < VAGAS_POR_LINHA[l] ? PRIMEIRA_CAMISA_DA_LINHA[l] + static_cast<int>(k) : reserva++;
+        int k = 0;
+        for (const atleta& a : ordem)
+            if (a.posicao == l) {
+                jogador_de(a.cod).numero = k < VAGAS_POR_LINHA[l] ? PRIMEIRA_CAMISA_DA_LINHA[l] + k : reserva++;
+                ++k;
+            }
     }
 }
 
