@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
 
@@ -11,17 +12,11 @@ namespace jogo {
 // A club colour (red, green, blue of its record) packed for the buffer.
 inline int cor_clube(const int (&c)[3]) { return makecol(c[0], c[1], c[2]); }
 
+// Flood fills the closed region of the background around the seed.
+inline void preencher(BITMAP* b, ponto_tela semente, int cor) { floodfill(b, semente.x, semente.y, cor); }
+
 // Side 0 is the home club; any other value the away club.
 inline const times& clube_do_lado(int lado) { return equipe[lado == 0 ? cod_home : cod_away]; }
-
-// Who holds the ball, for the marker and the commentary: the side's keeper on a
-// goalkeeper's ball, otherwise its outfielder on the ball (or the receiver of a pass
-// in flight).
-struct portador {
-    float x, y;
-    const char* nome;
-};
-portador portador_da_bola(int lado);
 
 void textos_informativos(BITMAP* b);    // FPS, match clock, half
 void painel_estadio(BITMAP* b);         // stadium, place, attendance, income

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/campo.h"
 #include "present/desenho_passos.h"
+#include "sim/posse.h"
 
 namespace jogo {
 
@@ -18,6 +20,9 @@ static void juntar(char (&narra)[TAMANHO_NARRACAO], const Partes*... partes) {
     }
 }
 
+// The kick-off line holds for this long once the kick-off sequence is over.
+constexpr int LINHA_DE_SAIDA_MS = 2000;
+
 // The first rule that holds gives the line. The kick-off line beats everything, the post
 // holds its 1.5 s whoever has the ball since (but yields to a goal); the rest follows
 // the state of play. The away side's texts differ from the home side's in a capital.
@@ -27,9 +32,10 @@ void compor_narracao(char (&narra)[TAMANHO_NARRACAO]) {
     const int inicio = comeco;
     const bool primeiro = primeiro_tempo();
 
-    if (inicio > 16000 && inicio <= 17999)
+    const int fim_saida = SEQUENCIA_SAIDA_MS + LINHA_DE_SAIDA_MS;
+    if (inicio > SEQUENCIA_SAIDA_MS && inicio < fim_saida)
         return juntar(narra, primeiro ? "E Comeca o Jogo!!!" : "E Comeca o Segundo Tempo!!");
-    if (traveou <= 1499 && !golaco && inicio > 18000) return juntar(narra, jogadorchute, " mandou na Trave!!");
+    if (traveou <= 1499 && !golaco && inicio > fim_saida) return juntar(narra, jogadorchute, " mandou na Trave!!");
 
     switch (lancamento) {
     case 1: return juntar(narra, jogadoranterior, " tenta um Cruzamento para ", nome);

@@ -1,7 +1,7 @@
 // The statistics panels: club-colour regions of the background and the five lines a side.
-#include "present/painel.h"
-
+#include "core/campo.h"
 #include "present/desenho_passos.h"
+#include "sim/posse.h"
 
 namespace jogo {
 
@@ -10,16 +10,10 @@ namespace jogo {
 void regioes_clube(BITMAP* b) {
     const times& home = equipe[cod_home];
     const times& away = equipe[cod_away];
-    floodfill(b, 12, 644, cor_clube(home.cora2));
-    floodfill(b, 30, 644, cor_clube(home.cora1));
-    floodfill(b, 621, 644, cor_clube(away.cora2));
-    floodfill(b, 632, 664, cor_clube(away.cora1));
-}
-
-// Truncated integer shares: 1 against 2 gives 33 and 66, so the two may add up to 99.
-void percentuais_posse(int home, int away, int& posse1, int& posse2) {
-    posse1 = (100 * home) / (home + away);
-    posse2 = (100 * away) / (home + away);
+    preencher(b, SEMENTE_MOLDURA_HOME, cor_clube(home.cora2));
+    preencher(b, SEMENTE_INTERIOR_HOME, cor_clube(home.cora1));
+    preencher(b, SEMENTE_MOLDURA_AWAY, cor_clube(away.cora2));
+    preencher(b, SEMENTE_INTERIOR_AWAY, cor_clube(away.cora1));
 }
 
 static void painel_lado(BITMAP* b, int x, const times& clube, int posse, int chutes, int passes,

@@ -1,12 +1,10 @@
-// The drawing on the pitch: offside flags, players in their order and size, the ball,
-// and the heading player's size.
+// The drawing on the pitch: offside flags, players in their order and size, and the ball.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 
 #include "core/estado.h"
-#include "present/desenho.h"
 #include "present/desenho_passos.h"
 #include "present/recursos.h"
 #include "tela_teste.h"
@@ -82,38 +80,6 @@ TEST_F(Campo, OffsideFlagsBesidePlayersBeyondTheLineAndTheBall) {
             << c.o_que;
         EXPECT_EQ(pixels_acesos(rec.buffer), opacos(rec.flag_impedido)) << c.o_que << ": one flag only";
     }
-}
-
-// At a header the heading player is drawn 55 x 55 from the same corner for 350 ms.
-TEST_F(Campo, HeaderSizeGrowsRightAndDownThenEnds) {
-    struct caso {
-        int time, cabecada, lancamento;
-        bool cabeceio_depois;
-        int home2, away2;  // drawn sizes of slot 2 afterwards
-    };
-    const caso casos[] = {
-        {0, 0, 4, true, 55, 50},
-        {1, 349, 4, true, 50, 55},
-        {0, 350, 4, true, 50, 50},   // not grown at 350, nor yet over
-        {0, 351, 4, false, 50, 50},  // over after 350 ms
-        {0, 100, 0, false, 50, 50},  // over once the ball is no longer a shot
-    };
-    for (const caso& c : casos) {
-        for (int i = 0; i < 10; ++i) homelargura[i] = awaylargura[i] = 50;
-        cabeceio = true, time_bola = c.time, jogador_bola = 2, cabecada = c.cabecada, lancamento = c.lancamento;
-        tamanho_cabeceio();
-        EXPECT_EQ(cabeceio, c.cabeceio_depois) << c.cabecada << " " << c.lancamento;
-        EXPECT_EQ(homelargura[2], c.home2) << c.cabecada << " " << c.lancamento;
-        EXPECT_EQ(awaylargura[2], c.away2) << c.cabecada << " " << c.lancamento;
-        for (int i : {0, 1, 3, 9}) EXPECT_EQ(homelargura[i] + awaylargura[i], 100);
-    }
-
-    // Grown sizes are reset all at once when the header ends.
-    homelargura[4] = awaylargura[7] = 55;
-    cabecada = 400;
-    tamanho_cabeceio();
-    EXPECT_EQ(homelargura[4], 50);
-    EXPECT_EQ(awaylargura[7], 50);
 }
 
 TEST_F(Campo, HeadingPlayerIsDrawnLargerFromHisCorner) {

@@ -1,7 +1,6 @@
-// The heading player drawn larger for a moment, and the end of the header.
-#include "present/desenho.h"
-
+// The heading player grows for a moment, and the header ends.
 #include "core/estado.h"
+#include "sim/passos.h"
 
 namespace jogo {
 

@@ -1,0 +1,90 @@
+// Possession: who holds the ball on each side and in each state of play, and the
+// shares of the possession samples.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/estado.h"
+#include "data/formacao.h"
+#include "data/tabelas.h"
+#include "sim/posse.h"
+
+namespace jogo {
+namespace {
+
+class Posse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        estado_inicial();
+        tabelas_zerar();
+        zerar();
+        std::strcpy(jogadorhome[6].nome, "Casa 6");
+        std::strcpy(jogadoraway[6].nome, "Fora 6");
+        std::strcpy(goleirohome[0].nome, "Goleiro Casa");
+        std::strcpy(goleiroaway[0].nome, "Goleiro Fora");
+        jogadorhome[6].x = 100, jogadorhome[6].y = 110;
+        jogadoraway[6].x = 200, jogadoraway[6].y = 210;
+        goleirohome[0].x = 15, goleirohome[0].y = 300;
+        goleiroaway[0].x = 740, goleiroaway[0].y = 310;
+        jogador_bola = 6;
+    }
+};
+
+// The keeper holds it only on a goalkeeper's ball; in every other state, a pass in
+// flight included, it is the side's outfielder in `jogador_bola`.
+TEST_F(Posse, TheKeeperOnAGoalkeepersBallOtherwiseTheOutfielderOnTheBall) {
+    struct caso {
+        int lado, lancamento;
+        const char* nome;
+        float x, y;
+    };
+    const caso casos[] = {
+        {0, 6, "Goleiro Casa", 15, 300}, {1, 6, "Goleiro Fora", 740, 310},
+        {0, 0, "Casa 6", 100, 110},      {1, 0, "Fora 6", 200, 210},
+        {0, -1, "Casa 6", 100, 110},     {1, 1, "Fora 6", 200, 210},
+        {1, 7, "Fora 6", 200, 210},      {0, 8, "Casa 6", 100, 110},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "side " << c.lado << ", state " << c.lancamento);
+        lancamento = c.lancamento;
+        const portador p = portador_da_bola(c.lado);
+        EXPECT_STREQ(p.nome, c.nome);
+        EXPECT_FLOAT_EQ(p.x, c.x);
+        EXPECT_FLOAT_EQ(p.y, c.y);
+    }
+}
+
+// The holder is asked for the side named, not the side in possession.
+TEST_F(Posse, TheSideAskedForNotTheSideInPossession) {
+    time_bola = 1;
+    lancamento = 0;
+    EXPECT_STREQ(portador_da_bola(0).nome, "Casa 6");
+}
+
+// Truncated integer shares of the samples, so the two may add up to 99.
+TEST_F(Posse, SharesAreTruncatedPercentages) {
+    struct caso {
+        int home, away, posse1, posse2;
+    };
+    const caso casos[] = {
+        {1, 0, 100, 0}, {0, 1, 0, 100}, {1, 2, 33, 66}, {2, 1, 66, 33}, {3, 1, 75, 25}, {199, 1, 99, 0},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.home << " against " << c.away);
+        int posse1 = -1, posse2 = -1;
+        percentuais_posse(c.home, c.away, posse1, posse2);
+        EXPECT_EQ(posse1, c.posse1);
+        EXPECT_EQ(posse2, c.posse2);
+    }
+}
+
+// The match starts with one home sample, so the shares are defined from the first frame.
+TEST_F(Posse, SharesAreDefinedFromTheStartOfTheMatch) {
+    int posse1 = -1, posse2 = -1;
+    percentuais_posse(possedebola_home, possedebola_away, posse1, posse2);
+    EXPECT_EQ(posse1, 100);
+    EXPECT_EQ(posse2, 0);
+}
+
+}  // namespace
+}  // namespace jogo

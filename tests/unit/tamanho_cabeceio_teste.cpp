@@ -1,0 +1,69 @@
+// The header's moment: the heading player grows from his corner for 350 ms, then the
+// header ends and every player is back to his size.
+#include <gtest/gtest.h>
+
+#include "core/estado.h"
+#include "data/formacao.h"
+#include "data/tabelas.h"
+#include "sim/passos.h"
+
+namespace jogo {
+namespace {
+
+class TamanhoCabeceio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        estado_inicial();
+        tabelas_zerar();
+        zerar();
+        cabeceio = true;
+        jogador_bola = 2;
+        lancamento = 4;
+    }
+};
+
+TEST_F(TamanhoCabeceio, HeaderSizeGrowsThenEnds) {
+    struct caso {
+        int time, cabecada, lancamento;
+        bool cabeceio_depois;
+        int home2, away2;  // sizes of slot 2 afterwards
+    };
+    const caso casos[] = {
+        {0, 0, 4, true, 55, 50},
+        {1, 349, 4, true, 50, 55},
+        {0, 350, 4, true, 50, 50},   // not grown at 350, nor yet over
+        {0, 351, 4, false, 50, 50},  // over after 350 ms
+        {0, 100, 0, false, 50, 50},  // over once the ball is no longer a shot
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "side " << c.time << ", " << c.cabecada << " ms, state " << c.lancamento);
+        for (int i = 0; i < 10; ++i) homelargura[i] = awaylargura[i] = 50;
+        cabeceio = true, time_bola = c.time, cabecada = c.cabecada, lancamento = c.lancamento;
+        tamanho_cabeceio();
+        EXPECT_EQ(cabeceio, c.cabeceio_depois);
+        EXPECT_EQ(homelargura[2], c.home2);
+        EXPECT_EQ(awaylargura[2], c.away2);
+        for (int i : {0, 1, 3, 9}) EXPECT_EQ(homelargura[i] + awaylargura[i], 100) << "slot " << i;
+    }
+}
+
+// Grown sizes are reset all at once when the header ends, whoever grew.
+TEST_F(TamanhoCabeceio, EndOfTheHeaderResetsEverySize) {
+    homelargura[4] = awaylargura[7] = 55;
+    cabecada = 400;
+    tamanho_cabeceio();
+    EXPECT_EQ(homelargura[4], 50);
+    EXPECT_EQ(awaylargura[7], 50);
+    EXPECT_FALSE(cabeceio);
+}
+
+// Without a header nobody grows, even in the first 350 ms of a shot.
+TEST_F(TamanhoCabeceio, AShotThatIsNoHeaderGrowsNobody) {
+    cabeceio = false;
+    cabecada = 0;
+    tamanho_cabeceio();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(homelargura[i] + awaylargura[i], 100) << "slot " << i;
+}
+
+}  // namespace
+}  // namespace jogo
