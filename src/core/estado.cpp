@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "core/campo.h"
+
 namespace jogo {
 
 contador comeco, seg, min;
@@ -80,8 +82,8 @@ void estado_inicial() {
     jogador_bola = 9;
     lancamento = 8;
 
-    x1 = x2 = orix = 377;
-    y1 = y2 = oriy = 316;
+    x1 = x2 = orix = BOLA_CENTRO_X;
+    y1 = y2 = oriy = BOLA_CENTRO_Y;
     velocidade = 1.82f;
     altura = 50;
     largura = 50;

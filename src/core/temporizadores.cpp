@@ -1,6 +1,7 @@
 // The timer callbacks. They run on the timer thread and only touch atomic counters.
 #include "core/temporizadores.h"
 
+#include "core/campo.h"
 #include "core/estado.h"
 
 namespace jogo {
@@ -15,9 +16,9 @@ void conta_fps() {
 }
 
 // One match second every 50 ms, so a match minute lasts 3 s. The clock stands
-// still through the 16 s kick-off sequence of each half.
+// still through the kick-off sequence of each half.
 void tempo_jogo() {
-    if (comeco > 16000) ++seg;
+    if (comeco > SEQUENCIA_SAIDA_MS) ++seg;
     if (seg == 60) {
         ++min;
         seg = 0;
@@ -28,7 +29,7 @@ void tempo_jogo() {
 // sequences and the celebration between a goal and its restart.
 void variar() {
     variacao = variacao == 0 ? 1 : 0;
-    if (golaco || comeco <= 16000) return;
+    if (golaco || comeco <= SEQUENCIA_SAIDA_MS) return;
     if (time_bola == 0)
         ++possedebola_home;
     else if (time_bola == 1)

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "core/ritmo.h"
 #include "core/sons.h"
@@ -10,7 +11,7 @@
 
 namespace jogo {
 
-static bool bola_no_centro() { return x1 == 377 && y1 == 316; }
+static bool bola_no_centro() { return x1 == BOLA_CENTRO_X && y1 == BOLA_CENTRO_Y; }
 
 void replay_tocar() {
     if (tirareplay) {

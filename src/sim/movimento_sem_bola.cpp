@@ -71,7 +71,7 @@ void atualizar_linha(int lado, int i, bool da_esquerda) {
         primeira = 0;
     }
     // Nobody re-plans before the kick-off sequence is over: they hold their spots.
-    if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && comeco > 16000) primeira = 1;
+    if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && comeco > SEQUENCIA_SAIDA_MS) primeira = 1;
     passo_x_depois_y(j.x, j.y, alvo[0], alvo[1], VELOCIDADE_SEM_BOLA);
 }
 

@@ -28,7 +28,7 @@ const espera ESPERAS[] = {
     {2, roubada, 99},      // a tackle just made
     {6, tiro_meta, 2999},  // goalkeeper's ball
     {7, falta, 2999},      // free kick
-    {8, comeco, 15999},    // kick-off sequence
+    {8, comeco, SEQUENCIA_SAIDA_MS - 1},  // kick-off sequence
     {3, tempo_gol, 4999},  // goal
 };
 

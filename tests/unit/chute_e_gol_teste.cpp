@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
@@ -67,7 +68,7 @@ protected:
 
     // A shot flying at the goal, with its target on the goal line, carrier far from the zone.
     static void chute_no_ar(const Ataque& a, float x, float y) {
-        carregador(a, 9, 377, 316);
+        carregador(a, 9, BOLA_CENTRO_X, BOLA_CENTRO_Y);
         lancamento = 4;
         x1 = x;
         y1 = y;
@@ -326,7 +327,7 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         EXPECT_EQ(lancamento, 3);
         EXPECT_EQ(time_bola, 1 - c.marcou);
         EXPECT_EQ(jogador_bola, 8);
-        EXPECT_TRUE(x1 == 377 && x2 == 377 && y1 == 316 && y2 == 316);
+        EXPECT_TRUE(x1 == BOLA_CENTRO_X && x2 == BOLA_CENTRO_X && y1 == BOLA_CENTRO_Y && y2 == BOLA_CENTRO_Y);
         const int base_casa = c.primeiro ? 1 : 12, base_fora = c.primeiro ? 12 : 1;
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(jogadorhome[i].x, posicoes[0][base_casa + i][0]) << i;
@@ -402,7 +403,7 @@ TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
             SCOPED_TRACE(::testing::Message() << a.nome << " at (" << c.x << ", " << c.y << ")");
             SetUp();
             carregador(a, 2, c.x, c.y);
-            bola(377, 316);
+            bola(BOLA_CENTRO_X, BOLA_CENTRO_Y);
             largura = 51;  // a ball in the air is always headed from the zone
             chute_e_gol();
             EXPECT_EQ(lancamento == 4, c.dentro);
@@ -424,7 +425,7 @@ TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
                     std::srand(semente);
                     carregador(a, 5, x, 300);
                     lancamento = estado;
-                    bola(377, 316);  // the ball is not at its target: at the feet is enough
+                    bola(BOLA_CENTRO_X, BOLA_CENTRO_Y);  // the ball is not at its target: at the feet is enough
                     x2 = 500;
                     chute_e_gol();
                     if (lancamento != 4) continue;

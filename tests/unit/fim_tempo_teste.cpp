@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "core/plataforma.h"
 #include "data/formacao.h"
@@ -128,10 +129,10 @@ TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
     EXPECT_EQ(jogador_bola, 9);
     EXPECT_EQ(lancamento, 8);
     EXPECT_EQ(falta, 3000);
-    EXPECT_FLOAT_EQ(x1, 377);
-    EXPECT_FLOAT_EQ(y1, 316);
-    EXPECT_FLOAT_EQ(x2, 377);
-    EXPECT_FLOAT_EQ(y2, 316);
+    EXPECT_FLOAT_EQ(x1, BOLA_CENTRO_X);
+    EXPECT_FLOAT_EQ(y1, BOLA_CENTRO_Y);
+    EXPECT_FLOAT_EQ(x2, BOLA_CENTRO_X);
+    EXPECT_FLOAT_EQ(y2, BOLA_CENTRO_Y);
     EXPECT_FLOAT_EQ(altura, 50);
     EXPECT_FLOAT_EQ(largura, 50);
     EXPECT_TRUE(toca_inicio);

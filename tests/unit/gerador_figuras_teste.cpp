@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "core/campo.h"
 #include "gerador_apoio.h"
 
 namespace jogo {
@@ -19,7 +20,7 @@ BITMAP* figura(const std::string& caminho) {
 
 struct semente {
     const char* regiao;
-    int x, y;
+    ponto_tela p;
     int x0, y0, x1, y1;  // a fill from the seed must stay inside this box
 };
 
@@ -37,8 +38,8 @@ int cor_nova() { return makecol(1, 254, 3); }
 // every other seed of the table alone.
 void conferir_regiao(BITMAP* b, const semente& s, const std::vector<semente>& todas) {
     SCOPED_TRACE(s.regiao);
-    BITMAP* c = preencher_copia(b, s.x, s.y, cor_nova());
-    EXPECT_EQ(getpixel(c, s.x, s.y), cor_nova());
+    BITMAP* c = preencher_copia(b, s.p.x, s.p.y, cor_nova());
+    EXPECT_EQ(getpixel(c, s.p.x, s.p.y), cor_nova());
     int fora = 0, mudou = 0;
     for (int y = 0; y < b->h; ++y)
         for (int x = 0; x < b->w; ++x) {
@@ -50,7 +51,7 @@ void conferir_regiao(BITMAP* b, const semente& s, const std::vector<semente>& to
     EXPECT_GT(mudou, 100) << "the region is a speck";
     for (const semente& o : todas)
         if (&o != &s) {
-            EXPECT_EQ(getpixel(c, o.x, o.y), getpixel(b, o.x, o.y)) << "reached " << o.regiao;
+            EXPECT_EQ(getpixel(c, o.p.x, o.p.y), getpixel(b, o.p.x, o.p.y)) << "reached " << o.regiao;
         }
     destroy_bitmap(c);
 }
@@ -61,9 +62,12 @@ TEST(GeradorFiguras, BackgroundSeedsEachFillOneClosedRegionOfTheBottomStrip) {
     ASSERT_EQ(b->w, 800);
     ASSERT_EQ(b->h, 700);
     const std::vector<semente> SEMENTES = {
-        {"home panel frame", 12, 644, 0, 598, 186, 699},  {"home panel inside", 30, 644, 8, 604, 180, 696},
-        {"away panel frame", 621, 644, 610, 598, 799, 699}, {"away panel inside", 632, 664, 618, 604, 795, 696},
-        {"marker first half", 184, 664, 182, 650, 219, 692}, {"marker second half", 220, 664, 215, 650, 258, 692},
+        {"home panel frame", SEMENTE_MOLDURA_HOME, 0, 598, 186, 699},
+        {"home panel inside", SEMENTE_INTERIOR_HOME, 8, 604, 180, 696},
+        {"away panel frame", SEMENTE_MOLDURA_AWAY, 610, 598, 799, 699},
+        {"away panel inside", SEMENTE_INTERIOR_AWAY, 618, 604, 795, 696},
+        {"marker left half", SEMENTE_MARCADOR_ESQUERDA, 182, 650, 219, 692},
+        {"marker right half", SEMENTE_MARCADOR_DIREITA, 215, 650, 258, 692},
     };
     for (const semente& s : SEMENTES) conferir_regiao(b, s, SEMENTES);
     destroy_bitmap(b);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
@@ -173,8 +174,8 @@ TEST_F(MovimentoSemBola, ArrivalRaisesTheFlagInsideTheWindowAfterTheKickOffSeque
     };
     const caso casos[] = {
         {20, 0, 20000, false},   {-20, 0, 20000, false}, {0, 20, 20000, false},
-        {0, -20, 20000, false},  {19.5f, -19.5f, 20000, true}, {0, 0, 16001, true},
-        {0, 0, 16000, false},    {5, 5, 0, false},
+        {0, -20, 20000, false},  {19.5f, -19.5f, 20000, true}, {0, 0, SEQUENCIA_SAIDA_MS + 1, true},
+        {0, 0, SEQUENCIA_SAIDA_MS, false},    {5, 5, 0, false},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.dx << ", " << c.dy << " at comeco " << c.comeco);
@@ -190,7 +191,7 @@ TEST_F(MovimentoSemBola, ArrivalRaisesTheFlagInsideTheWindowAfterTheKickOffSeque
 }
 
 TEST_F(MovimentoSemBola, DuringTheKickOffSequenceAPlayerOnHisSpotKeepsIt) {
-    comeco = 16000;
+    comeco = SEQUENCIA_SAIDA_MS;
     poshome[5][0] = 230;
     poshome[5][1] = 260;
     jogadorhome[5].x = 230;

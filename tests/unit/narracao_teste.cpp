@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
 #include "present/narracao.h"
@@ -56,21 +57,26 @@ TEST_F(Narracao, EachRuleWithTheStateThatSelectsItInOrder) {
         {"second half: sides back", [] { lancamento = 8, comeco = 11999, segundo_tempo(); },
          "Os Times voltam para o Segundo Tempo... "},
         {"referee from 12000", [] { lancamento = 8, comeco = 12000; }, "O Juiz vai autorizar o inicio da partida..."},
-        {"referee whoever holds the ball", [] { lancamento = 8, comeco = 16000, fora(); },
+        {"referee to the end of the sequence, whoever holds the ball",
+         [] { lancamento = 8, comeco = SEQUENCIA_SAIDA_MS, fora(); },
          "O Juiz vai autorizar o inicio da partida..."},
-        {"kick-off from 16001", [] { lancamento = 8, comeco = 16001; }, "E Comeca o Jogo!!!"},
-        {"kick-off to 17999", [] { lancamento = 0, comeco = 17999; }, "E Comeca o Jogo!!!"},
-        {"second-half kick-off", [] { lancamento = 8, comeco = 16001, segundo_tempo(); }, "E Comeca o Segundo Tempo!!"},
-        {"kick-off over at 18000", [] { comeco = 18000; }, "Zico vai Conduzindo a Bola..."},
+        {"kick-off line once the sequence is over", [] { lancamento = 8, comeco = SEQUENCIA_SAIDA_MS + 1; },
+         "E Comeca o Jogo!!!"},
+        {"kick-off line for 2 s", [] { lancamento = 0, comeco = SEQUENCIA_SAIDA_MS + 1999; }, "E Comeca o Jogo!!!"},
+        {"second-half kick-off", [] { lancamento = 8, comeco = SEQUENCIA_SAIDA_MS + 1, segundo_tempo(); },
+         "E Comeca o Segundo Tempo!!"},
+        {"kick-off line over after 2 s", [] { comeco = SEQUENCIA_SAIDA_MS + 2000; }, "Zico vai Conduzindo a Bola..."},
         // Precedence: the kick-off line beats a post and a goal.
-        {"kick-off beats a post", [] { comeco = 17000, traveou = 0; }, "E Comeca o Jogo!!!"},
-        {"kick-off beats a goal", [] { comeco = 16500, lancamento = 3, golaco = true; }, "E Comeca o Jogo!!!"},
+        {"kick-off beats a post", [] { comeco = SEQUENCIA_SAIDA_MS + 1000, traveou = 0; }, "E Comeca o Jogo!!!"},
+        {"kick-off beats a goal", [] { comeco = SEQUENCIA_SAIDA_MS + 500, lancamento = 3, golaco = true; },
+         "E Comeca o Jogo!!!"},
         // The post: the shooter's name for 1.5 s, whoever has the ball since, not over a goal.
         {"post", [] { traveou = 0, lancamento = 4; }, "Romario mandou na Trave!!"},
         {"post holds while another carries", [] { traveou = 1499, fora(); }, "Romario mandou na Trave!!"},
         {"post over after 1.5 s", [] { traveou = 1500; }, "Zico vai Conduzindo a Bola..."},
         {"no post during a goal", [] { traveou = 200, lancamento = 3, golaco = true; }, "Zico eh Gooooooolllll!!!!!"},
-        {"no post line before 18001", [] { comeco = 18000, traveou = 0; }, "Zico vai Conduzindo a Bola..."},
+        {"no post line within 2 s of the sequence", [] { comeco = SEQUENCIA_SAIDA_MS + 2000, traveou = 0; },
+         "Zico vai Conduzindo a Bola..."},
         // Passing, carrying, tackling, scoring.
         {"cross", [] { lancamento = 1; }, "Rivelino tenta um Cruzamento para Zico"},
         {"pass", [] { lancamento = -1; }, "Rivelino faz um passe em direcao a Zico"},

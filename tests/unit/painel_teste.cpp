@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "present/desenho.h"
 #include "present/desenho_passos.h"
@@ -15,16 +16,18 @@ namespace {
 
 using Painel = TelaTeste;
 
+int em(BITMAP* b, ponto_tela p) { return getpixel(b, p.x, p.y); }
+
 TEST_F(Painel, ClubColoursFillTheirRegionsOnly) {
     draw_sprite(rec.buffer, rec.grama, 0, 0);
     regioes_clube(rec.buffer);
-    EXPECT_EQ(getpixel(rec.buffer, 12, 644), home2);
-    EXPECT_EQ(getpixel(rec.buffer, 30, 644), home1);
-    EXPECT_EQ(getpixel(rec.buffer, 621, 644), away2);
-    EXPECT_EQ(getpixel(rec.buffer, 632, 664), away1);
+    EXPECT_EQ(em(rec.buffer, SEMENTE_MOLDURA_HOME), home2);
+    EXPECT_EQ(em(rec.buffer, SEMENTE_INTERIOR_HOME), home1);
+    EXPECT_EQ(em(rec.buffer, SEMENTE_MOLDURA_AWAY), away2);
+    EXPECT_EQ(em(rec.buffer, SEMENTE_INTERIOR_AWAY), away1);
     // The fills stay inside their regions: the pitch and the marker keep their colours.
-    for (int x : {402, 184, 220})
-        EXPECT_EQ(getpixel(rec.buffer, x, x == 402 ? 341 : 664), getpixel(rec.grama, x, x == 402 ? 341 : 664));
+    for (ponto_tela p : {ponto_tela{402, 341}, SEMENTE_MARCADOR_ESQUERDA, SEMENTE_MARCADOR_DIREITA})
+        EXPECT_EQ(em(rec.buffer, p), em(rec.grama, p)) << p.x << ", " << p.y;
     int pintados = 0;
     for (int y = 0; y < ALTURA_TELA; ++y)
         for (int x = 0; x < LARGURA_TELA; ++x)
@@ -107,11 +110,11 @@ TEST_F(Painel, WholeFrameShowsTheClubColoursAndTheMarker) {
     time_bola = 1;
     lancamento = 0;
     desenhar_quadro();
-    EXPECT_EQ(getpixel(rec.buffer, 12, 644), home2);
-    EXPECT_EQ(getpixel(rec.buffer, 30, 644), home1);
-    EXPECT_EQ(getpixel(rec.buffer, 621, 644), away2);
-    EXPECT_EQ(getpixel(rec.buffer, 184, 664), away2);
-    EXPECT_EQ(getpixel(rec.buffer, 220, 664), away1);
+    EXPECT_EQ(em(rec.buffer, SEMENTE_MOLDURA_HOME), home2);
+    EXPECT_EQ(em(rec.buffer, SEMENTE_INTERIOR_HOME), home1);
+    EXPECT_EQ(em(rec.buffer, SEMENTE_MOLDURA_AWAY), away2);
+    EXPECT_EQ(em(rec.buffer, SEMENTE_MARCADOR_ESQUERDA), away2);
+    EXPECT_EQ(em(rec.buffer, SEMENTE_MARCADOR_DIREITA), away1);
 }
 
 TEST_F(Painel, MarkerTakesTheColoursOfTheSideInPossessionAndBlinksAfterAGoal) {
@@ -129,8 +132,9 @@ TEST_F(Painel, MarkerTakesTheColoursOfTheSideInPossessionAndBlinksAfterAGoal) {
         marcador_posse(rec.buffer);
         int cor1 = c.time == 0 ? home1 : away1, cor2 = c.time == 0 ? home2 : away2;
         if (c.trocadas) std::swap(cor1, cor2);
-        EXPECT_EQ(getpixel(rec.buffer, 184, 664), cor2) << c.time << " " << c.lancamento << " " << c.variacao2;
-        EXPECT_EQ(getpixel(rec.buffer, 220, 664), cor1) << c.time << " " << c.lancamento << " " << c.variacao2;
+        SCOPED_TRACE(testing::Message() << c.time << " " << c.lancamento << " " << c.variacao2);
+        EXPECT_EQ(em(rec.buffer, SEMENTE_MARCADOR_ESQUERDA), cor2);
+        EXPECT_EQ(em(rec.buffer, SEMENTE_MARCADOR_DIREITA), cor1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
 #include "plataforma_teste.h"
@@ -85,7 +86,8 @@ TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
         int limite;
     };
     const caso casos[] = {
-        {2, &roubada, 99}, {6, &tiro_meta, 2999}, {7, &falta, 2999}, {8, &comeco, 15999}, {3, &tempo_gol, 4999},
+        {2, &roubada, 99},    {6, &tiro_meta, 2999}, {7, &falta, 2999}, {8, &comeco, SEQUENCIA_SAIDA_MS - 1},
+        {3, &tempo_gol, 4999},
     };
     for (const caso& c : casos) {
         for (int passo : {0, 1}) {

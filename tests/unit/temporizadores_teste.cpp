@@ -1,6 +1,7 @@
 // The timer callbacks: the match clock, possession samples and the ms counters.
 #include <gtest/gtest.h>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "core/temporizadores.h"
 
@@ -19,19 +20,19 @@ TEST_F(Temporizadores, StartValuesLetHoldsExpireAndTacklesHappenAtOnce) {
     EXPECT_EQ(lancamento, 8);
     EXPECT_EQ(jogador_bola, 9);
     EXPECT_STREQ(periodo, "Primeiro Tempo");
-    EXPECT_FLOAT_EQ(x1, 377);
-    EXPECT_FLOAT_EQ(y1, 316);
+    EXPECT_FLOAT_EQ(x1, BOLA_CENTRO_X);
+    EXPECT_FLOAT_EQ(y1, BOLA_CENTRO_Y);
 }
 
 TEST_F(Temporizadores, ClockStandsStillThroughTheKickOffSequence) {
-    comeco = 16000;
+    comeco = SEQUENCIA_SAIDA_MS;
     for (int i = 0; i < 100; ++i) tempo_jogo();
     EXPECT_EQ(seg, 0);
     EXPECT_EQ(min, 0);
 }
 
 TEST_F(Temporizadores, SecondsNeverShowSixty) {
-    comeco = 16001;
+    comeco = SEQUENCIA_SAIDA_MS + 1;
     seg = 58;
     tempo_jogo();
     EXPECT_EQ(seg, 59);
@@ -47,9 +48,9 @@ TEST_F(Temporizadores, PossessionIsSampledOnlyInPlay) {
         int home, away;
     };
     const caso casos[] = {
-        {16001, 0, false, 2, 0},  // home in possession
-        {16001, 1, false, 1, 1},  // away in possession
-        {16000, 0, false, 1, 0},  // kick-off sequence
+        {SEQUENCIA_SAIDA_MS + 1, 0, false, 2, 0},  // home in possession
+        {SEQUENCIA_SAIDA_MS + 1, 1, false, 1, 1},  // away in possession
+        {SEQUENCIA_SAIDA_MS, 0, false, 1, 0},      // kick-off sequence
         {20000, 1, true, 1, 0},   // celebrating a goal
         {20000, 2, false, 1, 0},  // no side named
     };
