@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "core/plataforma.h"
 #include "core/sons.h"
@@ -29,17 +30,22 @@ static void teclas_modo_rapido() {
     if (plat->apertada(tecla::menos_numerico)) acelerado = false;
 }
 
+bool quadro_desenha = true;
+bool apito_final = false;
+
 // Nothing is simulated while paused, but the timers run on: only the match clock
-// is put back as it was.
-static void pausa() {
+// is put back as it was. C resumes; Escape leaves the program from the pause too.
+// False when Escape ended it.
+static bool pausa() {
     temp_min = min;
     temp_seg = seg;
     do {
         mostrar_pausa();
         plat->esperar_tique(plat->relogio());
-    } while (!plat->apertada(tecla::c));
+    } while (!plat->apertada(tecla::c) && !plat->apertada(tecla::esc));
     min = temp_min;
     seg = temp_seg;
+    return !plat->apertada(tecla::esc);
 }
 
 static void sons_do_lance() {
@@ -55,6 +61,7 @@ static void sons_do_lance() {
 static bool fim_de_jogo() {
     if (!(min > 90 && x1 > 300 && x1 < 500)) return false;
     tocar(amostra::fimjogo);
+    apito_final = true;
     char texto[160];
     std::snprintf(texto, sizeof texto, "Fim de Jogo!\nResultado Final:\n%s %dx%d %s", equipe[cod_home].nome,
                   score1, score2, equipe[cod_away].nome);
@@ -66,7 +73,7 @@ bool quadro() {
     if (plat->apertada(tecla::esc)) return false;
     t1 = plat->relogio();
     teclas_modo_rapido();
-    if (plat->apertada(tecla::p)) pausa();
+    if (plat->apertada(tecla::p) && !pausa()) return false;
     replay_tocar();
     servir(toca_inicio, amostra::som_inicio);
 
@@ -84,15 +91,17 @@ bool quadro() {
     fim_tempo();
     if (fim_de_jogo()) return false;
     // The kick-off whistle sounds in every frame of its 101 ms window.
-    if (comeco >= 16000 && comeco <= 16100) tocar(amostra::fimjogo);
+    if (comeco >= SEQUENCIA_SAIDA_MS && comeco <= APITO_SAIDA_FIM_MS) tocar(amostra::fimjogo);
     replay_guarda();
 
-    desenhar_quadro();
-    plat->mostrar(rec.buffer);
+    if (quadro_desenha) {
+        desenhar_quadro();
+        plat->mostrar(rec.buffer);
+    }
 
     necessidade_lancamento();
     rola_bola_e_fps();
-    replay_gravar();
+    if (quadro_desenha) replay_gravar();
 
     if (travacomeco == 1) {
         travacomeco = 0;

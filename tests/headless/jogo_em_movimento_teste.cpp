@@ -56,7 +56,8 @@ TEST_F(JogoEmMovimento, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
     jogar_quadros(1);
     ASSERT_EQ(p.quantos(amostra::som_passes), 1);
     for (const auto& s : p.sons) {
-        if (s.qual == amostra::som_passes) EXPECT_EQ(s.pan, 180);
+        if (s.qual != amostra::som_passes) continue;
+        EXPECT_EQ(s.pan, 180);
     }
 }
 

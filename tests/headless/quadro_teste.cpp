@@ -123,17 +123,36 @@ TEST_F(Quadro, PauseFreezesTheMatchClockButNotTheCounters) {
     apertar(tecla::p);
     p.ao_mostrar = [&] {
         apertar(tecla::p, false);
-        // Escape and R mean nothing while paused; only C ends the pause.
-        apertar(tecla::esc);
+        // R and the keypad mean nothing while paused; C ends the pause.
         apertar(tecla::r);
-        if (++quadros_em_pausa == 200) apertar(tecla::c);
+        apertar(tecla::mais_numerico);
+        if (++quadros_em_pausa < 200) return;
+        apertar(tecla::c);
+        apertar(tecla::r, false);
     };
     ASSERT_TRUE(quadro());
     p.ao_mostrar = nullptr;
     EXPECT_EQ(quadros_em_pausa, 201);  // the pause pictures, then the frame itself
     EXPECT_EQ(segundos_de_jogo(), antes);
     EXPECT_GE(comeco - comeco_antes, 3000);
-    EXPECT_FALSE(quadro()) << "Escape still held ends the program at the next frame";
+    EXPECT_FALSE(acelerado);
+}
+
+// A paused user can still leave: Escape ends the pause and the program at once.
+TEST_F(Quadro, EscapeDuringAPauseEndsTheProgram) {
+    jogar_ate([&] { return ms() > 20000; });
+    const int antes = segundos_de_jogo();
+    const int mostrados = p.quadros_mostrados;
+    int quadros_em_pausa = 0;
+    apertar(tecla::p);
+    p.ao_mostrar = [&] {
+        apertar(tecla::p, false);
+        if (++quadros_em_pausa == 50) apertar(tecla::esc);
+    };
+    EXPECT_FALSE(quadro());
+    p.ao_mostrar = nullptr;
+    EXPECT_EQ(p.quadros_mostrados - mostrados, 50);  // only the pause pictures
+    EXPECT_EQ(segundos_de_jogo(), antes);
 }
 
 TEST_F(Quadro, PauseDuringTheKickOffSequenceCanSwallowTheWhistle) {

@@ -6,13 +6,10 @@
 
 #include <functional>
 
+#include "partida_sem_tela.h"
 #include "plataforma_teste.h"
 
 namespace jogo {
-
-// The program's start-up on platform `p`, headless, from a fixed seed; and its undoing.
-void montar_partida(plataforma_teste& p, unsigned semente);
-void desmontar_partida();
 
 class PartidaVirtual : public ::testing::Test {
 protected:

@@ -1,64 +1,11 @@
-// The test platform: a virtual clock that fires the timer callbacks as virtual
-// milliseconds pass, and records of the sounds, the message boxes and the frames shown.
+// The tests play on the program's own virtual platform.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "core/plataforma.h"
+#include "core/plataforma_virtual.h"
+#include "present/sem_tela.h"
 
 namespace jogo {
 
-class plataforma_teste : public plataforma {
-public:
-    struct som {
-        amostra qual;
-        int vol, pan, freq;
-        bool repetir;
-        int quadro;  // frames shown before it was started
-        long long us;
-    };
-
-    int relogio() override;
-    void esperar_tique(int desde) override;
-    void instalar_temporizador(void (*funcao)(), int periodo_ms) override;
-    void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override;
-    void mensagem(const char* texto) override;
-    void mostrar(BITMAP* quadro) override;
-    bool apertada(tecla t) override { return teclas_[static_cast<int>(t)]; }
-
-    void apertar(tecla t, bool apertada = true) { teclas_[static_cast<int>(t)] = apertada; }
-    void soltar_teclas() {
-        for (bool& t : teclas_) t = false;
-    }
-
-    // Moves the virtual clock on, firing every timer that falls due on the way.
-    void avancar_us(long long us);
-    void avancar_ms(int ms) { avancar_us(ms * 1000LL); }
-
-    long long agora_us = 0;
-    long long custo_quadro_us = 0;  // virtual work of a frame, charged at each screen copy
-    int quadros_mostrados = 0;
-    std::vector<som> sons;
-    std::vector<std::string> mensagens;
-    std::function<void()> ao_mostrar;    // runs after each screen copy (keys, checks)
-    std::function<void()> ao_mensagem;   // runs while a message box is open
-
-    int quantos(amostra qual) const;
-
-private:
-    struct temporizador_virtual {
-        void (*funcao)();
-        long long periodo_us;
-        long long proximo_us;
-    };
-    std::vector<temporizador_virtual> temporizadores_;
-    bool teclas_[NUM_TECLAS] = {};
-};
-
-// The library started without a display: memory bitmaps, fonts, fills and BMP
-// loading work. Safe to call more than once.
-void allegro_sem_tela();
+using plataforma_teste = plataforma_virtual;
 
 }  // namespace jogo

@@ -1,26 +1,22 @@
-// The virtual platform of the tests.
-#include "plataforma_teste.h"
-
-#include <allegro.h>
+// The virtual platform's clock, timers and records.
+#include "core/plataforma_virtual.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 namespace jogo {
 
-int plataforma_teste::relogio() { return ms_em_tiques(agora_us); }
+int plataforma_virtual::relogio() { return static_cast<int>((agora_us / tique_us) * tique_us / 1000); }
 
-void plataforma_teste::esperar_tique(int desde) {
-    while (relogio() <= desde) avancar_us((agora_us / TIQUE_US + 1) * TIQUE_US - agora_us);
+void plataforma_virtual::esperar_tique(int desde) {
+    while (relogio() <= desde) avancar_us((agora_us / tique_us + 1) * tique_us - agora_us);
 }
 
-void plataforma_teste::instalar_temporizador(void (*funcao)(), int periodo_ms) {
+void plataforma_virtual::instalar_temporizador(void (*funcao)(), int periodo_ms) {
     temporizadores_.push_back({funcao, periodo_ms * 1000LL, agora_us + periodo_ms * 1000LL});
 }
 
-void plataforma_teste::avancar_us(long long us) {
+void plataforma_virtual::avancar_us(long long us) {
     const long long fim = agora_us + us;
     for (;;) {
         long long proximo = LLONG_MAX;
@@ -37,32 +33,23 @@ void plataforma_teste::avancar_us(long long us) {
     agora_us = fim;
 }
 
-void plataforma_teste::tocar(amostra qual, int vol, int pan, int freq, bool repetir) {
+void plataforma_virtual::tocar(amostra qual, int vol, int pan, int freq, bool repetir) {
     sons.push_back({qual, vol, pan, freq, repetir, quadros_mostrados, agora_us});
 }
 
-void plataforma_teste::mensagem(const char* texto) {
+void plataforma_virtual::mensagem(const char* texto) {
     mensagens.emplace_back(texto);
     if (ao_mensagem) ao_mensagem();
 }
 
-void plataforma_teste::mostrar(BITMAP*) {
+void plataforma_virtual::mostrar(BITMAP*) {
     ++quadros_mostrados;
     if (custo_quadro_us) avancar_us(custo_quadro_us);
     if (ao_mostrar) ao_mostrar();
 }
 
-int plataforma_teste::quantos(amostra qual) const {
+int plataforma_virtual::quantos(amostra qual) const {
     return static_cast<int>(std::count_if(sons.begin(), sons.end(), [&](const som& s) { return s.qual == qual; }));
-}
-
-void allegro_sem_tela() {
-    static bool iniciado = false;
-    if (iniciado) return;
-    set_uformat(U_ASCII);
-    if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) std::abort();
-    set_color_depth(32);
-    iniciado = true;
 }
 
 }  // namespace jogo

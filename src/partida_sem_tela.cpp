@@ -1,0 +1,63 @@
+// The headless match runner.
+#include "partida_sem_tela.h"
+
+#include <cstdlib>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+#include "present/arranque.h"
+#include "present/sem_tela.h"
+#include "quadro.h"
+
+namespace jogo {
+
+void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar) {
+    allegro_sem_tela();
+    p.soltar_teclas();
+    estado_inicial();
+    tabelas_zerar();
+    quadro_desenha = desenhar;
+    apito_final = false;
+    std::srand(semente);
+    plat = &p;
+    preparar_partida();
+}
+
+void desmontar_partida() {
+    liberar_recursos();
+    quadro_desenha = true;
+    plat = nullptr;
+}
+
+// A match lasts about 96 000 frames at most even at 1 ms frames; far beyond that
+// something has stalled.
+constexpr int QUADROS_MAXIMOS = 2000000;
+
+resultado_partida jogar_sem_tela(const opcoes_partida& o) {
+    plataforma_virtual p(o.tique_us);
+    resultado_partida r;
+    montar_partida(p, o.semente, o.desenhar);
+    anotador a;
+    a.comecar();
+    while (r.quadros < QUADROS_MAXIMOS) {
+        ++r.quadros;
+        const bool segue = quadro();
+        a.observar();
+        if (o.apos_quadro) o.apos_quadro();
+        if (!segue) break;
+    }
+    r.score1 = score1;
+    r.score2 = score2;
+    r.painel[0] = painel_do_lado(0);
+    r.painel[1] = painel_do_lado(1);
+    r.folha = a.folha();
+    if (!p.mensagens.empty()) r.caixa_intervalo = p.mensagens.front();
+    if (p.mensagens.size() > 1) r.caixa_resultado = p.mensagens.back();
+    for (const auto& s : p.sons) r.sons.push_back(s.qual);
+    r.ate_o_fim = apito_final;
+    r.json = sumula_json(r.folha);
+    desmontar_partida();
+    return r;
+}
+
+}  // namespace jogo

@@ -1,0 +1,39 @@
+// A whole match without a window, on the virtual clock, through the program's own
+// frame: for the program's headless mode, the tests and the statistics report.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/plataforma_virtual.h"
+#include "sumula.h"
+
+namespace jogo {
+
+struct opcoes_partida {
+    unsigned semente = 1;
+    int tique_us = TIQUE_US;  // the frame clock's step
+    bool desenhar = false;    // draw the screen and record the replay as the program does
+    std::function<void()> apos_quadro;  // runs after every frame (checks, observers)
+};
+
+struct resultado_partida {
+    int score1 = 0, score2 = 0;
+    painel_lado painel[2] = {};
+    sumula folha;
+    std::string caixa_intervalo, caixa_resultado;  // the texts of the two message boxes
+    std::vector<amostra> sons;                     // every sound started, in order
+    int quadros = 0;
+    bool ate_o_fim = false;  // the final whistle was blown
+    std::string json;        // the result line the program prints
+};
+
+// The program's start-up on platform `p`, headless, from a fixed seed; and its undoing.
+void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar = true);
+void desmontar_partida();
+
+// Plays a complete match; the message boxes are closed as soon as they open.
+resultado_partida jogar_sem_tela(const opcoes_partida& o);
+
+}  // namespace jogo

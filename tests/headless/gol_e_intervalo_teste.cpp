@@ -1,0 +1,123 @@
+// A real match through the frame: a goal with its sounds, celebration, restart and
+// replay; replays switched off; half time with the change of ends.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/campo.h"
+#include "core/estado.h"
+#include "data/formacao.h"
+#include "data/tabelas.h"
+#include "partida_virtual.h"
+#include "present/recursos.h"
+#include "quadro.h"
+#include "tela_teste.h"
+
+namespace jogo {
+namespace {
+
+// With the default league, seed 6 scores in the third minute.
+class GolEIntervalo : public PartidaVirtual {
+protected:
+    void SetUp() override { montar_partida(p, 6); }
+    int segundos_de_jogo() const { return min * 60 + seg; }
+};
+
+TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
+    jogar_ate([] { return golaco.load(); });
+    ASSERT_TRUE(golaco) << "no goal in the first half of seed 6";
+    const int lado = time_bola, autor = jogador_bola;
+    EXPECT_EQ(lancamento, 3);
+    EXPECT_EQ(score1 + score2, 1);
+    EXPECT_EQ(lado == 0 ? score1 : score2, 1);
+    // The net and the scoring side's sound in the frame of the goal.
+    EXPECT_EQ(p.quantos(amostra::rede), 1);
+    EXPECT_EQ(p.quantos(lado == 0 ? amostra::sgol : amostra::sgolfora), 1);
+    EXPECT_STRNE(jogadorchute, "");
+
+    // The scorer runs up to the crowd; the other side stands still.
+    const jogadores& j = lado == 0 ? jogadorhome[autor] : jogadoraway[autor];
+    const jogadores& rival = lado == 0 ? jogadoraway[3] : jogadorhome[3];
+    const float y_antes = j.y, rival_x = rival.x, rival_y = rival.y;
+    jogar_ate([&] { return ms() > 0 && tempo_gol > 3000; });
+    EXPECT_LT(j.y, y_antes);
+    EXPECT_EQ(rival.x, rival_x);
+    EXPECT_EQ(rival.y, rival_y);
+    EXPECT_EQ(lancamento, 3);
+
+    // After five seconds: both sides on their spots, the ball on the centre spot and
+    // the replay requested.
+    jogar_ate([] { return !golaco.load(); });
+    EXPECT_TRUE(fazreplay);
+    EXPECT_EQ(time_bola, 1 - lado);
+    EXPECT_EQ(x1, BOLA_CENTRO_X);
+    EXPECT_EQ(y1, BOLA_CENTRO_Y);
+    ASSERT_GT(contareplay, 10);
+
+    // The next frame plays the recorded attack with its badge, the clock frozen, and
+    // the whistle restarts play.
+    const int quadros_gravados = contareplay, relogio = segundos_de_jogo();
+    const int mostrados = p.quadros_mostrados, apitos = p.quantos(amostra::fimjogo);
+    int n = 0;
+    p.ao_mostrar = [&] {
+        if (n < quadros_gravados) {
+            EXPECT_TRUE(mostra_figura(rec.buffer, 40, 100, rec.r[n % 12])) << "picture " << n;
+        }
+        ++n;
+    };
+    jogar_quadros(1);
+    p.ao_mostrar = nullptr;
+    EXPECT_EQ(p.quadros_mostrados - mostrados, quadros_gravados + 1);
+    EXPECT_EQ(segundos_de_jogo(), relogio);
+    EXPECT_EQ(p.quantos(amostra::fimjogo), apitos + 1);
+    EXPECT_FALSE(fazreplay);
+}
+
+TEST_F(GolEIntervalo, WithReplaysOffTheRequestIsDroppedAndHalfTimeStillComes) {
+    tirareplay = true;
+    jogar_ate([] { return golaco.load(); });
+    jogar_ate([] { return !golaco.load(); });
+    ASSERT_TRUE(fazreplay);
+    const int mostrados = p.quadros_mostrados;
+    jogar_quadros(1);
+    EXPECT_FALSE(fazreplay);
+    EXPECT_EQ(p.quadros_mostrados - mostrados, 1);
+    jogar_ate([] { return std::strcmp(periodo, "Primeiro Tempo") != 0; });
+    ASSERT_EQ(p.mensagens.size(), 1u);
+    EXPECT_EQ(p.mensagens[0], "Fim do Primeiro Tempo");
+}
+
+TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
+    jogar_ate([] { return std::strcmp(periodo, "Primeiro Tempo") != 0; });
+    ASSERT_EQ(p.mensagens.size(), 1u);
+    EXPECT_EQ(p.mensagens[0], "Fim do Primeiro Tempo");
+    EXPECT_EQ(min, 45);
+    EXPECT_EQ(seg, 0);
+    EXPECT_EQ(time_bola, 1);
+    EXPECT_EQ(jogador_bola, 9);
+    EXPECT_EQ(lancamento, 8);
+    // The home side now defends the right goal, the away side the left one.
+    EXPECT_EQ(posx, posicoes[tat_home][11][0]);
+    EXPECT_EQ(pox, posicoes[tat_away][0][0]);
+    EXPECT_GT(jogadorhome[0].x, 740);  // walking on from the top-right corner
+    EXPECT_LT(jogadoraway[0].x, 10);
+
+    // The clock stands at 45:00 through the new kick-off sequence.
+    const std::string kicker = jogadoraway[9].nome;
+    jogar_ate([&] {
+        if (comeco < SEQUENCIA_SAIDA_MS) {
+            EXPECT_EQ(segundos_de_jogo(), 45 * 60);
+        }
+        return lancamento != 8;
+    });
+    EXPECT_STREQ(jogadoranterior, kicker.c_str());
+    EXPECT_EQ(time_bola, 1);
+    // The away side attacks toward growing x now: the pass is aimed 10 px to the
+    // right of its receiver.
+    ASSERT_EQ(lancamento, -1);
+    EXPECT_FLOAT_EQ(x2, jogadoraway[jogador_bola].x + 10);
+}
+
+}  // namespace
+}  // namespace jogo

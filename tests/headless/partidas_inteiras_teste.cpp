@@ -1,0 +1,191 @@
+// Whole matches through the program's frame on the virtual clock: invariants over many
+// seeds, the same match from the same seed, and the replay after a goal.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+#include "partida_sem_tela.h"
+#include "present/recursos.h"
+#include "quadro.h"
+#include "tela_teste.h"
+
+namespace jogo {
+namespace {
+
+#ifdef PARTIDA_SANITIZE
+constexpr unsigned SEMENTES = 4;  // the same checks, fewer matches under the sanitizers
+#else
+constexpr unsigned SEMENTES = 200;
+#endif
+
+// How long each state of play may stand with the same ball target before play must
+// have moved on: the restarts' holds, and generous bounds on a dribble (at least
+// about a pixel a frame over at most 200) or a flight (over at most the pitch).
+int limite_ms(int estado) {
+    switch (estado) {
+        case 8: return 16100;  // kick-off sequence
+        case 3: return 5100;   // goal
+        case 6: case 7: return 3100;  // keeper's ball, free kick
+        default: return 10000; // carried (after a tackle too) or in flight
+    }
+}
+
+// Watches one match frame by frame and keeps the first broken rule.
+class fiscal {
+public:
+    void operator()() {
+        const long long agora = plat->relogio();
+        if (!falha.empty()) return;
+        if (!(lancamento >= -1 && lancamento <= 8 && lancamento != 5))
+            return falhar("state of play " + std::to_string(lancamento));
+        if (jogador_bola < 0 || jogador_bola > 9 || (time_bola != 0 && time_bola != 1))
+            return falhar("slot " + std::to_string(jogador_bola) + " of side " + std::to_string(time_bola));
+        if (!na_tela(x1, y1)) return falhar("ball off the bitmap");
+        for (int i = 0; i < 10; ++i)
+            if (!na_tela(jogadorhome[i].x, jogadorhome[i].y) || !na_tela(jogadoraway[i].x, jogadoraway[i].y))
+                return falhar("outfield player " + std::to_string(i) + " off the bitmap");
+        if (!na_tela(goleirohome[0].x, goleirohome[0].y) || !na_tela(goleiroaway[0].x, goleiroaway[0].y))
+            return falhar("keeper off the bitmap");
+
+        const int estatisticas[] = {score1, score2, chutes_home, chutes_away, passeserrados_home,
+                                    passeserrados_away, impedimentos_home, impedimentos_away, desarmes_home,
+                                    desarmes_away, possedebola_home, possedebola_away};
+        for (int k = 0; k < 12; ++k) {
+            if (estatisticas[k] < antes[k]) return falhar("statistic " + std::to_string(k) + " went down");
+            antes[k] = estatisticas[k];
+        }
+
+        if (lancamento != estado || x2 != alvo_x || y2 != alvo_y) {
+            estado = lancamento;
+            alvo_x = x2;
+            alvo_y = y2;
+            desde = agora;
+        } else if (agora - desde > limite_ms(estado)) {
+            return falhar("state " + std::to_string(estado) + " stalled for " + std::to_string(agora - desde) + " ms");
+        }
+        ++quadros;
+    }
+
+    std::string falha;
+    int quadros = 0;
+
+private:
+    static bool na_tela(float x, float y) {
+        return std::isfinite(x) && std::isfinite(y) && x + 25 >= 0 && x + 25 <= 800 && y + 25 >= 0 && y + 25 <= 700;
+    }
+    void falhar(const std::string& o_que) {
+        falha = o_que + " at " + std::to_string(min) + ":" + std::to_string(seg) + " (frame " +
+                std::to_string(quadros) + ")";
+    }
+    int antes[12] = {};
+    int estado = 99;
+    float alvo_x = 0, alvo_y = 0;
+    long long desde = 0;
+};
+
+std::string caixa_esperada(int a, int b) {
+    return std::string("Fim de Jogo!\nResultado Final:\n") + equipe[cod_home].nome + " " + std::to_string(a) + "x" +
+           std::to_string(b) + " " + equipe[cod_away].nome;
+}
+
+TEST(PartidasInteiras, EveryMatchKeepsTheRulesFromKickOffToFullTime) {
+    std::map<int, int> gols_por_partida;
+    for (unsigned semente = 1; semente <= SEMENTES; ++semente) {
+        SCOPED_TRACE(::testing::Message() << "seed " << semente);
+        fiscal f;
+        opcoes_partida o;
+        o.semente = semente;
+        o.apos_quadro = [&] { f(); };
+        const resultado_partida r = jogar_sem_tela(o);
+        EXPECT_EQ(f.falha, "");
+        EXPECT_TRUE(r.ate_o_fim);
+        EXPECT_EQ(r.caixa_intervalo, "Fim do Primeiro Tempo");
+        EXPECT_GT(r.quadros, 0);
+        int por_lado[2] = {};
+        for (const gol_marcado& g : r.folha.gols_marcados) {
+            ++por_lado[g.lado];
+            EXPECT_FALSE(g.autor.empty());
+            EXPECT_LE(g.minuto, min);  // goals can come while the referee waits at the end
+        }
+        EXPECT_EQ(por_lado[0], r.score1);
+        EXPECT_EQ(por_lado[1], r.score2);
+        EXPECT_EQ(r.painel[0].chutes + r.painel[1].chutes, r.folha.chutes);
+        EXPECT_EQ(r.painel[0].impedimentos + r.painel[1].impedimentos, r.folha.impedimentos);
+        EXPECT_GE(r.painel[0].posse + r.painel[1].posse, 99);  // two whole shares of 100
+        EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.score1, r.score2));
+        ++gols_por_partida[r.score1 + r.score2];
+    }
+    std::ostringstream distribuicao;
+    for (auto [gols, n] : gols_por_partida) distribuicao << gols << " goals: " << n << "; ";
+    RecordProperty("goals_per_match", distribuicao.str());
+}
+
+TEST(PartidasInteiras, TheSameSeedPlaysTheSameMatch) {
+    for (unsigned semente : {3u, 17u}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << semente);
+        opcoes_partida o;
+        o.semente = semente;
+        const resultado_partida a = jogar_sem_tela(o);
+        const resultado_partida b = jogar_sem_tela(o);
+        EXPECT_EQ(a.json, b.json);
+        EXPECT_EQ(a.quadros, b.quadros);
+        EXPECT_EQ(a.sons, b.sons);
+        EXPECT_EQ(a.folha.passes, b.folha.passes);
+        EXPECT_EQ(a.folha.desarmes, b.folha.desarmes);
+    }
+    // And another seed, another match.
+    opcoes_partida o;
+    o.semente = 3;
+    const resultado_partida a = jogar_sem_tela(o);
+    o.semente = 4;
+    const resultado_partida b = jogar_sem_tela(o);
+    EXPECT_NE(a.quadros == b.quadros && a.json == b.json && a.sons == b.sons, true);
+}
+
+// The frame with and without drawing plays the same match: drawing changes nothing
+// the rules read. Replays are off in both: a replay's playback takes time on the
+// clock, during which the possession samples and the counters run on.
+TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
+    opcoes_partida o;
+    o.semente = 6;
+    o.apos_quadro = [] { tirareplay = true; };
+    const resultado_partida sem = jogar_sem_tela(o);
+    o.desenhar = true;
+    const resultado_partida com = jogar_sem_tela(o);
+    EXPECT_EQ(sem.json, com.json);
+    EXPECT_EQ(sem.folha.passes, com.folha.passes);
+    EXPECT_EQ(sem.quadros, com.quadros);
+    EXPECT_EQ(sem.sons, com.sons);
+}
+
+// The result line at full time, as the program prints it.
+TEST(PartidasInteiras, TheResultLineNamesClubsScoreScorersAndPanels) {
+    opcoes_partida o;
+    o.semente = 6;
+    const resultado_partida r = jogar_sem_tela(o);
+    ASSERT_GT(r.score1 + r.score2, 0) << "seed 6 has goals with the default league";
+    EXPECT_EQ(r.json.front(), '{');
+    EXPECT_EQ(r.json.back(), '}');
+    EXPECT_EQ(r.json.find('\n'), std::string::npos);
+    const std::string placar = "\"placar\":[" + std::to_string(r.score1) + "," + std::to_string(r.score2) + "]";
+    EXPECT_NE(r.json.find(placar), std::string::npos) << r.json;
+    for (const gol_marcado& g : r.folha.gols_marcados) {
+        const std::string gol = "\"minuto\":" + std::to_string(g.minuto);
+        EXPECT_NE(r.json.find(gol), std::string::npos) << r.json;
+    }
+    char chutes[80];
+    std::snprintf(chutes, sizeof chutes, "\"chutes\":%d", r.painel[1].chutes);
+    EXPECT_NE(r.json.find(chutes), std::string::npos) << r.json;
+    EXPECT_NE(r.json.find("\"mandante\":\""), std::string::npos);
+    EXPECT_NE(r.json.find("\"visitante\":\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace jogo
