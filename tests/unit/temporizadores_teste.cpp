@@ -11,24 +11,44 @@ namespace {
 class Temporizadores : public ::testing::Test {
 protected:
     void SetUp() override { estado_inicial(); }
+
+    // The five callbacks on their periods for `ms` milliseconds of the timer thread,
+    // counted from the installation of the timers.
+    void passar_ms(int ms) {
+        for (int i = 0; i < ms; ++i) {
+            ++agora;
+            for (const temporizador& t : temporizadores)
+                if (agora % t.periodo_ms == 0) t.funcao();
+        }
+    }
+    int agora = 0;
 };
 
-TEST_F(Temporizadores, StartValuesLetHoldsExpireAndTacklesHappenAtOnce) {
-    EXPECT_EQ(tiro_meta, 3000);
-    EXPECT_EQ(falta, 3000);
-    EXPECT_GT(roubada, 1000);
+// The match opens with the home side's kick-off: the ball on its spot, the home
+// centre forward on it, the kick-off sequence just begun.
+TEST_F(Temporizadores, TheMatchStartsWithTheHomeKickOff) {
     EXPECT_EQ(lancamento, 8);
+    EXPECT_EQ(comeco, 0);
+    EXPECT_EQ(time_bola, 0);
     EXPECT_EQ(jogador_bola, 9);
     EXPECT_STREQ(periodo, "Primeiro Tempo");
     EXPECT_FLOAT_EQ(x1, BOLA_CENTRO_X);
     EXPECT_FLOAT_EQ(y1, BOLA_CENTRO_Y);
 }
 
-TEST_F(Temporizadores, ClockStandsStillThroughTheKickOffSequence) {
-    comeco = SEQUENCIA_SAIDA_MS;
-    for (int i = 0; i < 100; ++i) tempo_jogo();
+// A match minute lasts 3 s of real time; the clock and the possession count wait for
+// the end of the kick-off sequence.
+TEST_F(Temporizadores, ClockAndPossessionStartWhenTheKickOffSequenceEnds) {
+    passar_ms(SEQUENCIA_SAIDA_MS);
+    EXPECT_EQ(min * 60 + seg, 0);
+    EXPECT_EQ(possedebola_home + possedebola_away, 1);  // the home side's starting 1
+    passar_ms(3000);
+    EXPECT_EQ(min, 1);
     EXPECT_EQ(seg, 0);
-    EXPECT_EQ(min, 0);
+    EXPECT_EQ(possedebola_home, 1 + 6);  // one sample every half second
+    EXPECT_EQ(possedebola_away, 0);
+    passar_ms(45 * 3000);
+    EXPECT_EQ(min, 46);
 }
 
 TEST_F(Temporizadores, SecondsNeverShowSixty) {
@@ -66,15 +86,17 @@ TEST_F(Temporizadores, PossessionIsSampledOnlyInPlay) {
     }
 }
 
-TEST_F(Temporizadores, RoubarAdvancesEveryCounter) {
-    roubar();
-    EXPECT_EQ(roubada, 2001);
-    EXPECT_EQ(tiro_meta, 3001);
-    EXPECT_EQ(tempo_gol, 1);
-    EXPECT_EQ(falta, 3001);
-    EXPECT_EQ(cabecada, 351);
-    EXPECT_EQ(comeco, 1);
-    EXPECT_EQ(traveou, 1001);
+// Each cool-down counter, set to 0 by its event, then tells the milliseconds since
+// that event, each on its own.
+TEST_F(Temporizadores, EachCounterTellsTheMillisecondsSinceItsOwnEvent) {
+    contador* const CONTADORES[] = {&roubada, &tiro_meta, &tempo_gol, &falta, &cabecada, &comeco, &traveou};
+    int esperado[7];
+    for (int k = 0; k < 7; ++k) {
+        *CONTADORES[k] = 0;
+        passar_ms(100 + k);
+        for (int j = 0; j <= k; ++j) esperado[j] = j == k ? 100 + k : esperado[j] + 100 + k;
+    }
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(*CONTADORES[k], esperado[k]) << "counter " << k;
 }
 
 TEST_F(Temporizadores, FrameCounterBecomesTheShownRate) {
