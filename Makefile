@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test test-sanitizers data build deps deps-test fixture bench clean
+.PHONY: run test test-sanitizers data build deps deps-test fixture bench stats clean
 
 run: deps build data
 	./$(BUILD)/partida
@@ -42,6 +42,12 @@ fixture:
 	fi
 	$(MAKE) build data
 	./$(BUILD)/gerar_dados --fixture "$(MANDANTE)" "$(VISITANTE)"
+
+# make stats N=100 : how N matches from consecutive seeds look in numbers at 1/64 s,
+# 4 ms and 1 ms frames.
+N ?= 100
+stats: deps build data
+	./$(BUILD)/estatisticas $(N)
 
 bench: deps-test build data
 	./$(BUILD)/bench/benchmarks

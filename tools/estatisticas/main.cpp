@@ -1,0 +1,85 @@
+// make stats: plays N matches from consecutive seeds at three frame durations and
+// prints, for each, how the matches look in numbers. It shows why the frame clock
+// ticks at 1/64 s: the rules move bodies a fixed step a frame while their holds and
+// the match clock run in milliseconds, so shorter frames play faster football.
+//   estatisticas [N] [first seed]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/plataforma.h"
+#include "partida_sem_tela.h"
+
+namespace {
+
+struct medida {
+    const char* nome;
+    int (*ler)(const jogo::resultado_partida&);
+};
+
+const medida MEDIDAS[] = {
+    {"goals", [](const jogo::resultado_partida& r) { return r.score1 + r.score2; }},
+    {"shots", [](const jogo::resultado_partida& r) { return r.folha.chutes; }},
+    {"passes", [](const jogo::resultado_partida& r) { return r.folha.passes + r.folha.cruzamentos; }},
+    {"misplaced passes", [](const jogo::resultado_partida& r) { return r.folha.passes_errados; }},
+    {"tackles won", [](const jogo::resultado_partida& r) { return r.folha.desarmes; }},
+    {"offsides", [](const jogo::resultado_partida& r) { return r.folha.impedimentos; }},
+    {"goal kicks", [](const jogo::resultado_partida& r) { return r.folha.tiros_de_meta; }},
+    {"posts", [](const jogo::resultado_partida& r) { return r.folha.traves; }},
+    {"catches", [](const jogo::resultado_partida& r) { return r.folha.defesas; }},
+    {"frames", [](const jogo::resultado_partida& r) { return r.quadros; }},
+};
+
+void tabela(const char* titulo, const std::vector<jogo::resultado_partida>& rs) {
+    std::printf("\n%s, %zu matches\n", titulo, rs.size());
+    std::printf("  %-18s %10s %8s %8s\n", "per match", "mean", "min", "max");
+    for (const medida& m : MEDIDAS) {
+        long long soma = 0;
+        int menor = m.ler(rs.front()), maior = menor;
+        for (const auto& r : rs) {
+            const int v = m.ler(r);
+            soma += v;
+            menor = std::min(menor, v);
+            maior = std::max(maior, v);
+        }
+        std::printf("  %-18s %10.2f %8d %8d\n", m.nome, static_cast<double>(soma) / rs.size(), menor, maior);
+    }
+    const auto dez = std::count_if(rs.begin(), rs.end(), [](const auto& r) { return r.score1 + r.score2 >= 10; });
+    std::printf("  %-18s %9.1f%%\n", "10 or more goals", 100.0 * dez / rs.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int n = argc > 1 ? std::atoi(argv[1]) : 100;
+    const unsigned primeira = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
+    if (n <= 0) {
+        std::fprintf(stderr, "usage: estatisticas [matches > 0] [first seed]\n");
+        return 2;
+    }
+    struct duracao {
+        const char* nome;
+        int tique_us;
+    } duracoes[] = {{"1/64 s frames (the program's tick)", jogo::TIQUE_US}, {"4 ms frames", 4000}, {"1 ms frames", 1000}};
+    try {
+        for (const duracao& d : duracoes) {
+            std::vector<jogo::resultado_partida> rs;
+            for (int i = 0; i < n; ++i) {
+                std::fprintf(stderr, "\r%s: match %d of %d", d.nome, i + 1, n);
+                jogo::opcoes_partida o;
+                o.semente = primeira + i;
+                o.tique_us = d.tique_us;
+                rs.push_back(jogo::jogar_sem_tela(o));
+            }
+            std::fprintf(stderr, "\n");
+            tabela(d.nome, rs);
+            std::fflush(stdout);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "\nestatisticas: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
