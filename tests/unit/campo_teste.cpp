@@ -1,6 +1,7 @@
 // The drawing on the pitch: offside flags, players in their order and size, and the ball.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <functional>
 
@@ -36,51 +37,70 @@ void segundo_tempo() {
     for (int i = 0; i < 10; ++i) jogadorhome[i].x = 500, jogadoraway[i].x = 300;
 }
 
-// Home outfielders stand at x 300, away ones at x 500 and the ball at 377 unless a case
-// moves them. In the first half home attacks toward growing x.
-TEST_F(Campo, OffsideFlagsBesidePlayersBeyondTheLineAndTheBall) {
-    struct caso {
-        const char* o_que;
-        std::function<void()> preparar;
-        int lado, slot;  // the flagged player, or lado -1 for none
-    };
-    const caso casos[] = {
-        {"in line", [] {}, -1, 0},
-        {"home forward beyond all and the ball", [] { jogadorhome[9].x = 550.6f; }, 0, 9},
-        {"no flag during a goal", [] { jogadorhome[9].x = 550, golaco = true; }, -1, 0},
-        {"level with the last opponent", [] { jogadorhome[9].x = 500; }, -1, 0},
-        {"behind the ball", [] { jogadorhome[9].x = 550, x1 = 560; }, -1, 0},
-        {"level with the ball", [] { jogadorhome[9].x = 550, x1 = 550; }, -1, 0},
-        {"the keeper does not make the line", [] { jogadorhome[9].x = 700, goleiroaway[0].x = 760; }, 0, 9},
-        {"away forward beyond all and the ball", [] { jogadoraway[2].x = 250; }, 1, 2},
-        {"away forward behind the ball", [] { jogadoraway[2].x = 250, x1 = 200; }, -1, 0},
-        {"first half: home deep in his own half", [] { jogadorhome[3].x = 100; }, -1, 0},
-        {"second half: in line", [] { segundo_tempo(); }, -1, 0},
-        {"second half: away attacks toward growing x",
-         [] { segundo_tempo(), jogadoraway[2].x = 550; }, 1, 2},
-        {"second half: home attacks toward the left goal",
-         [] { segundo_tempo(), jogadorhome[3].x = 250; }, 0, 3},
-        {"second half: home beyond the away side is not offside",
-         [] { segundo_tempo(), jogadorhome[9].x = 550; }, -1, 0},
-        {"second half: no flag during a goal",
-         [] { segundo_tempo(), jogadorhome[3].x = 250, golaco = true; }, -1, 0},
-    };
-    for (const caso& c : casos) {
-        TearDown();
-        SetUp();
-        c.preparar();
-        clear_to_color(rec.buffer, makecol(0, 0, 0));
-        bandeiras_impedimento(rec.buffer);
-        if (c.lado < 0) {
-            EXPECT_EQ(pixels_acesos(rec.buffer), 0) << c.o_que;
+struct caso_bandeira {
+    const char* o_que;
+    std::function<void()> preparar;
+    int lado, slot;  // the flagged player, or lado -1 for none
+};
+void PrintTo(const caso_bandeira& c, std::ostream* os) { *os << c.o_que; }
+
+// A case's name for the test list: its place and its description in CamelCase.
+template <typename C>
+std::string nome_do_caso(const ::testing::TestParamInfo<C>& i) {
+    std::string nome = (i.index < 10 ? "0" : "") + std::to_string(i.index) + "_";
+    bool maiuscula = true;
+    for (const char* c = i.param.o_que; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            maiuscula = true;
             continue;
         }
-        const jogadores& j = c.lado == 0 ? jogadorhome[c.slot] : jogadoraway[c.slot];
-        EXPECT_TRUE(mostra_figura(rec.buffer, static_cast<int>(j.x + 25), static_cast<int>(j.y), rec.flag_impedido))
-            << c.o_que;
-        EXPECT_EQ(pixels_acesos(rec.buffer), opacos(rec.flag_impedido)) << c.o_que << ": one flag only";
+        nome += maiuscula ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        maiuscula = false;
     }
+    return nome;
 }
+
+// Home outfielders stand at x 300, away ones at x 500 and the ball at 377 unless a case
+// moves them. In the first half home attacks toward growing x.
+const caso_bandeira BANDEIRAS[] = {
+    {"in line", [] {}, -1, 0},
+    {"home forward beyond all and the ball", [] { jogadorhome[9].x = 550.6f; }, 0, 9},
+    {"no flag during a goal", [] { jogadorhome[9].x = 550, golaco = true; }, -1, 0},
+    {"level with the last opponent", [] { jogadorhome[9].x = 500; }, -1, 0},
+    {"behind the ball", [] { jogadorhome[9].x = 550, x1 = 560; }, -1, 0},
+    {"level with the ball", [] { jogadorhome[9].x = 550, x1 = 550; }, -1, 0},
+    {"the keeper does not make the line", [] { jogadorhome[9].x = 700, goleiroaway[0].x = 760; }, 0, 9},
+    {"away forward beyond all and the ball", [] { jogadoraway[2].x = 250; }, 1, 2},
+    {"away forward behind the ball", [] { jogadoraway[2].x = 250, x1 = 200; }, -1, 0},
+    {"first half: home deep in his own half", [] { jogadorhome[3].x = 100; }, -1, 0},
+    {"second half: in line", [] { segundo_tempo(); }, -1, 0},
+    {"second half: away attacks toward growing x",
+     [] { segundo_tempo(), jogadoraway[2].x = 550; }, 1, 2},
+    {"second half: home attacks toward the left goal",
+     [] { segundo_tempo(), jogadorhome[3].x = 250; }, 0, 3},
+    {"second half: home beyond the away side is not offside",
+     [] { segundo_tempo(), jogadorhome[9].x = 550; }, -1, 0},
+    {"second half: no flag during a goal",
+     [] { segundo_tempo(), jogadorhome[3].x = 250, golaco = true; }, -1, 0},
+};
+
+class CampoImpedimento : public TelaTeste, public ::testing::WithParamInterface<caso_bandeira> {};
+
+TEST_P(CampoImpedimento, OffsideFlagsBesidePlayersBeyondTheLineAndTheBall) {
+    const caso_bandeira& c = GetParam();
+    c.preparar();
+    clear_to_color(rec.buffer, makecol(0, 0, 0));
+    bandeiras_impedimento(rec.buffer);
+    if (c.lado < 0) {
+        EXPECT_EQ(pixels_acesos(rec.buffer), 0);
+        return;
+    }
+    const jogadores& j = c.lado == 0 ? jogadorhome[c.slot] : jogadoraway[c.slot];
+    EXPECT_TRUE(mostra_figura(rec.buffer, static_cast<int>(j.x + 25), static_cast<int>(j.y), rec.flag_impedido));
+    EXPECT_EQ(pixels_acesos(rec.buffer), opacos(rec.flag_impedido)) << "one flag only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CampoImpedimento, ::testing::ValuesIn(BANDEIRAS), nome_do_caso<caso_bandeira>);
 
 TEST_F(Campo, HeadingPlayerIsDrawnLargerFromHisCorner) {
     jogadorhome[2].x = 100.7f, jogadorhome[2].y = 200.2f;
