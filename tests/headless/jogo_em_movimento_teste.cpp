@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
 #include "partida_virtual.h"
@@ -22,7 +23,7 @@ TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
     ASSERT_EQ(jogadoraway[3].x, 750);
     jogar_ate([&] {
         EXPECT_EQ(lancamento, 8) << "the kick-off was taken early, at " << ms() << " ms";
-        return ms() >= 15900;
+        return ms() >= SEQUENCIA_SAIDA_MS - 100;
     });
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
@@ -39,15 +40,15 @@ TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
     EXPECT_LT(goleirohome[0].x, 40);
     EXPECT_GT(goleiroaway[0].x, 720);
     EXPECT_NEAR(goleirohome[0].y, 320, 80);
-    EXPECT_FLOAT_EQ(x1, 377);
-    EXPECT_FLOAT_EQ(y1, 316);
+    EXPECT_FLOAT_EQ(x1, BOLA_CENTRO_X);
+    EXPECT_FLOAT_EQ(y1, BOLA_CENTRO_Y);
 }
 
 TEST_F(JogoEmMovimento, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
     const std::string kicker = jogadorhome[9].nome;
     jogar_ate([&] { return lancamento != 8; }, 2000);
-    EXPECT_GT(ms(), 16000);
-    EXPECT_LE(ms(), 16000 + 2 * 16);  // within two ticks of the end of the hold
+    EXPECT_GT(ms(), SEQUENCIA_SAIDA_MS);
+    EXPECT_LE(ms(), SEQUENCIA_SAIDA_MS + 2 * 16);  // within two ticks of the end of the hold
     EXPECT_TRUE(lancamento == -1 || lancamento == 1);
     EXPECT_EQ(time_bola, 0);
     EXPECT_STREQ(jogadoranterior, kicker.c_str());
@@ -64,7 +65,7 @@ TEST_F(JogoEmMovimento, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
 // Over the rest of the half the ball is carried and passed, by both sides, and outside
 // the resting restarts it never lies still for longer than the tackle hold.
 TEST_F(JogoEmMovimento, TheBallKeepsMovingBetweenTeamMatesForTheRestOfTheHalf) {
-    jogar_ate([&] { return ms() > 16000; });
+    jogar_ate([&] { return ms() > SEQUENCIA_SAIDA_MS; });
     int passes = 0, trocas_de_portador = 0;
     int ultimo_estado = lancamento, ultimo_portador = jogador_bola, ultimo_lado = time_bola;
     std::set<int> lados_com_bola;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/campo.h"
 #include "core/estado.h"
 #include "quadro.h"
 #include "data/tabelas.h"
@@ -19,7 +20,7 @@ using Quadro = PartidaVirtual;
 int segundos_de_jogo() { return min * 60 + seg; }
 
 // The clock counts a match second every 50 ms once the kick-off sequence is over.
-int segundos_esperados(long long ms) { return ms < 16000 ? 0 : static_cast<int>((ms - 16000) / 50); }
+int segundos_esperados(long long ms) { return ms < SEQUENCIA_SAIDA_MS ? 0 : static_cast<int>((ms - SEQUENCIA_SAIDA_MS) / 50); }
 
 TEST_F(Quadro, HalfStartSoundPlaysOnceBeforeTheFirstFrame) {
     ASSERT_EQ(p.quantos(amostra::som_inicio), 1);
@@ -40,7 +41,7 @@ TEST_F(Quadro, FramesArePacedToTheSixtyFourthOfASecond) {
 TEST_F(Quadro, ClockStandsStillSixteenSecondsThenRunsAMinuteEveryThreeSeconds) {
     jogar_ate([&] {
         EXPECT_EQ(segundos_de_jogo(), segundos_esperados(ms())) << "at " << ms() << " ms";
-        return ms() >= 16000 + 5 * 3000;
+        return ms() >= SEQUENCIA_SAIDA_MS + 5 * 3000;
     });
     EXPECT_EQ(min, 5);
     EXPECT_LE(seg, 1);
@@ -53,8 +54,8 @@ TEST_F(Quadro, KickOffWhistleSoundsInEveryFrameOfItsWindow) {
     for (const auto& s : p.sons) {
         if (s.qual != amostra::fimjogo) continue;
         ++apitos;
-        EXPECT_GE(s.us, 16000 * 1000LL);
-        EXPECT_LE(s.us, 16101 * 1000LL);
+        EXPECT_GE(s.us, SEQUENCIA_SAIDA_MS * 1000LL);
+        EXPECT_LE(s.us, (APITO_SAIDA_FIM_MS + 1) * 1000LL);
     }
     // 101 ms at 64 frames a second: six or seven frames.
     EXPECT_GE(apitos, 6);
@@ -168,7 +169,7 @@ TEST_F(Quadro, PauseDuringTheKickOffSequenceCanSwallowTheWhistle) {
     apertar(tecla::c, false);
     // The pause ended past the whistle window: the clock was put back to 00:00
     // and runs from there.
-    ASSERT_GT(comeco, 16100);
+    ASSERT_GT(comeco, APITO_SAIDA_FIM_MS);
     EXPECT_EQ(segundos_de_jogo(), 0);
     const long long fim_da_pausa = ms();
     jogar_ate([&] { return ms() > 20000; });
@@ -270,8 +271,8 @@ TEST_F(Quadro, ReplayShowsTheRecordedFramesWithTheClockFrozen) {
     // After a goal the ball waits on the centre spot: the whistle restarts play.
     apertar(tecla::r);
     p.ao_mostrar = [&] { apertar(tecla::r, false); };
-    x1 = 377;
-    y1 = 316;
+    x1 = BOLA_CENTRO_X;
+    y1 = BOLA_CENTRO_Y;
     quadro();
     p.ao_mostrar = nullptr;
     EXPECT_EQ(p.quantos(amostra::fimjogo), apitos + 1);
@@ -306,8 +307,8 @@ TEST_F(Quadro, AWholeMatchEndsAtFullTimeWithTheResultBox) {
     EXPECT_STREQ(periodo, "Segundo Tempo");
     // Two kick-off sequences and 91 minutes of 3 s, plus the waits for the ball
     // to reach the middle at the end of each half and the goals' replays.
-    EXPECT_GT(ms(), 2 * 16000 + 91 * 3000);
-    EXPECT_LT(ms(), 2 * 16000 + 91 * 3000 + 60000);
+    EXPECT_GT(ms(), 2 * SEQUENCIA_SAIDA_MS + 91 * 3000);
+    EXPECT_LT(ms(), 2 * SEQUENCIA_SAIDA_MS + 91 * 3000 + 60000);
 }
 
 }  // namespace
