@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include <atomic>
 #include <thread>
 
 #include "present/iniciar.h"
@@ -10,7 +11,19 @@
 
 namespace jogo {
 
-plataforma_allegro::plataforma_allegro(bool com_som) : inicio_(relogio_monotono::now()), com_som_(com_som) {}
+namespace {
+
+// Set by the window's close button, on the library's own thread.
+std::atomic<bool> fechar_pedido{false};
+
+void pedir_fechamento() { fechar_pedido = true; }
+
+}  // namespace
+
+// The close button is Escape held for good: the frame ends the match the same way.
+plataforma_allegro::plataforma_allegro(bool com_som) : inicio_(relogio_monotono::now()), com_som_(com_som) {
+    set_close_button_callback(pedir_fechamento);
+}
 
 int plataforma_allegro::relogio() {
     auto decorrido = relogio_monotono::now() - inicio_;
@@ -41,6 +54,7 @@ void plataforma_allegro::mostrar(BITMAP* quadro) { draw_sprite(screen, quadro, 0
 
 bool plataforma_allegro::apertada(tecla t) {
     static const int codigos[NUM_TECLAS] = {KEY_ESC, KEY_P, KEY_C, KEY_R, KEY_ENTER, KEY_PLUS_PAD, KEY_MINUS_PAD};
+    if (t == tecla::esc && fechar_pedido) return true;
     return key[codigos[static_cast<int>(t)]] != 0;
 }
 

@@ -67,3 +67,156 @@ cpu_em_2s() {
   b=$(awk '{print $14 + $15}' "/proc/$PID/stat")
   echo $((b - a))
 }
+
+# Waits until the window shows the match clock (the first frames are drawn).
+esperar_relogio() {
+  for _ in $(seq 1 100); do
+    foto relogio_visivel
+    [[ "$(ler relogio_visivel 620 50 20)" == "Tempo de Jogo: "* ]] && return
+    sleep 0.1
+  done
+  falhar "the match clock never showed"
+}
+
+# Waits up to $2 s for process $1 to end; fails (status 1) if it does not.
+esperar_fim() {
+  local pid=$1 segundos=$2
+  for _ in $(seq 1 $((segundos * 10))); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The text drawn centred on x = $2 in row $3 of screenshot $1, in a text and a
+# background colour (the two colours of its middle 32 pixels). Every pixel of the text's
+# cells is in one of the two, so its extent is the run of such columns around the centre;
+# a run that goes on past the text's end on one side (a panel in the same colours) is
+# cut to the other side's, the text being centred. The text is then read with each of
+# the two colours as the ink, made white on black for ler_tela, and the reading with
+# fewer unknown cells ('?': letters the reader lacks, such as accented ones) is printed.
+# Empty where no text is drawn.
+ler_centrado() {
+  local nome=$1 cx=$2 y=$3 extensao n x0 cores cor texto erros melhor="" erros_melhor=999999
+  extensao=$(convert "$TMP/$nome.png" -crop "800x8+0+$y" +repage -depth 8 txt:- | awk -v cx="$cx" '
+    function so_do_texto(x,   j) {
+      for (j = 0; j < 8; j++) if (!((x, j) in pixel) || !(pixel[x, j] in meio)) return 0
+      return 1
+    }
+    NR > 1 {
+      split($1, p, /[,:]/)
+      match($0, /#[0-9A-F]+/)
+      pixel[p[1] + 0, p[2] + 0] = substr($0, RSTART, 7)
+    }
+    END {
+      for (x = cx - 16; x < cx + 16; x++) for (j = 0; j < 8; j++) if ((x, j) in pixel) meio[pixel[x, j]] = 1
+      k = 0
+      for (c in meio) { k++; lista = lista " " c }
+      if (k != 2) exit
+      for (e = cx; so_do_texto(e - 1); e--) {}
+      for (d = cx; so_do_texto(d); d++) {}
+      n = int((cx - e < d - cx ? cx - e : d - cx) / 4)
+      print n, cx - 4 * n lista
+    }')
+  [ -n "$extensao" ] || return 0
+  read -r n x0 cores <<< "$extensao"
+  [ "$n" -gt 0 ] || return 0
+  for cor in $cores; do
+    convert "$TMP/$nome.png" -crop "800x8+0+$y" +repage -fill '#010203' +opaque "$cor" \
+      -fill white -opaque "$cor" -fill black -opaque '#010203' "BMP3:$TMP/$nome.tinta.bmp"
+    texto=$(ler "$nome.tinta" "$x0" 0 "$n")
+    erros=${texto//[^?]/}
+    if [ ${#erros} -lt "$erros_melhor" ]; then
+      melhor=$texto
+      erros_melhor=${#erros}
+    fi
+  done
+  echo "$melhor" | sed 's/^ *//; s/ *$//'
+}
+
+# The commentary line of screenshot $1: the text centred under the pitch at (400, 650)
+# in the ball holder's club colours, which swap while a goal is celebrated.
+ler_narracao() { ler_centrado "$1" 400 650; }
+
+# The score digit drawn at x $2 of the top of screenshot $1: the digit picture of the
+# data tree whose every opaque pixel is on the screen as it is in the picture; '-' if
+# none is (a score of ten or more leaves the place empty).
+digito_placar() {
+  local nome=$1 x=$2 d figura
+  for d in 0 1 2 3 4 5 6 7 8 9; do
+    figura="$DADOS/texturas/InGame/$d.bmp"
+    convert "$TMP/$nome.png" -crop "$(identify -format '%wx%h' "$figura")+$x+0" +repage "$TMP/digito.png"
+    convert "$TMP/digito.png" \( "$figura" -transparent magenta \) -composite "$TMP/digito_sobre.png"
+    if [ "$(compare -metric AE "$TMP/digito.png" "$TMP/digito_sobre.png" null: 2>&1)" = 0 ]; then
+      echo "$d"
+      return
+    fi
+  done
+  echo "-"
+}
+
+# The match clock of a screenshot in match seconds, or nothing where it is unreadable.
+ler_relogio() {
+  local texto
+  texto=$(ler "$1" 620 50 20)
+  [[ "$texto" =~ ^Tempo\ de\ Jogo:\ ([0-9]+):([0-9]+)$ ]] || return 0
+  echo $((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}))
+}
+
+# The library shows its message boxes with xmessage, the message as the last argument.
+# A stand-in first on PATH keeps each box's arguments (NUL-separated) in
+# $TMP/caixas/<n>, n counting from 1, and runs the real one.
+registrar_caixas() {
+  local real
+  real=$(command -v xmessage) || falhar "xmessage is not installed"
+  mkdir -p "$TMP/bin" "$TMP/caixas"
+  cat > "$TMP/bin/xmessage" <<EOS
+#!/bin/sh
+n=\$(ls "$TMP/caixas" | wc -l)
+printf '%s\0' "\$@" > "$TMP/caixas/\$((n + 1)).tmp"
+mv "$TMP/caixas/\$((n + 1)).tmp" "$TMP/caixas/\$((n + 1))"
+exec "$real" "\$@"
+EOS
+  chmod +x "$TMP/bin/xmessage"
+  export PATH="$TMP/bin:$PATH"
+}
+
+caixas_abertas() { ls "$TMP/caixas" | grep -c -v '[.]tmp$' || true; }
+
+# The message of box $1, without the library's final newline.
+texto_caixa() {
+  local args
+  mapfile -d '' args < "$TMP/caixas/$1"
+  printf '%s' "${args[-1]%$'\n'}"
+}
+
+# Waits for the shown message box and prints its window id.
+janela_caixa() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --classname '^xmessage$' 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  falhar "the message box never appeared on the screen"
+}
+
+# Closes message box window $1 as a user does: focus on it and a press of Return,
+# which works its default button.
+fechar_caixa() {
+  xdotool windowfocus --sync "$1"
+  xdotool key Return
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --classname '^xmessage$' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  falhar "Return did not close the message box"
+}
+
+# Loud samples (more than 1000 off the rest level) in $3 bytes of the captured sound
+# from $2 % of its length on; $1 is the capture (unsigned 16-bit, as the library plays).
+sons_fortes() {
+  local inicio=$(($(stat -c %s "$1") * $2 / 100))
+  od -An -v -tu2 -w2 -j "$((inicio / 2 * 2))" -N "$3" "$1" |
+    awk '{ d = $1 - 32768; if (d > 1000 || d < -1000) n++ } END { print n + 0 }'
+}
