@@ -5,14 +5,13 @@
 set -euo pipefail
 PARTIDA=$(realpath "$1")
 LER_TELA=$(realpath "$2")
+PEDIR_FECHAMENTO=$(realpath "$3")
 source "$(dirname "$0")/comum.sh"
 dentro_do_xvfb "$@"
 
 TMP=$(mktemp -d)
 trap 'kill "$PID" 2>/dev/null || true; rm -rf "$TMP"' EXIT
 preparar_som
-c++ -o "$TMP/pedir_fechamento" "$(dirname "$0")/pedir_fechamento.cpp" -lX11 ||
-  falhar "cannot build the close request helper"
 
 "$PARTIDA" 2> "$TMP/erros.txt" &
 PID=$!
@@ -20,10 +19,32 @@ JANELA=$(esperar_janela "$PID")
 esperar_relogio
 kill -0 "$PID" 2>/dev/null || falhar "the program ended by itself"
 
-"$TMP/pedir_fechamento" "$JANELA" || falhar "the window refused the close request"
+"$PEDIR_FECHAMENTO" "$JANELA" || falhar "the window refused the close request"
 esperar_fim "$PID" 5 || falhar "the close button did not end the program"
 status=0
 wait "$PID" || status=$?
 [ "$status" -eq 0 ] || falhar "exit status $status after the close button: $(cat "$TMP/erros.txt")"
 grep -q "X Error" "$TMP/erros.txt" && falhar "X error on closing: $(cat "$TMP/erros.txt")"
-echo "the close button ended the program with status 0"
+
+# A paused program can be left too: by the close button and by Escape.
+for saida in fechar Escape; do
+  "$PARTIDA" 2> "$TMP/erros.txt" &
+  PID=$!
+  JANELA=$(esperar_janela "$PID")
+  esperar_relogio
+  segurar p
+  foto pausado
+  sleep 1
+  foto pausado2
+  cmp -s "$TMP/pausado.bmp" "$TMP/pausado2.bmp" || falhar "the screen moved: the program is not paused"
+  if [ "$saida" = fechar ]; then
+    "$PEDIR_FECHAMENTO" "$JANELA" || falhar "the paused window refused the close request"
+  else
+    segurar Escape
+  fi
+  esperar_fim "$PID" 5 || falhar "$saida did not end a paused program"
+  status=0
+  wait "$PID" || status=$?
+  [ "$status" -eq 0 ] || falhar "exit status $status after $saida in a pause"
+done
+echo "the close button ended the program with status 0, paused or not; so did Escape in a pause"
