@@ -14,6 +14,7 @@
 #include "present/recursos.h"
 #include "present/replay.h"
 #include "sim/passos.h"
+#include "sim/regras.h"
 
 namespace jogo {
 
@@ -59,7 +60,7 @@ static void sons_do_lance() {
 
 // The referee waits for the ball in the middle zone before ending the match.
 static bool fim_de_jogo() {
-    if (!(min > 90 && x1 > 300 && x1 < 500)) return false;
+    if (!(min > 90 && bola_no_meio())) return false;
     tocar(amostra::fimjogo);
     apito_final = true;
     char texto[160];

@@ -10,9 +10,6 @@ namespace jogo {
 
 namespace {
 
-// The referee ends a half only with the ball in the middle zone, ends excluded.
-bool bola_no_meio() { return x1 > 300 && x1 < 500; }
-
 // The second half starts at 45:00, away kick-off, ball still on the centre spot.
 void saida_do_segundo_tempo() {
     std::strcpy(periodo, "Segundo Tempo");

@@ -32,6 +32,9 @@ inline bool bola_no_alvo(float margem) {
     return std::fabs(x1 - x2) <= margem && std::fabs(y1 - y2) <= margem;
 }
 
+// The referee ends a half only with the ball in the middle zone, its ends excluded.
+inline bool bola_no_meio() { return x1 > 300 && x1 < 500; }
+
 // Play has changed: every outfield player of both sides draws a new target.
 inline void replanejar_todos() {
     for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 1;
