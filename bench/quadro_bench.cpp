@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <memory>
+
 #include "core/estado.h"
 #include "core/ritmo.h"
 #include "core/temporizadores.h"
@@ -14,6 +16,7 @@
 #include "present/desenho.h"
 #include "present/recursos.h"
 #include "present/replay.h"
+#include "present/tela.h"
 #include "quadro.h"
 #include "sim/passos.h"
 
@@ -30,7 +33,7 @@ long rss_maximo_kb() {
 struct plataforma_bench : plataforma_teste {
     BITMAP* tela = nullptr;
     void mostrar(BITMAP* quadro) override {
-        draw_sprite(tela, quadro, 0, 0);
+        copiar_para_tela(tela, quadro);
         plataforma_teste::mostrar(quadro);
     }
 };
@@ -39,31 +42,57 @@ struct plataforma_bench : plataforma_teste {
 // and the replay ring has gone round at least once.
 constexpr int QUADROS_AQUECIMENTO = 20 * 64;
 
-struct partida_bench {
-    plataforma_bench p;
-    explicit partida_bench(bool aquecer = true) {
-        montar_partida(p, 1);
-        p.tela = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-        clear_to_color(p.tela, makecol(0, 0, 0));
-        for (int i = 0; aquecer && i < QUADROS_AQUECIMENTO; ++i) quadro();
-        acelerado = true;  // frames back to back: the work of a frame, no waiting
+// A match in open play, begun again from the same seed when it ends, so that every
+// measured frame is a frame of play. The frames run back to back: fast mode, and the
+// virtual clock moved on by a tick before each.
+class partida_bench {
+public:
+    explicit partida_bench(benchmark::State& estado, bool aquecer = true) : estado_(estado), aquecer_(aquecer) {
+        comecar();
     }
-    ~partida_bench() {
-        destroy_bitmap(p.tela);
-        desmontar_partida();
-    }
-    // One frame of play; a goal's replay is left out, it is measured on its own.
-    bool jogar() {
+    ~partida_bench() { terminar(); }
+
+    plataforma_bench& p() { return *p_; }
+
+    // One frame of play; a goal's replay is left out (it is measured on its own).
+    // `medindo`: the time is being measured, so a new match is begun outside the measure.
+    void jogar(bool medindo = true) {
         fazreplay = false;
-        p.avancar_us(TIQUE_US);
-        return quadro();
+        p_->avancar_us(TIQUE_US);
+        if (!quadro() || min > 90) recomecar(medindo);
     }
+
+    void recomecar(bool medindo = true) {
+        if (medindo) estado_.PauseTiming();
+        terminar();
+        comecar();
+        if (medindo) estado_.ResumeTiming();
+    }
+
+private:
+    void comecar() {
+        p_ = std::make_unique<plataforma_bench>();
+        montar_partida(*p_, 1);
+        p_->tela = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+        clear_to_color(p_->tela, makecol(0, 0, 0));
+        for (int i = 0; aquecer_ && i < QUADROS_AQUECIMENTO; ++i) quadro();
+        acelerado = true;
+    }
+    void terminar() {
+        destroy_bitmap(p_->tela);
+        desmontar_partida();
+        p_.reset();
+    }
+
+    benchmark::State& estado_;
+    bool aquecer_;
+    std::unique_ptr<plataforma_bench> p_;
 };
 
 // A whole frame: keys, simulation, drawing, the screen copy and the replay recording.
 void BM_Quadro(benchmark::State& estado) {
-    partida_bench partida;
-    for (auto _ : estado) benchmark::DoNotOptimize(partida.jogar());
+    partida_bench partida(estado);
+    for (auto _ : estado) partida.jogar();
     estado.counters["rss_max_MB"] = rss_maximo_kb() / 1024.0;
 }
 BENCHMARK(BM_Quadro)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -71,10 +100,10 @@ BENCHMARK(BM_Quadro)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 // The simulation steps of a frame, in the frame's order, with the clock moved on by a
 // tick before them (the timers fire on the way, as they would on the timer thread).
 void BM_PassosDaSimulacao(benchmark::State& estado) {
-    partida_bench partida;
+    partida_bench partida(estado);
     for (auto _ : estado) {
         fazreplay = false;
-        partida.p.avancar_us(TIQUE_US);
+        partida.p().avancar_us(TIQUE_US);
         movimento_sem_bola();
         acoes_de_jogo();
         roubada_de_bola();
@@ -85,49 +114,57 @@ void BM_PassosDaSimulacao(benchmark::State& estado) {
         fim_tempo();
         necessidade_lancamento();
         rola_bola_e_fps();
+        if (min > 90) partida.recomecar();
     }
 }
 BENCHMARK(BM_PassosDaSimulacao)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // What the clock's tick alone costs in the line above: the timers of 15.6 ms.
 void BM_TiqueDoRelogio(benchmark::State& estado) {
-    partida_bench partida(false);
-    for (auto _ : estado) partida.p.avancar_us(TIQUE_US);
+    partida_bench partida(estado, false);
+    for (auto _ : estado) partida.p().avancar_us(TIQUE_US);
 }
 BENCHMARK(BM_TiqueDoRelogio)->Unit(benchmark::kMicrosecond);
 
-// The drawing of one frame into the buffer; the match moves on between two drawings
-// (outside the measure), so each drawing has a new frame to draw.
+// The match moves on by a frame without drawing it, outside the measure.
+void jogar_sem_medir(benchmark::State& estado, partida_bench& partida) {
+    estado.PauseTiming();
+    quadro_desenha = false;
+    partida.jogar(false);
+    quadro_desenha = true;
+    estado.ResumeTiming();
+}
+
+// The drawing of one frame into the buffer, each drawing a new frame of play.
 void BM_DesenharQuadro(benchmark::State& estado) {
-    partida_bench partida;
+    partida_bench partida(estado);
     for (auto _ : estado) {
-        estado.PauseTiming();
-        quadro_desenha = false;
-        partida.jogar();
-        quadro_desenha = true;
-        estado.ResumeTiming();
+        jogar_sem_medir(estado, partida);
         desenhar_quadro();
     }
 }
 BENCHMARK(BM_DesenharQuadro)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// The finished buffer onto the screen.
+// The copy of a newly drawn frame onto the screen.
 void BM_MostrarNaTela(benchmark::State& estado) {
-    partida_bench partida;
-    desenhar_quadro();
-    for (auto _ : estado) partida.p.mostrar(rec.buffer);
+    partida_bench partida(estado);
+    for (auto _ : estado) {
+        jogar_sem_medir(estado, partida);
+        estado.PauseTiming();
+        desenhar_quadro();
+        estado.ResumeTiming();
+        partida.p().mostrar(rec.buffer);
+    }
 }
-BENCHMARK(BM_MostrarNaTela)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MostrarNaTela)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-double anel_mb() {
-    return QUADROS_REPLAY * double(LARGURA_TELA) * ALTURA_TELA * bitmap_color_depth(rec.buffer) / 8 /
-           (1024 * 1024);
-}
+// The replay ring's memory.
+double anel_mb() { return QUADROS_REPLAY * double(sizeof *rec.replay) / (1024 * 1024); }
 
 // Recording of one replay frame (the recorder keeps every second frame, so each
 // measured call is a pair of frames: one kept, one passed over).
 void BM_GravarReplay(benchmark::State& estado) {
-    partida_bench partida;
+    partida_bench partida(estado);
     for (auto _ : estado) {
         replay_gravar();
         replay_gravar();
@@ -140,14 +177,14 @@ BENCHMARK(BM_GravarReplay)->Unit(benchmark::kMicrosecond);
 // the screen and paced by two ticks of the virtual clock; the time per frame shown
 // is the counter seg_por_quadro.
 void BM_TocarReplay(benchmark::State& estado) {
-    partida_bench partida;
+    partida_bench partida(estado);
     contareplay = QUADROS_REPLAY;
-    const int antes = partida.p.quadros_mostrados;
+    const int antes = partida.p().quadros_mostrados;
     for (auto _ : estado) {
         fazreplay = true;
         replay_tocar();
     }
-    const double mostrados = partida.p.quadros_mostrados - antes;
+    const double mostrados = partida.p().quadros_mostrados - antes;
     estado.counters["seg_por_quadro"] =
         benchmark::Counter(mostrados, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     estado.counters["anel_MB"] = anel_mb();

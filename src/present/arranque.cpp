@@ -51,7 +51,7 @@ void liberar_recursos() {
     destruir(rec.pausa);
     destruir(rec.flag_impedido);
     destruir(rec.r);
-    destruir(rec.replay);
+    liberar_anel_e_fundo();
     destruir(rec.placar);
     destruir(rec.jogador_home);
     destruir(rec.goleiro_home);

@@ -6,26 +6,38 @@
 #include "core/campo.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
+#include "present/cena.h"
+#include "present/lista.h"
 
 namespace jogo {
 
 // A club colour (red, green, blue of its record) packed for the buffer.
 inline int cor_clube(const int (&c)[3]) { return makecol(c[0], c[1], c[2]); }
 
-// Flood fills the closed region of the background around the seed.
-inline void preencher(BITMAP* b, ponto_tela semente, int cor) { floodfill(b, semente.x, semente.y, cor); }
-
 // Side 0 is the home club; any other value the away club.
 inline const times& clube_do_lado(int lado) { return equipe[lado == 0 ? cod_home : cod_away]; }
 
-void textos_informativos(BITMAP* b);    // FPS, match clock, half
-void painel_estadio(BITMAP* b);         // stadium, place, attendance, income
-void regioes_clube(BITMAP* b);          // the four club-colour regions of the background
-void paineis_estatisticas(BITMAP* b);   // possession, shots, misplaced passes, offsides, tackles
-void bandeiras_impedimento(BITMAP* b);  // a flag beside every player beyond the line and the ball
-void marcador_posse(BITMAP* b);         // side in possession and the ball holder's name
-void desenhar_jogadores(BITMAP* b);     // the twenty-two players
-void desenhar_bola(BITMAP* b);          // the ball, its size following its height
-void cabecalho_partida(BITMAP* b);      // crests, club names and score
+// The steps adding their part of a scene to the frame's list, in the order of the frame.
+void textos_informativos(lista_desenho& l, const cena& c);    // FPS, match clock, half
+void painel_estadio(lista_desenho& l);                        // stadium, place, attendance, income
+void regioes_clube(lista_desenho& l);                         // the four club-colour regions of the background
+void paineis_estatisticas(lista_desenho& l, const cena& c);   // possession, shots, misplaced passes, offsides, tackles
+void bandeiras_impedimento(lista_desenho& l, const cena& c);  // a flag beside every player beyond the line and the ball
+void marcador_posse(lista_desenho& l, const cena& c);         // side in possession and the ball holder's name
+void desenhar_jogadores(lista_desenho& l, const cena& c);     // the twenty-two players
+void desenhar_bola(lista_desenho& l, const cena& c);          // the ball, its size following its height
+void desenhar_narracao(lista_desenho& l, const cena& c);      // the commentary line
+void cabecalho_partida(lista_desenho& l, const cena& c);      // crests, club names and score
+
+// The same steps drawn at once on `b`, from the match as it stands.
+void textos_informativos(BITMAP* b);
+void painel_estadio(BITMAP* b);
+void regioes_clube(BITMAP* b);
+void paineis_estatisticas(BITMAP* b);
+void bandeiras_impedimento(BITMAP* b);
+void marcador_posse(BITMAP* b);
+void desenhar_jogadores(BITMAP* b);
+void desenhar_bola(BITMAP* b);
+void cabecalho_partida(BITMAP* b);
 
 }  // namespace jogo

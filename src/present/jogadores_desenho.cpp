@@ -4,37 +4,32 @@
 
 namespace jogo {
 
-static void linha(BITMAP* b, BITMAP* camisa, const jogadores& j, int largura_jogador) {
-    stretch_sprite(b, camisa, static_cast<int>(j.x), static_cast<int>(j.y), largura_jogador, largura_jogador);
-}
-
-static void goleiro_em(BITMAP* b, BITMAP* camisa, const goleiros& g) {
-    draw_sprite(b, camisa, static_cast<int>(g.x), static_cast<int>(g.y));
-}
-
-// The order flips every 500 ms, so that players who overlap take turns on top.
-void desenhar_jogadores(BITMAP* b) {
-    if (variacao == 0) {
-        for (int i = 0; i < 10; ++i) linha(b, rec.jogador_home[i], jogadorhome[i], homelargura[i]);
-        for (int i = 0; i < 10; ++i) linha(b, rec.jogador_away[i], jogadoraway[i], awaylargura[i]);
-        goleiro_em(b, rec.goleiro_home[0], goleirohome[0]);
-        goleiro_em(b, rec.goleiro_away[0], goleiroaway[0]);
-    } else {
-        goleiro_em(b, rec.goleiro_home[0], goleirohome[0]);
-        goleiro_em(b, rec.goleiro_away[0], goleiroaway[0]);
-        for (int i = 9; i >= 0; --i) linha(b, rec.jogador_away[i], jogadoraway[i], awaylargura[i]);
-        for (int i = 9; i >= 0; --i) linha(b, rec.jogador_home[i], jogadorhome[i], homelargura[i]);
+static void linhas(lista_desenho& l, BITMAP* const* camisas, const corpo_na_tela* corpos, bool de_tras) {
+    for (int k = 0; k < 10; ++k) {
+        const int i = de_tras ? 9 - k : k;
+        l.esticada(camisas[i], corpos[i].x, corpos[i].y, corpos[i].largura);
     }
 }
 
-// A lofted ball is drawn larger: its radius grows with `largura`, 3 px on the ground.
-void desenhar_bola(BITMAP* b) {
-    BITMAP* bola = rec.bola3;
-    const int raio = static_cast<int>((largura + 3) - 50);
-    rectfill(bola, 0, 0, 50, 50, makecol(255, 0, 255));
-    circlefill(bola, 25, 25, raio, makecol(200, 200, 0));
-    circle(bola, 25, 25, raio, makecol(0, 0, 0));
-    draw_sprite(b, bola, static_cast<int>(x1), static_cast<int>(y1));
+static void goleiros(lista_desenho& l, const cena& c) {
+    l.figura(rec.goleiro_home[0], c.goleiro_home.x, c.goleiro_home.y);
+    l.figura(rec.goleiro_away[0], c.goleiro_away.x, c.goleiro_away.y);
 }
+
+// The order flips every 500 ms, so that players who overlap take turns on top.
+void desenhar_jogadores(lista_desenho& l, const cena& c) {
+    if (!c.variacao) {
+        linhas(l, rec.jogador_home, c.home, false);
+        linhas(l, rec.jogador_away, c.away, false);
+        goleiros(l, c);
+    } else {
+        goleiros(l, c);
+        linhas(l, rec.jogador_away, c.away, true);
+        linhas(l, rec.jogador_home, c.home, true);
+    }
+}
+
+// The ball picture is repainted at the scene's radius when it is drawn.
+void desenhar_bola(lista_desenho& l, const cena& c) { l.bola(c.bola.x, c.bola.y, c.raio); }
 
 }  // namespace jogo

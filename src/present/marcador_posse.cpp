@@ -1,22 +1,28 @@
 // The possession marker in the colours of the side on the ball, and the ball holder's name.
 #include "core/campo.h"
 #include "present/desenho_passos.h"
-#include "sim/posse.h"
+#include "present/fundo.h"
 
 namespace jogo {
 
-void marcador_posse(BITMAP* b) {
-    const int lado = time_bola;
-    const times& clube = clube_do_lado(lado);
-    int cor1 = cor_clube(clube.cora1);
-    int cor2 = cor_clube(clube.cora2);
-    // While a goal is celebrated the two halves swap colours every 200 ms.
-    const bool trocadas = lancamento == 3 && variacao2 == 1;
-    preencher(b, SEMENTE_MARCADOR_ESQUERDA, trocadas ? cor1 : cor2);
-    preencher(b, SEMENTE_MARCADOR_DIREITA, trocadas ? cor2 : cor1);
+// The fills reach the regions they reach on the background, unless something drawn
+// earlier in the frame touches those regions or their border. The border is part of
+// what a fill drawn again needs back from the background.
+static const retangulo* alcance_marcador(const lista_desenho& l, const cena& c, retangulo& com_borda) {
+    const retangulo* alcance = alcance_do_marcador(c.lado, c.trocadas);
+    if (!alcance) return nullptr;
+    com_borda = {alcance->x - 1, alcance->y - 1, alcance->w + 2, alcance->h + 2};
+    return l.toca(com_borda) ? nullptr : &com_borda;
+}
 
-    const portador p = portador_da_bola(lado);
-    textprintf_centre_ex(b, font, static_cast<int>(p.x + 25), static_cast<int>(p.y + 40), cor2, cor1, "%s", p.nome);
+void marcador_posse(lista_desenho& l, const cena& c) {
+    const times& clube = clube_do_lado(c.lado);
+    const int cor1 = cor_clube(clube.cora1);
+    const int cor2 = cor_clube(clube.cora2);
+    // While a goal is celebrated the two halves swap colours every 200 ms.
+    retangulo com_borda;
+    l.marcador(c.trocadas ? cor1 : cor2, c.trocadas ? cor2 : cor1, alcance_marcador(l, c, com_borda));
+    l.texto_centrado(c.nome_portador_em.x, c.nome_portador_em.y, cor2, cor1, "%s", c.nome_portador);
 }
 
 }  // namespace jogo

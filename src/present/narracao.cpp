@@ -66,15 +66,12 @@ void compor_narracao(char (&narra)[TAMANHO_NARRACAO]) {
     juntar(narra, nome);  // no event to tell: just who has the ball
 }
 
-void desenhar_narracao(BITMAP* b) {
-    char narra[TAMANHO_NARRACAO];
-    compor_narracao(narra);
-    const times& clube = clube_do_lado(time_bola);
+void desenhar_narracao(lista_desenho& l, const cena& c) {
+    const times& clube = clube_do_lado(c.lado);
     const int cor1 = cor_clube(clube.cora1);
     const int cor2 = cor_clube(clube.cora2);
     // A goal blinks: the colours swap every 200 ms while it is celebrated.
-    const bool trocadas = lancamento == 3 && variacao2 == 1;
-    textprintf_centre_ex(b, font, 400, 650, trocadas ? cor1 : cor2, trocadas ? cor2 : cor1, "%s", narra);
+    l.texto_centrado(400, 650, c.trocadas ? cor1 : cor2, c.trocadas ? cor2 : cor1, "%s", c.narra);
 }
 
 }  // namespace jogo

@@ -8,6 +8,7 @@
 
 #include "present/iniciar.h"
 #include "present/recursos.h"
+#include "present/tela.h"
 
 namespace jogo {
 
@@ -50,7 +51,7 @@ void plataforma_allegro::tocar(amostra qual, int vol, int pan, int freq, bool re
 
 void plataforma_allegro::mensagem(const char* texto) { allegro_message("%s", texto); }
 
-void plataforma_allegro::mostrar(BITMAP* quadro) { draw_sprite(screen, quadro, 0, 0); }
+void plataforma_allegro::mostrar(BITMAP* quadro) { copiar_para_tela(screen, quadro); }
 
 bool plataforma_allegro::apertada(tecla t) {
     static const int codigos[NUM_TECLAS] = {KEY_ESC, KEY_P, KEY_C, KEY_R, KEY_ENTER, KEY_PLUS_PAD, KEY_MINUS_PAD};

@@ -2,9 +2,11 @@
 #include "present/recursos.h"
 
 #include <cstdio>
+#include <new>
 
 #include "core/estado.h"
 #include "present/clubes.h"
+#include "present/fundo.h"
 
 namespace jogo {
 
@@ -34,23 +36,24 @@ static BITMAP* criar_figura(int largura, int altura) {
 // The replay ring is a luxury: without the memory for it the match plays on
 // without replays.
 static void criar_replay() {
-    for (int i = 0; i < QUADROS_REPLAY; ++i) {
-        rec.replay[i] = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-        if (!rec.replay[i]) {
-            std::fprintf(stderr, "partida: not enough memory for the %d replay frames; replays are off\n",
-                         QUADROS_REPLAY);
-            liberar_replay();
-            return;
-        }
+    rec.replay = new (std::nothrow) quadro_gravado[QUADROS_REPLAY]();
+    if (!rec.replay) {
+        std::fprintf(stderr, "partida: not enough memory for the %d replay frames; replays are off\n",
+                     QUADROS_REPLAY);
+        liberar_replay();
     }
 }
 
 void liberar_replay() {
-    for (BITMAP*& b : rec.replay) {
-        if (b) destroy_bitmap(b);
-        b = nullptr;
-    }
+    delete[] rec.replay;
+    rec.replay = nullptr;
     tirareplay = true;
+}
+
+void liberar_anel_e_fundo() {
+    delete[] rec.replay;
+    rec.replay = nullptr;
+    liberar_fundo();
 }
 
 void carregar_recursos() {
@@ -70,6 +73,7 @@ void carregar_recursos() {
     criar_replay();
     for (int d = 0; d < 10; ++d) rec.placar[d] = carregar_figura(FIGURAS + std::to_string(d) + ".bmp");
     carregar_camisas();
+    preparar_fundo();
 }
 
 }  // namespace jogo

@@ -7,12 +7,20 @@
 #include <string>
 
 #include "core/plataforma.h"
+#include "present/cena.h"
 
 namespace jogo {
 
 constexpr int LARGURA_TELA = 800;
 constexpr int ALTURA_TELA = 700;
 constexpr int QUADROS_REPLAY = 320;
+
+// A frame of the replay ring: the scene drawn then, drawn again at playback with the
+// badge of its slot. A slot never recorded shows black.
+struct quadro_gravado {
+    bool gravado;
+    cena c;
+};
 
 struct recursos_partida {
     SAMPLE* amostras[NUM_AMOSTRAS] = {};  // indexed by amostra
@@ -25,7 +33,7 @@ struct recursos_partida {
     BITMAP* pausa = nullptr;
     BITMAP* flag_impedido = nullptr;
     BITMAP* r[12] = {};                    // replay badge, each picture twice
-    BITMAP* replay[QUADROS_REPLAY] = {};   // the replay ring; null once switched off
+    quadro_gravado* replay = nullptr;      // the replay ring of QUADROS_REPLAY; null once switched off
     BITMAP* placar[10] = {};               // score digits
     BITMAP* jogador_home[17] = {};
     BITMAP* goleiro_home[3] = {};
@@ -43,10 +51,14 @@ struct erro_recurso : std::runtime_error {
 BITMAP* carregar_figura(const std::string& caminho);
 
 // Loading of the samples, the fixed pictures and the club pictures, the buffer and
-// the replay ring, in their start-up order. Throws erro_recurso on a missing file.
+// the replay ring, in their start-up order, then the frame's background. Throws
+// erro_recurso on a missing file.
 void carregar_recursos();
 
 // Frees the replay ring; replays are off from then on.
 void liberar_replay();
+
+// Frees the ring and the background without switching replays off (end of a match).
+void liberar_anel_e_fundo();
 
 }  // namespace jogo

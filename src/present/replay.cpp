@@ -1,4 +1,5 @@
-// Recording and playback of the replay ring.
+// Recording and playback of the replay ring: each recorded frame keeps the scene that
+// was drawn, and playback draws it again, the same picture pixel for pixel.
 #include "present/replay.h"
 
 #include <allegro.h>
@@ -7,11 +8,27 @@
 #include "core/estado.h"
 #include "core/ritmo.h"
 #include "core/sons.h"
+#include "present/desenho.h"
 #include "present/recursos.h"
 
 namespace jogo {
 
 static bool bola_no_centro() { return x1 == BOLA_CENTRO_X && y1 == BOLA_CENTRO_Y; }
+
+// The badge of a recorded frame follows from its slot: each of the six pictures marks
+// two frames in a row.
+static BITMAP* selo(int slot) { return rec.r[slot % 12]; }
+
+// Recorded frame `per` into the buffer: its scene with the badge over it.
+static void desenhar_gravado(int per) {
+    const quadro_gravado& q = rec.replay[per];
+    if (!q.gravado) {
+        clear_to_color(rec.buffer, makecol(0, 0, 0));
+        buffer_alterado_todo();
+        return;
+    }
+    desenhar_cena(rec.buffer, q.c, selo(per));
+}
 
 void replay_tocar() {
     if (tirareplay) {
@@ -25,7 +42,7 @@ void replay_tocar() {
     // Each picture stays at least two clock ticks, fast mode or not.
     for (int per = 0; per < contareplay && !plat->apertada(tecla::enter) && !plat->apertada(tecla::esc); ++per) {
         t1 = plat->relogio();
-        draw_sprite(rec.buffer, rec.replay[per], 0, 0);
+        desenhar_gravado(per);
         plat->mostrar(rec.buffer);
         esperar_relogio_passar(t1);
         t1 = plat->relogio();
@@ -61,8 +78,7 @@ void replay_gravar() {
         ++variadenovo;
     }
     if (variareplay == 0 && variadenovo == 0 && !tirareplay) {
-        draw_sprite(rec.replay[contareplay], rec.buffer, 0, 0);
-        draw_sprite(rec.replay[contareplay], rec.r[contareplay % 12], 40, 100);
+        rec.replay[contareplay] = {true, ultima_cena};
         contareplay = (contareplay + 1) % QUADROS_REPLAY;
         ++variareplay;
     }

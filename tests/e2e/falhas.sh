@@ -54,8 +54,8 @@ jogar "$RAIZ" 4
 [ "$STATUS" -eq 0 ] || falhar "status $STATUS without a sound device"
 [ "$(grep -c 'no sound device' "$TMP/erros.txt")" -eq 1 ] || falhar "no single warning without sound: $(cat "$TMP/erros.txt")"
 
-# Too little memory for the 320 replay frames: replays off, the match plays on.
+# Little memory (400 MB of address space): the replay ring keeps scenes, not pictures,
+# so the match plays with its replays on.
 ( ulimit -v 400000; jogar "$RAIZ" 4; exit "$STATUS" ) || falhar "status $? with little memory"
-grep -q "replays are off" "$TMP/erros.txt" || falhar "no word about the replays: $(cat "$TMP/erros.txt")"
-[ "$(grep -c 'replays are off' "$TMP/erros.txt")" -eq 1 ] || falhar "the replay warning is repeated"
-echo "no display, missing files, no sound and no memory for replays all handled"
+! grep -q "replays are off" "$TMP/erros.txt" || falhar "replays switched off with 400 MB: $(cat "$TMP/erros.txt")"
+echo "no display, missing files, no sound and little memory all handled"

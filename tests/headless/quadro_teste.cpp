@@ -240,7 +240,7 @@ TEST_F(Quadro, ReplaysSwitchOffForGoodOnASlowMachine) {
     p.custo_quadro_us = 30000;  // about 33 frames a second
     jogar_ate([&] { return ms() > 4000; });
     EXPECT_TRUE(tirareplay);
-    for (BITMAP* b : rec.replay) EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(rec.replay, nullptr);
     fazreplay = true;
     jogar_quadros(1);
     EXPECT_FALSE(fazreplay);

@@ -1,0 +1,96 @@
+// The scene of a frame: every value the drawing shows, taken from the match state.
+#include "present/cena.h"
+
+#include <cstring>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+#include "sim/posse.h"
+
+namespace jogo {
+
+// Floats become pixels by truncation toward zero.
+static int pixel(float v) { return static_cast<int>(v); }
+
+template <std::size_t N>
+static void copiar_texto(char (&destino)[N], const char* origem) {
+    const std::size_t n = strnlen(origem, N - 1);
+    std::memcpy(destino, origem, n);
+    destino[n] = '\0';
+}
+
+static void adicionar_bandeira(cena& c, const jogadores& j) {
+    c.bandeiras[c.num_bandeiras++] = {pixel(j.x + 25), pixel(j.y)};
+}
+
+// The side attacking toward growing x is beyond the line past the opponent with the
+// largest x; the side attacking toward the left goal past the one with the smallest x.
+// Only outfielders make the line: the goalkeeper is left out.
+static void bandeiras_lado(cena& c, const jogadores* para_direita, const jogadores* para_esquerda) {
+    float maior = 0;
+    for (int i = 0; i < 10; ++i)
+        if (para_esquerda[i].x > maior) maior = para_esquerda[i].x;
+    for (int i = 0; i < 10; ++i)
+        if (para_direita[i].x > maior && para_direita[i].x > x1) adicionar_bandeira(c, para_direita[i]);
+
+    maior = 780;
+    for (int i = 0; i < 10; ++i)
+        if (para_direita[i].x < maior) maior = para_direita[i].x;
+    for (int i = 0; i < 10; ++i)
+        if (para_esquerda[i].x < maior && para_esquerda[i].x < x1) adicionar_bandeira(c, para_esquerda[i]);
+}
+
+// Ends change at half time: the home side attacks toward growing x in the first half.
+// The restart after a goal has no offside to show.
+static void compor_bandeiras(cena& c) {
+    c.num_bandeiras = 0;
+    if (golaco) return;
+    if (primeiro_tempo())
+        bandeiras_lado(c, jogadorhome, jogadoraway);
+    else
+        bandeiras_lado(c, jogadoraway, jogadorhome);
+}
+
+static void compor_estatisticas(cena& c) {
+    percentuais_posse(possedebola_home, possedebola_away, c.posse[0], c.posse[1]);
+    c.chutes[0] = chutes_home, c.chutes[1] = chutes_away;
+    c.passes_errados[0] = passeserrados_home, c.passes_errados[1] = passeserrados_away;
+    c.impedimentos[0] = impedimentos_home, c.impedimentos[1] = impedimentos_away;
+    c.desarmes[0] = desarmes_home, c.desarmes[1] = desarmes_away;
+}
+
+static void compor_jogadores(cena& c) {
+    c.variacao = variacao != 0;
+    for (int i = 0; i < 10; ++i) {
+        c.home[i] = {pixel(jogadorhome[i].x), pixel(jogadorhome[i].y), homelargura[i]};
+        c.away[i] = {pixel(jogadoraway[i].x), pixel(jogadoraway[i].y), awaylargura[i]};
+    }
+    c.goleiro_home = {pixel(goleirohome[0].x), pixel(goleirohome[0].y)};
+    c.goleiro_away = {pixel(goleiroaway[0].x), pixel(goleiroaway[0].y)};
+}
+
+void compor_cena(cena& c) {
+    c.fps = mostrafps;
+    c.min = min;
+    c.seg = seg;
+    copiar_texto(c.periodo, periodo);
+    compor_estatisticas(c);
+    compor_bandeiras(c);
+
+    c.lado = time_bola;
+    // While a goal is celebrated the colours swap every 200 ms.
+    c.trocadas = lancamento == 3 && variacao2 == 1;
+    const portador p = portador_da_bola(c.lado);
+    c.nome_portador_em = {pixel(p.x + 25), pixel(p.y + 40)};
+    copiar_texto(c.nome_portador, p.nome);
+
+    compor_jogadores(c);
+    c.bola = {pixel(x1), pixel(y1)};
+    // A lofted ball is drawn larger: its radius grows with `largura`, 3 px on the ground.
+    c.raio = pixel((largura + 3) - 50);
+    compor_narracao(c.narra);
+    c.score1 = score1;
+    c.score2 = score2;
+}
+
+}  // namespace jogo

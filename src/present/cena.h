@@ -1,0 +1,44 @@
+// What one frame of the match screen shows, read from the match state once: the
+// drawing draws it, and the replay keeps it to draw the very same picture again.
+#pragma once
+
+#include "core/campo.h"
+#include "present/narracao.h"
+
+namespace jogo {
+
+struct corpo_na_tela {
+    int x, y;
+    int largura;  // drawn width and height (outfielders); keepers keep their picture's size
+};
+
+struct cena {
+    // Top strip
+    int fps, min, seg;
+    char periodo[40];
+    // Statistics panels: home, away
+    int posse[2], chutes[2], passes_errados[2], impedimentos[2], desarmes[2];
+    // Offside flags, where each is drawn
+    int num_bandeiras;
+    ponto_tela bandeiras[20];
+    // The side in possession gives the colours of the marker, the holder's name and the
+    // commentary; a goal's blink swaps them
+    int lado;
+    bool trocadas;
+    ponto_tela nome_portador_em;  // centre of the holder's name
+    char nome_portador[30];
+    // Players, in the order of `variacao`
+    bool variacao;
+    corpo_na_tela home[10], away[10];
+    ponto_tela goleiro_home, goleiro_away;
+    // Ball
+    ponto_tela bola;
+    int raio;
+    char narra[TAMANHO_NARRACAO];
+    int score1, score2;
+};
+
+// The scene of this moment of the match.
+void compor_cena(cena& c);
+
+}  // namespace jogo

@@ -1,0 +1,129 @@
+// The drawing operations: how each is noted, compared and drawn.
+#include "present/lista.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <stdexcept>
+
+#include "present/recursos.h"
+
+namespace jogo {
+
+namespace {
+
+constexpr retangulo TELA_TODA{0, 0, LARGURA_TELA, ALTURA_TELA};
+
+// textprintf_ex formats with the library's own printf into a buffer of 512; the
+// match's texts are far shorter than the operation's 256.
+void formatar(char (&destino)[256], const char* formato, va_list args) {
+    char s[512];
+    uvszprintf(s, sizeof s, formato, args);
+    const std::size_t n = strnlen(s, sizeof destino - 1);
+    std::memcpy(destino, s, n);
+    destino[n] = '\0';
+}
+
+}  // namespace
+
+operacao& lista_desenho::nova() {
+    // More operations than places would be a fault of the drawing's code.
+    if (n_ == MAXIMO) throw std::logic_error("too many drawing operations in one frame");
+    ops_[n_] = operacao{};
+    return ops_[n_++];
+}
+
+void lista_desenho::nada() { nova(); }
+
+void lista_desenho::texto(int x, int y, int cor, int fundo, const char* formato, ...) {
+    operacao& op = nova();
+    va_list args;
+    va_start(args, formato);
+    formatar(op.texto, formato, args);
+    va_end(args);
+    op.t = operacao::tipo::texto;
+    op.x = x, op.y = y, op.cor = cor, op.fundo = fundo;
+    op.area = {x, y, text_length(font, op.texto), text_height(font)};
+}
+
+// As textout_centre_ex: the text starts half its length left of x.
+void lista_desenho::texto_centrado(int x, int y, int cor, int fundo, const char* formato, ...) {
+    operacao& op = nova();
+    va_list args;
+    va_start(args, formato);
+    formatar(op.texto, formato, args);
+    va_end(args);
+    const int largura = text_length(font, op.texto);
+    op.t = operacao::tipo::texto;
+    op.x = x - largura / 2, op.y = y, op.cor = cor, op.fundo = fundo;
+    op.area = {op.x, y, largura, text_height(font)};
+}
+
+void lista_desenho::figura(BITMAP* f, int x, int y) {
+    operacao& op = nova();
+    op.t = operacao::tipo::figura;
+    op.fig = f, op.x = x, op.y = y;
+    op.area = {x, y, f->w, f->h};
+}
+
+void lista_desenho::esticada(BITMAP* f, int x, int y, int lado) {
+    operacao& op = nova();
+    op.t = operacao::tipo::esticada;
+    op.fig = f, op.x = x, op.y = y, op.lado = lado;
+    op.area = {x, y, lado, lado};
+}
+
+void lista_desenho::bola(int x, int y, int raio) {
+    operacao& op = nova();
+    op.t = operacao::tipo::bola;
+    op.fig = rec.bola3, op.x = x, op.y = y, op.lado = raio;
+    op.area = {x, y, rec.bola3->w, rec.bola3->h};
+}
+
+void lista_desenho::marcador(int cor_esquerda, int cor_direita, const retangulo* alcance) {
+    operacao& op = nova();
+    op.t = operacao::tipo::marcador;
+    op.cor = cor_esquerda, op.fundo = cor_direita;
+    op.area = alcance ? *alcance : TELA_TODA;
+}
+
+void lista_desenho::preenchimento(ponto_tela semente, int cor) {
+    operacao& op = nova();
+    op.t = operacao::tipo::preenchimento;
+    op.x = semente.x, op.y = semente.y, op.cor = cor;
+    op.area = TELA_TODA;
+}
+
+bool lista_desenho::toca(retangulo r) const {
+    for (int i = 0; i < n_; ++i)
+        if (ops_[i].t != operacao::tipo::nada && cruzam(ops_[i].area, r)) return true;
+    return false;
+}
+
+bool iguais(const operacao& a, const operacao& b) {
+    return a.t == b.t && a.fig == b.fig && a.x == b.x && a.y == b.y && a.lado == b.lado && a.cor == b.cor &&
+           a.fundo == b.fundo && a.area.x == b.area.x && a.area.y == b.area.y && a.area.w == b.area.w &&
+           a.area.h == b.area.h && std::strcmp(a.texto, b.texto) == 0;
+}
+
+void desenhar(BITMAP* b, const operacao& op) {
+    switch (op.t) {
+    case operacao::tipo::nada: return;
+    case operacao::tipo::texto: return textout_ex(b, font, op.texto, op.x, op.y, op.cor, op.fundo);
+    case operacao::tipo::figura: return draw_sprite(b, op.fig, op.x, op.y);
+    case operacao::tipo::esticada:
+        // Scaled to its own size a sprite is drawn as it is, and the plain drawing is faster.
+        if (op.lado == op.fig->w && op.lado == op.fig->h) return draw_sprite(b, op.fig, op.x, op.y);
+        return stretch_sprite(b, op.fig, op.x, op.y, op.lado, op.lado);
+    case operacao::tipo::bola:
+        rectfill(op.fig, 0, 0, 50, 50, makecol(255, 0, 255));
+        circlefill(op.fig, 25, 25, op.lado, makecol(200, 200, 0));
+        circle(op.fig, 25, 25, op.lado, makecol(0, 0, 0));
+        return draw_sprite(b, op.fig, op.x, op.y);
+    case operacao::tipo::marcador:
+        floodfill(b, SEMENTE_MARCADOR_ESQUERDA.x, SEMENTE_MARCADOR_ESQUERDA.y, op.cor);
+        return floodfill(b, SEMENTE_MARCADOR_DIREITA.x, SEMENTE_MARCADOR_DIREITA.y, op.fundo);
+    case operacao::tipo::preenchimento: return floodfill(b, op.x, op.y, op.cor);
+    }
+}
+
+}  // namespace jogo
