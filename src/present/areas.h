@@ -29,21 +29,47 @@ public:
     // Whether a tile under `r` is marked.
     bool cruza(retangulo r) const;
 
-    // Calls f(r) for each run of marked tiles along a row of tiles, in pixels.
-    template <typename F>
-    void percorrer(F f) const {
+    // Calls f(r) for rectangles covering the marked tiles: runs along each row of
+    // tiles, a run joined to the one below it when both span the same columns.
+    // `aceitar(r)` may leave a run out first.
+    template <typename F, typename Aceitar>
+    void percorrer(F f, Aceitar aceitar) const {
         if (vazio_) return;
-        for (int l = 0; l < LINHAS; ++l)
-            for (int c = 0; c < COLUNAS;) {
+        retangulo abertos[COLUNAS], seguintes[COLUNAS];
+        int n_abertos = 0;
+        for (int l = 0; l <= LINHAS; ++l) {
+            int n_seguintes = 0;
+            for (int c = 0; l < LINHAS && c < COLUNAS;) {
                 if (!azulejo_[l][c]) {
                     ++c;
                     continue;
                 }
                 int fim = c;
                 while (fim < COLUNAS && azulejo_[l][fim]) ++fim;
-                f(pixels(c, l, fim - c));
+                const retangulo r = pixels(c, l, fim - c);
                 c = fim;
+                if (aceitar(r)) seguintes[n_seguintes++] = r;
             }
+            // A run below an open rectangle of the same span makes it taller.
+            for (int i = 0; i < n_abertos; ++i) {
+                bool continua = false;
+                for (int j = 0; j < n_seguintes && !continua; ++j)
+                    if (seguintes[j].w > 0 && seguintes[j].x == abertos[i].x && seguintes[j].w == abertos[i].w) {
+                        abertos[i].h += seguintes[j].h;
+                        seguintes[j].w = 0;
+                        continua = true;
+                    }
+                if (continua) continue;
+                f(abertos[i]);
+                abertos[i--] = abertos[--n_abertos];
+            }
+            for (int j = 0; j < n_seguintes; ++j)
+                if (seguintes[j].w > 0) abertos[n_abertos++] = seguintes[j];
+        }
+    }
+    template <typename F>
+    void percorrer(F f) const {
+        percorrer(f, [](retangulo) { return true; });
     }
 
     // A run of `n` tiles from tile (coluna, linha), cut at the screen's edges.

@@ -27,21 +27,10 @@ bool difere(BITMAP* tela, BITMAP* quadro, retangulo r) {
     return false;
 }
 
-// Along each row of tiles, the runs of changed tiles that differ from the screen.
+// The changed tiles that differ from the screen, a few rectangles at a time.
 void copiar_mudancas(BITMAP* tela, BITMAP* quadro) {
-    const mapa_areas& m = memoria.para_tela;
-    for (int l = 0; l < mapa_areas::LINHAS; ++l) {
-        int inicio = -1;
-        for (int c = 0; c <= mapa_areas::COLUNAS; ++c) {
-            const bool copiar = c < mapa_areas::COLUNAS && m.marcada(c, l) &&
-                                difere(tela, quadro, mapa_areas::pixels(c, l, 1));
-            if (copiar && inicio < 0) inicio = c;
-            if (copiar || inicio < 0) continue;
-            const retangulo r = mapa_areas::pixels(inicio, l, c - inicio);
-            blit(quadro, tela, r.x, r.y, r.x, r.y, r.w, r.h);
-            inicio = -1;
-        }
-    }
+    memoria.para_tela.percorrer([&](retangulo r) { blit(quadro, tela, r.x, r.y, r.x, r.y, r.w, r.h); },
+                                [&](retangulo r) { return difere(tela, quadro, r); });
 }
 
 }  // namespace
