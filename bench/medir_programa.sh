@@ -5,7 +5,8 @@
 #   - processor share: the process's processor time (all its threads) over 20 s of
 #     paced open play, from 2 s after the kick-off sequence ends, replays on;
 #   - resident memory then (current and peak), the threads' shares;
-#   - the frames per second it reaches in fast mode (keypad plus), as it shows them.
+#   - the frames per second it reaches in fast mode (keypad plus), as it shows them,
+#     read five times 1.5 s apart.
 # usage: bench/medir_programa.sh <partida> [ler_tela] [seconds of play]
 # Run from the project root (the program reads data/ from its working directory).
 set -euo pipefail
@@ -89,10 +90,14 @@ grep -E '^(VmRSS|VmHWM)' "/proc/$PID/status" | sed 's/^/  /'
 if [ -n "$LER_TELA" ]; then
   JANELA=$(xdotool search --onlyvisible --name 'partida' | head -n1)
   xdotool keydown KP_Add; sleep 0.3; xdotool keyup KP_Add
-  sleep 3
-  import -window "$JANELA" "$TMP/rapido.png"
-  convert "$TMP/rapido.png" "BMP3:$TMP/rapido.bmp"
-  echo "fast mode: $("$LER_TELA" "$TMP/rapido.bmp" 730 15 9)"
+  leituras=()
+  for i in 1 2 3 4 5; do
+    sleep 1.5
+    import -window "$JANELA" "$TMP/rapido.png"
+    convert "$TMP/rapido.png" "BMP3:$TMP/rapido.bmp"
+    leituras+=("$("$LER_TELA" "$TMP/rapido.bmp" 730 15 9 | sed 's/^FPS: *//')")
+  done
+  echo "fast mode, frames a second as shown: ${leituras[*]}"
   xdotool keydown KP_Subtract; sleep 0.3; xdotool keyup KP_Subtract
 fi
 kill "$PID" 2>/dev/null || true

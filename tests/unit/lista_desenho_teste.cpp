@@ -1,0 +1,108 @@
+// The drawing operations against the library's own drawing, pixel by pixel: sprites at
+// the edges and corners of the bitmap and of a clip, scaled players, texts.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "present/lista.h"
+#include "present/sem_tela.h"
+
+namespace jogo {
+namespace {
+
+// A sprite with transparent holes and pixels of every byte value around the mask's.
+BITMAP* sprite_de_teste(int largura, int altura) {
+    BITMAP* f = create_bitmap(largura, altura);
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura; ++x) {
+            const bool buraco = (x * 7 + y * 3) % 5 == 0;
+            putpixel(f, x, y, buraco ? bitmap_mask_color(f) : makecol(x * 40 % 256, 255 - y * 30 % 256, (x + y) % 2 ? 255 : 0));
+        }
+    putpixel(f, 1, 1, makecol(254, 0, 255));  // next to the mask colour, but opaque
+    return f;
+}
+
+BITMAP* fundo_de_teste() {
+    BITMAP* b = create_bitmap(120, 90);
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x) putpixel(b, x, y, makecol(x, y, 90));
+    return b;
+}
+
+long diferentes(BITMAP* a, BITMAP* b) {
+    long n = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) n += getpixel(a, x, y) != getpixel(b, x, y);
+    return n;
+}
+
+class ListaDesenho : public ::testing::Test {
+protected:
+    void SetUp() override {
+        allegro_sem_tela();
+        f = sprite_de_teste(23, 17);
+        limpo = fundo_de_teste();
+        a = fundo_de_teste();
+        b = fundo_de_teste();
+    }
+    void TearDown() override {
+        for (BITMAP* x : {f, limpo, a, b}) destroy_bitmap(x);
+    }
+    BITMAP *f = nullptr, *limpo = nullptr, *a = nullptr, *b = nullptr;
+    lista_desenho l;
+};
+
+TEST_F(ListaDesenho, SpritesMatchTheLibrarysMaskedDrawingAtEveryEdge) {
+    const int xs[] = {-30, -23, -22, -5, 0, 1, 5, 50, 90, 96, 97, 100, 119, 120};
+    const int ys[] = {-20, -17, -16, -3, 0, 3, 40, 60, 72, 73, 89, 90};
+    for (bool com_recorte : {false, true}) {
+        for (int x : xs)
+            for (int y : ys) {
+                SCOPED_TRACE(testing::Message() << "at (" << x << ", " << y << ") clip " << com_recorte);
+                for (BITMAP* alvo : {a, b}) {
+                    set_clip_rect(alvo, 0, 0, alvo->w - 1, alvo->h - 1);
+                    blit(limpo, alvo, 0, 0, 0, 0, limpo->w, limpo->h);
+                    if (com_recorte) set_clip_rect(alvo, 10, 7, 100, 70);
+                }
+                draw_sprite(a, f, x, y);
+                l.limpar();
+                l.figura(f, x, y);
+                desenhar(b, l);
+                EXPECT_EQ(diferentes(a, b), 0);
+            }
+    }
+}
+
+TEST_F(ListaDesenho, PlayersScaledToTheirSizeMatchTheLibrarysScaledDrawing) {
+    BITMAP* camisa = sprite_de_teste(50, 50);
+    for (int lado : {50, 55, 20}) {
+        for (int x : {-10, 0, 80}) {
+            SCOPED_TRACE(testing::Message() << "side " << lado << " at x " << x);
+            stretch_sprite(a, camisa, x, 30, lado, lado);
+            l.limpar();
+            l.esticada(camisa, x, 30, lado);
+            desenhar(b, l);
+            EXPECT_EQ(diferentes(a, b), 0);
+        }
+    }
+    destroy_bitmap(camisa);
+}
+
+TEST_F(ListaDesenho, TextsMatchTheLibrarysFormattedText) {
+    const int branco = makecol(255, 255, 255), azul = makecol(0, 0, 200);
+    textprintf_ex(a, font, 3, 5, branco, azul, "Renda: R$ %.2f", 98765.4f);
+    textprintf_centre_ex(a, font, 60, 40, azul, branco, "%s", "Conceição");
+    textprintf_ex(a, font, -12, 80, branco, azul, "Posse de Bola...%d%%", 100);
+    l.limpar();
+    l.texto(3, 5, branco, azul, "Renda: R$ %.2f", 98765.4f);
+    l.texto_centrado(60, 40, azul, branco, "%s", "Conceição");
+    l.texto(-12, 80, branco, azul, "Posse de Bola...%d%%", 100);
+    desenhar(b, l);
+    EXPECT_EQ(diferentes(a, b), 0);
+    // Each text's box is what the operation says it may change.
+    EXPECT_EQ(l[0].area.w, text_length(font, "Renda: R$ 98765.40"));
+    EXPECT_EQ(l[1].area.x, 60 - text_length(font, "Conceição") / 2);
+    EXPECT_EQ(l[2].area.h, text_height(font));
+}
+
+}  // namespace
+}  // namespace jogo
