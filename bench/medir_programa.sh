@@ -6,7 +6,9 @@
 #     paced open play, from 2 s after the kick-off sequence ends, replays on;
 #   - resident memory then (current and peak), the threads' shares;
 #   - the frames per second it reaches in fast mode (keypad plus), as it shows them,
-#     read five times 1.5 s apart.
+#     read five times 1.5 s apart;
+#   - the floor under the share: the library alone with the match's timers, a window
+#     and sound (bench/piso_biblioteca, when built beside the program).
 # usage: bench/medir_programa.sh <partida> [ler_tela] [seconds of play]
 # Run from the project root (the program reads data/ from its working directory).
 set -euo pipefail
@@ -103,3 +105,18 @@ fi
 kill "$PID" 2>/dev/null || true
 wait "$PID" 2>/dev/null || true
 PID=""
+
+PISO="$(dirname "$PARTIDA")/bench/piso_biblioteca"
+if [ -x "$PISO" ]; then
+  "$PISO" $((SEGUNDOS + 10)) >/dev/null 2>&1 &
+  PID=$!
+  sleep 5
+  a=$(ticks_processo "$PID")
+  sleep "$SEGUNDOS"
+  b=$(ticks_processo "$PID")
+  awk -v d=$((b - a)) -v s="$SEGUNDOS" -v hz="$HZ" \
+    'BEGIN { printf "the library alone (window, sound, the timers): %.2f %% of one core\n", 100 * d / hz / s }'
+  kill "$PID" 2>/dev/null || true
+  wait "$PID" 2>/dev/null || true
+  PID=""
+fi
