@@ -85,7 +85,7 @@ void alinha_lado(int lado, bool marcou) {
     const bool da_esquerda = ataca_direita(lado);
     const int base = da_esquerda ? 1 : 12;
     const int para_casa = da_esquerda ? -1 : +1;  // x direction of its own goal
-    const int tatica = lado == 0 ? tat_home : tat_away;
+    const int tatica = formacao_do_lado(lado);
     for (int i = 0; i < 10; ++i) {
         int x = posicoes[tatica][base + i][0];
         int y = posicoes[tatica][base + i][1];
@@ -103,8 +103,7 @@ void reinicia(int lado) {
     fazreplay = true;
     time_bola = 1 - lado;
     jogador_bola = 8;
-    x1 = x2 = BOLA_CENTRO_X;
-    y1 = y2 = BOLA_CENTRO_Y;
+    bola_no_centro();
     alinha_lado(lado, true);
     alinha_lado(1 - lado, false);
     replanejar_todos();

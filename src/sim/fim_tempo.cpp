@@ -23,8 +23,7 @@ void saida_do_segundo_tempo() {
     lancamento = 8;
     falta = 3000;
 
-    x1 = x2 = BOLA_CENTRO_X;
-    y1 = y2 = BOLA_CENTRO_Y;
+    bola_no_centro();
     altura = largura = 50;
 
     // Ends change: the away side now defends the left goal and kicks off.

@@ -18,11 +18,10 @@ constexpr float VELOCIDADE_FESTA = -100.0f;
 int (&alvos(int lado))[10][2] { return lado == 0 ? poshome : posaway; }
 int (&replanejar(int lado))[10] { return lado == 0 ? primeirahome : primeiraaway; }
 int (&festa(int lado))[10] { return lado == 0 ? primahomer : primaawayr; }
-int formacao(int lado) { return lado == 0 ? tat_home : tat_away; }
 
 // A side takes its anchors from the end it plays from this half.
 const int* ancora(int lado, int slot, bool da_esquerda) {
-    return posicoes[formacao(lado)][(da_esquerda ? 1 : 12) + slot];
+    return posicoes[formacao_do_lado(lado)][(da_esquerda ? 1 : 12) + slot];
 }
 
 // A new target around the anchor: pushed forward when the side has the ball (most for
@@ -77,7 +76,7 @@ void atualizar_linha(int lado, int i, bool da_esquerda) {
 
 // A keeper's target: a little up or down in front of his goal, toward his own line.
 void sortear_goleiro(int lado, bool da_esquerda, int& alvo_x, int& alvo_y) {
-    const int* a = posicoes[formacao(lado)][da_esquerda ? 0 : 11];
+    const int* a = posicoes[formacao_do_lado(lado)][da_esquerda ? 0 : 11];
     alvo_y = std::rand() % 100 + a[1] - 60;
     alvo_x = da_esquerda ? std::rand() % 20 + a[0] - 30 : std::rand() % 20 + a[0] + 10;
 }
