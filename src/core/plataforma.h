@@ -28,6 +28,8 @@ public:
     virtual int relogio() = 0;
     // Returns once relogio() has moved past `desde`, sleeping meanwhile.
     virtual void esperar_tique(int desde) = 0;
+    // `funcao` runs once every `periodo_ms` of the clock, on whichever thread the
+    // platform chooses; it only touches atomic counters.
     virtual void instalar_temporizador(void (*funcao)(), int periodo_ms) = 0;
     virtual void tocar(amostra qual, int vol, int pan, int freq, bool repetir) = 0;
     // A modal message; returns when the user has closed it.

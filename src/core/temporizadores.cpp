@@ -1,4 +1,5 @@
-// The timer callbacks. They run on the timer thread and only touch atomic counters.
+// The timer callbacks. They only touch atomic counters: the slow ones run on the
+// library's timer thread while the frame reads them on the main thread.
 #include "core/temporizadores.h"
 
 #include "core/campo.h"

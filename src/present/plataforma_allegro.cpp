@@ -26,21 +26,42 @@ plataforma_allegro::plataforma_allegro(bool com_som) : inicio_(relogio_monotono:
     set_close_button_callback(pedir_fechamento);
 }
 
+long long plataforma_allegro::decorrido_us() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(relogio_monotono::now() - inicio_).count();
+}
+
+// A 1 ms timer on the library's thread wakes it a thousand times a second, which costs
+// more than everything the match draws. Nothing reads the millisecond counters but the
+// frame, the replay and the pause, on this thread, each after reading the clock; so the
+// clock reading fires the callback once for every period that has passed, and the
+// counters read then hold the milliseconds since their events, as a 1 ms timer would
+// give them (one delivered late or in bursts gives them less exactly).
+void plataforma_allegro::disparar_vencidos() {
+    const long long agora = decorrido_us();
+    for (auto& t : no_relogio_) {
+        for (; t.proximo_us <= agora; t.proximo_us += t.periodo_us) t.funcao();
+    }
+}
+
 int plataforma_allegro::relogio() {
-    auto decorrido = relogio_monotono::now() - inicio_;
-    return ms_em_tiques(std::chrono::duration_cast<std::chrono::microseconds>(decorrido).count());
+    disparar_vencidos();
+    return ms_em_tiques(decorrido_us());
 }
 
 // Sleeps to the next tick boundary instead of spinning on the clock.
 void plataforma_allegro::esperar_tique(int desde) {
     while (relogio() <= desde) {
-        auto decorrido = std::chrono::duration_cast<std::chrono::microseconds>(relogio_monotono::now() - inicio_);
-        long long proximo = (decorrido.count() / TIQUE_US + 1) * TIQUE_US;
+        long long proximo = (decorrido_us() / TIQUE_US + 1) * TIQUE_US;
         std::this_thread::sleep_until(inicio_ + std::chrono::microseconds(proximo));
     }
 }
 
 void plataforma_allegro::instalar_temporizador(void (*funcao)(), int periodo_ms) {
+    if (disparado_pelo_relogio(periodo_ms)) {
+        const long long periodo_us = periodo_ms * 1000LL;
+        no_relogio_.push_back({funcao, periodo_us, decorrido_us() + periodo_us});
+        return;
+    }
     if (install_int(funcao, periodo_ms) != 0) throw erro_plataforma("cannot install a periodic timer");
 }
 
@@ -49,7 +70,12 @@ void plataforma_allegro::tocar(amostra qual, int vol, int pan, int freq, bool re
     if (com_som_ && s) play_sample(s, vol, pan, freq, repetir ? 1 : 0);
 }
 
-void plataforma_allegro::mensagem(const char* texto) { allegro_message("%s", texto); }
+// The counters ran on while the box was open: they catch up before the caller, which
+// may reset some of them, goes on.
+void plataforma_allegro::mensagem(const char* texto) {
+    allegro_message("%s", texto);
+    disparar_vencidos();
+}
 
 void plataforma_allegro::mostrar(BITMAP* quadro) { copiar_para_tela(screen, quadro); }
 

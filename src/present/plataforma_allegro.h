@@ -2,10 +2,15 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "core/plataforma.h"
 
 namespace jogo {
+
+// Timers quicker than a frame tick (the millisecond counters) are fired by the main
+// thread from the monotonic clock instead of the library's timer thread.
+constexpr bool disparado_pelo_relogio(int periodo_ms) { return periodo_ms > 0 && periodo_ms * 1000LL < TIQUE_US; }
 
 class plataforma_allegro : public plataforma {
 public:
@@ -21,8 +26,19 @@ public:
 
 private:
     using relogio_monotono = std::chrono::steady_clock;
+
+    struct temporizador_no_relogio {
+        void (*funcao)();
+        long long periodo_us;
+        long long proximo_us;  // since inicio_
+    };
+
+    long long decorrido_us() const;
+    void disparar_vencidos();
+
     relogio_monotono::time_point inicio_;
     bool com_som_;
+    std::vector<temporizador_no_relogio> no_relogio_;
 };
 
 }  // namespace jogo

@@ -98,6 +98,7 @@ CAIXA=$(janela_caixa)
 import -window root "$TMP/intervalo.png"
 guardar intervalo partida_intervalo
 fechar_caixa "$CAIXA"
+FECHADA=$SECONDS
 
 # The second half: through a new kick-off sequence the clock reads 45:00 and the half
 # "Segundo Tempo" (the players walking on pass over the top strip, hiding it at times).
@@ -111,6 +112,19 @@ for _ in $(seq 1 30); do
 done
 [ -n "$relogio_visto" ] || falhar "the clock never read 45:00 after half time"
 [ -n "$periodo_visto" ] || falhar "the half never read 'Segundo Tempo' after half time"
+# The time the box stood open is not the new half's: its kick-off sequence still holds
+# the clock 8 to 13 s after the box closed.
+leituras=""
+while [ $((SECONDS - FECHADA)) -lt 8 ]; do sleep 0.5; done
+while [ $((SECONDS - FECHADA)) -lt 13 ]; do
+  olhar
+  [ -n "$RELOGIO" ] && leituras="$leituras $RELOGIO"
+  sleep 0.5
+done
+[ -n "$leituras" ] || falhar "no clock reading 8 to 13 s after half time"
+for r in $leituras; do
+  [ "$r" = 2700 ] || falhar "the clock read $(mmss "$r") within the second half's kick-off sequence"
+done
 jogar_ate_caixa 2 800
 FIM=$((SECONDS - INICIO))
 
