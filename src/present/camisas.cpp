@@ -47,6 +47,8 @@ void pintar_camisas() {
         pintar_camisa(rec.jogador_away[i], fora, jogadoraway[i].numero, tipo_camisa::linha);
     for (int i = 0; i < num_gol_away; ++i)
         pintar_camisa(rec.goleiro_away[i], fora, goleiroaway[i].numero, tipo_camisa::goleiro);
+    // A club colour may be the mask colour, or a fill may reach past the shirt.
+    notar_partes_opacas();
 }
 
 }  // namespace jogo

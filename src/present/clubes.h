@@ -6,5 +6,6 @@ namespace jogo {
 void carregar_escudos();  // the two crests named in the club records
 void carregar_camisas();  // one blank shirt per squad slot of both sides
 void pintar_camisas();    // club colours and shirt numbers, after the line-up (camisas.cpp)
+void notar_partes_opacas();  // where each shirt can change the screen, after any change to them
 
 }  // namespace jogo

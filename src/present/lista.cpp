@@ -61,7 +61,33 @@ void figura_mascarada(BITMAP* b, BITMAP* f, int x, int y) {
                         reinterpret_cast<std::uint32_t*>(b->line[j]) + x0, x1 - x0, mascara);
 }
 
+// Where the opaque columns [a, a + n) of a picture `tamanho` wide land once it is scaled
+// to `lado`: from a * lado / tamanho rounded down to (a + n) * lado / tamanho rounded up.
+void escalado(int a, int n, int tamanho, int lado, int& inicio, int& largura) {
+    if (n <= 0 || tamanho <= 0) {
+        inicio = largura = 0;
+        return;
+    }
+    const int de = std::max(0, a * lado / tamanho);
+    const int ate = std::min(lado, ((a + n) * lado + tamanho - 1) / tamanho);
+    inicio = de;
+    largura = std::max(0, ate - de);
+}
+
 }  // namespace
+
+retangulo parte_opaca(BITMAP* f) {
+    const int mascara = bitmap_mask_color(f);
+    int x0 = f->w, y0 = f->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < f->h; ++y)
+        for (int x = 0; x < f->w; ++x) {
+            if (getpixel(f, x, y) == mascara) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
 
 operacao& lista_desenho::nova() {
     // More operations than places would be a fault of the drawing's code.
@@ -96,25 +122,38 @@ void lista_desenho::texto_centrado(int x, int y, int cor, int fundo, const char*
     op.area = {op.x, y, largura, text_height(font)};
 }
 
-void lista_desenho::figura(BITMAP* f, int x, int y) {
+void lista_desenho::figura(BITMAP* f, int x, int y) { figura(f, x, y, {0, 0, f->w, f->h}); }
+
+void lista_desenho::figura(BITMAP* f, int x, int y, retangulo opaco) {
     operacao& op = nova();
     op.t = operacao::tipo::figura;
     op.fig = f, op.x = x, op.y = y;
-    op.area = {x, y, f->w, f->h};
+    op.area = {x + opaco.x, y + opaco.y, opaco.w, opaco.h};
 }
 
-void lista_desenho::esticada(BITMAP* f, int x, int y, int lado) {
+void lista_desenho::esticada(BITMAP* f, int x, int y, int lado, retangulo opaco) {
     operacao& op = nova();
     op.t = operacao::tipo::esticada;
     op.fig = f, op.x = x, op.y = y, op.lado = lado;
-    op.area = {x, y, lado, lado};
+    if (lado == f->w && lado == f->h) {
+        op.area = {x + opaco.x, y + opaco.y, opaco.w, opaco.h};
+        return;
+    }
+    int x0, n_x, y0, n_y;
+    escalado(opaco.x, opaco.w, f->w, lado, x0, n_x);
+    escalado(opaco.y, opaco.h, f->h, lado, y0, n_y);
+    op.area = {x + x0, y + y0, n_x, n_y};
 }
 
+// The ball picture is cleared to the mask colour and a disc drawn at its centre: only
+// the disc's square, a pixel wider each way, can change.
 void lista_desenho::bola(int x, int y, int raio) {
     operacao& op = nova();
     op.t = operacao::tipo::bola;
     op.fig = rec.bola3, op.x = x, op.y = y, op.lado = raio;
     op.area = {x, y, rec.bola3->w, rec.bola3->h};
+    if (raio >= 0 && 25 + raio + 1 < rec.bola3->w && 25 + raio + 1 < rec.bola3->h)
+        op.area = {x + 25 - raio - 1, y + 25 - raio - 1, 2 * raio + 3, 2 * raio + 3};
 }
 
 void lista_desenho::marcador(int cor_esquerda, int cor_direita, const retangulo* alcance) {

@@ -35,9 +35,11 @@ public:
     // Text on an opaque box, as textprintf_ex and textprintf_centre_ex draw it.
     void texto(int x, int y, int cor, int fundo, const char* formato, ...);
     void texto_centrado(int x, int y, int cor, int fundo, const char* formato, ...);
-    // A sprite, masked, at its size or scaled to a square.
+    // A sprite, masked, at its size or scaled to a square. `opaco`, the part of the
+    // sprite that is not the mask colour, narrows what the operation can change.
     void figura(BITMAP* f, int x, int y);
-    void esticada(BITMAP* f, int x, int y, int lado);
+    void figura(BITMAP* f, int x, int y, retangulo opaco);
+    void esticada(BITMAP* f, int x, int y, int lado, retangulo opaco);
     // The ball picture repainted at a radius, then drawn.
     void bola(int x, int y, int raio);
     // The two fills of the possession marker, from their seeds. `alcance` bounds what
@@ -54,6 +56,10 @@ private:
     operacao ops_[MAXIMO];
     int n_ = 0;
 };
+
+// The smallest rectangle, from the sprite's corner, holding every pixel of it that is
+// not the mask colour; empty for a sprite all of the mask colour.
+retangulo parte_opaca(BITMAP* f);
 
 bool iguais(const operacao& a, const operacao& b);
 void desenhar(BITMAP* b, const operacao& op);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/plataforma.h"
+#include "present/areas.h"
 #include "present/cena.h"
 
 namespace jogo {
@@ -39,6 +40,12 @@ struct recursos_partida {
     BITMAP* goleiro_home[3] = {};
     BITMAP* jogador_away[17] = {};
     BITMAP* goleiro_away[3] = {};
+    // Where each shirt is not the mask colour: all that drawing it can change. Noted
+    // when the shirts are loaded and again once they are painted.
+    retangulo opaco_jogador_home[17] = {};
+    retangulo opaco_goleiro_home[3] = {};
+    retangulo opaco_jogador_away[17] = {};
+    retangulo opaco_goleiro_away[3] = {};
 };
 
 extern recursos_partida rec;

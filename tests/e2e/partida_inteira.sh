@@ -97,6 +97,9 @@ INTERVALO=$((SECONDS - INICIO))
 CAIXA=$(janela_caixa)
 import -window root "$TMP/intervalo.png"
 guardar intervalo partida_intervalo
+# The user takes a while to close the box; the time it stands open is not the second
+# half's (checked below).
+sleep 10
 fechar_caixa "$CAIXA"
 FECHADA=$SECONDS
 
@@ -112,8 +115,8 @@ for _ in $(seq 1 30); do
 done
 [ -n "$relogio_visto" ] || falhar "the clock never read 45:00 after half time"
 [ -n "$periodo_visto" ] || falhar "the half never read 'Segundo Tempo' after half time"
-# The time the box stood open is not the new half's: its kick-off sequence still holds
-# the clock 8 to 13 s after the box closed.
+# The 16 s kick-off sequence of the second half starts when the box closes: it still
+# holds the clock 8 to 13 s later.
 leituras=""
 while [ $((SECONDS - FECHADA)) -lt 8 ]; do sleep 0.5; done
 while [ $((SECONDS - FECHADA)) -lt 13 ]; do

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "present/lista.h"
+#include "present/recursos.h"
 #include "present/sem_tela.h"
 
 namespace jogo {
@@ -79,12 +80,83 @@ TEST_F(ListaDesenho, PlayersScaledToTheirSizeMatchTheLibrarysScaledDrawing) {
             SCOPED_TRACE(testing::Message() << "side " << lado << " at x " << x);
             stretch_sprite(a, camisa, x, 30, lado, lado);
             l.limpar();
-            l.esticada(camisa, x, 30, lado);
+            l.esticada(camisa, x, 30, lado, parte_opaca(camisa));
             desenhar(b, l);
             EXPECT_EQ(diferentes(a, b), 0);
         }
     }
     destroy_bitmap(camisa);
+}
+
+// A shirt with margins of the mask colour around it, left, top, right and bottom.
+BITMAP* camisa_com_margem(int esquerda = 5, int topo = 1, int direita = 4, int baixo = 0) {
+    BITMAP* f = create_bitmap(50, 50);
+    clear_to_color(f, bitmap_mask_color(f));
+    rectfill(f, esquerda, topo, 49 - direita, 49 - baixo, makecol(0, 0, 200));
+    putpixel(f, esquerda, topo, makecol(255, 255, 255));
+    putpixel(f, 49 - direita, 49 - baixo, makecol(255, 255, 255));
+    return f;
+}
+
+// Pixels of `b` that differ from `limpo` outside `r`.
+long fora_da_area(BITMAP* limpo, BITMAP* b, retangulo r) {
+    long n = 0;
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x)
+            if (!(x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h)) n += getpixel(limpo, x, y) != getpixel(b, x, y);
+    return n;
+}
+
+TEST_F(ListaDesenho, TheOpaquePartOfASpriteIsItsSmallestBoundingBox) {
+    BITMAP* camisa = camisa_com_margem();
+    const retangulo r = parte_opaca(camisa);
+    EXPECT_EQ(r.x, 5);
+    EXPECT_EQ(r.y, 1);
+    EXPECT_EQ(r.w, 41);
+    EXPECT_EQ(r.h, 49);
+    clear_to_color(camisa, bitmap_mask_color(camisa));
+    EXPECT_EQ(parte_opaca(camisa).w, 0);
+    destroy_bitmap(camisa);
+}
+
+// The area an operation gives is all it may change: anything drawn outside it would be
+// left on the screen when the frame is drawn again only where things changed.
+TEST_F(ListaDesenho, ScaledShirtsChangeNothingOutsideTheirArea) {
+    for (int margem : {0, 1, 2, 3, 5, 7, 13}) {
+        BITMAP* camisa = camisa_com_margem(margem, 13 - margem, (margem * 3) % 8, margem / 2);
+        const retangulo opaco = parte_opaca(camisa);
+        for (int lado = 10; lado <= 100; ++lado) {
+            SCOPED_TRACE(testing::Message() << "margin " << margem << " side " << lado);
+            blit(limpo, b, 0, 0, 0, 0, limpo->w, limpo->h);
+            l.limpar();
+            l.esticada(camisa, 7, 3, lado, opaco);
+            desenhar(b, l);
+            EXPECT_EQ(fora_da_area(limpo, b, l[0].area), 0);
+            // and a shirt with a margin changes less than its square
+            if (lado >= 50 && margem > 0) {
+                EXPECT_LT(l[0].area.w, lado);
+            }
+        }
+        destroy_bitmap(camisa);
+    }
+}
+
+TEST_F(ListaDesenho, TheBallChangesNothingOutsideItsArea) {
+    BITMAP* guardada = rec.bola3;
+    rec.bola3 = create_bitmap(50, 50);
+    for (int raio : {-2, 0, 3, 11, 22, 23, 24, 30}) {
+        SCOPED_TRACE(testing::Message() << "radius " << raio);
+        blit(limpo, b, 0, 0, 0, 0, limpo->w, limpo->h);
+        l.limpar();
+        l.bola(20, 10, raio);
+        desenhar(b, l);
+        EXPECT_EQ(fora_da_area(limpo, b, l[0].area), 0);
+        if (raio >= 0 && raio <= 22) {
+            EXPECT_EQ(l[0].area.w, 2 * raio + 3);
+        }
+    }
+    destroy_bitmap(rec.bola3);
+    rec.bola3 = guardada;
 }
 
 TEST_F(ListaDesenho, TextsMatchTheLibrarysFormattedText) {
