@@ -4,7 +4,7 @@
 #     through a probe on the screen copy; needs perf and the rights to place probes);
 #   - processor share: the process's processor time (all its threads) over 20 s of
 #     paced open play, from 2 s after the kick-off sequence ends, replays on;
-#   - resident memory then (current and peak), the threads' shares;
+#   - resident memory then (current and peak), each thread's share and wake-ups;
 #   - the frames per second it reaches in fast mode (keypad plus), as it shows them,
 #     read five times 1.5 s apart;
 #   - the floor under the share: the library alone with the match's timers, a window
@@ -44,6 +44,7 @@ ASOUND
 
 ticks_processo() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 ticks_thread() { awk '{print $14 + $15}' "/proc/$1/task/$2/stat"; }
+despertares_thread() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/task/$2/status"; }
 HZ=$(getconf CLK_TCK)
 
 # Start-up: a probe on the program's screen copy; the first hit is the first frame shown.
@@ -72,8 +73,11 @@ fi
 "$PARTIDA" >/dev/null 2>"$TMP/erros.txt" &
 PID=$!
 sleep $((16 + 2))
-declare -A antes
-for t in /proc/$PID/task/*; do antes[${t##*/}]=$(ticks_thread "$PID" "${t##*/}"); done
+declare -A antes despertares
+for t in /proc/$PID/task/*; do
+  antes[${t##*/}]=$(ticks_thread "$PID" "${t##*/}")
+  despertares[${t##*/}]=$(despertares_thread "$PID" "${t##*/}")
+done
 a=$(ticks_processo "$PID")
 sleep "$SEGUNDOS"
 b=$(ticks_processo "$PID")
@@ -83,8 +87,11 @@ for t in /proc/$PID/task/*; do
   id=${t##*/}
   [ -n "${antes[$id]:-}" ] || continue
   d=$(( $(ticks_thread "$PID" "$id") - ${antes[$id]} ))
-  awk -v id="$id" -v nome="$(cat "$t/comm")" -v d="$d" -v s="$SEGUNDOS" -v hz="$HZ" \
-    'BEGIN { printf "  thread %s (%s): %.2f %%\n", id, nome, 100 * d / hz / s }'
+  w=$(( $(despertares_thread "$PID" "$id") - ${despertares[$id]} ))
+  papel="library"
+  [ "$id" = "$PID" ] && papel="main"
+  awk -v id="$id" -v papel="$papel" -v d="$d" -v w="$w" -v s="$SEGUNDOS" -v hz="$HZ" \
+    'BEGIN { printf "  thread %s (%s): %.2f %%, %.0f wake-ups a second\n", id, papel, 100 * d / hz / s, w / s }'
 done
 grep -E '^(VmRSS|VmHWM)' "/proc/$PID/status" | sed 's/^/  /'
 

@@ -9,11 +9,15 @@
 #include <thread>
 
 #include "core/temporizadores.h"
+#include "present/folga.h"
 #include "present/plataforma_allegro.h"
 
 int main(int argc, char** argv) {
     set_uformat(U_ASCII);
-    if (allegro_init() != 0) return 1;
+    {
+        jogo::folga_herdada folga(jogo::FOLGA_DO_FUNDO_NS);  // as the program starts the library
+        if (allegro_init() != 0) return 1;
+    }
     set_color_depth(32);
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 700, 0, 0) != 0) return 1;
     install_timer();

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include "present/folga.h"
 #include "present/recursos.h"
 
 namespace jogo {
@@ -22,7 +23,14 @@ static void exigir(bool ok, const std::string& o_que) {
 bool init() {
     // The data files are Latin-1: one byte, one character.
     set_uformat(U_ASCII);
-    exigir(allegro_init() == 0, "cannot start the Allegro library");
+    bool iniciada;
+    {
+        // Only the library's background thread, started here, gets the slack: the
+        // frame's thread and the timer thread, started later, keep precise sleeps.
+        folga_herdada folga(FOLGA_DO_FUNDO_NS);
+        iniciada = allegro_init() == 0;
+    }
+    exigir(iniciada, "cannot start the Allegro library");
 
     int profundidade = desktop_color_depth();
     set_color_depth(profundidade == 0 ? 32 : profundidade);
