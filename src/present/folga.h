@@ -5,7 +5,7 @@ namespace jogo {
 
 // The media library's background thread looks for window events and sound every
 // millisecond, though it works only every 10 ms. Allowed to sleep up to 4 ms longer,
-// it still works about every 10 ms for a fifth of the wake-ups.
+// it still works about every 10 ms for a third of the wake-ups.
 constexpr long FOLGA_DO_FUNDO_NS = 4'000'000;
 
 // While it lives, the threads the calling thread starts inherit a timer slack of
