@@ -2,7 +2,6 @@
 #include "core/plataforma_virtual.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace jogo {
 
@@ -13,24 +12,12 @@ void plataforma_virtual::esperar_tique(int desde) {
 }
 
 void plataforma_virtual::instalar_temporizador(void (*funcao)(), int periodo_ms) {
-    temporizadores_.push_back({funcao, periodo_ms * 1000LL, agora_us + periodo_ms * 1000LL});
+    temporizadores_.instalar(funcao, periodo_ms * 1000LL, agora_us);
 }
 
 void plataforma_virtual::avancar_us(long long us) {
-    const long long fim = agora_us + us;
-    for (;;) {
-        long long proximo = LLONG_MAX;
-        for (const auto& t : temporizadores_) proximo = std::min(proximo, t.proximo_us);
-        if (proximo > fim) break;
-        agora_us = proximo;
-        // Timers due at the same moment fire in the order they were installed.
-        for (auto& t : temporizadores_) {
-            if (t.proximo_us != proximo) continue;
-            t.funcao();
-            t.proximo_us += t.periodo_us;
-        }
-    }
-    agora_us = fim;
+    agora_us += us;
+    temporizadores_.disparar_ate(agora_us);
 }
 
 void plataforma_virtual::tocar(amostra qual, int vol, int pan, int freq, bool repetir) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/agenda.h"
 #include "core/plataforma.h"
 
 namespace jogo {
@@ -54,12 +55,7 @@ public:
     std::function<void()> ao_mensagem;  // runs while a message box is open
 
 private:
-    struct temporizador_virtual {
-        void (*funcao)();
-        long long periodo_us;
-        long long proximo_us;
-    };
-    std::vector<temporizador_virtual> temporizadores_;
+    agenda temporizadores_;
     bool teclas_[NUM_TECLAS] = {};
 };
 

@@ -18,6 +18,9 @@ namespace {
 
 constexpr retangulo TELA_TODA{0, 0, LARGURA_TELA, ALTURA_TELA};
 
+// The ball's disc is drawn about this point of its picture.
+constexpr int CENTRO_BOLA = 25;
+
 // textprintf_ex formats with the library's own printf into a buffer of 512; the
 // match's texts are far shorter than the operation's 256.
 void formatar(char (&destino)[256], const char* formato, va_list args) {
@@ -98,28 +101,28 @@ operacao& lista_desenho::nova() {
 
 void lista_desenho::nada() { nova(); }
 
-void lista_desenho::texto(int x, int y, int cor, int fundo, const char* formato, ...) {
+// As textout_centre_ex, a centred text starts half its length left of x.
+void lista_desenho::novo_texto(bool centrado, int x, int y, int cor, int fundo, const char* formato, va_list args) {
     operacao& op = nova();
-    va_list args;
-    va_start(args, formato);
     formatar(op.texto, formato, args);
-    va_end(args);
-    op.t = operacao::tipo::texto;
-    op.x = x, op.y = y, op.cor = cor, op.fundo = fundo;
-    op.area = {x, y, text_length(font, op.texto), text_height(font)};
-}
-
-// As textout_centre_ex: the text starts half its length left of x.
-void lista_desenho::texto_centrado(int x, int y, int cor, int fundo, const char* formato, ...) {
-    operacao& op = nova();
-    va_list args;
-    va_start(args, formato);
-    formatar(op.texto, formato, args);
-    va_end(args);
     const int largura = text_length(font, op.texto);
     op.t = operacao::tipo::texto;
-    op.x = x - largura / 2, op.y = y, op.cor = cor, op.fundo = fundo;
+    op.x = centrado ? x - largura / 2 : x, op.y = y, op.cor = cor, op.fundo = fundo;
     op.area = {op.x, y, largura, text_height(font)};
+}
+
+void lista_desenho::texto(int x, int y, int cor, int fundo, const char* formato, ...) {
+    va_list args;
+    va_start(args, formato);
+    novo_texto(false, x, y, cor, fundo, formato, args);
+    va_end(args);
+}
+
+void lista_desenho::texto_centrado(int x, int y, int cor, int fundo, const char* formato, ...) {
+    va_list args;
+    va_start(args, formato);
+    novo_texto(true, x, y, cor, fundo, formato, args);
+    va_end(args);
 }
 
 void lista_desenho::figura(BITMAP* f, int x, int y) { figura(f, x, y, {0, 0, f->w, f->h}); }
@@ -135,10 +138,7 @@ void lista_desenho::esticada(BITMAP* f, int x, int y, int lado, retangulo opaco)
     operacao& op = nova();
     op.t = operacao::tipo::esticada;
     op.fig = f, op.x = x, op.y = y, op.lado = lado;
-    if (lado == f->w && lado == f->h) {
-        op.area = {x + opaco.x, y + opaco.y, opaco.w, opaco.h};
-        return;
-    }
+    // At the picture's own size this is the opaque part itself.
     int x0, n_x, y0, n_y;
     escalado(opaco.x, opaco.w, f->w, lado, x0, n_x);
     escalado(opaco.y, opaco.h, f->h, lado, y0, n_y);
@@ -152,8 +152,9 @@ void lista_desenho::bola(int x, int y, int raio) {
     op.t = operacao::tipo::bola;
     op.fig = rec.bola3, op.x = x, op.y = y, op.lado = raio;
     op.area = {x, y, rec.bola3->w, rec.bola3->h};
-    if (raio >= 0 && 25 + raio + 1 < rec.bola3->w && 25 + raio + 1 < rec.bola3->h)
-        op.area = {x + 25 - raio - 1, y + 25 - raio - 1, 2 * raio + 3, 2 * raio + 3};
+    const int borda = CENTRO_BOLA + raio + 1;
+    if (raio >= 0 && borda < rec.bola3->w && borda < rec.bola3->h)
+        op.area = {x + CENTRO_BOLA - raio - 1, y + CENTRO_BOLA - raio - 1, 2 * raio + 3, 2 * raio + 3};
 }
 
 void lista_desenho::marcador(int cor_esquerda, int cor_direita, const retangulo* alcance) {
@@ -193,8 +194,8 @@ void desenhar(BITMAP* b, const operacao& op) {
         return stretch_sprite(b, op.fig, op.x, op.y, op.lado, op.lado);
     case operacao::tipo::bola:
         rectfill(op.fig, 0, 0, 50, 50, makecol(255, 0, 255));
-        circlefill(op.fig, 25, 25, op.lado, makecol(200, 200, 0));
-        circle(op.fig, 25, 25, op.lado, makecol(0, 0, 0));
+        circlefill(op.fig, CENTRO_BOLA, CENTRO_BOLA, op.lado, makecol(200, 200, 0));
+        circle(op.fig, CENTRO_BOLA, CENTRO_BOLA, op.lado, makecol(0, 0, 0));
         return figura_mascarada(b, op.fig, op.x, op.y);
     case operacao::tipo::marcador:
         floodfill(b, SEMENTE_MARCADOR_ESQUERDA.x, SEMENTE_MARCADOR_ESQUERDA.y, op.cor);

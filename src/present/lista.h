@@ -5,6 +5,8 @@
 
 #include <allegro.h>
 
+#include <cstdarg>
+
 #include "core/campo.h"
 #include "present/areas.h"
 
@@ -53,6 +55,7 @@ public:
 
 private:
     operacao& nova();
+    void novo_texto(bool centrado, int x, int y, int cor, int fundo, const char* formato, va_list args);
     operacao ops_[MAXIMO];
     int n_ = 0;
 };

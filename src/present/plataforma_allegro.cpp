@@ -36,12 +36,7 @@ long long plataforma_allegro::decorrido_us() const {
 // clock reading fires the callback once for every period that has passed, and the
 // counters read then hold the milliseconds since their events, as a 1 ms timer would
 // give them (one delivered late or in bursts gives them less exactly).
-void plataforma_allegro::disparar_vencidos() {
-    const long long agora = decorrido_us();
-    for (auto& t : no_relogio_) {
-        for (; t.proximo_us <= agora; t.proximo_us += t.periodo_us) t.funcao();
-    }
-}
+void plataforma_allegro::disparar_vencidos() { no_relogio_.disparar_ate(decorrido_us()); }
 
 int plataforma_allegro::relogio() {
     disparar_vencidos();
@@ -58,8 +53,7 @@ void plataforma_allegro::esperar_tique(int desde) {
 
 void plataforma_allegro::instalar_temporizador(void (*funcao)(), int periodo_ms) {
     if (disparado_pelo_relogio(periodo_ms)) {
-        const long long periodo_us = periodo_ms * 1000LL;
-        no_relogio_.push_back({funcao, periodo_us, decorrido_us() + periodo_us});
+        no_relogio_.instalar(funcao, periodo_ms * 1000LL, decorrido_us());
         return;
     }
     if (install_int(funcao, periodo_ms) != 0) throw erro_plataforma("cannot install a periodic timer");

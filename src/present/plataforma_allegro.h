@@ -2,8 +2,8 @@
 #pragma once
 
 #include <chrono>
-#include <vector>
 
+#include "core/agenda.h"
 #include "core/plataforma.h"
 
 namespace jogo {
@@ -27,18 +27,12 @@ public:
 private:
     using relogio_monotono = std::chrono::steady_clock;
 
-    struct temporizador_no_relogio {
-        void (*funcao)();
-        long long periodo_us;
-        long long proximo_us;  // since inicio_
-    };
-
     long long decorrido_us() const;
     void disparar_vencidos();
 
     relogio_monotono::time_point inicio_;
     bool com_som_;
-    std::vector<temporizador_no_relogio> no_relogio_;
+    agenda no_relogio_;  // in microseconds since inicio_
 };
 
 }  // namespace jogo

@@ -24,17 +24,23 @@ pcm.!default {
 ASOUND
 }
 
-# Waits for the program's window and prints its id.
-esperar_janela() {
-  local pid=$1 id=""
+# Waits up to 10 s for a visible window that `xdotool search --onlyvisible $3...` finds
+# and prints its id; fails with $2 when none appears, or at once when process $1 (if
+# given) has ended.
+esperar_por_janela() {
+  local pid=$1 sem_janela=$2 id=""
+  shift 2
   for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || falhar "the program ended before opening its window"
-    id=$(xdotool search --onlyvisible --name 'partida' 2>/dev/null | head -n1 || true)
+    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || falhar "the program ended before opening its window"
+    id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1
   done
-  falhar "no window appeared"
+  falhar "$sem_janela"
 }
+
+# Waits for the program's window and prints its id.
+esperar_janela() { esperar_por_janela "$1" "no window appeared" --name 'partida'; }
 
 # Holds a key for a moment: the program reads held keys once a frame.
 segurar() {
@@ -191,15 +197,7 @@ texto_caixa() {
 }
 
 # Waits for the shown message box and prints its window id.
-janela_caixa() {
-  local id=""
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --classname '^xmessage$' 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  falhar "the message box never appeared on the screen"
-}
+janela_caixa() { esperar_por_janela "" "the message box never appeared on the screen" --classname '^xmessage$'; }
 
 # Closes message box window $1 as a user does: focus on it and a press of Return,
 # which works its default button.
