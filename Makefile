@@ -2,18 +2,18 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test test-sanitizers data build deps deps-test fixture bench stats clean
+.PHONY: run test test-sanitizers data build build-tests deps deps-test fixture bench stats clean
 
 run: deps build data
 	./$(BUILD)/partida
 
-test: deps-test build data
+test: deps-test build-tests data
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	$(MAKE) test-sanitizers
 
 # The unit and headless tests again under the address and undefined-behaviour sanitizers.
 test-sanitizers: data
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_SANITIZE=ON
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build build-asan -j$(JOBS) --target testes
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j$(JOBS) -E '^e2e[.]'
@@ -23,8 +23,14 @@ test-sanitizers: data
 data: build
 	./$(BUILD)/gerar_dados
 
+# The game, its data generator and make stats: none of them needs the test libraries.
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target partida estatisticas dados
+
+# Everything, the tests and benchmarks included.
+build-tests:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 deps:
@@ -49,7 +55,7 @@ N ?= 100
 stats: deps build data
 	./$(BUILD)/estatisticas $(N)
 
-bench: deps-test build data
+bench: deps-test build-tests data
 	./$(BUILD)/bench/benchmarks
 
 clean:
