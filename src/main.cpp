@@ -8,10 +8,12 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <string>
 
 #include "core/plataforma.h"
-#include "sumula.h"
+#include "lugar_da_liga.h"
 #include "partida_sem_tela.h"
+#include "sumula.h"
 #include "present/arranque.h"
 #include "present/iniciar.h"
 #include "present/plataforma_allegro.h"
@@ -20,9 +22,13 @@
 namespace {
 
 const char USO[] =
-    "usage: partida [--sem-tela] [--semente N]\n"
-    "Plays the day's match of the league in data/config/, read from the working directory,\n"
-    "and prints the result as one JSON line at full time.\n"
+    "usage: partida [-C DIR] [--sem-tela] [--semente N]\n"
+    "Plays the day's match of the league in data/config/ and prints the result as one\n"
+    "JSON line at full time. The league is read from data/ in the working directory or,\n"
+    "where there is none, from the default league installed with the program\n"
+    "(<prefix>/share/partida/data for <prefix>/bin/partida).\n"
+    "  -C DIR        play as if started in DIR: read the league from DIR/data (crest\n"
+    "                paths in the club file are relative to DIR)\n"
     "  --sem-tela    play without a window, as fast as the machine goes\n"
     "  --semente N   seed of the match's random draws (headless, the same seed and data\n"
     "                give the same match)\n"
@@ -33,6 +39,7 @@ const char USO[] =
     "sound or timers cannot be set up, 2 on a wrong command line.\n";
 
 struct opcoes {
+    std::string pasta;  // -C
     bool sem_tela = false;
     bool tem_semente = false;
     unsigned semente = 0;
@@ -43,6 +50,12 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             ajuda = true;
+        } else if (std::strcmp(argv[i], "-C") == 0) {
+            if (i + 1 >= argc || !*argv[i + 1]) {
+                std::fprintf(stderr, "partida: -C takes a folder\n");
+                return false;
+            }
+            o.pasta = argv[++i];
         } else if (std::strcmp(argv[i], "--sem-tela") == 0) {
             o.sem_tela = true;
         } else if (std::strcmp(argv[i], "--semente") == 0 && i + 1 < argc) {
@@ -98,6 +111,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        jogo::ir_para_a_liga(o.pasta, jogo::executavel_atual());
         return o.sem_tela ? sem_tela(o) : com_janela(o);
     } catch (const std::exception& e) {
         // Close the window first, so the message is the last thing the user sees.

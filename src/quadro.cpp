@@ -46,6 +46,7 @@ static bool pausa() {
     } while (!plat->apertada(tecla::c) && !plat->apertada(tecla::esc));
     min = temp_min;
     seg = temp_seg;
+    segundos_em_jogo = 0;  // the frame rate of this second says nothing of the machine
     return !plat->apertada(tecla::esc);
 }
 
@@ -58,9 +59,11 @@ static void sons_do_lance() {
     servir(som_chute, amostra::som_passes);
 }
 
-// The referee waits for the ball in the middle zone before ending the match.
+// The referee waits for the ball in the middle zone before ending the match, and, as
+// at half time, for a goal's replay still to be shown: a goal in the last minutes is
+// replayed too.
 static bool fim_de_jogo() {
-    if (!(min > 90 && bola_no_meio())) return false;
+    if (!(min > 90 && bola_no_meio() && !fazreplay)) return false;
     tocar(amostra::fimjogo);
     apito_final = true;
     char texto[160];

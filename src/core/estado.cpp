@@ -55,6 +55,7 @@ int contareplay, variareplay, variadenovo;
 bool acelerado;
 contador variacao, variacao2;
 contador fps, mostrafps;
+contador segundos_em_jogo;
 int t1, t2, t3, delta;
 
 static void encher(int (&v)[10], int valor) {
@@ -132,6 +133,7 @@ void estado_inicial() {
     variacao2 = 0;
     fps = 0;
     mostrafps = 0;
+    segundos_em_jogo = 0;
     t1 = t2 = t3 = delta = 0;
 }
 

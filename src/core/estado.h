@@ -65,6 +65,9 @@ extern int contareplay, variareplay, variadenovo;
 extern bool acelerado;
 extern contador variacao, variacao2;
 extern contador fps, mostrafps;
+// Ticks of the frame-rate counter since play last stood still for a pause or a replay:
+// from 2 on, mostrafps counts a whole second of play.
+extern contador segundos_em_jogo;
 extern int t1, t2, t3, delta;
 
 // Every variable back to its value at start-up. The program starts there by itself;

@@ -14,6 +14,7 @@ const temporizador temporizadores[5] = {
 void conta_fps() {
     mostrafps = fps.load();
     fps = 0;
+    ++segundos_em_jogo;
 }
 
 // One match second every 50 ms, so a match minute lasts 3 s. The clock stands

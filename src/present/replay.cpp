@@ -51,6 +51,7 @@ void replay_tocar() {
     fazreplay = false;
     min = temp_min;
     seg = temp_seg;
+    segundos_em_jogo = 0;
     // After a goal the ball waits on the centre spot: the whistle restarts play.
     if (bola_no_centro()) tocar(amostra::fimjogo);
 }
@@ -63,9 +64,12 @@ void replay_marca_inicio() {
     if (x1 >= de && x1 <= ate) contareplay = 0;
 }
 
-// Below 40 frames a second the copies cost more than the machine has.
+// Below 40 frames a second of play the machine is too slow to record as well. A second
+// that a pause or a replay took part of counts no frames for that time, so the guard
+// waits for a whole second of play after each: otherwise the first goal's replay would
+// switch replays off before the second goal.
 void replay_guarda() {
-    if (comeco > 2000 && mostrafps <= 39 && !tirareplay) {
+    if (comeco > 2000 && segundos_em_jogo >= 2 && mostrafps <= 39 && !tirareplay) {
         fazreplay = false;
         liberar_replay();
     }

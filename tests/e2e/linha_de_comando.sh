@@ -30,11 +30,34 @@ if command -v python3 > /dev/null; then
   printf '%s' "$a" | python3 -c 'import json, sys; json.load(sys.stdin)' || falhar "not valid JSON: $a"
 fi
 
-# Without its data, headless or not, the program says so and exits 1.
+# Without its data, headless or not, the program says so, naming every place it
+# looked, and exits 1.
 VAZIO=$(mktemp -d)
 trap 'rm -rf "$VAZIO"' EXIT
 status=0
 (cd "$VAZIO" && "$PARTIDA" --sem-tela --semente 1 > /dev/null 2> erros.txt) || status=$?
 [ "$status" -eq 1 ] || falhar "without data/ the headless match gave status $status"
-grep -q 'data' "$VAZIO/erros.txt" || falhar "no word about the data: $(cat "$VAZIO/erros.txt")"
+erro=$(cat "$VAZIO/erros.txt")
+[[ "$erro" == *"no league found"*"$VAZIO (the working directory)"*"$(dirname "$(dirname "$PARTIDA")")/share/partida (the league installed with the program)"* ]] ||
+  falhar "the refusal does not name both places: $erro"
+
+# -C DIR plays as if started in DIR: the same match from any folder.
+c=$(cd "$VAZIO" && "$PARTIDA" -C "$OLDPWD" --sem-tela --semente 6)
+[ "$c" = "$a" ] || falhar "-C gave another match: $c / $a"
+for caso in "$VAZIO/nao_existe:cannot enter" "$VAZIO:no league found: looked for data/ in $VAZIO (-C)"; do
+  status=0
+  erro=$("$PARTIDA" -C "${caso%%:*}" --sem-tela 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] && [[ "$erro" == *"${caso#*:}"* ]] || falhar "-C ${caso%%:*}: status $status, '$erro'"
+done
+status=0
+"$PARTIDA" --sem-tela -C > /dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || falhar "-C without a folder gave status $status"
+
+# Installed: <prefix>/bin/partida reads <prefix>/share/partida when the working
+# directory has no data/.
+mkdir -p "$VAZIO/prefixo/bin" "$VAZIO/prefixo/share/partida" "$VAZIO/longe"
+cp "$PARTIDA" "$VAZIO/prefixo/bin/"
+ln -s "$PWD/data" "$VAZIO/prefixo/share/partida/data"
+d=$(cd "$VAZIO/longe" && "$VAZIO/prefixo/bin/partida" --sem-tela --semente 6)
+[ "$d" = "$a" ] || falhar "the installed league gave another match: $d / $a"
 echo "result line: $a"

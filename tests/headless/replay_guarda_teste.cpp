@@ -1,0 +1,169 @@
+// The replay guard judges the machine by the frames it draws in play: a pause or a
+// replay stops the frame count without meaning the machine is slow, so every goal of
+// a match gets its replay and R keeps working; a machine that really draws fewer
+// than 40 frames a second of play still loses its replays.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/estado.h"
+#include "partida_sem_tela.h"
+#include "partida_virtual.h"
+#include "present/recursos.h"
+#include "quadro.h"
+
+namespace jogo {
+namespace {
+
+#ifdef PARTIDA_SANITIZE
+constexpr int PARTIDAS_COM_GOLS = 2;  // the same checks, fewer matches under the sanitizers
+#else
+constexpr int PARTIDAS_COM_GOLS = 4;
+#endif
+
+// A frame that put more than its own picture on the screen played a replay.
+class contador_de_replays {
+public:
+    void operator()() {
+        const int agora = static_cast<plataforma_virtual*>(plat)->quadros_mostrados;
+        if (agora - antes_ > 1) ++replays;
+        antes_ = agora;
+    }
+    int replays = 0;
+
+private:
+    int antes_ = 0;
+};
+
+// Whole matches with drawing, as the program plays them: each goal is replayed.
+TEST(ReplayGuarda, EveryGoalOfAMatchIsReplayed) {
+    int partidas = 0, gols = 0;
+    for (unsigned semente = 1; partidas < PARTIDAS_COM_GOLS && semente < 200; ++semente) {
+        contador_de_replays contador;
+        bool desligou = false;
+        opcoes_partida o;
+        o.semente = semente;
+        o.desenhar = true;
+        o.apos_quadro = [&] {
+            contador();
+            desligou = desligou || tirareplay;
+        };
+        const resultado_partida r = jogar_sem_tela(o);
+        if (r.score1 + r.score2 < 2) continue;
+        ++partidas;
+        gols += r.score1 + r.score2;
+        SCOPED_TRACE(::testing::Message() << "seed " << semente << ", " << r.score1 << "x" << r.score2);
+        ASSERT_TRUE(r.ate_o_fim);
+        EXPECT_FALSE(desligou);
+        EXPECT_EQ(contador.replays, r.score1 + r.score2);
+    }
+    EXPECT_EQ(partidas, PARTIDAS_COM_GOLS);
+    EXPECT_GE(gols, 2 * PARTIDAS_COM_GOLS);
+}
+
+class ReplayGuardaQuadro : public PartidaVirtual {
+protected:
+    // Plays until the recording has frames to show, well past the kick-off sequence.
+    void jogar_ate_ter_gravado() {
+        jogar_ate([&] { return ms() > 20000 && contareplay > 60; });
+        ASSERT_GT(contareplay, 60);
+    }
+
+    // Holds R for one frame; the playback then runs to its end. The pictures shown.
+    int replay_com_r() {
+        const int antes = p.quadros_mostrados;
+        apertar(tecla::r);
+        p.ao_mostrar = [&] { apertar(tecla::r, false); };
+        quadro();
+        p.ao_mostrar = nullptr;
+        return p.quadros_mostrados - antes;
+    }
+
+    // P, then C after `ms_pausa` milliseconds of the pause picture.
+    void pausar(long long ms_pausa) {
+        const long long fim = p.agora_us + ms_pausa * 1000;
+        apertar(tecla::p);
+        p.ao_mostrar = [&] {
+            apertar(tecla::p, false);
+            if (p.agora_us >= fim) apertar(tecla::c);
+        };
+        quadro();
+        p.ao_mostrar = nullptr;
+        apertar(tecla::c, false);
+    }
+
+    // A second of play or more: the time the guard needs to judge.
+    void jogar_tres_segundos() {
+        const long long ate = ms() + 3000;
+        jogar_ate([&] { return ms() >= ate; });
+    }
+};
+
+// Ten seconds of play after a goal's replay, R held for a frame plays the new recording.
+TEST(ReplayGuarda, RStillPlaysAfterAGoalsReplay) {
+    contador_de_replays contador;
+    int quadros_depois = -1, replays_com_r = 0;
+    opcoes_partida o;
+    o.semente = 6;
+    o.desenhar = true;
+    o.apos_quadro = [&] {
+        auto& p = *static_cast<plataforma_virtual*>(plat);
+        const int antes = contador.replays;
+        contador();
+        if (p.apertada(tecla::r)) {
+            p.apertar(tecla::r, false);
+            replays_com_r += contador.replays - antes;
+            quadros_depois = -2;  // done
+        } else if (quadros_depois == -1 && contador.replays == 1) {
+            quadros_depois = 0;
+        } else if (quadros_depois >= 0 && ++quadros_depois == 640) {
+            p.apertar(tecla::r);
+        }
+    };
+    const resultado_partida r = jogar_sem_tela(o);
+    ASSERT_GT(r.score1 + r.score2, 0);
+    EXPECT_EQ(quadros_depois, -2) << "R was never pressed after a goal's replay";
+    EXPECT_EQ(replays_com_r, 1);
+    EXPECT_EQ(contador.replays, r.score1 + r.score2 + 1);
+}
+
+TEST_F(ReplayGuardaQuadro, APauseOrAReplayHeldToItsEndLeavesReplaysOn) {
+    jogar_ate_ter_gravado();
+    pausar(5000);
+    jogar_tres_segundos();
+    EXPECT_FALSE(tirareplay) << "after a pause of 5 s";
+
+    jogar_ate_ter_gravado();
+    contareplay = 200;  // about 6 s of pictures, two ticks each
+    EXPECT_EQ(replay_com_r(), 201);
+    jogar_tres_segundos();
+    EXPECT_FALSE(tirareplay) << "after a replay of 6 s";
+
+    // Both again, back to back, each spanning the turn of a second.
+    pausar(500);
+    replay_com_r();
+    pausar(300);
+    jogar_tres_segundos();
+    EXPECT_FALSE(tirareplay) << "after short pauses and a replay";
+    EXPECT_GT(replay_com_r(), 1);
+}
+
+// Frames that cost more than 25 ms draw fewer than 40 a second: a pause or a replay
+// only puts the verdict off until a second of play has been counted.
+class ReplayGuardaLento : public ReplayGuardaQuadro, public ::testing::WithParamInterface<long long> {};
+
+TEST_P(ReplayGuardaLento, ASlowMachineStillLosesItsReplays) {
+    p.custo_quadro_us = GetParam();
+    jogar_ate([&] { return ms() > 1500; });
+    pausar(3000);
+    EXPECT_FALSE(tirareplay);
+    jogar_tres_segundos();
+    EXPECT_TRUE(tirareplay);
+    EXPECT_EQ(rec.replay, nullptr);
+    EXPECT_EQ(replay_com_r(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CustoDoQuadro, ReplayGuardaLento, ::testing::Values(26000LL, 40000LL));
+
+}  // namespace
+}  // namespace jogo
