@@ -1,6 +1,7 @@
 // The format of the six league files, written once: each record's fields in file
 // order with their limits. The reader walks these lists to read a file and the
 // default-data generator to write one, so a change of the format is made here.
+// docs/liga.md describes this format for people editing a league by hand: change both together.
 #pragma once
 
 #include "data/leitor.h"
