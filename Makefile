@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test test-sanitizers data build build-tests deps deps-test fixture bench stats clean
+.PHONY: run test test-sanitizers data build build-tests deps deps-test fixture bench stats clean install deb
 
 run: deps build data
 	./$(BUILD)/partida
@@ -57,6 +57,19 @@ stats: deps build data
 
 bench: deps-test build-tests data
 	./$(BUILD)/bench/benchmarks
+
+# Installs the game, its default league, menu entry, icon and manual page under PREFIX
+# (make install PREFIX=/usr); DESTDIR=/some/folder stages the same tree under that folder.
+PREFIX ?= /usr/local
+install: deps build
+	cmake --build $(BUILD) -j$(JOBS) --target liga_padrao manual
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package $(BUILD)/partida_<version>_<arch>.deb, made by CPack for /usr.
+# Everything is built first in parallel: CPack would otherwise build what is missing one job at a time.
+deb: deps build
+	cmake --build $(BUILD) -j$(JOBS)
+	cd $(BUILD) && cpack --config CPackConfig.cmake -G DEB
 
 clean:
 	rm -rf $(BUILD) build-asan

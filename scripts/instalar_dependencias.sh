@@ -4,7 +4,9 @@
 #   instalar_dependencias.sh test  - also what the tests need
 set -euo pipefail
 
-pacotes=(build-essential cmake pkg-config liballegro4-dev x11-utils)
+# file: CPack tells with it which packed files are programs, to list the package's
+# dependencies (make deb); build-essential does not bring it.
+pacotes=(build-essential cmake pkg-config liballegro4-dev x11-utils file)
 if [ "${1:-run}" = test ]; then
   pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick alsa-utils)
 fi

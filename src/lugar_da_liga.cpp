@@ -12,9 +12,11 @@ namespace jogo {
 
 namespace {
 
+// A league is a data/config/ folder: a data/ of something else (in a home folder, where
+// the menu starts the game) does not hide the installed league.
 bool tem_liga(const std::string& pasta) {
     struct stat s;
-    return ::stat((pasta + "/data").c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+    return ::stat((pasta + "/data/config").c_str(), &s) == 0 && S_ISDIR(s.st_mode);
 }
 
 std::string pasta_atual() {
@@ -53,7 +55,7 @@ void ir_para_a_liga(const std::string& pasta_pedida, const std::string& executav
     if (!pasta_pedida.empty()) {
         entrar(pasta_pedida);
         if (!tem_liga("."))
-            throw std::runtime_error("no league found: looked for data/ in " + pasta_pedida + " (-C)");
+            throw std::runtime_error("no league found: looked for data/config/ in " + pasta_pedida + " (-C)");
         return;
     }
     if (tem_liga(".")) return;
@@ -62,7 +64,7 @@ void ir_para_a_liga(const std::string& pasta_pedida, const std::string& executav
         entrar(instalada);
         return;
     }
-    std::string lugares = "no league found: looked for data/ in " + pasta_atual() + " (the working directory)";
+    std::string lugares = "no league found: looked for data/config/ in " + pasta_atual() + " (the working directory)";
     if (!instalada.empty()) lugares += " and in " + instalada + " (the league installed with the program)";
     throw std::runtime_error(lugares + "; -C DIR names a folder that holds one");
 }

@@ -23,20 +23,20 @@ namespace {
 
 const char USO[] =
     "usage: partida [-C DIR] [--sem-tela] [--semente N]\n"
-    "Plays the day's match of the league in data/config/ and prints the result as one\n"
-    "JSON line at full time. The league is read from data/ in the working directory or,\n"
-    "where there is none, from the default league installed with the program\n"
-    "(<prefix>/share/partida/data for <prefix>/bin/partida).\n"
-    "  -C DIR        play as if started in DIR: read the league from DIR/data (crest\n"
-    "                paths in the club file are relative to DIR)\n"
+    "Plays the day's match of the league in data/config/ and prints the result\n"
+    "as one JSON line at full time. The league is read from data/ in the working\n"
+    "directory or, where there is none, from the default league installed with\n"
+    "the program (<prefix>/share/partida/data for <prefix>/bin/partida).\n"
+    "  -C DIR        play as if started in DIR: read the league from DIR/data\n"
+    "                (crest paths in the club file are relative to DIR)\n"
     "  --sem-tela    play without a window, as fast as the machine goes\n"
-    "  --semente N   seed of the match's random draws (headless, the same seed and data\n"
-    "                give the same match)\n"
+    "  --semente N   seed of the match's random draws (headless, the same seed\n"
+    "                and data give the same match)\n"
     "  --help        this text\n"
-    "Keys: Escape ends the program; keypad + / - fast mode on / off; P pauses and C resumes;\n"
-    "R replays the last attack (Enter or Escape ends the replay).\n"
-    "Exit status: 0 at full time or on Escape, 1 on broken data or when the window,\n"
-    "sound or timers cannot be set up, 2 on a wrong command line.\n";
+    "Keys: Escape ends the program; keypad + / - fast mode on / off; P pauses\n"
+    "and C resumes; R replays the last attack (Enter or Escape ends the replay).\n"
+    "Exit status: 0 at full time or on Escape, 1 on broken data or when the\n"
+    "window, sound or timers cannot be set up, 2 on a wrong command line.\n";
 
 struct opcoes {
     std::string pasta;  // -C

@@ -49,10 +49,12 @@ segurar() {
   xdotool keyup "$@"
 }
 
-# Screenshot of the window as a BMP the library can read.
+# Screenshot of the window as a BMP the library can read, in true colour: a screen of
+# few colours would otherwise be saved with a palette, which the library reads back
+# at 6 bits a channel.
 foto() {
   import -window "$JANELA" "$TMP/$1.png"
-  convert "$TMP/$1.png" "BMP3:$TMP/$1.bmp"
+  convert "$TMP/$1.png" -type TrueColor "BMP3:$TMP/$1.bmp"
 }
 
 ler() { "$LER_TELA" "$TMP/$1.bmp" "$2" "$3" "$4"; }

@@ -44,7 +44,7 @@ erro=$(cat "$VAZIO/erros.txt")
 # -C DIR plays as if started in DIR: the same match from any folder.
 c=$(cd "$VAZIO" && "$PARTIDA" -C "$OLDPWD" --sem-tela --semente 6)
 [ "$c" = "$a" ] || falhar "-C gave another match: $c / $a"
-for caso in "$VAZIO/nao_existe:cannot enter" "$VAZIO:no league found: looked for data/ in $VAZIO (-C)"; do
+for caso in "$VAZIO/nao_existe:cannot enter" "$VAZIO:no league found: looked for data/config/ in $VAZIO (-C)"; do
   status=0
   erro=$("$PARTIDA" -C "${caso%%:*}" --sem-tela 2>&1 >/dev/null) || status=$?
   [ "$status" -eq 1 ] && [[ "$erro" == *"${caso#*:}"* ]] || falhar "-C ${caso%%:*}: status $status, '$erro'"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One whole match of the real program with the generated data, as a user sees it: the
 # kick-off, the half-time box closed with a key, the second half, a goal's commentary
-# when a goal comes, and the result box, whose score is the one on the panel; closing
-# it ends the program with status 0. Screenshots are kept in the build tree.
+# when a goal comes and its replay, and the result box, whose score is the one on the
+# panel; closing it ends the program with status 0. Screenshots are kept in the build tree.
 set -euo pipefail
 export LC_ALL=C  # club names are Latin-1: one byte, one character
 PARTIDA=$(realpath "$1")
@@ -28,12 +28,24 @@ mmss() { printf '%02d:%02d' $(($1 / 60)) $(($1 % 60)); }
 agora_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
 # One look at the screen: screenshot "tela", its clock in match seconds (empty where it
-# cannot be read, as in a replay) and its commentary line.
+# cannot be read, as in a replay), its commentary line, and whether the replay badge is
+# on it. A replay shows its badge for seconds: a look with the badge after one without
+# starts a new replay.
+REPLAYS=0
+SELO=0
 olhar() {
+  local antes=$SELO
   foto tela
   RELOGIO=$(ler_relogio tela)
   NARRACAO=$(ler_narracao tela)
-  echo "$((SECONDS - INICIO)) s ${RELOGIO:+$(mmss "$RELOGIO")} $NARRACAO" >> "$ARTEFATOS/partida_narracao.txt"
+  SELO=$("$LER_TELA" --figura "$TMP/tela.bmp" 40 100 "$DADOS"/texturas/InGame/r{1,2,3,4,5,6}.bmp)
+  if [ "$SELO" != 0 ] && [ "$antes" = 0 ]; then
+    REPLAYS=$((REPLAYS + 1))
+    [ "$REPLAYS" -gt 1 ] || guardar tela partida_replay
+  fi
+  local marca=""
+  [ "$SELO" = 0 ] || marca=" [replay]"
+  echo "$((SECONDS - INICIO)) s ${RELOGIO:+$(mmss "$RELOGIO")} $NARRACAO$marca" >> "$ARTEFATOS/partida_narracao.txt"
 }
 
 # A goal is celebrated for about 5 s with its line, then replayed: sightings less than
@@ -73,7 +85,8 @@ jogar_ate_caixa() {
 }
 
 INICIO=$SECONDS
-"$PARTIDA" > "$TMP/saida.txt" 2> "$TMP/erros.txt" &
+# Seed 6 scores goals headless; on the real clock the match may still part ways.
+"$PARTIDA" --semente 6 > "$TMP/saida.txt" 2> "$TMP/erros.txt" &
 PID=$!
 JANELA=$(esperar_janela "$PID")
 
@@ -174,7 +187,10 @@ if [ ${#GOLS_VISTOS[@]} -eq 0 ]; then
   [ $((gols1 + gols2)) -eq 0 ] || falhar "$((gols1 + gols2)) goals scored, none seen on the commentary line"
   echo "note: no goal in this match; no goal screenshot"
 fi
-echo "match: $casa $gols1 x $gols2 $fora (panel digits $d1 - $d2)"
+# Every goal is replayed, with the badge on the screen, and nothing else is: the user
+# pressed no R.
+[ "$REPLAYS" -eq $((gols1 + gols2)) ] || falhar "$((gols1 + gols2)) goals scored, $REPLAYS replays seen"
+echo "match: $casa $gols1 x $gols2 $fora (panel digits $d1 - $d2), $REPLAYS replays seen"
 echo "goals seen on the commentary line: ${#GOLS_VISTOS[@]}${GOLS_VISTOS[*]:+: $(printf '%s; ' "${GOLS_VISTOS[@]}")}"
 echo "kick-off line at $INICIO_JOGO s, half-time box at $INTERVALO s, result box at $FIM s, program ended at $TOTAL s"
 echo "result line: $(cat "$TMP/saida.txt")"

@@ -1,0 +1,82 @@
+# Makes the manual page partida.6.gz from the built program's usage text (`partida --help`).
+# cmake -DPARTIDA=<program> -DVERSAO=<version> -DSAIDA=<folder> -P manual.cmake
+foreach(obrigatoria PARTIDA VERSAO SAIDA)
+  if(NOT DEFINED ${obrigatoria})
+    message(FATAL_ERROR "manual.cmake: -D${obrigatoria}=... is missing")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${PARTIDA}" --help
+  RESULT_VARIABLE status OUTPUT_VARIABLE uso ERROR_VARIABLE erros)
+if(NOT status EQUAL 0 OR uso STREQUAL "")
+  message(FATAL_ERROR "manual.cmake: '${PARTIDA} --help' gave status ${status}: ${erros}")
+endif()
+
+# Text to roff: backslashes and hyphens kept literal (options must stay copyable), and a
+# line that starts with a period or an apostrophe is not taken for a request.
+function(para_roff texto saida)
+  string(REPLACE "\\" "\\e" texto "${texto}")
+  string(REPLACE "-" "\\-" texto "${texto}")
+  string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" texto "${texto}")
+  set(${saida} "${texto}" PARENT_SCOPE)
+endfunction()
+
+# The leading "usage: partida ..." line (and any "       partida ..." under it) is the
+# synopsis; the rest of the text, kept as laid out, is the description.
+# Walked line by line without CMake lists, whose ';' and '[' would split or join lines.
+string(STRIP "${uso}" resto)
+string(APPEND resto "\n")
+set(sinopse "")
+set(descricao "")
+set(na_sinopse TRUE)
+while(NOT resto STREQUAL "")
+  string(FIND "${resto}" "\n" fim)
+  string(SUBSTRING "${resto}" 0 ${fim} linha)
+  math(EXPR fim "${fim} + 1")
+  string(SUBSTRING "${resto}" ${fim} -1 resto)
+  if(na_sinopse AND linha MATCHES "^(usage:)? +partida( (.*))?$")
+    para_roff("${CMAKE_MATCH_3}" argumentos)
+    string(APPEND sinopse ".B partida\n${argumentos}\n.br\n")
+  else()
+    set(na_sinopse FALSE)
+    para_roff("${linha}" linha)
+    string(APPEND descricao "${linha}\n")
+  endif()
+endwhile()
+if(sinopse STREQUAL "")
+  message(FATAL_ERROR "manual.cmake: the usage text does not start with 'usage: partida': ${uso}")
+endif()
+
+# The page's date: SOURCE_DATE_EPOCH when set (string(TIMESTAMP) reads it), so builds repeat.
+string(TIMESTAMP data "%Y-%m-%d" UTC)
+
+file(WRITE "${SAIDA}/partida.6" ".\\\" partida(6): made at build time from `partida --help`.
+.TH PARTIDA 6 \"${data}\" \"partida ${VERSAO}\" \"Games\"
+.nh
+.SH NAME
+partida \\- plays the day's match of a football league
+.SH SYNOPSIS
+${sinopse}.SH DESCRIPTION
+.nf
+${descricao}.fi
+.SH FILES
+.TP
+.I data/
+The league read from the working directory: data/config/*.txt, data/texturas/ and data/sons/.
+.TP
+.IR PREFIX /share/partida/data/
+The default league, read when the working directory has no data/ folder.
+PREFIX is the folder above the program's bin/:
+.I /usr
+for the Debian package,
+.I /usr/local
+by default for \\fBmake install\\fR.
+")
+
+# -n leaves the name and time out of the header, so the same page gives the same bytes.
+find_program(GZIP gzip REQUIRED)
+execute_process(COMMAND "${GZIP}" -9 -n -c "${SAIDA}/partida.6"
+  OUTPUT_FILE "${SAIDA}/partida.6.gz" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "manual.cmake: gzip gave status ${status}")
+endif()

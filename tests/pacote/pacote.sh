@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The Debian package: built by CPack into a folder of its own, unpacked, its fields and files
+# checked, and the program it holds playing a match headless from an empty folder.
+# pacote.sh CPACK CPackConfig.cmake GERAR_DADOS
+set -euo pipefail
+CPACK=$1
+CONFIG=$2
+GERAR_DADOS=$3
+
+falhar() { echo "FAIL: $*" >&2; exit 1; }
+
+# Everything in one temporary folder, so the test races no other test nor the build's own files.
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+"$CPACK" --config "$CONFIG" -G DEB -B "$TMP/saida" > "$TMP/cpack.log" 2>&1 ||
+  { cat "$TMP/cpack.log" >&2; falhar "cpack did not make the package"; }
+shopt -s nullglob
+debs=("$TMP"/saida/partida_*.deb)
+[ ${#debs[@]} -eq 1 ] || falhar "cpack made ${#debs[@]} packages named partida_*.deb: $(ls "$TMP/saida")"
+DEB=${debs[0]}
+
+# Control fields: the name Debian's tools give it, and what it needs on a machine without the build.
+versao=$(dpkg-deb -f "$DEB" Version)
+arquitetura=$(dpkg --print-architecture)
+[ "$(basename "$DEB")" = "partida_${versao}_${arquitetura}.deb" ] ||
+  falhar "package file $(basename "$DEB"), not partida_${versao}_${arquitetura}.deb"
+[ "$(dpkg-deb -f "$DEB" Package)" = partida ] || falhar "Package is not partida"
+[ "$(dpkg-deb -f "$DEB" Section)" = games ] || falhar "Section is not games"
+[ -n "$(dpkg-deb -f "$DEB" Maintainer)" ] || falhar "no Maintainer"
+[ -n "$(dpkg-deb -f "$DEB" Description)" ] || falhar "no Description"
+depende=$(dpkg-deb -f "$DEB" Depends)
+[[ "$depende" == *liballegro4.4* ]] || falhar "Depends names no liballegro4.4: $depende"
+[[ "$depende" == *x11-utils* ]] || falhar "Depends names no x11-utils (xmessage): $depende"
+[[ "$depende" == *libc6* ]] || falhar "Depends names no libc6: $depende"
+
+RAIZ=$TMP/raiz
+dpkg-deb -x "$DEB" "$RAIZ"
+for arquivo in usr/bin/partida \
+               usr/share/applications/partida.desktop \
+               usr/share/icons/hicolor/scalable/apps/partida.svg \
+               usr/share/man/man6/partida.6.gz \
+               usr/share/partida/data/config/lista.txt \
+               usr/share/partida/data/config/times.txt; do
+  [ -f "$RAIZ/$arquivo" ] || falhar "the package holds no $arquivo"
+done
+[ -x "$RAIZ/usr/bin/partida" ] || falhar "usr/bin/partida is not executable"
+extras=$(dpkg-deb -c "$DEB" | awk '{print $NF}' | grep -v -E '^\./usr/(bin/partida|share/(applications|doc|icons|man|partida)(/|$))' |
+         grep -v -E '^\./(usr/(bin|share)?/?)?$' || true)
+[ -z "$extras" ] || falhar "files outside the expected places: $extras"
+
+# The menu entry opens the day's match without a terminal.
+ENTRADA=$RAIZ/usr/share/applications/partida.desktop
+for linha in 'Exec=partida' 'Terminal=false' 'Type=Application' 'Icon=partida'; do
+  grep -qx "$linha" "$ENTRADA" || falhar "the desktop entry has no line $linha"
+done
+grep -q '^Categories=.*Game;SportsGame;' "$ENTRADA" || falhar "the desktop entry is not in Game;SportsGame;"
+grep -q '^Name=.' "$ENTRADA" && grep -q '^Comment=.' "$ENTRADA" || falhar "the desktop entry has no Name or Comment"
+if command -v desktop-file-validate > /dev/null; then
+  desktop-file-validate "$ENTRADA" || falhar "desktop-file-validate refused the entry"
+fi
+grep -q '<svg' "$RAIZ/usr/share/icons/hicolor/scalable/apps/partida.svg" || falhar "the icon is not an SVG picture"
+
+# The manual page is the usage text in roff, in the games section.
+pagina=$(gzip -dc "$RAIZ/usr/share/man/man6/partida.6.gz")
+[[ "$pagina" == *'.TH PARTIDA 6 '* ]] || falhar "the manual page has no .TH PARTIDA 6"
+for secao in NAME SYNOPSIS DESCRIPTION FILES; do
+  grep -qx ".SH $secao" <<< "$pagina" || falhar "the manual page has no $secao section"
+done
+[[ "$pagina" == *'\-\-sem\-tela'* && "$pagina" == *share/partida/data* ]] ||
+  falhar "the manual page holds no usage text or no word of share/partida/data"
+if command -v man > /dev/null; then
+  texto=$(MANWIDTH=100 man -l "$RAIZ/usr/share/man/man6/partida.6.gz" 2> "$TMP/man.err") ||
+    falhar "man could not render the page: $(cat "$TMP/man.err")"
+  [[ "$texto" == *'--sem-tela'* && "$texto" == *'PARTIDA(6)'* ]] || falhar "the rendered page lacks the usage: $texto"
+fi
+
+# The league in the package is the default one, untouched: the same as a fresh tree from the
+# generator, whatever the project root's data/ holds. Its crest paths lead to files in it.
+(mkdir "$TMP/fresca" && cd "$TMP/fresca" && ASAN_OPTIONS=detect_leaks=0 "$GERAR_DADOS" > /dev/null) ||
+  falhar "gerar_dados could not make a fresh tree"
+diff -r "$TMP/fresca/data" "$RAIZ/usr/share/partida/data" > "$TMP/diferencas.txt" ||
+  falhar "the packaged league is not the default one: $(head -20 "$TMP/diferencas.txt")"
+while read -r caminho; do
+  [ -f "$RAIZ/usr/share/partida/$caminho" ] || falhar "times.txt names $caminho, not in the package"
+done < <(tr ' ' '\n' < "$RAIZ/usr/share/partida/data/config/times.txt" | grep '^data/')
+
+# Checks the one JSON result line of a headless match.
+resultado_valido() {
+  [ "$(printf '%s\n' "$1" | wc -l)" -eq 1 ] && [[ "$1" == '{'*'"placar":['*'}' ]]
+}
+
+# The packaged program with the packaged league as its working directory's data/.
+linha=$(cd "$RAIZ/usr/share/partida" && "$RAIZ/usr/bin/partida" --sem-tela --semente 7) ||
+  falhar "the packaged program did not play from usr/share/partida"
+resultado_valido "$linha" || falhar "from usr/share/partida, not the result line: $linha"
+
+# From an empty folder, with no data/, it finds the league installed beside it.
+mkdir "$TMP/vazio"
+status=0
+linha=$(cd "$TMP/vazio" && "$RAIZ/usr/bin/partida" --sem-tela --semente 7 2> "$TMP/erros.txt") || status=$?
+[ "$status" -eq 0 ] ||
+  falhar "from an empty folder the packaged program gave status $status: $(cat "$TMP/erros.txt")"
+resultado_valido "$linha" || falhar "from an empty folder, not the result line: $linha"
+[ -z "$(ls -A "$TMP/vazio")" ] || falhar "the program left files in its working directory: $(ls -A "$TMP/vazio")"
+echo "package $(basename "$DEB"): Depends: $depende"
+echo "result line from an empty folder: $linha"
