@@ -20,7 +20,7 @@ void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar) {
     apito_final = false;
     std::srand(semente);
     plat = &p;
-    preparar_partida();
+    preparar_partida(desenhar);
 }
 
 void desmontar_partida() {

@@ -15,12 +15,12 @@ namespace jogo {
 // The data comes before the assets (crest paths and shirt colours come from it),
 // the line-up before the shirts, and the timers last, so that no counter runs
 // while the match is still being built.
-void preparar_partida() {
+void preparar_partida(bool desenhar) {
     zerar();
     carregar();
-    carregar_recursos();
+    if (desenhar) carregar_recursos();
     posiciona();
-    pintar_camisas();
+    if (desenhar) pintar_camisas();
     for (const temporizador& t : temporizadores) plat->instalar_temporizador(t.funcao, t.periodo_ms);
     tocar(amostra::som_inicio);
 }

@@ -5,8 +5,10 @@ namespace jogo {
 
 // Reads the league, loads the pictures and samples, lines the sides up, paints the
 // shirts, installs the timers on the platform and plays the half-start sound.
-// Throws on broken data or a missing asset.
-void preparar_partida();
+// Throws on broken data or a missing asset. A match that draws nothing (headless)
+// passes `desenhar` false and loads no picture and no sample: its start-up is then
+// only the league's reading.
+void preparar_partida(bool desenhar = true);
 
 // Frees every picture and sample (the program leaves that to its exit; tests that
 // start several matches in one run call it).

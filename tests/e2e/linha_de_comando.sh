@@ -53,6 +53,12 @@ status=0
 "$PARTIDA" --sem-tela -C > /dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || falhar "-C without a folder gave status $status"
 
+# A headless match draws nothing, so it needs only the league's files: no picture, no sound.
+mkdir -p "$VAZIO/so_config/data"
+cp -r data/config "$VAZIO/so_config/data/"
+e=$("$PARTIDA" -C "$VAZIO/so_config" --sem-tela --semente 6) || falhar "the league's files alone did not play headless"
+[ "$e" = "$a" ] || falhar "without pictures and sounds another match: $e / $a"
+
 # Installed: <prefix>/bin/partida reads <prefix>/share/partida when the working
 # directory has no data/.
 mkdir -p "$VAZIO/prefixo/bin" "$VAZIO/prefixo/share/partida" "$VAZIO/longe"
