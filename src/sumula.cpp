@@ -31,11 +31,11 @@ void anotador::observar() {
     const retrato agora = tirar();
     sumula& f = folha_;
     // A pass is played at the end of a frame, so its request is still up.
-    if (som_passe) ++(lancamento == 1 ? f.cruzamentos : f.passes);
+    if (som_passe) ++(lancamento == LANCE_CRUZAMENTO ? f.cruzamentos : f.passes);
     const int cortes = agora.passes_errados - antes_.passes_errados;
     f.interceptacoes += cortes;
-    if (antes_.lancamento == -1) f.passes_errados += cortes;
-    if (lancamento == 2 && antes_.lancamento != 2) ++f.duelos;
+    if (antes_.lancamento == LANCE_PASSE_RASTEIRO) f.passes_errados += cortes;
+    if (lancamento == LANCE_DISPUTA && antes_.lancamento != LANCE_DISPUTA) ++f.duelos;
     f.desarmes += agora.desarmes - antes_.desarmes;
     const int chutes = agora.chutes - antes_.chutes;
     f.chutes += chutes;

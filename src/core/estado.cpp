@@ -81,7 +81,7 @@ void estado_inicial() {
     // Kick-off: home forward 9 on the ball, which rests on the centre spot.
     time_bola = 0;
     jogador_bola = 9;
-    lancamento = 8;
+    lancamento = LANCE_SAIDA;
 
     x1 = x2 = orix = BOLA_CENTRO_X;
     y1 = y2 = oriy = BOLA_CENTRO_Y;

@@ -19,7 +19,19 @@ extern contador roubada, tiro_meta, falta, cabecada, traveou, tempo_gol;
 // State of play and possession
 extern contador time_bola;  // 0 home, 1 away
 extern int jogador_bola;
-extern int lancamento;
+extern int lancamento;  // the state of play: one of the LANCE_ values below
+
+// The states of play. The prefix keeps them together and apart from the counters
+// (`falta`) and the goals' geometry (GOL_DIREITO); 5 is none of them.
+constexpr int LANCE_PASSE_RASTEIRO = -1;  // a ground pass runs to its receiver
+constexpr int LANCE_CONDUCAO = 0;         // the player on the ball carries it
+constexpr int LANCE_CRUZAMENTO = 1;       // a lofted pass (a cross or any long ball) flies
+constexpr int LANCE_DISPUTA = 2;          // the ball just won or kept in a tackle duel
+constexpr int LANCE_GOL = 3;              // a goal is celebrated; the kick-off waits
+constexpr int LANCE_CHUTE = 4;            // a shot or a header flies at goal
+constexpr int LANCE_BOLA_DO_GOLEIRO = 6;  // the keeper holds a goal kick or a catch
+constexpr int LANCE_FALTA = 7;            // a free kick; only an offside gives one
+constexpr int LANCE_SAIDA = 8;            // the kick-off sequence
 
 // Ball
 extern float x1, y1, x2, y2, orix, oriy;

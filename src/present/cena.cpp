@@ -79,7 +79,7 @@ void compor_cena(cena& c) {
 
     c.lado = time_bola;
     // While a goal is celebrated the colours swap every 200 ms.
-    c.trocadas = lancamento == 3 && variacao2 == 1;
+    c.trocadas = lancamento == LANCE_GOL && variacao2 == 1;
     const portador p = portador_da_bola(c.lado);
     c.nome_portador_em = {pixel(p.x + 25), pixel(p.y + 40)};
     copiar_texto(c.nome_portador, p.nome);

@@ -38,28 +38,28 @@ void compor_narracao(char (&narra)[TAMANHO_NARRACAO]) {
     if (traveou <= 1499 && !golaco && inicio > fim_saida) return juntar(narra, jogadorchute, " mandou na Trave!!");
 
     switch (lancamento) {
-    case 1: return juntar(narra, jogadoranterior, " tenta um Cruzamento para ", nome);
-    case -1: return juntar(narra, jogadoranterior, " faz um passe em direcao a ", nome);
-    case 2:
+    case LANCE_CRUZAMENTO: return juntar(narra, jogadoranterior, " tenta um Cruzamento para ", nome);
+    case LANCE_PASSE_RASTEIRO: return juntar(narra, jogadoranterior, " faz um passe em direcao a ", nome);
+    case LANCE_DISPUTA:
         if (narra_drible == 1) return juntar(narra, nome, " dribla o adversario...");
         return juntar(narra, nome, " rouba a bola e sai jogando...");
-    case 0: return juntar(narra, nome, " vai Conduzindo a Bola...");
-    case 3: return juntar(narra, nome, " eh Gooooooolllll!!!!!");
-    case 6:
+    case LANCE_CONDUCAO: return juntar(narra, nome, " vai Conduzindo a Bola...");
+    case LANCE_GOL: return juntar(narra, nome, " eh Gooooooolllll!!!!!");
+    case LANCE_BOLA_DO_GOLEIRO:
         if (defendido) return juntar(narra, nome, " agarra a Bola!!!");
         if (tiro_meta <= 1499) return juntar(narra, jogadoranterior, " mandou pra fora...");
         return juntar(narra, nome, home ? " vai repor a bola em jogo..." : " Vai repor a bola em jogo...");
-    case 7:
+    case LANCE_FALTA:
         if (impedimento && falta <= 1499) return juntar(narra, jogadoranterior, " foi Pego em Impedimento!!");
         if (impedimento)
             return juntar(narra, nome, home ? " vai cobrar o Impedimento..." : " Vai cobrar o Impedimento...");
         return juntar(narra, nome, home ? " vai bater a falta..." : " Vai bater a falta...");
-    case 8:
+    case LANCE_SAIDA:
         if (inicio < 12000 && primeiro)
             return juntar(narra, "Partida do Dia: ", equipe[cod_home].nome, " Vs ", equipe[cod_away].nome);
         if (inicio < 12000) return juntar(narra, "Os Times voltam para o Segundo Tempo... ");
         return juntar(narra, "O Juiz vai autorizar o inicio da partida...");
-    case 4:
+    case LANCE_CHUTE:
         if (cabeceio) return juntar(narra, nome, " cabeceia a bola no gol e...");
         return juntar(narra, nome, home ? " chuta a bola no gol e..." : " Chuta a bola no gol e...");
     }

@@ -70,18 +70,18 @@ void voar(float escala, bool arco) {
 
 void acoes_de_jogo() {
     switch (lancamento) {
-        case 0:
-        case 2:
+        case LANCE_CONDUCAO:
+        case LANCE_DISPUTA:
             conduzir_com_bola();
             break;
-        case 1:  // a cross arcs through the air
+        case LANCE_CRUZAMENTO:  // a cross arcs through the air
             voar(velocidade, true);
             break;
-        case -1:  // a ground pass never leaves the ground
+        case LANCE_PASSE_RASTEIRO:  // a ground pass never leaves the ground
             altura = largura = 50;
             voar(velocidade, false);
             break;
-        case 4:  // shots and headers fly low and faster
+        case LANCE_CHUTE:  // shots and headers fly low and faster
             altura = largura = 50;
             voar(1, false);
             break;

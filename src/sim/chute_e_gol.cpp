@@ -46,18 +46,18 @@ bool& som_gol_do_lado(int lado) { return lado == 0 ? som_gol : som_golfora; }
 void decide_chute(int lado, const gol& g) {
     const jogadores& p = jogador_do_lado(lado, jogador_bola);
     if (!alem(g, p.x, g.zona) || !entre(p.y, ZONA_Y_MIN, ZONA_Y_MAX)) return;
-    if (lancamento == 4 || lancamento == 3 || lancamento == 6) return;
-    if (!bola_no_alvo(5) && lancamento != 0 && lancamento != 2) return;
+    if (lancamento == LANCE_CHUTE || lancamento == LANCE_GOL || lancamento == LANCE_BOLA_DO_GOLEIRO) return;
+    if (!bola_no_alvo(5) && lancamento != LANCE_CONDUCAO && lancamento != LANCE_DISPUTA) return;
 
     const int chute = std::rand() % 4;
-    const bool pelo_alto = lancamento == 1 || largura > 50;
+    const bool pelo_alto = lancamento == LANCE_CRUZAMENTO || largura > 50;
     if (chute != 2 && !alem(g, p.x, g.certeza) && !pelo_alto) return;
 
     if (pelo_alto) {
         cabecada = 0;
         cabeceio = true;
     }
-    lancamento = 4;
+    lancamento = LANCE_CHUTE;
     ++chutes_do_lado(lado);
     x2 = g.mira;
     y2 = MIRA_Y + std::rand() % MIRA_Y_FAIXA;
@@ -72,7 +72,7 @@ void marca_gol(int lado, const gol& g) {
     som_rede = true;
     tempo_gol = 0;
     ++placar_do_lado(lado);
-    lancamento = 3;
+    lancamento = LANCE_GOL;
     x1 += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.
     for (int i = 0; i < 10; ++i) primahomer[i] = primaawayr[i] = 1;
@@ -112,7 +112,7 @@ void reinicia(int lado) {
 
 // Off the post the ball falls to either side: an attacking forward or a defender.
 void bate_na_trave(int lado) {
-    lancamento = 0;
+    lancamento = LANCE_CONDUCAO;
     std::strcpy(jogadoranterior, jogador_do_lado(lado, jogador_bola).nome);
     time_bola = std::rand() % 2;
     jogador_bola = time_bola == lado ? 7 + std::rand() % 3 : std::rand() % 3;
@@ -125,7 +125,7 @@ void bate_na_trave(int lado) {
 
 // Wide: the defenders' keeper takes the ball on his spot, the ball beside him on the pitch side.
 void tiro_de_meta(int lado, const gol& g) {
-    lancamento = 6;
+    lancamento = LANCE_BOLA_DO_GOLEIRO;
     std::strcpy(jogadoranterior, jogador_do_lado(lado, jogador_bola).nome);
     time_bola = 1 - lado;
     goleiros& goleiro = goleiro_do_lado(1 - lado);

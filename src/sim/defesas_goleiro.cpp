@@ -10,8 +10,10 @@ namespace {
 // (so his own clearance can leave his box).
 void agarra(int lado) {
     const goleiros& k = goleiro_do_lado(lado);
-    if (!toca_bola(k.x, k.y) || defendido || lancamento == 6 || lancamento == 3 || tiro_meta <= 3500) return;
-    lancamento = 6;
+    if (!toca_bola(k.x, k.y) || defendido || lancamento == LANCE_BOLA_DO_GOLEIRO || lancamento == LANCE_GOL ||
+        tiro_meta <= 3500)
+        return;
+    lancamento = LANCE_BOLA_DO_GOLEIRO;
     altura = largura = 50;
     time_bola = lado;
     // The ball rests 10 px in front of him, toward the goal his side attacks.

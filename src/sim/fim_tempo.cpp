@@ -20,7 +20,7 @@ void saida_do_segundo_tempo() {
 
     time_bola = 1;
     jogador_bola = 9;
-    lancamento = 8;
+    lancamento = LANCE_SAIDA;
     falta = 3000;
 
     bola_no_centro();

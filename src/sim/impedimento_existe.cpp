@@ -10,7 +10,10 @@ namespace {
 
 // A pass is under way while a cross or a ground pass flies, or while a cross is
 // being prepared at the carrier's feet.
-bool passe_em_curso() { return lancamento == 1 || lancamento == -1 || (lancamento == 0 && lanca); }
+bool passe_em_curso() {
+    return lancamento == LANCE_CRUZAMENTO || lancamento == LANCE_PASSE_RASTEIRO ||
+           (lancamento == LANCE_CONDUCAO && lanca);
+}
 
 // The rearmost outfield defender of `defesa`, whose goal lies to the right when
 // `gol_direita`. The keeper never counts; only a strictly deeper x replaces the
@@ -31,7 +34,7 @@ int defensor_da_linha(int defesa, bool gol_direita, float& linha) {
 // Offside free kick: the defender who set the line gets the ball 15 px in front
 // of him, toward half-way, and everyone re-plans around the stopped play.
 void marcar_impedimento(int ataque, int defesa, int condicao, bool gol_direita) {
-    lancamento = 7;
+    lancamento = LANCE_FALTA;
     impedimento = true;
     som_falta = true;
     ++(ataque == 0 ? impedimentos_home : impedimentos_away);

@@ -41,7 +41,7 @@ void sortear_alvo(int lado, int i, bool da_esquerda) {
     int fact3 = 0;
     if (!tem_bola && jogador_bola >= 7 && jogador_bola <= 9)
         fact3 = 65;
-    else if (j.posicao == 0 && (lancamento == 6 || lancamento == 7) && tem_bola)
+    else if (j.posicao == 0 && (lancamento == LANCE_BOLA_DO_GOLEIRO || lancamento == LANCE_FALTA) && tem_bola)
         fact3 = 200;
 
     const int* a = ancora(lado, i, da_esquerda);
@@ -61,7 +61,8 @@ bool dentro_da_janela(float pos, int alvo) { return pos > alvo - 20 && pos < alv
 void atualizar_linha(int lado, int i, bool da_esquerda) {
     // The carrier is moved with the ball, except while a keeper's ball or a kick-off
     // is being taken, when he walks like everybody else.
-    if (time_bola == lado && i == jogador_bola && lancamento != 6 && lancamento != 8) return;
+    if (time_bola == lado && i == jogador_bola && lancamento != LANCE_BOLA_DO_GOLEIRO && lancamento != LANCE_SAIDA)
+        return;
     jogadores& j = jogador_do_lado(lado, i);
     int& primeira = replanejar(lado)[i];
     int* alvo = alvos(lado)[i];
@@ -94,9 +95,9 @@ void mover_goleiros(bool home_da_esquerda) {
     }
     if (dentro_da_janela(goleirohome[0].y, posy)) primahome = 1;
     if (dentro_da_janela(goleiroaway[0].y, poy)) primaaway = 1;
-    if (!(lancamento == 6 && time_bola == 0))
+    if (!(lancamento == LANCE_BOLA_DO_GOLEIRO && time_bola == 0))
         passo_x_depois_y(goleirohome[0].x, goleirohome[0].y, posx, posy, VELOCIDADE_GOLEIRO);
-    if (!(lancamento == 6 && time_bola == 1))
+    if (!(lancamento == LANCE_BOLA_DO_GOLEIRO && time_bola == 1))
         passo_y_depois_x(goleiroaway[0].x, goleiroaway[0].y, pox, poy, VELOCIDADE_GOLEIRO);
 }
 

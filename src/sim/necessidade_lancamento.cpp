@@ -18,10 +18,10 @@ bool na_area_de_cruzamento(const jogadores& j, bool direita) {
 void checar(int lado) {
     if (time_bola != lado) return;
     if (!na_area_de_cruzamento(jogador_do_lado(lado, jogador_bola), ataca_direita(lado))) return;
-    if (lancamento == 4 || lanca || golaco) return;
-    if (!bola_no_alvo(5) && lancamento != 0 && lancamento != 2) return;
+    if (lancamento == LANCE_CHUTE || lanca || golaco) return;
+    if (!bola_no_alvo(5) && lancamento != LANCE_CONDUCAO && lancamento != LANCE_DISPUTA) return;
     // The ball stops where it is; the ball step then plays the cross this frame.
-    lancamento = 0;
+    lancamento = LANCE_CONDUCAO;
     x2 = x1;
     y2 = y1;
     lanca = true;

@@ -6,7 +6,7 @@
 namespace jogo {
 
 portador portador_da_bola(int lado) {
-    if (lancamento == 6) {
+    if (lancamento == LANCE_BOLA_DO_GOLEIRO) {
         const goleiros& g = goleiro_do_lado(lado);
         return {g.x, g.y, g.nome};
     }

@@ -14,7 +14,7 @@ namespace {
 // A carried ball counts as arrived 15 px short of the dribble target; a ball in
 // flight or resting for a restart within 5 px.
 bool bola_chegou() {
-    const bool conduzida = lancamento == 0 || lancamento == 2;
+    const bool conduzida = lancamento == LANCE_CONDUCAO || lancamento == LANCE_DISPUTA;
     return bola_no_alvo(conduzida ? 15.0f : 5.0f);
 }
 
@@ -25,11 +25,11 @@ struct espera {
     int limite;  // held while the counter is at most this
 };
 const espera ESPERAS[] = {
-    {2, roubada, 99},      // a tackle just made
-    {6, tiro_meta, 2999},  // goalkeeper's ball
-    {7, falta, 2999},      // free kick
-    {8, comeco, SEQUENCIA_SAIDA_MS - 1},  // kick-off sequence
-    {3, tempo_gol, 4999},  // goal
+    {LANCE_DISPUTA, roubada, 99},
+    {LANCE_BOLA_DO_GOLEIRO, tiro_meta, 2999},
+    {LANCE_FALTA, falta, 2999},
+    {LANCE_SAIDA, comeco, SEQUENCIA_SAIDA_MS - 1},
+    {LANCE_GOL, tempo_gol, 4999},
 };
 
 bool segurando() {
@@ -53,7 +53,8 @@ int recebedor(int lado, bool direita) {
 void passar(int ultimolanc) {
     const int lado = time_bola;
     // The goalkeeper plays his goal kick or the ball he caught himself.
-    copiar_nome(ultimolanc == 6 ? goleiro_do_lado(lado).nome : jogador_do_lado(lado, jogador_bola).nome);
+    copiar_nome(ultimolanc == LANCE_BOLA_DO_GOLEIRO ? goleiro_do_lado(lado).nome
+                                                    : jogador_do_lado(lado, jogador_bola).nome);
     const bool direita = ataca_direita(lado);
     jogador_bola = recebedor(lado, direita);
     const jogadores& r = jogador_do_lado(lado, jogador_bola);
@@ -70,11 +71,11 @@ void passar(int ultimolanc) {
     const int proper2 = std::abs(static_cast<int>(y1 - y2));
     const int principal = proper2 > proper1 ? proper2 : proper1;
     if (principal > 200 || lanca) {
-        lancamento = 1;
+        lancamento = LANCE_CRUZAMENTO;
         x2 += direita ? -10 : 10;  // a cross is aimed at the receiver himself
         lanca = false;
     } else {
-        lancamento = -1;
+        lancamento = LANCE_PASSE_RASTEIRO;
     }
     som_passe = true;
 }
@@ -84,21 +85,21 @@ void decidir() {
     primeiravez = 1;
     if (segurando()) return;
     switch (lancamento) {
-        case 0:  // carried to the dribble target: always passes
-        case 8:  // kick-off
+        case LANCE_CONDUCAO:  // carried to the dribble target: always passes
+        case LANCE_SAIDA:
             passar(ultimolanc);
             return;
-        case 6:
+        case LANCE_BOLA_DO_GOLEIRO:
             defendido = false;
             passar(ultimolanc);
             return;
-        case 7:
+        case LANCE_FALTA:
             impedimento = false;
             passar(ultimolanc);
             return;
         default:  // a received ball, or a tackle or goal whose hold is over
             if (std::rand() % 2 == 1)
-                lancamento = 0;
+                lancamento = LANCE_CONDUCAO;
             else
                 passar(ultimolanc);
     }

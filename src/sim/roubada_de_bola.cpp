@@ -32,7 +32,9 @@ void passa_bola(int lado, int i) {
 bool intercepta(int lado, int i) {
     const jogadores& j = jogador_do_lado(lado, i);
     if (!toca_bola(j.x, j.y) || time_bola != 1 - lado || !bola_em_disputa()) return false;
-    if (lancamento == 0 || lancamento == 1 || lancamento == 6 || lancamento == 7) return false;
+    if (lancamento == LANCE_CONDUCAO || lancamento == LANCE_CRUZAMENTO || lancamento == LANCE_BOLA_DO_GOLEIRO ||
+        lancamento == LANCE_FALTA)
+        return false;
     if (lado == 0 && altura > 51) return false;
     ++(lado == 0 ? passeserrados_away : passeserrados_home);
     para_bola();
@@ -54,13 +56,14 @@ int facilita(int posicao) {
 // `finta`, each with a random part; a tie goes to the carrier. Says whether a duel was fought.
 bool desarma(int lado, int i) {
     const jogadores& j = jogador_do_lado(lado, i);
-    if (!toca_bola(j.x, j.y) || lancamento != 0 || time_bola != 1 - lado || !bola_em_disputa()) return false;
+    if (!toca_bola(j.x, j.y) || lancamento != LANCE_CONDUCAO || time_bola != 1 - lado || !bola_em_disputa())
+        return false;
     const jogadores& condutor = jogador_do_lado(1 - lado, jogador_bola);
     const int sorte_ladrao = std::rand() % facilita(j.posicao);  // drawn first
     const int sorte_condutor = std::rand() % 20;
     const bool ganhou = sorte_ladrao + condutor.desarme - 10 > sorte_condutor + j.finta - 10;
     para_bola();
-    lancamento = 2;
+    lancamento = LANCE_DISPUTA;
     if (ganhou) {
         passa_bola(lado, i);
         ++(lado == 0 ? desarmes_home : desarmes_away);
@@ -81,7 +84,7 @@ void roubada_de_bola() {
     for (int i = 0; i < 10; ++i)
         if (desarma(0, i) || desarma(1, i)) break;
     // The dribble is told until the carrier is conducting again.
-    if (narra_drible == 1 && lancamento == 0) narra_drible = 0;
+    if (narra_drible == 1 && lancamento == LANCE_CONDUCAO) narra_drible = 0;
 }
 
 }  // namespace jogo

@@ -12,7 +12,7 @@ void tamanho_cabeceio() {
         if (time_bola == 0) homelargura[jogador_bola] = 55;
         if (time_bola == 1) awaylargura[jogador_bola] = 55;
     }
-    if (cabecada > 350 || lancamento != 4) {
+    if (cabecada > 350 || lancamento != LANCE_CHUTE) {
         for (int i = 0; i < 10; ++i) homelargura[i] = awaylargura[i] = 50;
         cabeceio = false;
     }

@@ -103,7 +103,7 @@ void marcador_posse(BITMAP* b) {
     const times& clube = clube_do_lado(lado);
     int cor1 = cor_clube(clube.cora1);
     int cor2 = cor_clube(clube.cora2);
-    const bool trocadas = lancamento == 3 && variacao2 == 1;
+    const bool trocadas = lancamento == LANCE_GOL && variacao2 == 1;
     preencher(b, SEMENTE_MARCADOR_ESQUERDA, trocadas ? cor1 : cor2);
     preencher(b, SEMENTE_MARCADOR_DIREITA, trocadas ? cor2 : cor1);
     const portador p = portador_da_bola(lado);
@@ -153,7 +153,7 @@ void desenhar_narracao(BITMAP* b) {
     const times& clube = clube_do_lado(time_bola);
     const int cor1 = cor_clube(clube.cora1);
     const int cor2 = cor_clube(clube.cora2);
-    const bool trocadas = lancamento == 3 && variacao2 == 1;
+    const bool trocadas = lancamento == LANCE_GOL && variacao2 == 1;
     textprintf_centre_ex(b, font, 400, 650, trocadas ? cor1 : cor2, trocadas ? cor2 : cor1, "%s", narra);
 }
 

@@ -28,7 +28,7 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     jogar_ate([] { return golaco.load(); });
     ASSERT_TRUE(golaco) << "no goal in the first half of seed 6";
     const int lado = time_bola, autor = jogador_bola;
-    EXPECT_EQ(lancamento, 3);
+    EXPECT_EQ(lancamento, LANCE_GOL);
     EXPECT_EQ(score1 + score2, 1);
     EXPECT_EQ(lado == 0 ? score1 : score2, 1);
     // The net and the scoring side's sound in the frame of the goal.
@@ -44,7 +44,7 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     EXPECT_LT(j.y, y_antes);
     EXPECT_EQ(rival.x, rival_x);
     EXPECT_EQ(rival.y, rival_y);
-    EXPECT_EQ(lancamento, 3);
+    EXPECT_EQ(lancamento, LANCE_GOL);
 
     // After five seconds: both sides on their spots, the ball on the centre spot and
     // the replay requested.
@@ -96,7 +96,7 @@ TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
     EXPECT_EQ(seg, 0);
     EXPECT_EQ(time_bola, 1);
     EXPECT_EQ(jogador_bola, 9);
-    EXPECT_EQ(lancamento, 8);
+    EXPECT_EQ(lancamento, LANCE_SAIDA);
     // The home side now defends the right goal, the away side the left one.
     EXPECT_EQ(posx, posicoes[tat_home][11][0]);
     EXPECT_EQ(pox, posicoes[tat_away][0][0]);
@@ -109,13 +109,13 @@ TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
         if (comeco < SEQUENCIA_SAIDA_MS) {
             EXPECT_EQ(segundos_de_jogo(), 45 * 60);
         }
-        return lancamento != 8;
+        return lancamento != LANCE_SAIDA;
     });
     EXPECT_STREQ(jogadoranterior, kicker.c_str());
     EXPECT_EQ(time_bola, 1);
     // The away side attacks toward growing x now: the pass is aimed 10 px to the
     // right of its receiver.
-    ASSERT_EQ(lancamento, -1);
+    ASSERT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
     EXPECT_FLOAT_EQ(x2, jogadoraway[jogador_bola].x + 10);
 }
 

@@ -22,7 +22,7 @@ TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
     ASSERT_EQ(jogadorhome[3].x, 0);
     ASSERT_EQ(jogadoraway[3].x, 750);
     jogar_ate([&] {
-        EXPECT_EQ(lancamento, 8) << "the kick-off was taken early, at " << ms() << " ms";
+        EXPECT_EQ(lancamento, LANCE_SAIDA) << "the kick-off was taken early, at " << ms() << " ms";
         return ms() >= SEQUENCIA_SAIDA_MS - 100;
     });
     for (int i = 0; i < 10; ++i) {
@@ -46,10 +46,10 @@ TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
 
 TEST_F(JogoEmMovimento, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
     const std::string kicker = jogadorhome[9].nome;
-    jogar_ate([&] { return lancamento != 8; }, 2000);
+    jogar_ate([&] { return lancamento != LANCE_SAIDA; }, 2000);
     EXPECT_GT(ms(), SEQUENCIA_SAIDA_MS);
     EXPECT_LE(ms(), SEQUENCIA_SAIDA_MS + 2 * 16);  // within two ticks of the end of the hold
-    EXPECT_TRUE(lancamento == -1 || lancamento == 1);
+    EXPECT_TRUE(lancamento == LANCE_PASSE_RASTEIRO || lancamento == LANCE_CRUZAMENTO);
     EXPECT_EQ(time_bola, 0);
     EXPECT_STREQ(jogadoranterior, kicker.c_str());
     // The kick is heard at the top of the next frame, a little to the left.
@@ -72,17 +72,19 @@ TEST_F(JogoEmMovimento, TheBallKeepsMovingBetweenTeamMatesForTheRestOfTheHalf) {
     float bx = x1, by = y1;
     long long parada_desde = ms(), maior_parada = 0;
     jogar_ate([&] {
-        const bool passe = (lancamento == -1 || lancamento == 1) && lancamento != ultimo_estado;
+        const bool passe =
+            (lancamento == LANCE_PASSE_RASTEIRO || lancamento == LANCE_CRUZAMENTO) && lancamento != ultimo_estado;
         if (passe) ++passes;
-        if (lancamento == 0 && (jogador_bola != ultimo_portador || time_bola != ultimo_lado)) {
+        if (lancamento == LANCE_CONDUCAO && (jogador_bola != ultimo_portador || time_bola != ultimo_lado)) {
             ++trocas_de_portador;
             ultimo_portador = jogador_bola;
             ultimo_lado = time_bola;
         }
-        if (lancamento == 0) lados_com_bola.insert(time_bola);
+        if (lancamento == LANCE_CONDUCAO) lados_com_bola.insert(time_bola);
         ultimo_estado = lancamento;
 
-        const bool repousa = lancamento == 3 || lancamento == 6 || lancamento == 7 || lancamento == 8;
+        const bool repousa = lancamento == LANCE_GOL || lancamento == LANCE_BOLA_DO_GOLEIRO ||
+                             lancamento == LANCE_FALTA || lancamento == LANCE_SAIDA;
         if (x1 != bx || y1 != by || repousa) {
             bx = x1;
             by = y1;

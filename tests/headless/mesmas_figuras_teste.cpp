@@ -178,7 +178,7 @@ TEST_F(MesmasFiguras, PauseAndAReplayOnRequest) {
 TEST_F(MesmasFiguras, AReplayAfterTheRingWentRound) {
     jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS - 2000; });
     // Nobody moves in the kick-off sequence, so nothing restarts the recording.
-    ASSERT_EQ(lancamento, 8);
+    ASSERT_EQ(lancamento, LANCE_SAIDA);
     ASSERT_GT(gravados, QUADROS_REPLAY);
     p.apertar(tecla::r);
     jogar_quadro();

@@ -30,9 +30,9 @@ constexpr unsigned SEMENTES = 200;
 // about a pixel a frame over at most 200) or a flight (over at most the pitch).
 int limite_ms(int estado) {
     switch (estado) {
-        case 8: return 16100;  // kick-off sequence
-        case 3: return 5100;   // goal
-        case 6: case 7: return 3100;  // keeper's ball, free kick
+        case LANCE_SAIDA: return 16100;
+        case LANCE_GOL: return 5100;
+        case LANCE_BOLA_DO_GOLEIRO: case LANCE_FALTA: return 3100;
         default: return 10000; // carried (after a tackle too) or in flight
     }
 }
@@ -43,7 +43,7 @@ public:
     void operator()() {
         const long long agora = plat->relogio();
         if (!falha.empty()) return;
-        if (!(lancamento >= -1 && lancamento <= 8 && lancamento != 5))
+        if (!(lancamento >= LANCE_PASSE_RASTEIRO && lancamento <= LANCE_SAIDA && lancamento != 5))
             return falhar("state of play " + std::to_string(lancamento));
         if (jogador_bola < 0 || jogador_bola > 9 || (time_bola != 0 && time_bola != 1))
             return falhar("slot " + std::to_string(jogador_bola) + " of side " + std::to_string(time_bola));

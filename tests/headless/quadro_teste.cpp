@@ -220,7 +220,7 @@ TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
     for (const caso& c : casos) {
         min = c.minuto;
         // The ball rests for a free kick, so nothing moves it during the frame.
-        lancamento = 7;
+        lancamento = LANCE_FALTA;
         falta = 0;
         x1 = x2 = c.x;
         y2 = y1;

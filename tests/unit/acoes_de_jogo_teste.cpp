@@ -25,7 +25,7 @@ protected:
             jogadorhome[i].x = jogadoraway[i].x = 400;
             jogadorhome[i].y = jogadoraway[i].y = 300;
         }
-        lancamento = 0;
+        lancamento = LANCE_CONDUCAO;
     }
 };
 
@@ -87,7 +87,7 @@ TEST_F(AcoesDeJogo, DribbleTargetsAheadOfTheCarrierWithTheirClamps) {
 
 // The ball is put at the carrier's feet before he steps, so it trails him by a step.
 TEST_F(AcoesDeJogo, TheBallTrailsTheCarrierFifteenPxAheadOfHisLastPosition) {
-    for (int estado : {0, 2}) {
+    for (int estado : {LANCE_CONDUCAO, LANCE_DISPUTA}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
         lancamento = estado;
@@ -119,7 +119,7 @@ TEST_F(AcoesDeJogo, TheBallTrailsTheCarrierFifteenPxAheadOfHisLastPosition) {
 // A cross from (100, 300) to (400, 300) climbs over the first half of its way and
 // drops over the second; a ground pass along the same line stays on the ground.
 TEST_F(AcoesDeJogo, ACrossRisesOverItsFirst82FramesThenFalls) {
-    for (int estado : {1, -1}) {
+    for (int estado : {LANCE_CRUZAMENTO, LANCE_PASSE_RASTEIRO}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
         lancamento = estado;
@@ -144,7 +144,7 @@ TEST_F(AcoesDeJogo, ACrossRisesOverItsFirst82FramesThenFalls) {
         }
         // 10/3 / 1.82 px a frame: about 162 frames for 295 px.
         EXPECT_NEAR(quadros, 295 / ((10.0f / 3) / 1.82f), 1.5);
-        if (estado == 1) {
+        if (estado == LANCE_CRUZAMENTO) {
             EXPECT_EQ(subidas, 82);
             EXPECT_NEAR(pico, 58.2f, 0.05f);
             EXPECT_EQ(static_cast<int>(pico + 3 - 50), 11);  // the drawn radius at the top
@@ -157,7 +157,7 @@ TEST_F(AcoesDeJogo, ACrossRisesOverItsFirst82FramesThenFalls) {
 }
 
 TEST_F(AcoesDeJogo, APassOnItsOwnTargetDoesNotMoveNorChangeHeight) {
-    lancamento = 1;
+    lancamento = LANCE_CRUZAMENTO;
     x1 = x2 = orix = 250;
     y1 = y2 = oriy = 260;
     altura = largura = 52;
@@ -168,7 +168,7 @@ TEST_F(AcoesDeJogo, APassOnItsOwnTargetDoesNotMoveNorChangeHeight) {
 }
 
 TEST_F(AcoesDeJogo, ShotsFlyLowAtTenThirdsOfAPixelAFrame) {
-    lancamento = 4;
+    lancamento = LANCE_CHUTE;
     x1 = 600;
     y1 = 300;
     x2 = 785;
@@ -183,7 +183,7 @@ TEST_F(AcoesDeJogo, ShotsFlyLowAtTenThirdsOfAPixelAFrame) {
 
 // Goal, keeper's ball, free kick and kick-off: the ball rests and nobody is moved here.
 TEST_F(AcoesDeJogo, RestingStatesMoveNothing) {
-    for (int estado : {3, 6, 7, 8}) {
+    for (int estado : {LANCE_GOL, LANCE_BOLA_DO_GOLEIRO, LANCE_FALTA, LANCE_SAIDA}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
         lancamento = estado;

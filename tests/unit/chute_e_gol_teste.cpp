@@ -45,7 +45,7 @@ protected:
             std::snprintf(jogadorhome[i].nome, sizeof jogadorhome[i].nome, "Casa%d", i);
             std::snprintf(jogadoraway[i].nome, sizeof jogadoraway[i].nome, "Fora%d", i);
         }
-        lancamento = 0;
+        lancamento = LANCE_CONDUCAO;
     }
 
     static void meio(bool primeiro) { std::strcpy(periodo, primeiro ? "Primeiro Tempo" : "Segundo Tempo"); }
@@ -69,7 +69,7 @@ protected:
     // A shot flying at the goal, with its target on the goal line, carrier far from the zone.
     static void chute_no_ar(const Ataque& a, float x, float y) {
         carregador(a, 9, BOLA_CENTRO_X, BOLA_CENTRO_Y);
-        lancamento = 4;
+        lancamento = LANCE_CHUTE;
         x1 = x;
         y1 = y;
         x2 = a.direita ? 785 : -20;
@@ -99,7 +99,7 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
         EXPECT_EQ(chutes(1 - a.lado), 0);
         EXPECT_STREQ(jogadorchute, jogador(a.lado, 6).nome);
         EXPECT_TRUE(golaco);
-        EXPECT_EQ(lancamento, 3);
+        EXPECT_EQ(lancamento, LANCE_GOL);
         EXPECT_FLOAT_EQ(x1, x + (a.direita ? 5 : -5));  // resting in the net
         EXPECT_FLOAT_EQ(y1, 310);
         EXPECT_EQ(som_gol, a.lado == 0);
@@ -134,7 +134,8 @@ TEST_F(ChuteEGol, BallAtTheLineByHeight) {
             chute_e_gol();
             EXPECT_EQ(placar(a.lado), c.esperado == GOL ? 1 : 0);
             EXPECT_EQ(som_trave, c.esperado == TRAVE);
-            EXPECT_EQ(lancamento, c.esperado == GOL ? 3 : c.esperado == TRAVE ? 0 : 6);
+            EXPECT_EQ(lancamento,
+                      c.esperado == GOL ? LANCE_GOL : c.esperado == TRAVE ? LANCE_CONDUCAO : LANCE_BOLA_DO_GOLEIRO);
         }
 }
 
@@ -146,7 +147,7 @@ TEST_F(ChuteEGol, JustShortOfTheLineNothingHappens) {
         const float x = linha(a.direita) + (a.direita ? -0.5f : 0.5f);
         chute_no_ar(a, x, 310);
         chute_e_gol();
-        EXPECT_EQ(lancamento, 4);
+        EXPECT_EQ(lancamento, LANCE_CHUTE);
         EXPECT_EQ(placar(a.lado), 0);
         EXPECT_EQ(time_bola, a.lado);
     }
@@ -158,7 +159,10 @@ TEST_F(ChuteEGol, PostOnlyMoreThan200msAfterThePrevious) {
         bool na_linha;  // ball on the goal line, else between the post and the line
         int lancamento;
     } CASOS[] = {
-        {200, true, 6}, {201, true, 0}, {200, false, 4}, {201, false, 0},
+        {200, true, LANCE_BOLA_DO_GOLEIRO},
+        {201, true, LANCE_CONDUCAO},
+        {200, false, LANCE_CHUTE},
+        {201, false, LANCE_CONDUCAO},
     };
     for (const Ataque& a : ATAQUES)
         for (const auto& c : CASOS) {
@@ -168,7 +172,7 @@ TEST_F(ChuteEGol, PostOnlyMoreThan200msAfterThePrevious) {
             traveou = c.traveou;
             chute_e_gol();
             EXPECT_EQ(lancamento, c.lancamento);
-            EXPECT_EQ(som_trave, c.lancamento == 0);
+            EXPECT_EQ(som_trave, c.lancamento == LANCE_CONDUCAO);
         }
 }
 
@@ -185,7 +189,7 @@ TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
             jogador_bola = 4;
             for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
             chute_e_gol();
-            ASSERT_EQ(lancamento, 0);
+            ASSERT_EQ(lancamento, LANCE_CONDUCAO);
             ASSERT_STREQ(jogadoranterior, jogador(a.lado, 4).nome);
             ASSERT_TRUE(x2 == x1 && y2 == y1);
             ASSERT_TRUE(som_trave);
@@ -225,7 +229,7 @@ TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
             chute_e_gol();
             if (time_bola != defensores) continue;
             ++rebotes;
-            if (lancamento == 4) {
+            if (lancamento == LANCE_CHUTE) {
                 ++chutes_na_hora;
                 EXPECT_FLOAT_EQ(x2, a.direita ? -20 : 785);
                 EXPECT_EQ(chutes(defensores), 1);
@@ -252,7 +256,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
 
         chute_e_gol();
 
-        EXPECT_EQ(lancamento, 6);
+        EXPECT_EQ(lancamento, LANCE_BOLA_DO_GOLEIRO);
         EXPECT_EQ(time_bola, defensores);
         EXPECT_EQ(jogador_bola, 3);
         EXPECT_STREQ(jogadoranterior, jogador(a.lado, 3).nome);
@@ -277,7 +281,7 @@ TEST_F(ChuteEGol, OwnGoalLinesAreNotWatched) {
             SetUp();
             chute_no_ar(a, linha(!a.direita), y);
             chute_e_gol();
-            EXPECT_EQ(lancamento, 4);
+            EXPECT_EQ(lancamento, LANCE_CHUTE);
             EXPECT_EQ(time_bola, a.lado);
             EXPECT_EQ(score1 + score2, 0);
             EXPECT_FALSE(som_trave);
@@ -311,7 +315,7 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         }
         meio(c.primeiro);
         golaco = true;
-        lancamento = 3;
+        lancamento = LANCE_GOL;
         time_bola = c.marcou;
         jogador_bola = 5;
         bola(770, 300);
@@ -324,7 +328,7 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
 
         EXPECT_TRUE(fazreplay);
         EXPECT_FALSE(golaco);
-        EXPECT_EQ(lancamento, 3);
+        EXPECT_EQ(lancamento, LANCE_GOL);
         EXPECT_EQ(time_bola, 1 - c.marcou);
         EXPECT_EQ(jogador_bola, 8);
         EXPECT_TRUE(x1 == BOLA_CENTRO_X && x2 == BOLA_CENTRO_X && y1 == BOLA_CENTRO_Y && y2 == BOLA_CENTRO_Y);
@@ -371,7 +375,7 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
             chute_e_gol();
             EXPECT_TRUE(golaco) << t;
             EXPECT_FALSE(fazreplay) << t;
-            EXPECT_EQ(lancamento, 3) << t;
+            EXPECT_EQ(lancamento, LANCE_GOL) << t;
             EXPECT_EQ(placar(a.lado), 1) << t;
             EXPECT_EQ(chutes(a.lado), 0) << t;
             EXPECT_EQ(time_bola, a.lado) << t;
@@ -406,7 +410,7 @@ TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
             bola(BOLA_CENTRO_X, BOLA_CENTRO_Y);
             largura = 51;  // a ball in the air is always headed from the zone
             chute_e_gol();
-            EXPECT_EQ(lancamento == 4, c.dentro);
+            EXPECT_EQ(lancamento == LANCE_CHUTE, c.dentro);
             EXPECT_EQ(chutes(a.lado), c.dentro ? 1 : 0);
         }
 }
@@ -415,7 +419,7 @@ TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
 TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
     constexpr int N = 4000;
     for (const Ataque& a : ATAQUES)
-        for (int estado : {0, 2}) {
+        for (int estado : {LANCE_CONDUCAO, LANCE_DISPUTA}) {
             const float perto = certo(a.direita), longe = perto + (a.direita ? -0.5f : 0.5f);
             SCOPED_TRACE(::testing::Message() << a.nome << ", lancamento " << estado);
             int chutes_perto = 0, chutes_longe = 0;
@@ -428,7 +432,7 @@ TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
                     bola(BOLA_CENTRO_X, BOLA_CENTRO_Y);  // the ball is not at its target: at the feet is enough
                     x2 = 500;
                     chute_e_gol();
-                    if (lancamento != 4) continue;
+                    if (lancamento != LANCE_CHUTE) continue;
                     ++(x == perto ? chutes_perto : chutes_longe);
                     ASSERT_FALSE(cabeceio);
                     ASSERT_EQ(cabecada, 350);
@@ -446,14 +450,14 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
             SetUp();
             std::srand(semente);
             carregador(a, 8, a.direita ? 640 : 130, 400);
-            lancamento = 1;
+            lancamento = LANCE_CRUZAMENTO;
             largura = 50;
             bola(500, 300);
             x2 = 505;  // within 5 px of its target: it reaches him this frame
             y2 = 295;
             cabecada = 999;
             chute_e_gol();
-            ASSERT_EQ(lancamento, 4);
+            ASSERT_EQ(lancamento, LANCE_CHUTE);
             ASSERT_TRUE(cabeceio);
             ASSERT_EQ(cabecada, 0);
             ASSERT_EQ(chutes(a.lado), 1);
@@ -464,14 +468,14 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
 // A pass in flight can be shot only in the frame it reaches its receiver.
 TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
     for (const Ataque& a : ATAQUES)
-        for (int estado : {-1, 1}) {
+        for (int estado : {LANCE_PASSE_RASTEIRO, LANCE_CRUZAMENTO}) {
             SCOPED_TRACE(::testing::Message() << a.nome << ", lancamento " << estado);
             for (int semente = 1; semente <= 100; ++semente) {
                 SetUp();
                 std::srand(semente);
                 carregador(a, 8, certo(a.direita), 300);
                 lancamento = estado;
-                largura = estado == 1 ? 70 : 50;
+                largura = estado == LANCE_CRUZAMENTO ? 70 : 50;
                 bola(500, 300);
                 y2 = 305.1f;  // just over 5 px from its target
                 chute_e_gol();
@@ -483,7 +487,7 @@ TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
 
 TEST_F(ChuteEGol, NoShotWhileShotGoalOrKeepersBall) {
     for (const Ataque& a : ATAQUES)
-        for (int estado : {3, 4, 6}) {
+        for (int estado : {LANCE_GOL, LANCE_CHUTE, LANCE_BOLA_DO_GOLEIRO}) {
             SCOPED_TRACE(::testing::Message() << a.nome << ", lancamento " << estado);
             SetUp();
             carregador(a, 8, certo(a.direita), 300);
@@ -507,7 +511,7 @@ TEST_F(ChuteEGol, ShotAimsInsideTheGoalArea) {
             carregador(a, 9, certo(a.direita), 300);
             bola(400, 300);
             chute_e_gol();
-            ASSERT_EQ(lancamento, 4);
+            ASSERT_EQ(lancamento, LANCE_CHUTE);
             ASSERT_FLOAT_EQ(x2, a.direita ? 785 : -20);
             ASSERT_EQ(y2, static_cast<float>(static_cast<int>(y2)));
             alturas.insert(static_cast<int>(y2));
@@ -531,13 +535,13 @@ TEST_F(ChuteEGol, OnlyTheSideInPossessionShoots) {
         jogador(1 - a.lado, 9).x = certo(!a.direita);
         jogador(1 - a.lado, 9).y = 300;
         time_bola = 1 - a.lado;
-        lancamento = -1;  // a pass to him still on its way
+        lancamento = LANCE_PASSE_RASTEIRO;  // a pass to him still on its way
         bola(400, 300);
         x2 = 300;
         chute_e_gol();
         EXPECT_EQ(chutes_home + chutes_away, 0);
         time_bola = a.lado;
-        lancamento = 0;
+        lancamento = LANCE_CONDUCAO;
         chute_e_gol();
         EXPECT_EQ(chutes(a.lado), 1);
         EXPECT_EQ(chutes(1 - a.lado), 0);

@@ -29,7 +29,7 @@ protected:
         y2 = 310;
         altura = 50;
         largura = 50;
-        lancamento = 4;
+        lancamento = LANCE_CHUTE;
         time_bola = 1;
         jogador_bola = 7;
         tiro_meta = 5000;
@@ -61,7 +61,7 @@ TEST_F(DefesasGoleiro, NoCatchUntilThreeAndAHalfSecondsAfterTheLastOne) {
         tiro_meta = c.tiro_meta;
         defesas_goleiro();
         EXPECT_EQ(defendido, c.agarra);
-        EXPECT_EQ(lancamento, c.agarra ? 6 : 4);
+        EXPECT_EQ(lancamento, c.agarra ? LANCE_BOLA_DO_GOLEIRO : LANCE_CHUTE);
         EXPECT_EQ(tiro_meta.load(), c.agarra ? 0 : c.tiro_meta);
     }
 }
@@ -107,7 +107,7 @@ TEST_F(DefesasGoleiro, TheBallRestsInFrontOfTheKeeperTowardTheGoalHisSideAttacks
         largura = 70;
         bola_no_goleiro(c.lado, 3, -4);
         defesas_goleiro();
-        EXPECT_EQ(lancamento, 6);
+        EXPECT_EQ(lancamento, LANCE_BOLA_DO_GOLEIRO);
         EXPECT_EQ(time_bola.load(), c.lado);
         EXPECT_EQ(jogador_bola, 7);
         EXPECT_FLOAT_EQ(x1, 300.5f + c.dx);
@@ -139,7 +139,8 @@ TEST_F(DefesasGoleiro, TheHomeKeeperWinsABallBothTouch) {
 }
 
 TEST_F(DefesasGoleiro, OnlyAGoalOrAKeepersBallBlocksTheCatch) {
-    for (int estado : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+    for (int estado : {LANCE_PASSE_RASTEIRO, LANCE_CONDUCAO, LANCE_CRUZAMENTO, LANCE_DISPUTA, LANCE_GOL, LANCE_CHUTE, 5,
+                       LANCE_BOLA_DO_GOLEIRO, LANCE_FALTA, LANCE_SAIDA}) {
         for (int lado : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << "lancamento " << estado << " side " << lado);
             SetUp();
@@ -147,9 +148,9 @@ TEST_F(DefesasGoleiro, OnlyAGoalOrAKeepersBallBlocksTheCatch) {
             time_bola = 1 - lado;
             bola_no_goleiro(lado);
             defesas_goleiro();
-            const bool agarra = estado != 3 && estado != 6;
+            const bool agarra = estado != LANCE_GOL && estado != LANCE_BOLA_DO_GOLEIRO;
             EXPECT_EQ(defendido, agarra);
-            EXPECT_EQ(lancamento, agarra ? 6 : estado);
+            EXPECT_EQ(lancamento, agarra ? LANCE_BOLA_DO_GOLEIRO : estado);
             EXPECT_EQ(time_bola.load(), agarra ? lado : 1 - lado);
             EXPECT_EQ(flags_erguidas(), agarra ? 20 : 0);
         }
@@ -158,19 +159,19 @@ TEST_F(DefesasGoleiro, OnlyAGoalOrAKeepersBallBlocksTheCatch) {
 
 TEST_F(DefesasGoleiro, AKeeperAlreadyHoldingTheBallIsNotRobbedByTheOther) {
     defendido = true;
-    lancamento = 8;
+    lancamento = LANCE_SAIDA;
     time_bola = 0;
     bola_no_goleiro(1);
     defesas_goleiro();
     EXPECT_EQ(time_bola.load(), 0);
-    EXPECT_EQ(lancamento, 8);
+    EXPECT_EQ(lancamento, LANCE_SAIDA);
     EXPECT_EQ(flags_erguidas(), 0);
 }
 
 TEST_F(DefesasGoleiro, ABallAwayFromBothKeepersIsLeftAlone) {
     defesas_goleiro();
     EXPECT_FALSE(defendido);
-    EXPECT_EQ(lancamento, 4);
+    EXPECT_EQ(lancamento, LANCE_CHUTE);
     EXPECT_EQ(x1, 400);
     EXPECT_EQ(x2, 780);
     EXPECT_EQ(tiro_meta.load(), 5000);

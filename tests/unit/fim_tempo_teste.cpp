@@ -118,7 +118,7 @@ TEST_F(FimTempo, TheBoxIsShownOnceBeforeAnythingChanges) {
 TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
     time_bola = 0;
     jogador_bola = 3;
-    lancamento = -1;
+    lancamento = LANCE_PASSE_RASTEIRO;
     falta = 12;
     y1 = 100;
     x2 = y2 = 5;
@@ -127,7 +127,7 @@ TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
     EXPECT_STREQ(periodo, "Segundo Tempo");
     EXPECT_EQ(time_bola, 1);
     EXPECT_EQ(jogador_bola, 9);
-    EXPECT_EQ(lancamento, 8);
+    EXPECT_EQ(lancamento, LANCE_SAIDA);
     EXPECT_EQ(falta, 3000);
     EXPECT_FLOAT_EQ(x1, BOLA_CENTRO_X);
     EXPECT_FLOAT_EQ(y1, BOLA_CENTRO_Y);

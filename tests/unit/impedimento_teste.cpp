@@ -57,7 +57,7 @@ protected:
         (defesa == 0 ? goleirohome : goleiroaway)[0].x = px(740);
         time_bola = a.ataque;
         jogador_bola = 7;
-        lancamento = 1;
+        lancamento = LANCE_CRUZAMENTO;
         orix = px(550);
         receptor().x = px(601);
         receptor().y = 250;
@@ -73,7 +73,7 @@ protected:
 
     void espera_jogo_segue() {
         impedimento_existe();
-        EXPECT_NE(lancamento, 7);
+        EXPECT_NE(lancamento, LANCE_FALTA);
         EXPECT_FALSE(impedimento);
         EXPECT_FALSE(som_falta);
         EXPECT_EQ(time_bola, GetParam().ataque);
@@ -88,7 +88,7 @@ protected:
 TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     const int ataque = GetParam().ataque;
     impedimento_existe();
-    EXPECT_EQ(lancamento, 7);
+    EXPECT_EQ(lancamento, LANCE_FALTA);
     EXPECT_TRUE(impedimento);
     EXPECT_TRUE(som_falta);
     EXPECT_EQ(contagem(ataque), 1);
@@ -114,7 +114,7 @@ TEST_P(Impedimento, TheDeepestDefenderSetsTheLineAndTakesTheKick) {
     squad(defesa)[6].x = px(650);  // level with slot 4: the first slot keeps it
     receptor().x = px(651);
     impedimento_existe();
-    EXPECT_EQ(lancamento, 7);
+    EXPECT_EQ(lancamento, LANCE_FALTA);
     EXPECT_EQ(jogador_bola, 4);
     EXPECT_FLOAT_EQ(x1, px(635));
     EXPECT_FLOAT_EQ(y1, 220);
@@ -139,7 +139,7 @@ TEST_P(Impedimento, AheadOfTheLineButNotOfThePassIsOnside) {
 TEST_P(Impedimento, AheadOfTheLineAndBarelyAheadOfThePassIsOffside) {
     orix = px(600.5f);
     impedimento_existe();
-    EXPECT_EQ(lancamento, 7);
+    EXPECT_EQ(lancamento, LANCE_FALTA);
 }
 
 // The ball must be within 15 px of its target on both axes, 15 itself included.
@@ -157,7 +157,7 @@ TEST_P(Impedimento, JudgedOnlyAsTheBallArrives) {
         y1 = y2 + c.dy;
         SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy);
         impedimento_existe();
-        EXPECT_EQ(lancamento == 7, c.impedido);
+        EXPECT_EQ(lancamento == LANCE_FALTA, c.impedido);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_P(Impedimento, JudgedOnlyAsTheBallArrives) {
 TEST_P(Impedimento, OnlyThePositionAtArrivalCounts) {
     x1 = px(400);  // the ball still on its way
     impedimento_existe();
-    EXPECT_NE(lancamento, 7);
+    EXPECT_NE(lancamento, LANCE_FALTA);
     receptor().x = px(600);
     x1 = x2;
     espera_jogo_segue();
@@ -179,9 +179,10 @@ TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
         bool lanca;
         bool impedido;
     } casos[] = {
-        {1, false, true},  {-1, false, true}, {0, true, true},   {0, false, false}, {2, false, false},
-        {3, false, false}, {4, false, false}, {4, true, false},  {6, false, false}, {7, false, false},
-        {8, false, false}, {8, true, false},
+        {LANCE_CRUZAMENTO, false, true}, {LANCE_PASSE_RASTEIRO, false, true}, {LANCE_CONDUCAO, true, true},
+        {LANCE_CONDUCAO, false, false},  {LANCE_DISPUTA, false, false},       {LANCE_GOL, false, false},
+        {LANCE_CHUTE, false, false},     {LANCE_CHUTE, true, false},          {LANCE_BOLA_DO_GOLEIRO, false, false},
+        {LANCE_FALTA, false, false},     {LANCE_SAIDA, false, false},         {LANCE_SAIDA, true, false},
     };
     for (const Caso& c : casos) {
         SetUp();
@@ -190,7 +191,7 @@ TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
         SCOPED_TRACE(testing::Message() << "lancamento " << c.lancamento << " lanca " << c.lanca);
         impedimento_existe();
         EXPECT_EQ(impedimento, c.impedido);
-        EXPECT_EQ(lancamento, c.impedido ? 7 : c.lancamento);
+        EXPECT_EQ(lancamento, c.impedido ? LANCE_FALTA : c.lancamento);
         EXPECT_EQ(impedimentos_home + impedimentos_away, c.impedido ? 1 : 0);
     }
 }
@@ -200,7 +201,7 @@ TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
 TEST_P(Impedimento, OnlyTheSideOnTheBallIsJudged) {
     time_bola = defesa;
     impedimento_existe();
-    EXPECT_NE(lancamento, 7);
+    EXPECT_NE(lancamento, LANCE_FALTA);
     EXPECT_EQ(impedimentos_home + impedimentos_away, 0);
 }
 

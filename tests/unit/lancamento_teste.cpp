@@ -43,7 +43,7 @@ protected:
         time_bola = GetParam().lado;
         jogador_bola = 6;
         // The pass has just reached him.
-        lancamento = -1;
+        lancamento = LANCE_PASSE_RASTEIRO;
         x1 = x2 = 600;
         y1 = y2 = 180;
     }
@@ -62,7 +62,7 @@ protected:
         x1 += 0.25f;  // the ball a touch off its target, so a fired trigger shows
         necessidade_lancamento();
         if (dispara) {
-            EXPECT_EQ(lancamento, 0);
+            EXPECT_EQ(lancamento, LANCE_CONDUCAO);
             EXPECT_TRUE(lanca);
             EXPECT_FLOAT_EQ(x2, x1);
             EXPECT_FLOAT_EQ(y2, y1);
@@ -118,15 +118,15 @@ TEST_P(Cruzamento, WhenTheCarrierMayCross) {
         bool golaco, lanca, dispara;
         const char* o_que;
     } casos[] = {
-        {-1, 0, false, false, true, "ground pass arrived"},
-        {1, 5, false, false, true, "cross 5 px from its target"},
-        {1, 5.5f, false, false, false, "cross still travelling"},
-        {-1, 40, false, false, false, "ground pass still travelling"},
-        {0, 40, false, false, true, "dribbling"},
-        {2, 40, false, false, true, "out of a tackle duel"},
-        {4, 0, false, false, false, "shot"},
-        {0, 0, true, false, false, "goal celebrated"},
-        {-1, 0, false, true, false, "cross already prepared"},
+        {LANCE_PASSE_RASTEIRO, 0, false, false, true, "ground pass arrived"},
+        {LANCE_CRUZAMENTO, 5, false, false, true, "cross 5 px from its target"},
+        {LANCE_CRUZAMENTO, 5.5f, false, false, false, "cross still travelling"},
+        {LANCE_PASSE_RASTEIRO, 40, false, false, false, "ground pass still travelling"},
+        {LANCE_CONDUCAO, 40, false, false, true, "dribbling"},
+        {LANCE_DISPUTA, 40, false, false, true, "out of a tackle duel"},
+        {LANCE_CHUTE, 0, false, false, false, "shot"},
+        {LANCE_CONDUCAO, 0, true, false, false, "goal celebrated"},
+        {LANCE_PASSE_RASTEIRO, 0, false, true, false, "cross already prepared"},
     };
     for (const Caso& c : casos) {
         SetUp();
@@ -139,7 +139,7 @@ TEST_P(Cruzamento, WhenTheCarrierMayCross) {
         SCOPED_TRACE(c.o_que);
         necessidade_lancamento();
         if (c.dispara) {
-            EXPECT_EQ(lancamento, 0);
+            EXPECT_EQ(lancamento, LANCE_CONDUCAO);
             EXPECT_TRUE(lanca);
             EXPECT_FLOAT_EQ(x2, x1);
             EXPECT_FLOAT_EQ(y2, y1);
@@ -179,7 +179,7 @@ TEST(CruzamentoMeioTempo, AwayCarrierAtTheLeftCornerOnlyInTheFirstHalf) {
         jogador_bola = 2;
         jogadoraway[2].x = 170;
         jogadoraway[2].y = 440;
-        lancamento = 0;
+        lancamento = LANCE_CONDUCAO;
         necessidade_lancamento();
         EXPECT_EQ(lanca, primeiro) << (primeiro ? "first half" : "second half");
     }

@@ -32,7 +32,7 @@ protected:
             jogadorhome[i].y = jogadoraway[i].y = 600;
         }
         primahome = primaaway = 0;
-        lancamento = 0;
+        lancamento = LANCE_CONDUCAO;
         comeco = 20000;
     }
     static void segundo_tempo() { std::strcpy(periodo, "Segundo Tempo"); }
@@ -59,20 +59,20 @@ struct situacao {
 };
 
 const situacao SITUACOES[] = {
-    {"forward of the side on the ball", true, 0, true, 2, 0, 0, 190, 369},
-    {"midfielder of the side on the ball (worked example)", true, 0, true, 1, 0, 0, 150, 369},
-    {"defender at his side's goal kick", true, 0, true, 0, 6, 0, -50, 69},
-    {"defender at his side's free kick", true, 0, true, 0, 7, 0, -50, 69},
-    {"defender in open play", true, 0, true, 0, 0, 0, 150, 269},
-    {"other role at his side's goal kick", true, 0, true, 5, 6, 0, 150, 269},
-    {"opponents' forward slot 8 on the ball", true, 0, false, 1, 0, 8, -115, 4},
-    {"opponents' slot 7 on the ball", true, 0, false, 2, 0, 7, -115, 4},
-    {"opponents' slot 3 on the ball", true, 0, false, 2, 0, 3, -50, 69},
-    {"away side, first half, from the right", true, 1, true, 2, 0, 0, 190, 369},
-    {"away side, first half, defending slot 9", true, 1, false, 0, 0, 9, -115, 4},
-    {"away forward in the second half (worked example)", false, 1, true, 2, 0, 0, 190, 369},
-    {"home side in the second half, from the right", false, 0, false, 1, 0, 2, -50, 69},
-    {"home midfielder on the ball in the second half", false, 0, true, 1, 0, 0, 150, 369},
+    {"forward of the side on the ball", true, 0, true, 2, LANCE_CONDUCAO, 0, 190, 369},
+    {"midfielder of the side on the ball (worked example)", true, 0, true, 1, LANCE_CONDUCAO, 0, 150, 369},
+    {"defender at his side's goal kick", true, 0, true, 0, LANCE_BOLA_DO_GOLEIRO, 0, -50, 69},
+    {"defender at his side's free kick", true, 0, true, 0, LANCE_FALTA, 0, -50, 69},
+    {"defender in open play", true, 0, true, 0, LANCE_CONDUCAO, 0, 150, 269},
+    {"other role at his side's goal kick", true, 0, true, 5, LANCE_BOLA_DO_GOLEIRO, 0, 150, 269},
+    {"opponents' forward slot 8 on the ball", true, 0, false, 1, LANCE_CONDUCAO, 8, -115, 4},
+    {"opponents' slot 7 on the ball", true, 0, false, 2, LANCE_CONDUCAO, 7, -115, 4},
+    {"opponents' slot 3 on the ball", true, 0, false, 2, LANCE_CONDUCAO, 3, -50, 69},
+    {"away side, first half, from the right", true, 1, true, 2, LANCE_CONDUCAO, 0, 190, 369},
+    {"away side, first half, defending slot 9", true, 1, false, 0, LANCE_CONDUCAO, 9, -115, 4},
+    {"away forward in the second half (worked example)", false, 1, true, 2, LANCE_CONDUCAO, 0, 190, 369},
+    {"home side in the second half, from the right", false, 0, false, 1, LANCE_CONDUCAO, 2, -50, 69},
+    {"home midfielder on the ball in the second half", false, 0, true, 1, LANCE_CONDUCAO, 0, 150, 369},
 };
 
 TEST_F(MovimentoSemBola, NewTargetsAreDrawnAroundTheAnchorOfTheEndPlayedFrom) {
@@ -205,7 +205,8 @@ TEST_F(MovimentoSemBola, DuringTheKickOffSequenceAPlayerOnHisSpotKeepsIt) {
 
 // The carrier is left to the ball step, except at a goalkeeper's ball or a kick-off.
 TEST_F(MovimentoSemBola, TheCarrierIsSkippedOnlyOutsideKeepersBallAndKickOff) {
-    for (int estado : {-1, 0, 1, 2, 3, 4, 6, 7, 8}) {
+    for (int estado : {LANCE_PASSE_RASTEIRO, LANCE_CONDUCAO, LANCE_CRUZAMENTO, LANCE_DISPUTA, LANCE_GOL, LANCE_CHUTE,
+                       LANCE_BOLA_DO_GOLEIRO, LANCE_FALTA, LANCE_SAIDA}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
         lancamento = estado;
@@ -214,7 +215,7 @@ TEST_F(MovimentoSemBola, TheCarrierIsSkippedOnlyOutsideKeepersBallAndKickOff) {
         primeirahome[6] = 1;
         primeiraaway[6] = 1;
         movimento_sem_bola();
-        const bool anda = estado == 6 || estado == 8;
+        const bool anda = estado == LANCE_BOLA_DO_GOLEIRO || estado == LANCE_SAIDA;
         EXPECT_EQ(jogadorhome[6].x != 400 || jogadorhome[6].y != 600, anda);
         EXPECT_EQ(primeirahome[6], anda ? 0 : 1);
         // The opponent in the same slot always moves.
@@ -276,7 +277,7 @@ TEST_F(MovimentoSemBola, AKeeperHoldingHisSidesGoalKickStandsStill) {
     for (int lado : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "side " << lado);
         SetUp();
-        lancamento = 6;
+        lancamento = LANCE_BOLA_DO_GOLEIRO;
         time_bola = lado;
         posx = pox = 300;
         posy = poy = 300;

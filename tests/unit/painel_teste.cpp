@@ -108,7 +108,7 @@ TEST_F(Painel, StadiumPanelAndHalf) {
 // The whole frame: the regions keep their club colours under the texts drawn later.
 TEST_F(Painel, WholeFrameShowsTheClubColoursAndTheMarker) {
     time_bola = 1;
-    lancamento = 0;
+    lancamento = LANCE_CONDUCAO;
     desenhar_quadro();
     EXPECT_EQ(em(rec.buffer, SEMENTE_MOLDURA_HOME), home2);
     EXPECT_EQ(em(rec.buffer, SEMENTE_INTERIOR_HOME), home1);
@@ -123,8 +123,8 @@ TEST_F(Painel, MarkerTakesTheColoursOfTheSideInPossessionAndBlinksAfterAGoal) {
         bool trocadas;
     };
     const caso casos[] = {
-        {0, 0, 1, false}, {1, 0, 1, false},  // blinking is for goals only
-        {0, 3, 0, false}, {0, 3, 1, true},  {1, 3, 1, true},
+        {0, LANCE_CONDUCAO, 1, false}, {1, LANCE_CONDUCAO, 1, false},  // blinking is for goals only
+        {0, LANCE_GOL, 0, false},      {0, LANCE_GOL, 1, true},       {1, LANCE_GOL, 1, true},
     };
     for (const caso& c : casos) {
         time_bola = c.time, lancamento = c.lancamento, variacao2 = c.variacao2;
@@ -139,11 +139,11 @@ TEST_F(Painel, MarkerTakesTheColoursOfTheSideInPossessionAndBlinksAfterAGoal) {
 }
 
 TEST_F(Painel, BallHolderIsNamedUnderHimAndTheKeeperOnAGoalkeepersBall) {
-    time_bola = 1, jogador_bola = 6, lancamento = 0;
+    time_bola = 1, jogador_bola = 6, lancamento = LANCE_CONDUCAO;
     marcador_posse(rec.buffer);
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 525, 390, "Fora 6", away2, away1));
 
-    time_bola = 0, lancamento = 6;
+    time_bola = 0, lancamento = LANCE_BOLA_DO_GOLEIRO;
     goleirohome[0].x = 60.9f;
     marcador_posse(rec.buffer);
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 85, 356, "Goleiro Casa", home2, home1));
@@ -156,10 +156,10 @@ TEST_F(Painel, CommentaryLineInTheColoursOfTheSideInPossessionBlinkingOnAGoal) {
         bool trocadas;
     };
     const caso casos[] = {
-        {0, 0, 1, "Casa 9 vai Conduzindo a Bola...", false},
-        {1, 0, 0, "Fora 9 vai Conduzindo a Bola...", false},
-        {1, 3, 0, "Fora 9 eh Gooooooolllll!!!!!", false},
-        {1, 3, 1, "Fora 9 eh Gooooooolllll!!!!!", true},
+        {0, LANCE_CONDUCAO, 1, "Casa 9 vai Conduzindo a Bola...", false},
+        {1, LANCE_CONDUCAO, 0, "Fora 9 vai Conduzindo a Bola...", false},
+        {1, LANCE_GOL, 0, "Fora 9 eh Gooooooolllll!!!!!", false},
+        {1, LANCE_GOL, 1, "Fora 9 eh Gooooooolllll!!!!!", true},
     };
     comeco = 60000;
     traveou = 60000;

@@ -39,10 +39,10 @@ TEST_F(Posse, TheKeeperOnAGoalkeepersBallOtherwiseTheOutfielderOnTheBall) {
         float x, y;
     };
     const caso casos[] = {
-        {0, 6, "Goleiro Casa", 15, 300}, {1, 6, "Goleiro Fora", 740, 310},
-        {0, 0, "Casa 6", 100, 110},      {1, 0, "Fora 6", 200, 210},
-        {0, -1, "Casa 6", 100, 110},     {1, 1, "Fora 6", 200, 210},
-        {1, 7, "Fora 6", 200, 210},      {0, 8, "Casa 6", 100, 110},
+        {0, LANCE_BOLA_DO_GOLEIRO, "Goleiro Casa", 15, 300}, {1, LANCE_BOLA_DO_GOLEIRO, "Goleiro Fora", 740, 310},
+        {0, LANCE_CONDUCAO, "Casa 6", 100, 110},             {1, LANCE_CONDUCAO, "Fora 6", 200, 210},
+        {0, LANCE_PASSE_RASTEIRO, "Casa 6", 100, 110},       {1, LANCE_CRUZAMENTO, "Fora 6", 200, 210},
+        {1, LANCE_FALTA, "Fora 6", 200, 210},                {0, LANCE_SAIDA, "Casa 6", 100, 110},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "side " << c.lado << ", state " << c.lancamento);
@@ -57,7 +57,7 @@ TEST_F(Posse, TheKeeperOnAGoalkeepersBallOtherwiseTheOutfielderOnTheBall) {
 // The holder is asked for the side named, not the side in possession.
 TEST_F(Posse, TheSideAskedForNotTheSideInPossession) {
     time_bola = 1;
-    lancamento = 0;
+    lancamento = LANCE_CONDUCAO;
     EXPECT_STREQ(portador_da_bola(0).nome, "Casa 6");
 }
 

@@ -57,9 +57,11 @@ TEST_F(RolaBola, ArrivalWindowsForCarriedAndFlyingBalls) {
         bool chegou;
     };
     const caso casos[] = {
-        {0, 15, -15, true}, {0, 15.5f, 0, false}, {2, -15, 15, true}, {2, 0, 15.5f, false},
-        {-1, 5, -5, true},  {-1, 5.5f, 0, false}, {1, -5, 5, true},   {1, 0, -5.5f, false},
-        {4, 5, 5, true},    {4, 6, 0, false},
+        {LANCE_CONDUCAO, 15, -15, true},     {LANCE_CONDUCAO, 15.5f, 0, false},
+        {LANCE_DISPUTA, -15, 15, true},      {LANCE_DISPUTA, 0, 15.5f, false},
+        {LANCE_PASSE_RASTEIRO, 5, -5, true}, {LANCE_PASSE_RASTEIRO, 5.5f, 0, false},
+        {LANCE_CRUZAMENTO, -5, 5, true},     {LANCE_CRUZAMENTO, 0, -5.5f, false},
+        {LANCE_CHUTE, 5, 5, true},           {LANCE_CHUTE, 6, 0, false},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento << " at " << c.dx << ", " << c.dy);
@@ -86,8 +88,11 @@ TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
         int limite;
     };
     const caso casos[] = {
-        {2, &roubada, 99},    {6, &tiro_meta, 2999}, {7, &falta, 2999}, {8, &comeco, SEQUENCIA_SAIDA_MS - 1},
-        {3, &tempo_gol, 4999},
+        {LANCE_DISPUTA, &roubada, 99},
+        {LANCE_BOLA_DO_GOLEIRO, &tiro_meta, 2999},
+        {LANCE_FALTA, &falta, 2999},
+        {LANCE_SAIDA, &comeco, SEQUENCIA_SAIDA_MS - 1},
+        {LANCE_GOL, &tempo_gol, 4999},
     };
     for (const caso& c : casos) {
         for (int passo : {0, 1}) {
@@ -119,10 +124,10 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
         const char* passador;
     };
     const caso casos[] = {
-        {6, &tiro_meta, "KeeperH"},  // the goalkeeper plays his own ball
-        {7, &falta, "Home4"},
-        {8, &comeco, "Home4"},
-        {0, &roubada, "Home4"},      // carried to the dribble target: always a pass
+        {LANCE_BOLA_DO_GOLEIRO, &tiro_meta, "KeeperH"},  // the goalkeeper plays his own ball
+        {LANCE_FALTA, &falta, "Home4"},
+        {LANCE_SAIDA, &comeco, "Home4"},
+        {LANCE_CONDUCAO, &roubada, "Home4"},  // carried to the dribble target: always a pass
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento);
@@ -134,14 +139,14 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
             *c.relogio = 20000;
             defendido = impedimento = true;
             rola_bola_e_fps();
-            EXPECT_EQ(lancamento, -1);
+            EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
             EXPECT_EQ(jogador_bola, 3);
             EXPECT_STREQ(jogadoranterior, c.passador);
             EXPECT_TRUE(som_passe);
-            if (c.lancamento == 6) {
+            if (c.lancamento == LANCE_BOLA_DO_GOLEIRO) {
                 EXPECT_FALSE(defendido);
             }
-            if (c.lancamento == 7) {
+            if (c.lancamento == LANCE_FALTA) {
                 EXPECT_FALSE(impedimento);
             }
         }
@@ -150,7 +155,7 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
 
 // A received ball, or a tackle or goal after its hold: keep or pass with equal chance.
 TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
-    for (int estado : {-1, 1, 4, 2, 3}) {
+    for (int estado : {LANCE_PASSE_RASTEIRO, LANCE_CRUZAMENTO, LANCE_CHUTE, LANCE_DISPUTA, LANCE_GOL}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         int fica = 0;
         const int n = 2000;
@@ -162,12 +167,12 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
             roubada = 5000;
             tempo_gol = 9000;
             rola_bola_e_fps();
-            if (lancamento == 0) {
+            if (lancamento == LANCE_CONDUCAO) {
                 ++fica;
                 EXPECT_EQ(jogador_bola, 4);
                 EXPECT_FALSE(som_passe);
             } else {
-                EXPECT_EQ(lancamento, -1);
+                EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
             }
         }
         EXPECT_NEAR(fica, n / 2, 0.05 * n);
@@ -175,7 +180,7 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
 }
 
 TEST_F(RolaBola, TheReceiverIsTheFirstTeamMateStrictlyBeyondTheBall) {
-    lancamento = 0;
+    lancamento = LANCE_CONDUCAO;
     jogadorhome[1].x = 400;  // level with the ball: not beyond it
     jogadorhome[5].x = 420;
     jogadorhome[5].y = 250;
@@ -210,7 +215,7 @@ TEST_F(RolaBola, TheAttackDirectionFollowsSideAndHalf) {
         jogadores& r = c.lado == 0 ? jogadorhome[6] : jogadoraway[6];
         r.x = c.frente_x;
         time_bola = c.lado;
-        lancamento = 0;
+        lancamento = LANCE_CONDUCAO;
         rola_bola_e_fps();
         EXPECT_EQ(jogador_bola, 6);
         EXPECT_FLOAT_EQ(x2, c.alvo_x);
@@ -226,13 +231,13 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
         // The whole side level with the carrier, whose ball is 15 px ahead of him.
         for (int i = 0; i < 10; ++i) jogadorhome[i].x = 385;
         jogador_bola = 8;
-        lancamento = 0;
+        lancamento = LANCE_CONDUCAO;
         rola_bola_e_fps();
         ASSERT_GE(jogador_bola, 7);
         ASSERT_LE(jogador_bola, 9);
         ++vezes[jogador_bola];
         EXPECT_FLOAT_EQ(x2, 395);  // in front of the receiver, 5 px behind the ball
-        EXPECT_EQ(lancamento, -1);
+        EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
     }
     for (int s = 7; s <= 9; ++s) EXPECT_GT(vezes[s], 150) << "slot " << s;
 }
@@ -247,19 +252,19 @@ TEST_F(RolaBola, LongPassesAreLoftedShortOnesGoAlongTheGround) {
         float alvo_x;
     };
     const caso casos[] = {
-        {"200 px along x", 590, 300, -1, 600},
-        {"201 px along x", 591, 300, 1, 591},
-        {"200.9 px truncates to 200", 590.9f, 300, -1, 600.9f},
-        {"200 px along y", 410, 100, -1, 420},
-        {"201 px along y", 410, 99, 1, 410},
-        {"equal axes of 150: horizontal rule", 540, 150, -1, 550},
-        {"equal axes of 250: horizontal rule", 640, 50, 1, 640},
+        {"200 px along x", 590, 300, LANCE_PASSE_RASTEIRO, 600},
+        {"201 px along x", 591, 300, LANCE_CRUZAMENTO, 591},
+        {"200.9 px truncates to 200", 590.9f, 300, LANCE_PASSE_RASTEIRO, 600.9f},
+        {"200 px along y", 410, 100, LANCE_PASSE_RASTEIRO, 420},
+        {"201 px along y", 410, 99, LANCE_CRUZAMENTO, 410},
+        {"equal axes of 150: horizontal rule", 540, 150, LANCE_PASSE_RASTEIRO, 550},
+        {"equal axes of 250: horizontal rule", 640, 50, LANCE_CRUZAMENTO, 640},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
         SetUp();
         colega_a_frente(3, c.rx, c.ry);
-        lancamento = 0;
+        lancamento = LANCE_CONDUCAO;
         rola_bola_e_fps();
         EXPECT_EQ(lancamento, c.lancamento);
         EXPECT_FLOAT_EQ(x2, c.alvo_x);
@@ -270,7 +275,7 @@ TEST_F(RolaBola, LongPassesAreLoftedShortOnesGoAlongTheGround) {
 
 // Whatever a pass is made from, it leaves that state, even with equal axis distances.
 TEST_F(RolaBola, EveryPassLeavesTheStateItWasMadeFrom) {
-    for (int estado : {0, 6, 7, 8, 3}) {
+    for (int estado : {LANCE_CONDUCAO, LANCE_BOLA_DO_GOLEIRO, LANCE_FALTA, LANCE_SAIDA, LANCE_GOL}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         for (unsigned semente = 1; semente <= 30; ++semente) {
             SetUp();
@@ -279,27 +284,27 @@ TEST_F(RolaBola, EveryPassLeavesTheStateItWasMadeFrom) {
             lancamento = estado;
             roubada = tiro_meta = falta = tempo_gol = 20000;
             rola_bola_e_fps();
-            if (lancamento == 0 && estado == 3) continue;  // kept after the goal's hold
-            EXPECT_EQ(lancamento, -1);
+            if (lancamento == LANCE_CONDUCAO && estado == LANCE_GOL) continue;  // kept after the goal's hold
+            EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
         }
     }
 }
 
 TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
     colega_a_frente(3, 420, 300);
-    lancamento = 0;
+    lancamento = LANCE_CONDUCAO;
     lanca = true;
     rola_bola_e_fps();
-    EXPECT_EQ(lancamento, 1);
+    EXPECT_EQ(lancamento, LANCE_CRUZAMENTO);
     EXPECT_FALSE(lanca);
     EXPECT_FLOAT_EQ(x2, 420);
 
     // A ground pass leaves the call alone.
     SetUp();
     colega_a_frente(3, 450, 300);
-    lancamento = 0;
+    lancamento = LANCE_CONDUCAO;
     rola_bola_e_fps();
-    EXPECT_EQ(lancamento, -1);
+    EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
     EXPECT_FALSE(lanca);
 }
 
@@ -307,7 +312,7 @@ TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
 TEST_F(RolaBola, TheStepEndsWithTheFramePacing) {
     acelerado = false;
     t1 = p.relogio();
-    lancamento = -1;
+    lancamento = LANCE_PASSE_RASTEIRO;
     x2 = 700;
     const int antes = fps;
     rola_bola_e_fps();

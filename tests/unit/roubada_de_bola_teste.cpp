@@ -45,7 +45,7 @@ protected:
         j.y = y1;
     }
     // A loose ball of `dono` in state `estado` (a ground pass unless said otherwise).
-    static void bola_solta(int dono, int estado = -1) {
+    static void bola_solta(int dono, int estado = LANCE_PASSE_RASTEIRO) {
         time_bola = dono;
         lancamento = estado;
         jogador_bola = 6;
@@ -53,7 +53,7 @@ protected:
     // The ball at the feet of `dono`'s slot-6 carrier.
     static void conduzindo(int dono) {
         time_bola = dono;
-        lancamento = 0;
+        lancamento = LANCE_CONDUCAO;
         jogador_bola = 6;
     }
     // A duel the tackler always wins: the carrier's tackling high, the tackler's feint low.
@@ -165,7 +165,7 @@ TEST_F(RoubadaDeBola, AForwardWhoseFeintIsTenAboveTheCarriersTacklingNeverWins) 
             na_bola(ladrao);
             roubada_de_bola();
             ASSERT_EQ(time_bola.load(), 1 - lado) << "side " << lado << " draw " << n;
-            ASSERT_EQ(lancamento, 2);
+            ASSERT_EQ(lancamento, LANCE_DISPUTA);
         }
     }
 }
@@ -190,8 +190,12 @@ struct Estado {
     int lancamento;
     bool interceptavel;
 };
-const Estado ESTADOS[] = {{-1, true}, {0, false}, {1, false}, {2, true}, {3, true},
-                          {4, true},  {5, true},  {6, false}, {7, false}, {8, true}};
+const Estado ESTADOS[] = {
+    {LANCE_PASSE_RASTEIRO, true}, {LANCE_CONDUCAO, false},        {LANCE_CRUZAMENTO, false},
+    {LANCE_DISPUTA, true},        {LANCE_GOL, true},              {LANCE_CHUTE, true},
+    {5, true},                    {LANCE_BOLA_DO_GOLEIRO, false}, {LANCE_FALTA, false},
+    {LANCE_SAIDA, true},
+};
 
 TEST_F(RoubadaDeBola, OnlyALooseBallCanBeInterceptedNeverACross) {
     for (const Estado& e : ESTADOS) {
@@ -205,7 +209,7 @@ TEST_F(RoubadaDeBola, OnlyALooseBallCanBeInterceptedNeverACross) {
             roubada_de_bola();
             EXPECT_EQ(time_bola.load(), e.interceptavel ? lado : 1 - lado);
             EXPECT_EQ(passeserrados_home + passeserrados_away, e.interceptavel ? 1 : 0);
-            EXPECT_EQ(lancamento, e.lancamento == 0 ? 2 : e.lancamento);
+            EXPECT_EQ(lancamento, e.lancamento == LANCE_CONDUCAO ? LANCE_DISPUTA : e.lancamento);
         }
     }
 }
@@ -219,7 +223,7 @@ TEST_F(RoubadaDeBola, OnlyTheHomeSideNeedsTheBallLow) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "side " << c.lado << " altura " << c.altura);
         SetUp();
-        bola_solta(1 - c.lado, 4);
+        bola_solta(1 - c.lado, LANCE_CHUTE);
         altura = c.altura;
         na_bola(jog(c.lado, 4));
         roubada_de_bola();
@@ -231,7 +235,7 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
     for (int lado : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "interceptor side " << lado);
         SetUp();
-        bola_solta(1 - lado, -1);
+        bola_solta(1 - lado, LANCE_PASSE_RASTEIRO);
         passeserrados_home = 3;
         passeserrados_away = 5;
         na_bola(jog(lado, 7));
@@ -241,7 +245,7 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
         EXPECT_EQ(passeserrados_home, lado == 1 ? 4 : 3);  // the passer's side counts the miss
         EXPECT_EQ(passeserrados_away, lado == 0 ? 6 : 5);
         EXPECT_EQ(desarmes_home + desarmes_away, 0);
-        EXPECT_EQ(lancamento, -1);
+        EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
         EXPECT_EQ(x2, BX);
         EXPECT_EQ(y2, BY);
         EXPECT_EQ(x1, BX);
@@ -339,7 +343,7 @@ TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
         na_bola(jog(lado, 4));
         roubada_de_bola();
         EXPECT_EQ(narra_drible, 1);
-        EXPECT_EQ(lancamento, 2);
+        EXPECT_EQ(lancamento, LANCE_DISPUTA);
         EXPECT_EQ(time_bola.load(), 1 - lado);
         EXPECT_EQ(jogador_bola, 6);
         EXPECT_EQ(desarmes_home + desarmes_away + passeserrados_home + passeserrados_away, 0);
@@ -348,7 +352,7 @@ TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
         EXPECT_EQ(x2, BX);
         EXPECT_EQ(y2, BY);
 
-        // A second later the ball is loose (state 2) and the beaten player may cut it out.
+        // A second later the ball is loose (LANCE_DISPUTA) and the beaten player may cut it out.
         roubada_de_bola();
         EXPECT_EQ(time_bola.load(), 1 - lado);
         roubada = 1001;
@@ -368,7 +372,7 @@ TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
         roubada_de_bola();
         EXPECT_EQ(time_bola.load(), lado);
         EXPECT_EQ(jogador_bola, 8);
-        EXPECT_EQ(lancamento, 2);
+        EXPECT_EQ(lancamento, LANCE_DISPUTA);
         EXPECT_EQ(narra_drible, 0);
         EXPECT_EQ(desarmes_home, lado == 0 ? 1 : 0);
         EXPECT_EQ(desarmes_away, lado == 1 ? 1 : 0);
@@ -383,7 +387,7 @@ TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
 TEST_F(RoubadaDeBola, TheDribbleIsToldUntilTheCarrierConductsAgain) {
     struct Caso {
         int lancamento, narra;
-    } casos[] = {{2, 1}, {-1, 1}, {0, 0}};
+    } casos[] = {{LANCE_DISPUTA, 1}, {LANCE_PASSE_RASTEIRO, 1}, {LANCE_CONDUCAO, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento);
         SetUp();
@@ -398,7 +402,7 @@ TEST_F(RoubadaDeBola, NobodyNearTheBallChangesNothing) {
     conduzindo(1);
     roubada_de_bola();
     EXPECT_EQ(time_bola.load(), 1);
-    EXPECT_EQ(lancamento, 0);
+    EXPECT_EQ(lancamento, LANCE_CONDUCAO);
     EXPECT_EQ(roubada.load(), 2000);
     EXPECT_EQ(x2, 700);
     EXPECT_EQ(flags_erguidas(), 0);

@@ -18,7 +18,7 @@ protected:
         zerar();
         cabeceio = true;
         jogador_bola = 2;
-        lancamento = 4;
+        lancamento = LANCE_CHUTE;
     }
 };
 
@@ -29,11 +29,11 @@ TEST_F(TamanhoCabeceio, HeaderSizeGrowsThenEnds) {
         int home2, away2;  // sizes of slot 2 afterwards
     };
     const caso casos[] = {
-        {0, 0, 4, true, 55, 50},
-        {1, 349, 4, true, 50, 55},
-        {0, 350, 4, true, 50, 50},   // not grown at 350, nor yet over
-        {0, 351, 4, false, 50, 50},  // over after 350 ms
-        {0, 100, 0, false, 50, 50},  // over once the ball is no longer a shot
+        {0, 0, LANCE_CHUTE, true, 55, 50},
+        {1, 349, LANCE_CHUTE, true, 50, 55},
+        {0, 350, LANCE_CHUTE, true, 50, 50},      // not grown at 350, nor yet over
+        {0, 351, LANCE_CHUTE, false, 50, 50},     // over after 350 ms
+        {0, 100, LANCE_CONDUCAO, false, 50, 50},  // over once the ball is no longer a shot
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "side " << c.time << ", " << c.cabecada << " ms, state " << c.lancamento);

@@ -27,7 +27,7 @@ protected:
 // The match opens with the home side's kick-off: the ball on its spot, the home
 // centre forward on it, the kick-off sequence just begun.
 TEST_F(Temporizadores, TheMatchStartsWithTheHomeKickOff) {
-    EXPECT_EQ(lancamento, 8);
+    EXPECT_EQ(lancamento, LANCE_SAIDA);
     EXPECT_EQ(comeco, 0);
     EXPECT_EQ(time_bola, 0);
     EXPECT_EQ(jogador_bola, 9);
