@@ -7,11 +7,15 @@ JOBS  ?= $(shell nproc)
 run: deps build data
 	./$(BUILD)/partida
 
+# The release build runs what needs the real program or many matches: the end-to-end
+# tests, the package, and the sweeps over many seeds. Every unit and headless test runs
+# once, in the sanitizer build (the sweeps there play a few matches).
+VARREDURAS = ^(e2e|pacote)[.]|^PartidasInteiras[.]|^ReplayGuarda[.]EveryGoal
 test: deps-test build-tests data
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -R '$(VARREDURAS)'
 	$(MAKE) test-sanitizers
 
-# The unit and headless tests again under the address and undefined-behaviour sanitizers.
+# The unit and headless tests under the address and undefined-behaviour sanitizers.
 test-sanitizers: data
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build build-asan -j$(JOBS) --target testes

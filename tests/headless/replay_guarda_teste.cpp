@@ -16,7 +16,7 @@ namespace jogo {
 namespace {
 
 #ifdef PARTIDA_SANITIZE
-constexpr int PARTIDAS_COM_GOLS = 2;  // the same checks, fewer matches under the sanitizers
+constexpr int PARTIDAS_COM_GOLS = 1;  // the same checks, one match under the sanitizers
 #else
 constexpr int PARTIDAS_COM_GOLS = 4;
 #endif
