@@ -3,11 +3,12 @@
 
 falhar() { echo "FAIL: $*" >&2; exit 1; }
 
-# Runs the rest of the calling script inside its own Xvfb, once.
+# Runs the rest of the calling script inside its own Xvfb, once. Scripts started side by
+# side look for a free display from different numbers, so that they seldom race for one.
 dentro_do_xvfb() {
   if [ -z "${PARTIDA_E2E_XVFB:-}" ]; then
     export PARTIDA_E2E_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+    exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24" bash "$0" "$@"
   fi
 }
 
