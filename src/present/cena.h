@@ -1,5 +1,7 @@
-// What one frame of the match screen shows, read from the match state once: the
-// drawing draws it, and the replay keeps it to draw the very same picture again.
+// What one frame of the match screen shows that changes during a match, read from the
+// match state once: the drawing draws it, and the replay keeps it to draw the very same
+// picture again. What stays the same all match (club names and colours, the stadium,
+// the crests and shirts) is not held here: the drawing reads it from the tables.
 #pragma once
 
 #include "core/campo.h"

@@ -1,4 +1,5 @@
-// The replay: the last attack kept as whole-screen pictures and shown again.
+// The replay: the last attack kept as the scenes of its frames and drawn again, each
+// with the replay badge.
 #pragma once
 
 namespace jogo {
