@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <functional>
 
 #include "present/desenho_passos.h"
 #include "present/fundo.h"
@@ -124,27 +123,5 @@ void mostrar_pausa() {
     buffer_alterado({250, 300, rec.pausa->w, rec.pausa->h});
     plat->mostrar(rec.buffer);
 }
-
-// One step alone, drawn at once from the match as it stands. On the buffer it leaves
-// a picture the frame did not draw.
-static void so_um_passo(BITMAP* b, const std::function<void(lista_desenho&, const cena&)>& passo) {
-    static lista_desenho l;
-    static cena c;
-    compor_cena(c);
-    l.limpar();
-    passo(l, c);
-    desenhar(b, l);
-    if (b == rec.buffer) buffer_alterado_todo();
-}
-
-void textos_informativos(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { textos_informativos(l, c); }); }
-void painel_estadio(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena&) { painel_estadio(l); }); }
-void regioes_clube(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena&) { regioes_clube(l); }); }
-void paineis_estatisticas(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { paineis_estatisticas(l, c); }); }
-void bandeiras_impedimento(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { bandeiras_impedimento(l, c); }); }
-void marcador_posse(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { marcador_posse(l, c); }); }
-void desenhar_jogadores(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { desenhar_jogadores(l, c); }); }
-void desenhar_bola(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { desenhar_bola(l, c); }); }
-void cabecalho_partida(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { cabecalho_partida(l, c); }); }
 
 }  // namespace jogo

@@ -29,15 +29,4 @@ void desenhar_bola(lista_desenho& l, const cena& c);          // the ball, its s
 void desenhar_narracao(lista_desenho& l, const cena& c);      // the commentary line
 void cabecalho_partida(lista_desenho& l, const cena& c);      // crests, club names and score
 
-// The same steps drawn at once on `b`, from the match as it stands.
-void textos_informativos(BITMAP* b);
-void painel_estadio(BITMAP* b);
-void regioes_clube(BITMAP* b);
-void paineis_estatisticas(BITMAP* b);
-void bandeiras_impedimento(BITMAP* b);
-void marcador_posse(BITMAP* b);
-void desenhar_jogadores(BITMAP* b);
-void desenhar_bola(BITMAP* b);
-void cabecalho_partida(BITMAP* b);
-
 }  // namespace jogo

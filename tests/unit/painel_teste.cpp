@@ -10,6 +10,7 @@
 #include "present/desenho_passos.h"
 #include "present/recursos.h"
 #include "tela_teste.h"
+#include "um_passo.h"
 
 namespace jogo {
 namespace {

@@ -1,0 +1,36 @@
+// One drawing step alone, through the frame's own list of operations.
+#include "um_passo.h"
+
+#include <functional>
+
+#include "present/cena.h"
+#include "present/desenho.h"
+#include "present/desenho_passos.h"
+#include "present/lista.h"
+#include "present/recursos.h"
+
+namespace jogo {
+
+// One step alone, drawn at once from the match as it stands. On the buffer it leaves
+// a picture the frame did not draw.
+static void so_um_passo(BITMAP* b, const std::function<void(lista_desenho&, const cena&)>& passo) {
+    static lista_desenho l;
+    static cena c;
+    compor_cena(c);
+    l.limpar();
+    passo(l, c);
+    desenhar(b, l);
+    if (b == rec.buffer) buffer_alterado_todo();
+}
+
+void textos_informativos(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { textos_informativos(l, c); }); }
+void painel_estadio(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena&) { painel_estadio(l); }); }
+void regioes_clube(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena&) { regioes_clube(l); }); }
+void paineis_estatisticas(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { paineis_estatisticas(l, c); }); }
+void bandeiras_impedimento(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { bandeiras_impedimento(l, c); }); }
+void marcador_posse(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { marcador_posse(l, c); }); }
+void desenhar_jogadores(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { desenhar_jogadores(l, c); }); }
+void desenhar_bola(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { desenhar_bola(l, c); }); }
+void cabecalho_partida(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { cabecalho_partida(l, c); }); }
+
+}  // namespace jogo
