@@ -68,6 +68,16 @@ relogio() {
   echo $((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}))
 }
 
+# Screenshot $1 taken again, up to 20 times, until its clock can be read: the players
+# walk on over the top strip in the first seconds of a half and may hide it.
+foto_com_relogio() {
+  for _ in $(seq 1 20); do
+    foto "$1"
+    [ -n "$(ler_relogio "$1")" ] && return
+    sleep 0.2
+  done
+}
+
 # Processor time (in clock ticks) the program used over the next 2 s.
 cpu_em_2s() {
   local a b

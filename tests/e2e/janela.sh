@@ -19,7 +19,7 @@ JANELA=$(esperar_janela "$PID")
 xdotool windowfocus --sync "$JANELA" || true
 sleep 3
 
-foto inicio
+foto_com_relogio inicio
 geometria=$(identify -format '%wx%h' "$TMP/inicio.png")
 [ "$geometria" = 800x700 ] || falhar "window is $geometria, not 800x700"
 [ "$(relogio inicio)" -eq 0 ] || falhar "the clock runs during the kick-off sequence"
@@ -29,7 +29,7 @@ pausado=$(cpu_em_2s)
 
 # The clock starts 16 s after start-up.
 sleep 15
-foto jogando
+foto_com_relogio jogando
 antes=$(relogio jogando)
 [ "$antes" -gt 0 ] || falhar "the clock has not started"
 
@@ -42,7 +42,7 @@ em_pausa=$(relogio pausa1)
 [ "$(relogio pausa2)" -eq "$em_pausa" ] || falhar "the clock moved during the pause"
 cmp -s "$TMP/pausa1.bmp" "$TMP/pausa2.bmp" || falhar "the screen changed during the pause"
 segurar c
-foto depois
+foto_com_relogio depois
 depois=$(relogio depois)
 # 3.6 s of pause are 72 match seconds; only the moments around it may count.
 [ $((depois - em_pausa)) -le 20 ] || falhar "the pause did not keep the clock ($em_pausa then $depois)"
