@@ -10,6 +10,7 @@
 #include "present/recursos.h"
 #include "tela_teste.h"
 #include "um_passo.h"
+#include "nome_do_caso.h"
 
 namespace jogo {
 namespace {
@@ -44,22 +45,6 @@ struct caso_bandeira {
     int lado, slot;  // the flagged player, or lado -1 for none
 };
 void PrintTo(const caso_bandeira& c, std::ostream* os) { *os << c.o_que; }
-
-// A case's name for the test list: its place and its description in CamelCase.
-template <typename C>
-std::string nome_do_caso(const ::testing::TestParamInfo<C>& i) {
-    std::string nome = (i.index < 10 ? "0" : "") + std::to_string(i.index) + "_";
-    bool maiuscula = true;
-    for (const char* c = i.param.o_que; *c; ++c) {
-        if (!std::isalnum(static_cast<unsigned char>(*c))) {
-            maiuscula = true;
-            continue;
-        }
-        nome += maiuscula ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-        maiuscula = false;
-    }
-    return nome;
-}
 
 // Home outfielders stand at x 300, away ones at x 500 and the ball at 377 unless a case
 // moves them. In the first half home attacks toward growing x.

@@ -9,6 +9,7 @@
 #include "core/estado.h"
 #include "data/tabelas.h"
 #include "present/narracao.h"
+#include "nome_do_caso.h"
 
 namespace jogo {
 namespace {
@@ -52,22 +53,6 @@ struct caso_narracao {
     const char* linha;
 };
 void PrintTo(const caso_narracao& c, std::ostream* os) { *os << c.o_que; }
-
-// A case's name for the test list: its place and its description in CamelCase.
-template <typename C>
-std::string nome_do_caso(const ::testing::TestParamInfo<C>& i) {
-    std::string nome = (i.index < 10 ? "0" : "") + std::to_string(i.index) + "_";
-    bool maiuscula = true;
-    for (const char* c = i.param.o_que; *c; ++c) {
-        if (!std::isalnum(static_cast<unsigned char>(*c))) {
-            maiuscula = true;
-            continue;
-        }
-        nome += maiuscula ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-        maiuscula = false;
-    }
-    return nome;
-}
 
 // Every rule with the state that selects it, and where two could hold, the one that wins.
 const caso_narracao CASOS[] = {
