@@ -8,6 +8,7 @@
 #include "core/campo.h"
 #include "core/estado.h"
 #include "core/plataforma.h"
+#include "core/ritmo.h"
 #include "core/sons.h"
 #include "data/tabelas.h"
 #include "present/desenho.h"
@@ -38,15 +39,12 @@ bool apito_final = false;
 // is put back as it was. C resumes; Escape leaves the program from the pause too.
 // False when Escape ended it.
 static bool pausa() {
-    temp_min = min;
-    temp_seg = seg;
+    parar_o_jogo();
     do {
         mostrar_pausa();
         plat->esperar_tique(plat->relogio());
     } while (!plat->apertada(tecla::c) && !plat->apertada(tecla::esc));
-    min = temp_min;
-    seg = temp_seg;
-    segundos_em_jogo = 0;  // the frame rate of this second says nothing of the machine
+    retomar_o_jogo();
     return !plat->apertada(tecla::esc);
 }
 

@@ -16,6 +16,17 @@ void esperar_relogio_passar(int desde) {
     }
 }
 
+void parar_o_jogo() {
+    temp_min = min;
+    temp_seg = seg;
+}
+
+void retomar_o_jogo() {
+    min = temp_min;
+    seg = temp_seg;
+    segundos_em_jogo = 0;
+}
+
 void ritmo_do_quadro() {
     if (acelerado)
         t2 = plat->relogio();

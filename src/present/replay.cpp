@@ -37,8 +37,7 @@ void replay_tocar() {
     }
     if (!plat->apertada(tecla::r) && !fazreplay) return;
 
-    temp_min = min;
-    temp_seg = seg;
+    parar_o_jogo();
     // Each picture stays at least two clock ticks, fast mode or not.
     for (int per = 0; per < contareplay && !plat->apertada(tecla::enter) && !plat->apertada(tecla::esc); ++per) {
         t1 = plat->relogio();
@@ -49,9 +48,7 @@ void replay_tocar() {
         esperar_relogio_passar(t1);
     }
     fazreplay = false;
-    min = temp_min;
-    seg = temp_seg;
-    segundos_em_jogo = 0;
+    retomar_o_jogo();
     // After a goal the ball waits on the centre spot: the whistle restarts play.
     if (bola_no_centro()) tocar(amostra::fimjogo);
 }
