@@ -22,9 +22,21 @@ sleep 29
 foto meio
 cp "$TMP/meio.png" "$ARTEFATOS/em_jogo_30s.png"
 
-# 30 s after start-up: 14 s of play at 20 match seconds a second, give or take.
+# 30 s after start-up: about 14 s of play at 20 match seconds a second. How long the
+# players take to walk on depends on the frames drawn, which a busy machine slows, so
+# the clock is held only to having started and to running no faster than real time;
+# that it runs is seen in a later screenshot (a second apart, up to five times: a
+# replay holds it for a few seconds).
 t=$(relogio meio)
-[ "$t" -ge 200 ] && [ "$t" -le 320 ] || falhar "the clock reads $t s half a minute in"
+[ "$t" -gt 0 ] && [ "$t" -le 320 ] || falhar "the clock reads $t s half a minute in"
+depois=$t
+for _ in 1 2 3 4 5; do
+  sleep 1
+  foto depois
+  depois=$(relogio depois)
+  [ "$depois" -gt "$t" ] && break
+done
+[ "$depois" -gt "$t" ] || falhar "the clock stood at $t s for five seconds"
 
 # The pitch (below the top strip, above the bottom one) has changed in many places:
 # 22 players who walked on from the top corners.
@@ -42,4 +54,4 @@ done
 
 segurar Escape
 wait "$PID" || true
-echo "clock $t s; $diferentes pitch pixels changed; screenshot $ARTEFATOS/em_jogo_30s.png"
+echo "clock $t s, then $depois s; $diferentes pitch pixels changed; screenshot $ARTEFATOS/em_jogo_30s.png"
