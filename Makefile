@@ -9,11 +9,11 @@ run: deps build data
 
 # The release build runs what needs the real program or many matches: the end-to-end
 # tests, the package, and the sweeps over many seeds. Every unit and headless test runs
-# once, in the sanitizer build (the sweeps there play a few matches).
+# once, in the sanitizer build (the sweeps there play a few matches). The whole-match
+# end to end runs beside all the rest (see the script).
 VARREDURAS = ^(e2e|pacote)[.]|^PartidasInteiras[.]|^ReplayGuarda[.]EveryGoal
 test: deps-test build-tests data
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -R '$(VARREDURAS)'
-	$(MAKE) test-sanitizers
+	./scripts/testar.sh $(BUILD) $(JOBS) '$(VARREDURAS)'
 
 # The unit and headless tests under the address and undefined-behaviour sanitizers.
 test-sanitizers: data
