@@ -55,13 +55,13 @@ void alinhar(int lado_esquerda) {
     alinhar_lado(jogadorhome, goleirohome[0], poshome, tat_home, home_esquerda, posx, posy);
     alinhar_lado(jogadoraway, goleiroaway[0], posaway, tat_away, !home_esquerda, pox, poy);
 
-    // The side on the left kicks off, so the other side's forwards keep out of the
-    // centre circle.
+    // The side on the left kicks off, so the other side, which defends the right
+    // goal (growing x), steps back.
     int(*recebe)[2] = home_esquerda ? posaway : poshome;
-    recebe[8][0] += 90;
-    recebe[8][1] += 10;
-    recebe[9][0] += 20;
-    recebe[9][1] += 100;
+    for (const recuo_saida& r : RECUOS_SAIDA) {
+        recebe[r.jogador][0] += r.x;
+        recebe[r.jogador][1] += r.y;
+    }
 
     // Everyone first walks to his exact spot before wandering about it.
     for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;

@@ -7,6 +7,14 @@ namespace jogo {
 // 11 the right keeper, 12..21 the right outfielders; [f][slot][0 x, 1 y].
 extern int posicoes[6][22][2];
 
+// At a kick-off the side without the ball keeps its outfielders 8 and 9, whose spots
+// are on the centre spot, out of the centre circle: each stands `x` px farther toward
+// his own goal and `y` px lower on the screen than his spot.
+struct recuo_saida {
+    int jogador, x, y;
+};
+constexpr recuo_saida RECUOS_SAIDA[] = {{8, 90, 10}, {9, 20, 100}};
+
 void zerar();      // fills the formation table
 void posiciona();  // bodies at the corners, targets on the first-half spots
 

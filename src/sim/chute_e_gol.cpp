@@ -79,22 +79,20 @@ void marca_gol(int lado, const gol& g) {
 }
 
 // Outfield bodies of `lado` onto their formation entries (1..10 from the left,
-// 12..21 from the right); the scorers' forwards 8 and 9 drop back out of the circle.
+// 12..21 from the right); the scorers, who do not kick off, step back.
 void alinha_lado(int lado, bool marcou) {
-    constexpr int RECUO[2][2] = {{90, 10}, {20, 100}};  // slots 8 and 9: back along x, down along y
     const bool da_esquerda = ataca_direita(lado);
     const int base = da_esquerda ? 1 : 12;
     const int para_casa = da_esquerda ? -1 : +1;  // x direction of its own goal
     const int tatica = formacao_do_lado(lado);
     for (int i = 0; i < 10; ++i) {
-        int x = posicoes[tatica][base + i][0];
-        int y = posicoes[tatica][base + i][1];
-        if (marcou && i >= 8) {
-            x += RECUO[i - 8][0] * para_casa;
-            y += RECUO[i - 8][1];
-        }
-        jogador_do_lado(lado, i).x = static_cast<float>(x);
-        jogador_do_lado(lado, i).y = static_cast<float>(y);
+        jogador_do_lado(lado, i).x = static_cast<float>(posicoes[tatica][base + i][0]);
+        jogador_do_lado(lado, i).y = static_cast<float>(posicoes[tatica][base + i][1]);
+    }
+    if (!marcou) return;
+    for (const recuo_saida& r : RECUOS_SAIDA) {
+        jogador_do_lado(lado, r.jogador).x += static_cast<float>(r.x * para_casa);
+        jogador_do_lado(lado, r.jogador).y += static_cast<float>(r.y);
     }
 }
 
