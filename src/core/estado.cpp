@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/campo.h"
+#include "core/saida.h"
 
 namespace jogo {
 
@@ -63,31 +64,21 @@ static void encher(int (&v)[10], int valor) {
 }
 
 void estado_inicial() {
-    comeco = 0;
-    seg = 0;
-    min = 0;
+    // The home side kicks off the first half at 0:00.
+    saida_do_tempo("Primeiro Tempo", 0, 0);
     temp_seg = temp_min = 0;
-    std::strcpy(periodo, "Primeiro Tempo");
 
-    // The goalkeeper's and the free-kick holds have already run out, and tackles
-    // are allowed from the first frame.
+    // The goalkeeper's hold has already run out, and tackles are allowed from the
+    // first frame.
     roubada = 2000;
     tiro_meta = 3000;
-    falta = 3000;
     cabecada = 350;
     traveou = 1000;
     tempo_gol = 0;
 
-    // Kick-off: home forward 9 on the ball, which rests on the centre spot.
-    time_bola = 0;
-    jogador_bola = 9;
-    lancamento = LANCE_SAIDA;
-
-    x1 = x2 = orix = BOLA_CENTRO_X;
-    y1 = y2 = oriy = BOLA_CENTRO_Y;
+    orix = BOLA_CENTRO_X;
+    oriy = BOLA_CENTRO_Y;
     velocidade = 1.82f;
-    altura = 50;
-    largura = 50;
     lanca = false;
     primeiravez = 1;
     pos1 = pos2 = 0;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/saida.h"
 #include "data/formacao.h"
 #include "sim/passos.h"
 #include "sim/regras.h"

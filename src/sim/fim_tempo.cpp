@@ -1,7 +1,6 @@
 // fim_tempo: half time, with the change of ends and the away side's kick-off.
-#include <cstring>
-
 #include "core/plataforma.h"
+#include "core/saida.h"
 #include "data/formacao.h"
 #include "sim/passos.h"
 #include "sim/regras.h"
@@ -12,20 +11,7 @@ namespace {
 
 // The second half starts at 45:00, away kick-off, ball still on the centre spot.
 void saida_do_segundo_tempo() {
-    std::strcpy(periodo, "Segundo Tempo");
-    // The clock stands still again through the kick-off sequence.
-    comeco = 0;
-    min = 45;
-    seg = 0;
-
-    time_bola = 1;
-    jogador_bola = 9;
-    lancamento = LANCE_SAIDA;
-    falta = 3000;
-
-    bola_no_centro();
-    altura = largura = 50;
-
+    saida_do_tempo("Segundo Tempo", 45, 1);
     // Ends change: the away side now defends the left goal and kicks off.
     alinhar(1);
     toca_inicio = true;

@@ -23,12 +23,6 @@ inline goleiros& goleiro_do_lado(int lado) { return lado == 0 ? goleirohome[0] :
 // The row of the formation table a side plays in, in both halves.
 inline int formacao_do_lado(int lado) { return lado == 0 ? tat_home : tat_away; }
 
-// The ball at rest on the kick-off spot: its target is where it lies.
-inline void bola_no_centro() {
-    x1 = x2 = BOLA_CENTRO_X;
-    y1 = y2 = BOLA_CENTRO_Y;
-}
-
 // A body touches the ball when its 25 x 25 box (12..37 px into its 50 x 50 cell)
 // overlaps the ball's 10 x 10 box (20..30 px into the ball's cell); boxes that only
 // share an edge do not touch.

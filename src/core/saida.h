@@ -1,0 +1,21 @@
+// The kick-off of a half: clock, ball and possession, at the start and after half time.
+#pragma once
+
+#include "core/campo.h"
+#include "core/estado.h"
+
+namespace jogo {
+
+// The ball at rest on the kick-off spot: its target is where it lies.
+inline void bola_no_centro() {
+    x1 = x2 = BOLA_CENTRO_X;
+    y1 = y2 = BOLA_CENTRO_Y;
+}
+
+// Half `nome` ("Primeiro Tempo" or "Segundo Tempo") opens at `minuto`:00 with side
+// `lado` (0 home, 1 away) to kick off: its forward 9 has the ball on the centre spot,
+// and the clock stands still through the kick-off sequence. The line-up is the
+// formation's business.
+void saida_do_tempo(const char* nome, int minuto, int lado);
+
+}  // namespace jogo
