@@ -8,6 +8,7 @@
 #include "present/desenho.h"
 #include "present/desenho_passos.h"
 #include "present/recursos.h"
+#include "present/textos_topo.h"
 
 namespace jogo {
 
@@ -53,12 +54,12 @@ retangulo regiao(BITMAP* b, ponto_tela semente) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-// The widest each text of the top strip drawn before the panels can be: the frame
-// rate ("FPS: " and an int), the clock (two fields of three characters at most) and
-// the half's name.
+// The widest each text of the top strip drawn before the panels can be.
 std::vector<retangulo> textos_do_topo() {
     const int letra = text_length(font, "0"), altura = text_height(font);
-    return {{730, 15, letra * 16, altura}, {620, 50, letra * 22, altura}, {645, 65, letra * 39, altura}};
+    std::vector<retangulo> r;
+    for (const texto_topo& t : TEXTOS_DO_TOPO) r.push_back({t.x, t.y, letra * t.caracteres, altura});
+    return r;
 }
 
 bool algum_cruza(const std::vector<retangulo>& a, retangulo b) {

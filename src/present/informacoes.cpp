@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "present/desenho_passos.h"
+#include "present/textos_topo.h"
 
 namespace jogo {
 
@@ -11,15 +12,18 @@ static void campo_relogio(char (&campo)[4], int valor) {
     std::snprintf(campo, sizeof campo, valor <= 9 ? "0%d" : "%d", valor);
 }
 
+// The background takes the half's name to be no longer than this.
+static_assert(sizeof(cena::periodo) - 1 <= TOPO_PERIODO.caracteres, "the half's name outgrows its place");
+
 void textos_informativos(lista_desenho& l, const cena& c) {
     const int branco = makecol(255, 255, 255);
     const int preto = makecol(0, 0, 0);
-    l.texto(730, 15, branco, preto, "FPS: %d", c.fps);
+    l.texto(TOPO_FPS.x, TOPO_FPS.y, branco, preto, "FPS: %d", c.fps);
     char minu[4], segu[4];
     campo_relogio(minu, c.min);
     campo_relogio(segu, c.seg);
-    l.texto(620, 50, branco, preto, "Tempo de Jogo: %s:%s", minu, segu);
-    l.texto(645, 65, branco, preto, "%s", c.periodo);
+    l.texto(TOPO_RELOGIO.x, TOPO_RELOGIO.y, branco, preto, "Tempo de Jogo: %s:%s", minu, segu);
+    l.texto(TOPO_PERIODO.x, TOPO_PERIODO.y, branco, preto, "%s", c.periodo);
 }
 
 // The home club's ground is where the match is played.
