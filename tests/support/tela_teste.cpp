@@ -6,6 +6,7 @@
 
 #include "core/estado.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "plataforma_teste.h"
 #include "present/arranque.h"
 #include "present/recursos.h"
@@ -18,8 +19,7 @@ BITMAP* figura_solida(int largura, int altura, int cor) {
     return b;
 }
 
-static void pintar_clube(times& t, const char* nome, int r1, int g1, int b1, int r2, int g2, int b2) {
-    std::strcpy(t.nome, nome);
+static void pintar_clube(times& t, int r1, int g1, int b1, int r2, int g2, int b2) {
     t.cora1[0] = r1, t.cora1[1] = g1, t.cora1[2] = b1;
     t.cora2[0] = r2, t.cora2[1] = g2, t.cora2[2] = b2;
 }
@@ -30,13 +30,9 @@ static void escalar() {
     for (int i = 0; i < 10; ++i) {
         jogadorhome[i].x = 300, jogadorhome[i].y = 100.0f + 40 * i;
         jogadoraway[i].x = 500, jogadoraway[i].y = 110.0f + 40 * i;
-        std::snprintf(jogadorhome[i].nome, sizeof jogadorhome[i].nome, "Casa %d", i);
-        std::snprintf(jogadoraway[i].nome, sizeof jogadoraway[i].nome, "Fora %d", i);
     }
     goleirohome[0].x = 0, goleirohome[0].y = 316;
     goleiroaway[0].x = 760, goleiroaway[0].y = 316;
-    std::strcpy(goleirohome[0].nome, "Goleiro Casa");
-    std::strcpy(goleiroaway[0].nome, "Goleiro Fora");
 }
 
 // The generated pictures of the data tree; shirts and crests are plain squares here,
@@ -58,13 +54,10 @@ static void figuras_da_partida(int camisa_home, int camisa_away) {
 
 void TelaTeste::SetUp() {
     allegro_sem_tela();
-    estado_inicial();
-    tabelas_zerar();
-    cod_home = 3;
-    cod_away = 7;
-    pintar_clube(equipe[3], "Atletico Serrano", 200, 30, 30, 250, 250, 250);
-    pintar_clube(equipe[7], "Uniao Ribeirinha", 20, 60, 180, 250, 220, 0);
-    equipe[3].home = 5;
+    partida_de_teste();
+    pintar_clube(equipe[CLUBE_CASA], 200, 30, 30, 250, 250, 250);
+    pintar_clube(equipe[CLUBE_FORA], 20, 60, 180, 250, 220, 0);
+    equipe[CLUBE_CASA].home = 5;
     std::strcpy(estadio[5].nome, "Estadio da Serra");
     std::strcpy(estadio[5].local, "Serra Alta");
     home1 = makecol(200, 30, 30), home2 = makecol(250, 250, 250);

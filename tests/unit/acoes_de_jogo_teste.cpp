@@ -9,6 +9,7 @@
 
 #include "core/estado.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "sim/passos.h"
 
 namespace jogo {
@@ -17,8 +18,7 @@ namespace {
 class AcoesDeJogo : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
+        partida_de_teste();
         std::srand(11);
         for (int i = 0; i < 10; ++i) {
             jogadorhome[i].velocidade = jogadoraway[i].velocidade = 50;

@@ -9,6 +9,7 @@
 
 #include "core/estado.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "plataforma_teste.h"
 #include "present/camisas.h"
 #include "present/clubes.h"
@@ -45,8 +46,7 @@ class Camisas : public ::testing::Test {
 protected:
     void SetUp() override {
         allegro_sem_tela();
-        estado_inicial();
-        tabelas_zerar();
+        partida_de_teste();
         int azul[3] = {0, 0, 255}, amarelo[3] = {255, 255, 0};
         std::copy(azul, azul + 3, clube.cora1);
         std::copy(amarelo, amarelo + 3, clube.cora2);
@@ -163,8 +163,7 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
 
 TEST(Escudos, AMissingCrestStopsWithItsFileName) {
     allegro_sem_tela();
-    estado_inicial();
-    tabelas_zerar();
+    partida_de_teste();
     cod_home = 0;
     cod_away = 1;
     std::strcpy(equipe[0].escudo, "data/nao_existe/escudo_0.bmp");

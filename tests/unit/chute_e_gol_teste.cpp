@@ -1,7 +1,6 @@
 // Shots, headers and the goal line: goals, posts, goal kicks and the restart after a goal.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -10,6 +9,7 @@
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "sim/passos.h"
 
 namespace jogo {
@@ -38,13 +38,7 @@ float certo(bool direita) { return direita ? 720 : 60; }
 class ChuteEGol : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
-        zerar();
-        for (int i = 0; i < 10; ++i) {
-            std::snprintf(jogadorhome[i].nome, sizeof jogadorhome[i].nome, "Casa%d", i);
-            std::snprintf(jogadoraway[i].nome, sizeof jogadoraway[i].nome, "Fora%d", i);
-        }
+        partida_de_teste();
         lancamento = LANCE_CONDUCAO;
     }
 

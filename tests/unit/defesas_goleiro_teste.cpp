@@ -6,6 +6,7 @@
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "sim/passos.h"
 
 namespace jogo {
@@ -14,9 +15,7 @@ namespace {
 class DefesasGoleiro : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
-        zerar();
+        partida_de_teste();
         // Keepers far from the ball, a shot in flight, the last goal kick long gone.
         goleirohome[0].x = 20;
         goleirohome[0].y = 320;

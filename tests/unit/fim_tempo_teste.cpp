@@ -9,6 +9,7 @@
 #include "core/plataforma.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "plataforma_teste.h"
 #include "sim/passos.h"
 
@@ -20,9 +21,7 @@ using ponto = std::array<int, 2>;
 class FimTempo : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
-        zerar();
+        partida_de_teste();
         plat = &plataforma;
         // Formation 1 for the away side, with spots unlike any of formation 0, so a
         // mix-up of the two sides' formations shows.

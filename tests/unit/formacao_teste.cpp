@@ -8,6 +8,7 @@
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 
 namespace jogo {
 namespace {
@@ -30,10 +31,7 @@ double do_centro(spot s) {
 }
 
 void zerar_tudo() {
-    estado_inicial();
-    tabelas_zerar();
-    std::memset(posicoes, 0, sizeof posicoes);
-    zerar();
+    partida_de_teste();
     // Bodies anywhere and every flag raised, so posiciona must set them all.
     for (int i = 0; i < 10; ++i) {
         jogadorhome[i].x = jogadoraway[i].x = 300 + i;

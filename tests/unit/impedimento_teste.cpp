@@ -8,6 +8,7 @@
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "sim/passos.h"
 
 namespace jogo {
@@ -38,15 +39,11 @@ const Ataque ATAQUES[] = {
 class Impedimento : public ::testing::TestWithParam<Ataque> {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
-        zerar();
+        partida_de_teste();
         const Ataque& a = GetParam();
         if (!a.primeiro) std::strcpy(periodo, "Segundo Tempo");
         defesa = 1 - a.ataque;
         for (int i = 0; i < 10; ++i) {
-            std::snprintf(squad(0)[i].nome, sizeof squad(0)[i].nome, "Casa%d", i);
-            std::snprintf(squad(1)[i].nome, sizeof squad(1)[i].nome, "Fora%d", i);
             // The attackers well behind play; the defenders level on one line, y by slot.
             squad(a.ataque)[i].x = px(100);
             squad(a.ataque)[i].y = 300;
@@ -93,7 +90,7 @@ TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     EXPECT_TRUE(som_falta);
     EXPECT_EQ(contagem(ataque), 1);
     EXPECT_EQ(contagem(defesa), 0);
-    EXPECT_STREQ(jogadoranterior, ataque == 0 ? "Casa7" : "Fora7");
+    EXPECT_STREQ(jogadoranterior, ataque == 0 ? "Casa 7" : "Fora 7");
     EXPECT_EQ(time_bola, defesa);
     EXPECT_EQ(jogador_bola, 0);
     EXPECT_FLOAT_EQ(x1, px(585));

@@ -8,6 +8,7 @@
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "sim/passos.h"
 
 namespace jogo {
@@ -31,9 +32,7 @@ void PrintTo(const Lado& l, std::ostream* os) {
 class Cruzamento : public ::testing::TestWithParam<Lado> {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
-        zerar();
+        partida_de_teste();
         if (!GetParam().primeiro) std::strcpy(periodo, "Segundo Tempo");
         // Everybody in midfield, out of every wide area.
         for (int i = 0; i < 10; ++i) {
@@ -171,9 +170,7 @@ INSTANTIATE_TEST_SUITE_P(BothSidesBothHalves, Cruzamento, ::testing::ValuesIn(LA
 // his side attacks the left goal, and not in the second.
 TEST(CruzamentoMeioTempo, AwayCarrierAtTheLeftCornerOnlyInTheFirstHalf) {
     for (bool primeiro : {true, false}) {
-        estado_inicial();
-        tabelas_zerar();
-        zerar();
+        partida_de_teste();
         if (!primeiro) std::strcpy(periodo, "Segundo Tempo");
         time_bola = 1;
         jogador_bola = 2;

@@ -6,6 +6,7 @@
 #include "core/estado.h"
 #include "data/cores.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "liga_teste.h"
 
 namespace jogo {
@@ -87,8 +88,7 @@ const caso_choque CHOQUES[] = {
 
 TEST(Cores, ClashSwapsTheAwayClubsFirstTwoColours) {
     for (const caso_choque& c : CHOQUES) {
-        estado_inicial();
-        tabelas_zerar();
+        partida_de_teste();
         cod_home = 2;
         cod_away = c.mesmo_clube ? 2 : 9;
         times& casa = equipe[cod_home];

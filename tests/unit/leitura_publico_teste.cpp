@@ -7,6 +7,7 @@
 #include "core/estado.h"
 #include "data/publico.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "liga_teste.h"
 
 namespace jogo {
@@ -15,8 +16,7 @@ namespace {
 class Publico : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
+        partida_de_teste();
         cod_home = 4;
         equipe[4].home = 17;
         estadio[17].preco = 2.5f;

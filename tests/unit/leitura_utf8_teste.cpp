@@ -7,6 +7,7 @@
 #include "data/carregar.h"
 #include "data/latin1.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "liga_teste.h"
 
 namespace jogo {
@@ -15,8 +16,7 @@ namespace {
 class LeituraUtf8 : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
+        partida_de_teste();
     }
     liga_teste liga;
 };

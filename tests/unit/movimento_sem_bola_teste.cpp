@@ -11,6 +11,7 @@
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "sim/passos.h"
 
 namespace jogo {
@@ -21,9 +22,7 @@ constexpr int SORTEIOS = 3000;  // enough draws to see both ends of a 220-wide r
 class MovimentoSemBola : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
-        zerar();
+        partida_de_teste();
         std::srand(7);
         // Everyone far from his target, nobody re-planning, keepers settled.
         for (int i = 0; i < 10; ++i) {

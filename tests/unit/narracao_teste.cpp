@@ -8,6 +8,7 @@
 #include "core/campo.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "present/narracao.h"
 #include "nome_do_caso.h"
 
@@ -21,12 +22,7 @@ void nomear(char* campo, const char* nome) { std::strcpy(campo, nome); }
 class Narracao : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
-        cod_home = 3;
-        cod_away = 7;
-        nomear(equipe[3].nome, "Atletico Serrano");
-        nomear(equipe[7].nome, "Uniao Ribeirinha");
+        partida_de_teste();
         nomear(jogadorhome[4].nome, "Zico");
         nomear(jogadoraway[4].nome, "Tostao");
         nomear(goleirohome[0].nome, "Taffarel");

@@ -2,11 +2,10 @@
 // shares of the possession samples.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "sim/posse.h"
 
 namespace jogo {
@@ -15,13 +14,7 @@ namespace {
 class Posse : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
-        zerar();
-        std::strcpy(jogadorhome[6].nome, "Casa 6");
-        std::strcpy(jogadoraway[6].nome, "Fora 6");
-        std::strcpy(goleirohome[0].nome, "Goleiro Casa");
-        std::strcpy(goleiroaway[0].nome, "Goleiro Fora");
+        partida_de_teste();
         jogadorhome[6].x = 100, jogadorhome[6].y = 110;
         jogadoraway[6].x = 200, jogadoraway[6].y = 210;
         goleirohome[0].x = 15, goleirohome[0].y = 300;

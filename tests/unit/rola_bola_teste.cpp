@@ -8,6 +8,7 @@
 #include "core/campo.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "plataforma_teste.h"
 #include "sim/passos.h"
 
@@ -17,21 +18,16 @@ namespace {
 class RolaBola : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
+        partida_de_teste();
         plat = &p;
         acelerado = true;  // no waiting on the virtual clock in these cases
         std::srand(5);
         for (int i = 0; i < 10; ++i) {
-            std::snprintf(jogadorhome[i].nome, sizeof jogadorhome[i].nome, "Home%d", i);
-            std::snprintf(jogadoraway[i].nome, sizeof jogadoraway[i].nome, "Away%d", i);
             // Everybody behind a ball in the middle, whichever way his side attacks.
             jogadorhome[i].x = 100;
             jogadoraway[i].x = 700;
             jogadorhome[i].y = jogadoraway[i].y = 300;
         }
-        std::strcpy(goleirohome[0].nome, "KeeperH");
-        std::strcpy(goleiroaway[0].nome, "KeeperA");
         x1 = x2 = 400;
         y1 = y2 = 300;
         time_bola = 0;
@@ -124,10 +120,10 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
         const char* passador;
     };
     const caso casos[] = {
-        {LANCE_BOLA_DO_GOLEIRO, &tiro_meta, "KeeperH"},  // the goalkeeper plays his own ball
-        {LANCE_FALTA, &falta, "Home4"},
-        {LANCE_SAIDA, &comeco, "Home4"},
-        {LANCE_CONDUCAO, &roubada, "Home4"},  // carried to the dribble target: always a pass
+        {LANCE_BOLA_DO_GOLEIRO, &tiro_meta, "Goleiro Casa"},  // the goalkeeper plays his own ball
+        {LANCE_FALTA, &falta, "Casa 4"},
+        {LANCE_SAIDA, &comeco, "Casa 4"},
+        {LANCE_CONDUCAO, &roubada, "Casa 4"},  // carried to the dribble target: always a pass
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento);

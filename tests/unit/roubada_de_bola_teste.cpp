@@ -6,6 +6,7 @@
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "sim/passos.h"
 
 namespace jogo {
@@ -16,9 +17,7 @@ constexpr float BX = 400, BY = 300;  // the ball's cell in every case
 class RoubadaDeBola : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
-        zerar();
+        partida_de_teste();
         // Everybody far from the ball and level in attributes; cool-downs long run out.
         for (int i = 0; i < 10; ++i) {
             for (jogadores* j : {&jogadorhome[i], &jogadoraway[i]}) {

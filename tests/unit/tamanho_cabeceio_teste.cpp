@@ -5,6 +5,7 @@
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "estado_teste.h"
 #include "sim/passos.h"
 
 namespace jogo {
@@ -13,9 +14,7 @@ namespace {
 class TamanhoCabeceio : public ::testing::Test {
 protected:
     void SetUp() override {
-        estado_inicial();
-        tabelas_zerar();
-        zerar();
+        partida_de_teste();
         cabeceio = true;
         jogador_bola = 2;
         lancamento = LANCE_CHUTE;
