@@ -9,11 +9,11 @@
 
 namespace jogo {
 
-template <typename C>
-std::string nome_do_caso(const ::testing::TestParamInfo<C>& i) {
-    std::string nome = (i.index < 10 ? "0" : "") + std::to_string(i.index) + "_";
+// "a run along a row" -> "ARunAlongARow": the characters a test name may hold.
+inline std::string em_camelcase(const char* texto) {
+    std::string nome;
     bool maiuscula = true;
-    for (const char* c = i.param.o_que; *c; ++c) {
+    for (const char* c = texto; *c; ++c) {
         if (!std::isalnum(static_cast<unsigned char>(*c))) {
             maiuscula = true;
             continue;
@@ -22,6 +22,11 @@ std::string nome_do_caso(const ::testing::TestParamInfo<C>& i) {
         maiuscula = false;
     }
     return nome;
+}
+
+template <typename C>
+std::string nome_do_caso(const ::testing::TestParamInfo<C>& i) {
+    return (i.index < 10 ? "0" : "") + std::to_string(i.index) + "_" + em_camelcase(i.param.o_que);
 }
 
 }  // namespace jogo

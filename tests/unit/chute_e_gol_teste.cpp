@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "ataque_teste.h"
 #include "core/campo.h"
 #include "core/estado.h"
 #include "data/formacao.h"
@@ -14,21 +15,6 @@
 
 namespace jogo {
 namespace {
-
-// A side in possession and the goal it attacks in a given half.
-struct Ataque {
-    bool primeiro;  // first half
-    int lado;       // 0 home, 1 away
-    bool direita;   // attacks the right goal
-    const char* nome;
-};
-
-const Ataque ATAQUES[] = {
-    {true, 0, true, "first half, home to the right"},
-    {true, 1, false, "first half, away to the left"},
-    {false, 1, true, "second half, away to the right"},
-    {false, 0, false, "second half, home to the left"},
-};
 
 // Ball x1 on each goal line and at each post; the carrier's spot in the certain band.
 float linha(bool direita) { return direita ? 765 : -15; }
@@ -76,7 +62,7 @@ protected:
 
 TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
     for (const Ataque& a : ATAQUES) {
-        SCOPED_TRACE(a.nome);
+        SCOPED_TRACE(a.o_que);
         SetUp();
         for (int i = 0; i < 10; ++i) primahomer[i] = primaawayr[i] = 0;
         roubada = 900;
@@ -122,7 +108,7 @@ TEST_F(ChuteEGol, BallAtTheLineByHeight) {
     };
     for (const Ataque& a : ATAQUES)
         for (const auto& c : CASOS) {
-            SCOPED_TRACE(::testing::Message() << a.nome << ", y1 " << c.y);
+            SCOPED_TRACE(::testing::Message() << a.o_que << ", y1 " << c.y);
             SetUp();
             chute_no_ar(a, linha(a.direita), c.y);
             chute_e_gol();
@@ -136,7 +122,7 @@ TEST_F(ChuteEGol, BallAtTheLineByHeight) {
 // Past the goal line by a fraction of a pixel short of it nothing happens yet.
 TEST_F(ChuteEGol, JustShortOfTheLineNothingHappens) {
     for (const Ataque& a : ATAQUES) {
-        SCOPED_TRACE(a.nome);
+        SCOPED_TRACE(a.o_que);
         SetUp();
         const float x = linha(a.direita) + (a.direita ? -0.5f : 0.5f);
         chute_no_ar(a, x, 310);
@@ -160,7 +146,7 @@ TEST_F(ChuteEGol, PostOnlyMoreThan200msAfterThePrevious) {
     };
     for (const Ataque& a : ATAQUES)
         for (const auto& c : CASOS) {
-            SCOPED_TRACE(::testing::Message() << a.nome << ", traveou " << c.traveou << ", line " << c.na_linha);
+            SCOPED_TRACE(::testing::Message() << a.o_que << ", traveou " << c.traveou << ", line " << c.na_linha);
             SetUp();
             chute_no_ar(a, c.na_linha ? linha(a.direita) : trave(a.direita), 277);
             traveou = c.traveou;
@@ -173,7 +159,7 @@ TEST_F(ChuteEGol, PostOnlyMoreThan200msAfterThePrevious) {
 TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
     constexpr int N = 4000;
     for (const Ataque& a : ATAQUES) {
-        SCOPED_TRACE(a.nome);
+        SCOPED_TRACE(a.o_que);
         int para_atacantes = 0;
         std::set<int> slots_atacantes, slots_defensores;
         for (int semente = 1; semente <= N; ++semente) {
@@ -207,7 +193,7 @@ TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
 // but only if that check comes second: the side attacking the right goal is checked first.
 TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
     for (const Ataque& a : ATAQUES) {
-        SCOPED_TRACE(a.nome);
+        SCOPED_TRACE(a.o_que);
         const int defensores = 1 - a.lado;
         const bool defensores_depois = a.direita;
         int chutes_na_hora = 0, rebotes = 0;
@@ -236,7 +222,7 @@ TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
 
 TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
     for (const Ataque& a : ATAQUES) {
-        SCOPED_TRACE(a.nome);
+        SCOPED_TRACE(a.o_que);
         SetUp();
         const int defensores = 1 - a.lado;
         goleiros& goleiro = defensores == 0 ? goleirohome[0] : goleiroaway[0];
@@ -271,7 +257,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
 TEST_F(ChuteEGol, OwnGoalLinesAreNotWatched) {
     for (const Ataque& a : ATAQUES)
         for (float y : {277.f, 310.f, 420.f}) {
-            SCOPED_TRACE(::testing::Message() << a.nome << ", y1 " << y);
+            SCOPED_TRACE(::testing::Message() << a.o_que << ", y1 " << y);
             SetUp();
             chute_no_ar(a, linha(!a.direita), y);
             chute_e_gol();
@@ -350,7 +336,7 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
 // Score, then five seconds in the net where nothing else can happen, then the kick-off.
 TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
     for (const Ataque& a : ATAQUES) {
-        SCOPED_TRACE(a.nome);
+        SCOPED_TRACE(a.o_que);
         SetUp();
         chute_no_ar(a, linha(a.direita), 300);
         jogador_bola = 7;
@@ -398,7 +384,7 @@ TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
     for (const Ataque& a : ATAQUES)
         for (const auto& c : CASOS) {
             if (c.direita != a.direita) continue;
-            SCOPED_TRACE(::testing::Message() << a.nome << " at (" << c.x << ", " << c.y << ")");
+            SCOPED_TRACE(::testing::Message() << a.o_que << " at (" << c.x << ", " << c.y << ")");
             SetUp();
             carregador(a, 2, c.x, c.y);
             bola(BOLA_CENTRO_X, BOLA_CENTRO_Y);
@@ -415,7 +401,7 @@ TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
     for (const Ataque& a : ATAQUES)
         for (int estado : {LANCE_CONDUCAO, LANCE_DISPUTA}) {
             const float perto = certo(a.direita), longe = perto + (a.direita ? -0.5f : 0.5f);
-            SCOPED_TRACE(::testing::Message() << a.nome << ", lancamento " << estado);
+            SCOPED_TRACE(::testing::Message() << a.o_que << ", lancamento " << estado);
             int chutes_perto = 0, chutes_longe = 0;
             for (int semente = 1; semente <= N; ++semente)
                 for (float x : {perto, longe}) {
@@ -440,7 +426,7 @@ TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
 TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
     for (const Ataque& a : ATAQUES)
         for (int semente = 1; semente <= 200; ++semente) {
-            SCOPED_TRACE(::testing::Message() << a.nome << ", seed " << semente);
+            SCOPED_TRACE(::testing::Message() << a.o_que << ", seed " << semente);
             SetUp();
             std::srand(semente);
             carregador(a, 8, a.direita ? 640 : 130, 400);
@@ -463,7 +449,7 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
 TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
     for (const Ataque& a : ATAQUES)
         for (int estado : {LANCE_PASSE_RASTEIRO, LANCE_CRUZAMENTO}) {
-            SCOPED_TRACE(::testing::Message() << a.nome << ", lancamento " << estado);
+            SCOPED_TRACE(::testing::Message() << a.o_que << ", lancamento " << estado);
             for (int semente = 1; semente <= 100; ++semente) {
                 SetUp();
                 std::srand(semente);
@@ -482,7 +468,7 @@ TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
 TEST_F(ChuteEGol, NoShotWhileShotGoalOrKeepersBall) {
     for (const Ataque& a : ATAQUES)
         for (int estado : {LANCE_GOL, LANCE_CHUTE, LANCE_BOLA_DO_GOLEIRO}) {
-            SCOPED_TRACE(::testing::Message() << a.nome << ", lancamento " << estado);
+            SCOPED_TRACE(::testing::Message() << a.o_que << ", lancamento " << estado);
             SetUp();
             carregador(a, 8, certo(a.direita), 300);
             lancamento = estado;
@@ -497,7 +483,7 @@ TEST_F(ChuteEGol, NoShotWhileShotGoalOrKeepersBall) {
 
 TEST_F(ChuteEGol, ShotAimsInsideTheGoalArea) {
     for (const Ataque& a : ATAQUES) {
-        SCOPED_TRACE(a.nome);
+        SCOPED_TRACE(a.o_que);
         std::set<int> alturas;
         for (int semente = 1; semente <= 3000; ++semente) {
             SetUp();
@@ -522,7 +508,7 @@ TEST_F(ChuteEGol, ShotAimsInsideTheGoalArea) {
 
 TEST_F(ChuteEGol, OnlyTheSideInPossessionShoots) {
     for (const Ataque& a : ATAQUES) {
-        SCOPED_TRACE(a.nome);
+        SCOPED_TRACE(a.o_que);
         SetUp();
         carregador(a, 9, certo(a.direita), 300);
         // The other side's slot 9 stands in its own certain band, but has not the ball.

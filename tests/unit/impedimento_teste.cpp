@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <ostream>
-#include <string>
 
+#include "ataque_teste.h"
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
@@ -16,25 +15,8 @@ namespace {
 
 jogadores* squad(int lado) { return lado == 0 ? jogadorhome : jogadoraway; }
 
-// One attack: side `ataque` in the half `primeiro`, attacking the right goal when
-// `direita`. Coordinates are written for an attack to the right and mirrored
-// (x -> 780 - x) for an attack to the left, so every case runs at both ends.
-struct Ataque {
-    int ataque;
-    bool primeiro;
-    bool direita;
-};
-
-void PrintTo(const Ataque& a, std::ostream* os) {
-    *os << (a.ataque == 0 ? "home" : "away") << " attack, " << (a.primeiro ? "first" : "second") << " half";
-}
-
-const Ataque ATAQUES[] = {
-    {0, true, true},
-    {1, true, false},
-    {0, false, false},
-    {1, false, true},
-};
+// Coordinates are written for an attack to the right and mirrored (x -> 780 - x) for
+// an attack to the left, so every case runs at both ends.
 
 class Impedimento : public ::testing::TestWithParam<Ataque> {
 protected:
@@ -42,17 +24,17 @@ protected:
         partida_de_teste();
         const Ataque& a = GetParam();
         if (!a.primeiro) std::strcpy(periodo, "Segundo Tempo");
-        defesa = 1 - a.ataque;
+        defesa = 1 - a.lado;
         for (int i = 0; i < 10; ++i) {
             // The attackers well behind play; the defenders level on one line, y by slot.
-            squad(a.ataque)[i].x = px(100);
-            squad(a.ataque)[i].y = 300;
+            squad(a.lado)[i].x = px(100);
+            squad(a.lado)[i].y = 300;
             squad(defesa)[i].x = px(600);
             squad(defesa)[i].y = 100 + 30 * i;
         }
         // The keeper stands deepest of all, yet never sets the line.
         (defesa == 0 ? goleirohome : goleiroaway)[0].x = px(740);
-        time_bola = a.ataque;
+        time_bola = a.lado;
         jogador_bola = 7;
         lancamento = LANCE_CRUZAMENTO;
         orix = px(550);
@@ -65,7 +47,7 @@ protected:
     }
 
     float px(float x) const { return GetParam().direita ? x : 780 - x; }
-    jogadores& receptor() { return squad(GetParam().ataque)[jogador_bola]; }
+    jogadores& receptor() { return squad(GetParam().lado)[jogador_bola]; }
     int& contagem(int lado) { return lado == 0 ? impedimentos_home : impedimentos_away; }
 
     void espera_jogo_segue() {
@@ -73,7 +55,7 @@ protected:
         EXPECT_NE(lancamento, LANCE_FALTA);
         EXPECT_FALSE(impedimento);
         EXPECT_FALSE(som_falta);
-        EXPECT_EQ(time_bola, GetParam().ataque);
+        EXPECT_EQ(time_bola, GetParam().lado);
         EXPECT_EQ(impedimentos_home + impedimentos_away, 0);
     }
 
@@ -83,7 +65,7 @@ protected:
 // Ten defenders level at 600, keeper at 740, receiver at 601, ball played from
 // 550 and arriving: offside; the first slot takes the free kick 15 px in front.
 TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
-    const int ataque = GetParam().ataque;
+    const int ataque = GetParam().lado;
     impedimento_existe();
     EXPECT_EQ(lancamento, LANCE_FALTA);
     EXPECT_TRUE(impedimento);
@@ -210,12 +192,7 @@ TEST_P(Impedimento, OneFreeKickPerOffside) {
     EXPECT_EQ(time_bola, defesa);
 }
 
-std::string nome_do_caso(const testing::TestParamInfo<Ataque>& i) {
-    static const char* nomes[] = {"HomeFirstHalf", "AwayFirstHalf", "HomeSecondHalf", "AwaySecondHalf"};
-    return nomes[i.index];
-}
-
-INSTANTIATE_TEST_SUITE_P(BothEndsBothHalves, Impedimento, ::testing::ValuesIn(ATAQUES), nome_do_caso);
+INSTANTIATE_TEST_SUITE_P(BothEndsBothHalves, Impedimento, ::testing::ValuesIn(ATAQUES), nome_do_ataque);
 
 }  // namespace
 }  // namespace jogo

@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <ostream>
-#include <string>
 
+#include "ataque_teste.h"
 #include "core/estado.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
@@ -16,20 +15,9 @@ namespace {
 
 jogadores* squad(int lado) { return lado == 0 ? jogadorhome : jogadoraway; }
 
-// Side `lado` on the ball in the half `primeiro`, attacking the right goal when
-// `direita`. Positions are written for the right goal and mirrored with
-// x -> 815 - x for the left one, which maps the bound 645 onto 170.
-struct Lado {
-    int lado;
-    bool primeiro;
-    bool direita;
-};
-
-void PrintTo(const Lado& l, std::ostream* os) {
-    *os << (l.lado == 0 ? "home" : "away") << " on the ball, " << (l.primeiro ? "first" : "second") << " half";
-}
-
-class Cruzamento : public ::testing::TestWithParam<Lado> {
+// Positions are written for the right goal and mirrored with x -> 815 - x for the
+// left one, which maps the bound 645 onto 170.
+class Cruzamento : public ::testing::TestWithParam<Ataque> {
 protected:
     void SetUp() override {
         partida_de_teste();
@@ -157,14 +145,7 @@ TEST_P(Cruzamento, OnlyTheSideOnTheBall) {
     espera(false);
 }
 
-const Lado LADOS[] = {{0, true, true}, {1, true, false}, {0, false, false}, {1, false, true}};
-
-std::string nome_do_caso(const testing::TestParamInfo<Lado>& i) {
-    static const char* nomes[] = {"HomeFirstHalf", "AwayFirstHalf", "HomeSecondHalf", "AwaySecondHalf"};
-    return nomes[i.index];
-}
-
-INSTANTIATE_TEST_SUITE_P(BothSidesBothHalves, Cruzamento, ::testing::ValuesIn(LADOS), nome_do_caso);
+INSTANTIATE_TEST_SUITE_P(BothSidesBothHalves, Cruzamento, ::testing::ValuesIn(ATAQUES), nome_do_ataque);
 
 // The worked case: an away carrier at (170, 440) crosses in the first half, when
 // his side attacks the left goal, and not in the second.
