@@ -7,6 +7,7 @@
 #include "core/estado.h"
 #include "data/tabelas.h"
 #include "estado_teste.h"
+#include "pixels_teste.h"
 #include "plataforma_teste.h"
 #include "present/arranque.h"
 #include "present/recursos.h"
@@ -73,10 +74,8 @@ void TelaTeste::TearDown() { liberar_recursos(); }
     const int largura = text_length(font, texto), altura = text_height(font);
     BITMAP* esperado = create_bitmap(largura, altura);
     textout_ex(esperado, font, texto, 0, 0, cor, fundo);
-    int diferentes = 0;
-    for (int j = 0; j < altura; ++j)
-        for (int i = 0; i < largura; ++i)
-            if (getpixel(b, x + i, y + j) != getpixel(esperado, i, j)) ++diferentes;
+    const long diferentes =
+        contar_pixels(esperado, [&](int i, int j) { return getpixel(b, x + i, y + j) != getpixel(esperado, i, j); });
     destroy_bitmap(esperado);
     if (diferentes == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << texto << "\" at (" << x << ", " << y << "): " << diferentes
@@ -89,14 +88,11 @@ void TelaTeste::TearDown() { liberar_recursos(); }
 
 ::testing::AssertionResult mostra_figura(BITMAP* b, int x, int y, BITMAP* figura) {
     const int mascara = bitmap_mask_color(figura);
-    int diferentes = 0, opacos = 0;
-    for (int j = 0; j < figura->h; ++j)
-        for (int i = 0; i < figura->w; ++i) {
-            const int p = getpixel(figura, i, j);
-            if (p == mascara) continue;
-            ++opacos;
-            if (getpixel(b, x + i, y + j) != p) ++diferentes;
-        }
+    const long opacos = pixels_fora_da_cor(figura, mascara);
+    const long diferentes = contar_pixels(figura, [&](int i, int j) {
+        const int p = getpixel(figura, i, j);
+        return p != mascara && getpixel(b, x + i, y + j) != p;
+    });
     if (opacos > 0 && diferentes == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "picture at (" << x << ", " << y << "): " << diferentes << " of "
                                          << opacos << " opaque pixels differ";

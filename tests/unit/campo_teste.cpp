@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/estado.h"
+#include "pixels_teste.h"
 #include "present/desenho_passos.h"
 #include "present/recursos.h"
 #include "tela_teste.h"
@@ -17,21 +18,9 @@ namespace {
 
 using Campo = TelaTeste;
 
-int pixels_acesos(BITMAP* b) {
-    int n = 0;
-    for (int y = 0; y < b->h; ++y)
-        for (int x = 0; x < b->w; ++x)
-            if (getpixel(b, x, y) != makecol(0, 0, 0)) ++n;
-    return n;
-}
+long pixels_acesos(BITMAP* b) { return pixels_fora_da_cor(b, makecol(0, 0, 0)); }
 
-int opacos(BITMAP* figura) {
-    int n = 0;
-    for (int y = 0; y < figura->h; ++y)
-        for (int x = 0; x < figura->w; ++x)
-            if (getpixel(figura, x, y) != bitmap_mask_color(figura)) ++n;
-    return n;
-}
+long opacos(BITMAP* figura) { return pixels_fora_da_cor(figura, bitmap_mask_color(figura)); }
 
 // In the second half the sides change ends: home stands at 500, away at 300, in line.
 void segundo_tempo() {

@@ -7,6 +7,7 @@
 
 #include "core/campo.h"
 #include "gerador_apoio.h"
+#include "pixels_teste.h"
 
 namespace jogo {
 namespace {
@@ -40,13 +41,10 @@ void conferir_regiao(BITMAP* b, const semente& s, const std::vector<semente>& to
     SCOPED_TRACE(s.regiao);
     BITMAP* c = preencher_copia(b, s.p.x, s.p.y, cor_nova());
     EXPECT_EQ(getpixel(c, s.p.x, s.p.y), cor_nova());
-    int fora = 0, mudou = 0;
-    for (int y = 0; y < b->h; ++y)
-        for (int x = 0; x < b->w; ++x) {
-            const bool diferente = getpixel(c, x, y) != getpixel(b, x, y);
-            mudou += diferente;
-            if (diferente && (x < s.x0 || x > s.x1 || y < s.y0 || y > s.y1)) ++fora;
-        }
+    const long mudou = pixels_diferentes(c, b);
+    const long fora = contar_pixels(c, [&](int x, int y) {
+        return getpixel(c, x, y) != getpixel(b, x, y) && (x < s.x0 || x > s.x1 || y < s.y0 || y > s.y1);
+    });
     EXPECT_EQ(fora, 0) << "the fill leaked out of its box";
     EXPECT_GT(mudou, 100) << "the region is a speck";
     for (const semente& o : todas)
@@ -133,11 +131,7 @@ TEST(GeradorFiguras, ShirtTrimAndBodyAreTwoClosedRegionsAndTheNumberSitsOnTheBod
 }
 
 bool iguais(BITMAP* a, BITMAP* b) {
-    if (a->w != b->w || a->h != b->h) return false;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x)
-            if (getpixel(a, x, y) != getpixel(b, x, y)) return false;
-    return true;
+    return a->w == b->w && a->h == b->h && pixels_diferentes(a, b) == 0;
 }
 
 TEST(GeradorFiguras, DigitsAndReplayFramesAllDifferAndShareTheirSize) {
@@ -195,10 +189,7 @@ TEST(GeradorFiguras, EveryCrestWearsItsClubsFirstColour) {
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->w, 60);
         EXPECT_EQ(b->h, 60);
-        int com_cor1 = 0;
-        for (int y = 0; y < b->h; ++y)
-            for (int x = 0; x < b->w; ++x) com_cor1 += getpixel(b, x, y) == CORES.at(t[c * 12 + 8]);
-        EXPECT_GT(com_cor1, 200);
+        EXPECT_GT(pixels_da_cor(b, CORES.at(t[c * 12 + 8])), 200);
         destroy_bitmap(b);
     }
 }

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "pixels_teste.h"
 #include "present/lista.h"
 #include "present/recursos.h"
 #include "present/sem_tela.h"
@@ -27,13 +28,6 @@ BITMAP* fundo_de_teste() {
     for (int y = 0; y < b->h; ++y)
         for (int x = 0; x < b->w; ++x) putpixel(b, x, y, makecol(x, y, 90));
     return b;
-}
-
-long diferentes(BITMAP* a, BITMAP* b) {
-    long n = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) n += getpixel(a, x, y) != getpixel(b, x, y);
-    return n;
 }
 
 class ListaDesenho : public ::testing::Test {
@@ -68,7 +62,7 @@ TEST_F(ListaDesenho, SpritesMatchTheLibrarysMaskedDrawingAtEveryEdge) {
                 l.limpar();
                 l.figura(f, x, y);
                 desenhar(b, l);
-                EXPECT_EQ(diferentes(a, b), 0);
+                EXPECT_EQ(pixels_diferentes(a, b), 0);
             }
     }
 }
@@ -82,7 +76,7 @@ TEST_F(ListaDesenho, PlayersScaledToTheirSizeMatchTheLibrarysScaledDrawing) {
             l.limpar();
             l.esticada(camisa, x, 30, lado, parte_opaca(camisa));
             desenhar(b, l);
-            EXPECT_EQ(diferentes(a, b), 0);
+            EXPECT_EQ(pixels_diferentes(a, b), 0);
         }
     }
     destroy_bitmap(camisa);
@@ -100,11 +94,10 @@ BITMAP* camisa_com_margem(int esquerda = 5, int topo = 1, int direita = 4, int b
 
 // Pixels of `b` that differ from `limpo` outside `r`.
 long fora_da_area(BITMAP* limpo, BITMAP* b, retangulo r) {
-    long n = 0;
-    for (int y = 0; y < b->h; ++y)
-        for (int x = 0; x < b->w; ++x)
-            if (!(x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h)) n += getpixel(limpo, x, y) != getpixel(b, x, y);
-    return n;
+    return contar_pixels(b, [&](int x, int y) {
+        const bool dentro = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+        return !dentro && getpixel(limpo, x, y) != getpixel(b, x, y);
+    });
 }
 
 TEST_F(ListaDesenho, TheOpaquePartOfASpriteIsItsSmallestBoundingBox) {
@@ -169,7 +162,7 @@ TEST_F(ListaDesenho, TextsMatchTheLibrarysFormattedText) {
     l.texto_centrado(60, 40, azul, branco, "%s", "Conceição");
     l.texto(-12, 80, branco, azul, "Posse de Bola...%d%%", 100);
     desenhar(b, l);
-    EXPECT_EQ(diferentes(a, b), 0);
+    EXPECT_EQ(pixels_diferentes(a, b), 0);
     // Each text's box is what the operation says it may change.
     EXPECT_EQ(l[0].area.w, text_length(font, "Renda: R$ 98765.40"));
     EXPECT_EQ(l[1].area.x, 60 - text_length(font, "Conceição") / 2);

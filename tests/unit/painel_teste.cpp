@@ -6,6 +6,7 @@
 
 #include "core/campo.h"
 #include "core/estado.h"
+#include "pixels_teste.h"
 #include "present/desenho.h"
 #include "present/desenho_passos.h"
 #include "present/recursos.h"
@@ -29,11 +30,7 @@ TEST_F(Painel, ClubColoursFillTheirRegionsOnly) {
     // The fills stay inside their regions: the pitch and the marker keep their colours.
     for (ponto_tela p : {ponto_tela{402, 341}, SEMENTE_MARCADOR_ESQUERDA, SEMENTE_MARCADOR_DIREITA})
         EXPECT_EQ(em(rec.buffer, p), em(rec.grama, p)) << p.x << ", " << p.y;
-    int pintados = 0;
-    for (int y = 0; y < ALTURA_TELA; ++y)
-        for (int x = 0; x < LARGURA_TELA; ++x)
-            if (getpixel(rec.buffer, x, y) != getpixel(rec.grama, x, y)) ++pintados;
-    EXPECT_LT(pintados, 800 * 105) << "a fill leaked out of the bottom strip";
+    EXPECT_LT(pixels_diferentes(rec.buffer, rec.grama), 800 * 105) << "a fill leaked out of the bottom strip";
 }
 
 TEST_F(Painel, PossessionPercentagesAreTruncatedShares) {
@@ -185,11 +182,7 @@ TEST_F(Painel, ScoreOfTenDrawsNoDigit) {
     rec.placar[0] = figura_solida(zero->w, zero->h, makecol(255, 0, 255));
     score1 = 0, score2 = 0;
     desenhar_quadro();
-    int diferentes = 0;
-    for (int y = 0; y < ALTURA_TELA; ++y)
-        for (int x = 0; x < LARGURA_TELA; ++x)
-            if (getpixel(rec.buffer, x, y) != getpixel(com_dez, x, y)) ++diferentes;
-    EXPECT_EQ(diferentes, 0);
+    EXPECT_EQ(pixels_diferentes(rec.buffer, com_dez), 0);
     destroy_bitmap(rec.placar[0]);
     rec.placar[0] = zero;
     destroy_bitmap(com_dez);

@@ -1,0 +1,20 @@
+// Counts of the pixels of a picture, for the tests that judge what was drawn.
+#pragma once
+
+#include <allegro.h>
+
+#include <functional>
+
+namespace jogo {
+
+// The places (x, y) of `b` for which `conta(x, y)` holds.
+long contar_pixels(BITMAP* b, const std::function<bool(int x, int y)>& conta);
+// The pixels of `b` in colour `cor`.
+long pixels_da_cor(BITMAP* b, int cor);
+// The pixels of `b` in any other colour: what was painted on a plain ground, or, with
+// the mask colour, a sprite's opaque part.
+long pixels_fora_da_cor(BITMAP* b, int cor);
+// The pixels of `a` unlike the pixel at the same place of `b`.
+long pixels_diferentes(BITMAP* a, BITMAP* b);
+
+}  // namespace jogo
