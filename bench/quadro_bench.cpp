@@ -11,12 +11,12 @@
 #include "core/estado.h"
 #include "core/ritmo.h"
 #include "core/temporizadores.h"
-#include "partida_virtual.h"
+#include "partida_em_curso.h"
+#include "plataforma_com_tela.h"
 #include "present/arranque.h"
 #include "present/desenho.h"
 #include "present/recursos.h"
 #include "present/replay.h"
-#include "present/tela.h"
 #include "quadro.h"
 #include "sim/passos.h"
 
@@ -28,15 +28,6 @@ long rss_maximo_kb() {
     getrusage(RUSAGE_SELF, &uso);
     return uso.ru_maxrss;
 }
-
-// The virtual clock with a memory screen that takes the frame as the program's does.
-struct plataforma_bench : plataforma_teste {
-    BITMAP* tela = nullptr;
-    void mostrar(BITMAP* quadro) override {
-        copiar_para_tela(tela, quadro);
-        plataforma_teste::mostrar(quadro);
-    }
-};
 
 // The match of seed 1 in open play: 20 s after start-up the kick-off sequence is over
 // and the replay ring has gone round at least once.
@@ -52,14 +43,14 @@ public:
     }
     ~partida_bench() { terminar(); }
 
-    plataforma_bench& p() { return *p_; }
+    plataforma_com_tela& p() { return *p_; }
 
     // One frame of play; a goal's replay is left out (it is measured on its own).
     // `medindo`: the time is being measured, so a new match is begun outside the measure.
     void jogar(bool medindo = true) {
         fazreplay = false;
         p_->avancar_us(TIQUE_US);
-        if (!quadro() || min > 90) recomecar(medindo);
+        if (!partida_.jogar_quadro() || min > 90) recomecar(medindo);
     }
 
     void recomecar(bool medindo = true) {
@@ -71,22 +62,23 @@ public:
 
 private:
     void comecar() {
-        p_ = std::make_unique<plataforma_bench>();
-        montar_partida(*p_, 1);
+        p_ = std::make_unique<plataforma_com_tela>();
+        partida_.montar(*p_, 1);
         p_->tela = create_bitmap(LARGURA_TELA, ALTURA_TELA);
         clear_to_color(p_->tela, makecol(0, 0, 0));
-        for (int i = 0; aquecer_ && i < QUADROS_AQUECIMENTO; ++i) quadro();
+        if (aquecer_) partida_.jogar_quadros(QUADROS_AQUECIMENTO);
         acelerado = true;
     }
     void terminar() {
         destroy_bitmap(p_->tela);
-        desmontar_partida();
+        partida_.desmontar();
         p_.reset();
     }
 
     benchmark::State& estado_;
     bool aquecer_;
-    std::unique_ptr<plataforma_bench> p_;
+    std::unique_ptr<plataforma_com_tela> p_;
+    partida_em_curso partida_;
 };
 
 // A whole frame: keys, simulation, drawing, the screen copy and the replay recording.

@@ -20,7 +20,7 @@ namespace {
 // With the default league, seed 6 scores in the third minute.
 class GolEIntervalo : public PartidaVirtual {
 protected:
-    void SetUp() override { montar_partida(p, 6); }
+    void SetUp() override { montar(p, 6); }
     int segundos_de_jogo() const { return min * 60 + seg; }
 };
 

@@ -1,0 +1,31 @@
+// The match played frame by frame on the virtual platform.
+#include "partida_em_curso.h"
+
+#include "quadro.h"
+
+namespace jogo {
+
+void partida_em_curso::montar(plataforma_virtual& p, unsigned semente) {
+    terminou = false;
+    montar_partida(p, semente);
+}
+
+void partida_em_curso::desmontar() { desmontar_partida(); }
+
+bool partida_em_curso::jogar_quadro() {
+    const bool segue = quadro();
+    if (!segue) terminou = true;
+    return segue;
+}
+
+int partida_em_curso::jogar_ate(const std::function<bool()>& parar, int maximo) {
+    int n = 0;
+    while (n < maximo) {
+        ++n;
+        if (!jogar_quadro()) break;
+        if (parar()) break;
+    }
+    return n;
+}
+
+}  // namespace jogo
