@@ -25,6 +25,36 @@ pcm.!default {
 ASOUND
 }
 
+# What every script that plays shares: a folder of its own in $TMP, and a home whose
+# sound goes to $TMP/som.raw. On exit the program ($PID), if it still runs, is ended
+# and the folder removed; a script that keeps more on exit sets its own trap, which
+# calls encerrar_teste last.
+preparar_teste() {
+  TMP=$(mktemp -d)
+  PID=""
+  trap encerrar_teste EXIT
+  preparar_som
+}
+
+encerrar_teste() {
+  [ -z "${PID:-}" ] || kill "$PID" 2>/dev/null || true
+  rm -rf "$TMP"
+}
+
+# The folder beside the program where screenshots are kept, in $ARTEFATOS.
+preparar_artefatos() {
+  ARTEFATOS="$(dirname "$PARTIDA")/artefatos"
+  mkdir -p "$ARTEFATOS"
+}
+
+# Starts the program with arguments "$@", its output in $TMP/saida.txt and its errors
+# in $TMP/erros.txt, and waits for its window: the process in $PID, the window in $JANELA.
+iniciar_partida() {
+  "$PARTIDA" "$@" > "$TMP/saida.txt" 2> "$TMP/erros.txt" &
+  PID=$!
+  JANELA=$(esperar_janela "$PID")
+}
+
 # Waits up to 10 s for a visible window that `xdotool search --onlyvisible $3...` finds
 # and prints its id; fails with $2 when none appears, or at once when process $1 (if
 # given) has ended.

@@ -7,15 +7,10 @@ LER_TELA=$(realpath "$2")
 source "$(dirname "$0")/comum.sh"
 dentro_do_xvfb "$@"
 
-TMP=$(mktemp -d)
-ARTEFATOS="$(dirname "$PARTIDA")/artefatos"
-mkdir -p "$ARTEFATOS"
-trap 'kill "$PID" 2>/dev/null || true; rm -rf "$TMP"' EXIT
-preparar_som
+preparar_teste
+preparar_artefatos
 
-"$PARTIDA" 2> "$TMP/erros.txt" &
-PID=$!
-JANELA=$(esperar_janela "$PID")
+iniciar_partida
 sleep 1
 foto comeco
 sleep 29

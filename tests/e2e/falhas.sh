@@ -7,10 +7,8 @@ LER_TELA=$(realpath "$2")
 source "$(dirname "$0")/comum.sh"
 dentro_do_xvfb "$@"
 
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
+preparar_teste
 RAIZ=$PWD
-preparar_som
 
 # Runs the program in folder $1 until it ends by itself or Escape (after $2 s).
 jogar() {

@@ -9,13 +9,9 @@ PEDIR_FECHAMENTO=$(realpath "$3")
 source "$(dirname "$0")/comum.sh"
 dentro_do_xvfb "$@"
 
-TMP=$(mktemp -d)
-trap 'kill "$PID" 2>/dev/null || true; rm -rf "$TMP"' EXIT
-preparar_som
+preparar_teste
 
-"$PARTIDA" 2> "$TMP/erros.txt" &
-PID=$!
-JANELA=$(esperar_janela "$PID")
+iniciar_partida
 esperar_relogio
 kill -0 "$PID" 2>/dev/null || falhar "the program ended by itself"
 
@@ -28,9 +24,7 @@ grep -q "X Error" "$TMP/erros.txt" && falhar "X error on closing: $(cat "$TMP/er
 
 # A paused program can be left too: by the close button and by Escape.
 for saida in fechar Escape; do
-  "$PARTIDA" 2> "$TMP/erros.txt" &
-  PID=$!
-  JANELA=$(esperar_janela "$PID")
+  iniciar_partida
   esperar_relogio
   segurar p
   foto pausado

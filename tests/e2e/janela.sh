@@ -7,15 +7,9 @@ LER_TELA=$(realpath "$2")
 source "$(dirname "$0")/comum.sh"
 dentro_do_xvfb "$@"
 
-TMP=$(mktemp -d)
-trap 'kill "$PID" 2>/dev/null || true; rm -rf "$TMP"' EXIT
-RAIZ=$PWD
-preparar_som
+preparar_teste
 
-cd "$RAIZ"
-"$PARTIDA" 2> "$TMP/erros.txt" &
-PID=$!
-JANELA=$(esperar_janela "$PID")
+iniciar_partida
 xdotool windowfocus --sync "$JANELA" || true
 sleep 3
 

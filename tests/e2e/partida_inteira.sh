@@ -10,16 +10,14 @@ LER_TELA=$(realpath "$2")
 source "$(dirname "$0")/comum.sh"
 dentro_do_xvfb "$@"
 
-TMP=$(mktemp -d)
+preparar_teste
 DADOS=$PWD/data
-ARTEFATOS="$(dirname "$PARTIDA")/artefatos"
-mkdir -p "$ARTEFATOS"
+preparar_artefatos
 # Nothing stale from an earlier run: screenshots, and the log of every look at the screen.
 rm -f "$ARTEFATOS"/partida_*.png "$ARTEFATOS/gol.png" "$ARTEFATOS/partida_narracao.txt"
 # On failure the last look at the screen is kept too.
 trap 's=$?; [ $s -eq 0 ] || cp "$TMP/tela.png" "$ARTEFATOS/partida_falha.png" 2>/dev/null || true
-      kill "$PID" 2>/dev/null || true; rm -rf "$TMP"' EXIT
-preparar_som
+      encerrar_teste' EXIT
 registrar_caixas
 
 guardar() { cp "$TMP/$1.png" "$ARTEFATOS/$2.png"; }
@@ -86,9 +84,7 @@ jogar_ate_caixa() {
 
 INICIO=$SECONDS
 # Seed 6 scores goals headless; on the real clock the match may still part ways.
-"$PARTIDA" --semente 6 > "$TMP/saida.txt" 2> "$TMP/erros.txt" &
-PID=$!
-JANELA=$(esperar_janela "$PID")
+iniciar_partida --semente 6
 
 # Kick-off: the line that starts the match shows for 2 s, 16 s after start-up.
 until olhar; [ "$NARRACAO" = "E Comeca o Jogo!!!" ]; do
