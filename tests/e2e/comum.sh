@@ -25,11 +25,17 @@ pcm.!default {
 ASOUND
 }
 
-# What every script that plays shares: a folder of its own in $TMP, and a home whose
-# sound goes to $TMP/som.raw. On exit the program ($PID), if it still runs, is ended
-# and the folder removed; a script that keeps more on exit sets its own trap, which
-# calls encerrar_teste last.
+# What every script that plays starts with, given the script's own arguments (the
+# program, ler_tela and pedir_fechamento, as the build passes them): its own X server,
+# the three in $PARTIDA, $LER_TELA and $PEDIR_FECHAMENTO, a folder of its own in $TMP,
+# and a home whose sound goes to $TMP/som.raw. On exit the program ($PID), if it still
+# runs, is ended and the folder removed; a script that keeps more on exit sets its own
+# trap, which calls encerrar_teste last.
 preparar_teste() {
+  dentro_do_xvfb "$@"
+  PARTIDA=$(realpath "$1")
+  LER_TELA=$(realpath "$2")
+  PEDIR_FECHAMENTO=$(realpath "$3")
   TMP=$(mktemp -d)
   PID=""
   trap encerrar_teste EXIT

@@ -2,12 +2,9 @@
 # The real program half a minute in: the players have left their corners and spread
 # over the pitch, the clock runs. The screenshot is kept in the build tree.
 set -euo pipefail
-PARTIDA=$(realpath "$1")
-LER_TELA=$(realpath "$2")
 source "$(dirname "$0")/comum.sh"
-dentro_do_xvfb "$@"
 
-preparar_teste
+preparar_teste "$@"
 preparar_artefatos
 
 iniciar_partida

@@ -2,12 +2,9 @@
 # The real program when the machine or the data lets it down: a clear message and
 # status 1 where the match cannot be played, a warning and play on where it can.
 set -euo pipefail
-PARTIDA=$(realpath "$1")
-LER_TELA=$(realpath "$2")
 source "$(dirname "$0")/comum.sh"
-dentro_do_xvfb "$@"
 
-preparar_teste
+preparar_teste "$@"
 RAIZ=$PWD
 
 # Runs the program in folder $1 until it ends by itself or Escape (after $2 s).

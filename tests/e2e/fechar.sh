@@ -3,13 +3,9 @@
 # window manager under Xvfb, the close request is sent the way one sends it: a
 # WM_DELETE_WINDOW message to the window.
 set -euo pipefail
-PARTIDA=$(realpath "$1")
-LER_TELA=$(realpath "$2")
-PEDIR_FECHAMENTO=$(realpath "$3")
 source "$(dirname "$0")/comum.sh"
-dentro_do_xvfb "$@"
 
-preparar_teste
+preparar_teste "$@"
 
 iniciar_partida
 esperar_relogio

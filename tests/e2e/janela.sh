@@ -2,12 +2,9 @@
 # The real program in a real X server: its window, the clock, pause and resume,
 # fast mode, the sound output and Escape.
 set -euo pipefail
-PARTIDA=$(realpath "$1")
-LER_TELA=$(realpath "$2")
 source "$(dirname "$0")/comum.sh"
-dentro_do_xvfb "$@"
 
-preparar_teste
+preparar_teste "$@"
 
 iniciar_partida
 xdotool windowfocus --sync "$JANELA" || true

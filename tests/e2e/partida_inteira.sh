@@ -5,12 +5,9 @@
 # panel; closing it ends the program with status 0. Screenshots are kept in the build tree.
 set -euo pipefail
 export LC_ALL=C  # club names are Latin-1: one byte, one character
-PARTIDA=$(realpath "$1")
-LER_TELA=$(realpath "$2")
 source "$(dirname "$0")/comum.sh"
-dentro_do_xvfb "$@"
 
-preparar_teste
+preparar_teste "$@"
 DADOS=$PWD/data
 preparar_artefatos
 # Nothing stale from an earlier run: screenshots, and the log of every look at the screen.
