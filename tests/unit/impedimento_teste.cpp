@@ -17,7 +17,6 @@ jogadores* squad(int lado) { return lado == 0 ? jogadorhome : jogadoraway; }
 
 // Coordinates are written for an attack to the right and mirrored (x -> 780 - x) for
 // an attack to the left, so every case runs at both ends.
-
 class Impedimento : public ::testing::TestWithParam<Ataque> {
 protected:
     void SetUp() override {
