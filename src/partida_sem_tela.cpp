@@ -37,6 +37,7 @@ resultado_partida jogar_sem_tela(const opcoes_partida& o) {
     plataforma_virtual p(o.tique_us);
     resultado_partida r;
     montar_partida(p, o.semente, o.desenhar);
+    p.ao_mostrar = o.ao_mostrar;
     anotador a;
     a.comecar();
     while (r.quadros < QUADROS_MAXIMOS) {

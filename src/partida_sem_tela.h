@@ -16,6 +16,7 @@ struct opcoes_partida {
     int tique_us = TIQUE_US;  // the frame clock's step
     bool desenhar = false;    // draw the screen and record the replay as the program does
     std::function<void()> apos_quadro;  // runs after every frame (checks, observers)
+    std::function<void()> ao_mostrar;   // runs after every picture shown, replay frames included
 };
 
 struct resultado_partida {

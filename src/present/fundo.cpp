@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/campo.h"
-#include "present/desenho.h"
+#include "present/buffer.h"
 #include "present/desenho_passos.h"
 #include "present/recursos.h"
 #include "present/textos_topo.h"
@@ -140,7 +140,7 @@ void preparar_fundo() {
 
     fundo.sem_mascara = cores_sem_mascara();
     // The buffer holds nothing yet: the first frame is drawn whole.
-    buffer_alterado_todo();
+    buffer_partida.esquecer();
 }
 
 void liberar_fundo() {

@@ -8,7 +8,7 @@
 
 #include "present/iniciar.h"
 #include "present/recursos.h"
-#include "present/tela.h"
+#include "present/buffer.h"
 
 namespace jogo {
 

@@ -8,6 +8,7 @@
 #include "core/estado.h"
 #include "core/ritmo.h"
 #include "core/sons.h"
+#include "present/buffer.h"
 #include "present/desenho.h"
 #include "present/recursos.h"
 
@@ -22,12 +23,10 @@ static BITMAP* selo(int slot) { return rec.r[slot % 12]; }
 // Recorded frame `per` into the buffer: its scene with the badge over it.
 static void desenhar_gravado(int per) {
     const quadro_gravado& q = rec.replay[per];
-    if (!q.gravado) {
-        clear_to_color(rec.buffer, makecol(0, 0, 0));
-        buffer_alterado_todo();
-        return;
-    }
-    desenhar_cena(rec.buffer, q.c, selo(per));
+    if (q.gravado)
+        buffer_partida.desenhar(q.c, selo(per));
+    else
+        buffer_partida.apagar();
 }
 
 void replay_tocar() {

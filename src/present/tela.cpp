@@ -1,18 +1,11 @@
-// The screen copy: only what changed, and without the mask where none can be.
+// The screen copy: only the tiles whose pixels differ from what the screen shows.
 #include "present/tela.h"
 
 #include <cstring>
 
-#include "present/desenho.h"
-#include "present/fundo.h"
-#include "present/recursos.h"
-
 namespace jogo {
 
 namespace {
-
-// The screen the buffer was last copied to; another one gets the whole frame.
-BITMAP* ultima_tela = nullptr;
 
 int bytes_por_pixel(BITMAP* b) { return (bitmap_color_depth(b) + 7) / 8; }
 
@@ -27,28 +20,11 @@ bool difere(BITMAP* tela, BITMAP* quadro, retangulo r) {
     return false;
 }
 
-// The changed tiles that differ from the screen, a few rectangles at a time.
-void copiar_mudancas(BITMAP* tela, BITMAP* quadro) {
-    memoria.para_tela.percorrer([&](retangulo r) { blit(quadro, tela, r.x, r.y, r.x, r.y, r.w, r.h); },
-                                [&](retangulo r) { return difere(tela, quadro, r); });
-}
-
 }  // namespace
 
-void copiar_para_tela(BITMAP* tela, BITMAP* quadro) {
-    const bool acompanhado = quadro == rec.buffer && fundo.figura && fundo.sem_mascara && is_linear_bitmap(tela) &&
-                             bitmap_color_depth(tela) == bitmap_color_depth(quadro);
-    if (!acompanhado) {
-        draw_sprite(tela, quadro, 0, 0);
-        ultima_tela = nullptr;
-        if (quadro == rec.buffer) memoria.para_tela.limpar();
-        return;
-    }
-    if (tela != ultima_tela) memoria.para_tela.marcar_tudo();
-    ultima_tela = tela;
-    if (memoria.para_tela.vazio()) return;
-    copiar_mudancas(tela, quadro);
-    memoria.para_tela.limpar();
+void copiar_areas_diferentes(BITMAP* tela, BITMAP* quadro, const mapa_areas& areas) {
+    areas.percorrer([&](retangulo r) { blit(quadro, tela, r.x, r.y, r.x, r.y, r.w, r.h); },
+                    [&](retangulo r) { return difere(tela, quadro, r); });
 }
 
 }  // namespace jogo

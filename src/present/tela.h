@@ -1,13 +1,14 @@
-// The finished frame onto the screen.
+// The pixel work of the screen copy.
 #pragma once
 
 #include <allegro.h>
 
+#include "present/areas.h"
+
 namespace jogo {
 
-// Puts `quadro` on `tela` as a masked copy would. From the buffer only the tiles that
-// changed since its last copy, and of those only the ones that differ from what the
-// screen shows, are copied; and plainly, since the buffer never holds the mask colour.
-void copiar_para_tela(BITMAP* tela, BITMAP* quadro);
+// Copies plainly the marked tiles of `quadro` that differ from what `tela` shows, a
+// few rectangles at a time. Both of the same colour depth, `tela` linear.
+void copiar_areas_diferentes(BITMAP* tela, BITMAP* quadro, const mapa_areas& areas);
 
 }  // namespace jogo

@@ -1,76 +1,56 @@
-// The pictures the user sees, against the old drawing, pixel by pixel: every screen of
-// real play, of the pause and of the replays. The old way is drawn beside the program
-// each frame: every layer from a cleared buffer, masked copies, and a ring of whole
-// pictures (kept here as fingerprints, 320 of them being 700 MB).
+// The pictures the user sees are the scenes they show: every picture of real play, of
+// the pause and of the replays, drawn incrementally into the buffer and copied to a
+// screen by the program's own copy, equals the same scene drawn whole on a fresh
+// bitmap and copied masked. The replay shows, slot for slot, the pictures recorded.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "conferir_desenho.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
-#include "desenho_antigo.h"
 #include "partida_sem_tela.h"
 #include "plataforma_teste.h"
+#include "present/desenho.h"
 #include "present/fundo.h"
 #include "present/recursos.h"
-#include "present/tela.h"
 #include "quadro.h"
 
 namespace jogo {
 namespace {
 
-// The virtual clock with a memory screen that takes the program's own screen copy.
-class plataforma_com_tela : public plataforma_teste {
-public:
-    BITMAP* tela = nullptr;
-    void mostrar(BITMAP* quadro) override {
-        copiar_para_tela(tela, quadro);
-        plataforma_teste::mostrar(quadro);
-    }
-};
-
-BITMAP* preto(int largura, int altura) {
-    BITMAP* b = create_bitmap(largura, altura);
-    clear_to_color(b, makecol(0, 0, 0));
-    return b;
-}
-
-::testing::AssertionResult iguais(BITMAP* a, BITMAP* b, const char* o_que) {
-    const antigo::diferenca d = antigo::comparar(a, b);
-    if (d.pixels == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << o_que << ": " << d.pixels << " pixels differ, the first at (" << d.x
-                                         << ", " << d.y << ")";
-}
-
 class MesmasFiguras : public ::testing::Test {
 protected:
-    void SetUp() override { montar(6); }
-
-    void montar(unsigned semente) {
-        montar_partida(p, semente);
-        // The window opens black.
-        p.tela = preto(LARGURA_TELA, ALTURA_TELA);
-        tela_antiga = preto(LARGURA_TELA, ALTURA_TELA);
-        buffer_antigo = preto(LARGURA_TELA, ALTURA_TELA);
-        gravado_antigo = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-        p.ao_mostrar = [this] { conferir(); };
+    void SetUp() override {
+        montar_partida(p, 6);
+        conferir = std::make_unique<conferente_do_desenho>();
+        p.ao_mostrar = [this] { mostrado(); };
+        inteira = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     }
 
     void TearDown() override {
+        EXPECT_EQ(conferir->falha, "");
+        conferir.reset();
         desmontar_partida();
-        for (BITMAP* b : {p.tela, tela_antiga, buffer_antigo, gravado_antigo}) destroy_bitmap(b);
+        destroy_bitmap(inteira);
     }
 
-    // One frame, the old pictures drawn beside it; the recorder's pictures are kept.
+    // One frame; the pictures the recorder took are kept as fingerprints of what a
+    // replay of their slot must show: the scene whole, with the slot's badge.
     bool jogar_quadro() {
         mostrados = 0;
         pausa_prevista = p.apertada(tecla::p);
         replay_previsto = !tirareplay && (p.apertada(tecla::r) || fazreplay) ? contareplay : 0;
         const bool segue = quadro();
-        // The recorder took this frame when its toggle was raised.
-        if (quadro_desenha && !tirareplay && variareplay == 1) gravar_antigo((contareplay + QUADROS_REPLAY - 1) % QUADROS_REPLAY);
+        if (quadro_desenha && !tirareplay && variareplay == 1) {
+            const int slot = (contareplay + QUADROS_REPLAY - 1) % QUADROS_REPLAY;
+            desenhar_cena_inteira(inteira, ultima_cena, rec.r[slot % 12]);
+            anel[slot] = impressao(inteira);
+            ++gravados;
+        }
         return segue;
     }
 
@@ -81,51 +61,31 @@ protected:
         FAIL() << "the moment awaited did not come in " << maximo << " frames";
     }
 
-    // The old recorder: the buffer copied masked into the ring frame, the badge over it.
-    void gravar_antigo(int slot) {
-        blit(buffer_antigo, gravado_antigo, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
-        antigo::carimbar_replay(gravado_antigo, slot);
-        anel[slot] = antigo::impressao(gravado_antigo);
-        ++gravados;
-    }
-
-    // Each picture the program puts on the screen, against the old one.
-    void conferir() {
+    void mostrado() {
         const int n = mostrados++;
+        if (conferindo) (*conferir)();
         // C resumes after three pictures of the pause.
         if (pausa_prevista && mostrados == quadros_de_pausa()) p.apertar(tecla::c);
-        if (!conferindo || HasFailure()) return;  // the first picture that differs is enough
-        if (n < quadros_de_pausa()) return conferir_pausa();
+        if (n < quadros_de_pausa()) {
+            ++pausas_vistas;
+            return;
+        }
         const int per = n - quadros_de_pausa();
-        if (per < replay_previsto) return conferir_replay(per);
-        antigo::desenhar_quadro(buffer_antigo);
-        antigo::copiar_mascarado(tela_antiga, buffer_antigo);
-        EXPECT_TRUE(iguais(rec.buffer, buffer_antigo, "buffer")) << "at " << p.agora_us / 1000 << " ms";
-        EXPECT_TRUE(iguais(p.tela, tela_antiga, "screen")) << "at " << p.agora_us / 1000 << " ms";
-        ++conferidos;
-    }
-
-    void conferir_replay(int per) {
+        if (per >= replay_previsto) return;
         ASSERT_NE(anel[per], 0u) << "replay frame " << per << " was never recorded";
-        EXPECT_EQ(antigo::impressao(p.tela), anel[per]) << "replay frame " << per;
-        ++replays_conferidos;
-    }
-
-    void conferir_pausa() {
-        draw_sprite(buffer_antigo, rec.pausa, 250, 300);
-        antigo::copiar_mascarado(tela_antiga, buffer_antigo);
-        EXPECT_TRUE(iguais(p.tela, tela_antiga, "paused screen"));
-        ++pausas_conferidas;
+        EXPECT_EQ(impressao(conferir->tela), anel[per]) << "replay frame " << per;
+        ++replays_vistos;
     }
     int quadros_de_pausa() const { return pausa_prevista ? 3 : 0; }
 
-    plataforma_com_tela p;
-    BITMAP *tela_antiga = nullptr, *buffer_antigo = nullptr, *gravado_antigo = nullptr;
+    plataforma_teste p;
+    std::unique_ptr<conferente_do_desenho> conferir;  // after the library is up
+    BITMAP* inteira = nullptr;
     std::vector<std::uint64_t> anel = std::vector<std::uint64_t>(QUADROS_REPLAY, 0);
     bool conferindo = true;
     bool pausa_prevista = false;
     int replay_previsto = 0, mostrados = 0;
-    int conferidos = 0, replays_conferidos = 0, pausas_conferidas = 0, gravados = 0;
+    int replays_vistos = 0, pausas_vistas = 0, gravados = 0;
 };
 
 // Seed 6 scores in the third minute: the kick-off sequence, open play, the goal and
@@ -137,9 +97,9 @@ TEST_F(MesmasFiguras, EveryScreenAndReplayFrameUpToAGoalsReplayAndTheRestart) {
     const int a_mostrar = contareplay;
     ASSERT_GT(a_mostrar, 20);
     jogar_quadro();
-    EXPECT_EQ(replays_conferidos, a_mostrar);
+    EXPECT_EQ(replays_vistos, a_mostrar);
     jogar_ate([&] { return comeco > 3000; });
-    EXPECT_GT(conferidos, 1500);
+    EXPECT_GT(conferir->conferidos, 1500);
     EXPECT_GT(gravados, 800);
 }
 
@@ -152,7 +112,7 @@ TEST_F(MesmasFiguras, EveryScreenAcrossHalfTime) {
     conferindo = true;
     jogar_ate([] { return std::strcmp(periodo, "Segundo Tempo") == 0; });
     jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 6000; });
-    EXPECT_GT(conferidos, 1500);
+    EXPECT_GT(conferir->conferidos, 1500);
 }
 
 // A pause in open play, then R held for a frame: the replay of what was recorded.
@@ -162,14 +122,14 @@ TEST_F(MesmasFiguras, PauseAndAReplayOnRequest) {
     jogar_quadro();
     p.apertar(tecla::p, false);
     p.apertar(tecla::c, false);
-    EXPECT_EQ(pausas_conferidas, 3);
+    EXPECT_EQ(pausas_vistas, 3);
 
     jogar_ate([] { return contareplay > 30; });
     const int a_mostrar = contareplay;
     p.apertar(tecla::r);
     jogar_quadro();
     p.apertar(tecla::r, false);
-    EXPECT_EQ(replays_conferidos, a_mostrar);
+    EXPECT_EQ(replays_vistos, a_mostrar);
     jogar_ate([&] { return comeco > SEQUENCIA_SAIDA_MS + 8000; });
 }
 
@@ -183,7 +143,7 @@ TEST_F(MesmasFiguras, AReplayAfterTheRingWentRound) {
     p.apertar(tecla::r);
     jogar_quadro();
     p.apertar(tecla::r, false);
-    EXPECT_EQ(replays_conferidos, contareplay);
+    EXPECT_EQ(replays_vistos, contareplay);
 }
 
 // A club colour equal to the mask colour is transparent on the screen too: where the
@@ -194,10 +154,9 @@ TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
     liberar_fundo();
     preparar_fundo();
     ASSERT_FALSE(fundo.sem_mascara);
-    tirareplay = true;  // the old ring kept whatever its frames held under the mask
     jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 4000; });
-    EXPECT_GT(antigo::pixels_de_mascara(buffer_antigo), 0);
-    EXPECT_GT(conferidos, 1000);
+    EXPECT_GT(pixels_de_mascara(rec.buffer), 0);
+    EXPECT_GT(conferir->conferidos, 1000);
 }
 
 // Where no drawing can leave the mask colour, the copies are plain: the buffer never
@@ -205,8 +164,8 @@ TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
 TEST_F(MesmasFiguras, TheBufferNeverHoldsTheMaskColourWithTheLeaguesColours) {
     ASSERT_TRUE(fundo.sem_mascara);
     jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 3000; });
-    EXPECT_EQ(antigo::pixels_de_mascara(rec.buffer), 0);
-    EXPECT_EQ(antigo::pixels_de_mascara(buffer_antigo), 0);
+    EXPECT_EQ(pixels_de_mascara(rec.buffer), 0);
+    EXPECT_GT(conferir->conferidos, 1000);
 }
 
 }  // namespace

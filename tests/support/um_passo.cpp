@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "present/cena.h"
-#include "present/desenho.h"
+#include "present/buffer.h"
 #include "present/desenho_passos.h"
 #include "present/lista.h"
 #include "present/recursos.h"
@@ -20,7 +20,7 @@ static void so_um_passo(BITMAP* b, const std::function<void(lista_desenho&, cons
     l.limpar();
     passo(l, c);
     desenhar(b, l);
-    if (b == rec.buffer) buffer_alterado_todo();
+    if (b == rec.buffer) buffer_partida.esquecer();
 }
 
 void textos_informativos(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { textos_informativos(l, c); }); }

@@ -1,0 +1,45 @@
+// The one check of the frame drawing, run on every picture a test's match shows: the
+// buffer, drawn incrementally, equals what it holds drawn whole on a fresh bitmap,
+// and a screen that takes the program's own copy equals a masked copy of that.
+#pragma once
+
+#include <allegro.h>
+
+#include <cstdint>
+#include <string>
+
+namespace jogo {
+
+// Pixels that differ between two pictures of the same size, and the first of them.
+struct diferenca {
+    long pixels = 0;
+    int x = -1, y = -1;
+};
+diferenca comparar(BITMAP* a, BITMAP* b);
+
+// A fingerprint of every pixel (64-bit FNV-1a over the rows).
+std::uint64_t impressao(BITMAP* b);
+
+// How many pixels of `b` are of the mask colour.
+long pixels_de_mascara(BITMAP* b);
+
+class conferente_do_desenho {
+public:
+    conferente_do_desenho();  // the screen opens black, as the window does
+    ~conferente_do_desenho();
+    conferente_do_desenho(const conferente_do_desenho&) = delete;
+    conferente_do_desenho& operator=(const conferente_do_desenho&) = delete;
+
+    // After each picture shown (the platform's ao_mostrar). Keeps the first difference.
+    void operator()();
+
+    BITMAP* tela = nullptr;  // the screen: takes the program's own copy
+    std::string falha;       // empty while every picture matched
+    int conferidos = 0;
+
+private:
+    BITMAP* inteiro_ = nullptr;
+    BITMAP* tela_esperada_ = nullptr;
+};
+
+}  // namespace jogo
