@@ -116,10 +116,9 @@ void buffer_da_partida::copiar_para(BITMAP* tela) {
     para_tela_.limpar();
 }
 
-void buffer_da_partida::desenhar_inteiro(BITMAP* b) const {
-    clear_to_color(b, makecol(0, 0, 0));
-    if (!com_cena_) return;
-    desenhar_cena_inteira(b, cena_, selo_);
+void buffer_da_partida::desenhar_inteiro(BITMAP* b, BITMAP* campo) const {
+    if (!com_cena_) return clear_to_color(b, makecol(0, 0, 0));
+    desenhar_cena_inteira(b, cena_, selo_, campo);
     for (int i = 0; i < n_sobrepostas_; ++i) draw_sprite(b, sobrepostas_[i].figura, sobrepostas_[i].x, sobrepostas_[i].y);
 }
 

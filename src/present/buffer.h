@@ -28,9 +28,9 @@ public:
     // hold the mask colour, only the tiles changed since the last copy to this same
     // screen that differ from what it shows are copied, and plainly.
     void copiar_para(BITMAP* tela);
-    // What the buffer should hold, drawn whole on `b` from a cleared bitmap: the last
-    // scene with its badge and what was laid over it since.
-    void desenhar_inteiro(BITMAP* b) const;
+    // What the buffer should hold, drawn whole on `b` (see desenhar_cena_inteira): the
+    // last scene with its badge and what was laid over it since.
+    void desenhar_inteiro(BITMAP* b, BITMAP* campo = nullptr) const;
 
 private:
     void redesenhar(const lista_desenho& velha, const lista_desenho& nova);

@@ -34,11 +34,15 @@ void compor_lista(lista_desenho& l, const cena& c, BITMAP* selo, bool paineis_no
         l.nada();
 }
 
-void desenhar_cena_inteira(BITMAP* b, const cena& c, BITMAP* selo) {
+void desenhar_cena_inteira(BITMAP* b, const cena& c, BITMAP* selo, BITMAP* campo) {
     static lista_desenho l;
     compor_lista(l, c, selo, false);
-    clear_to_color(b, makecol(0, 0, 0));
-    draw_sprite(b, rec.grama, 0, 0);
+    if (campo) {
+        blit(campo, b, 0, 0, 0, 0, b->w, b->h);
+    } else {
+        clear_to_color(b, makecol(0, 0, 0));
+        draw_sprite(b, rec.grama, 0, 0);
+    }
     desenhar(b, l);
 }
 

@@ -16,8 +16,9 @@ void mostrar_pausa();    // the pause picture over the frozen frame, on screen
 // stadium panel and the club regions are left out when the background holds them.
 void compor_lista(lista_desenho& l, const cena& c, BITMAP* selo, bool paineis_no_fundo);
 
-// Scene `c` with its badge drawn whole on `b`, from a cleared bitmap.
-void desenhar_cena_inteira(BITMAP* b, const cena& c, BITMAP* selo = nullptr);
+// Scene `c` with its badge drawn whole on `b`: from a cleared bitmap with the pitch
+// drawn, or from `campo` copied when the caller keeps that picture ready.
+void desenhar_cena_inteira(BITMAP* b, const cena& c, BITMAP* selo = nullptr, BITMAP* campo = nullptr);
 
 // The scene of the last frame drawn by desenhar_quadro, which the replay records.
 extern cena ultima_cena;

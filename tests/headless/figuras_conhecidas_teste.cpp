@@ -11,6 +11,7 @@
 #include <string>
 
 #include "conferir_desenho.h"
+#include "pixels_teste.h"
 #include "core/estado.h"
 #include "partida_sem_tela.h"
 #include "plataforma_teste.h"
@@ -29,11 +30,11 @@ struct figura_conhecida {
 // play, the goal, the tenth picture of its replay, a pause two minutes later, and the
 // screen behind the half-time box.
 constexpr figura_conhecida FIGURAS[] = {
-    {"kick_off", 0xafa1d53ad98f579full},
-    {"goal", 0xbe45d0ab8f438571ull},
-    {"replay", 0x9fb32c253b3e205dull},
-    {"pause", 0xbf321c9e79164b75ull},
-    {"half_time", 0x5d2a59653841f0e5ull},
+    {"kick_off", 0xf81aea47b192f308ull},
+    {"goal", 0x5d103154ef9f1d3full},
+    {"replay", 0xe15675c74b5de80eull},
+    {"pause", 0x2fce68df9a190fa1ull},
+    {"half_time", 0xac719e5eb1df5c1eull},
 };
 
 std::uint64_t esperada(const std::string& nome) {

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "conferir_desenho.h"
+#include "pixels_teste.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
 #include "partida_sem_tela.h"
@@ -26,14 +26,12 @@ class MesmasFiguras : public ::testing::Test {
 protected:
     void SetUp() override {
         montar_partida(p, 6);
-        conferir = std::make_unique<conferente_do_desenho>();
         p.ao_mostrar = [this] { mostrado(); };
         inteira = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     }
 
     void TearDown() override {
-        EXPECT_EQ(conferir->falha, "");
-        conferir.reset();
+        EXPECT_EQ(conferir.falha, "");
         desmontar_partida();
         destroy_bitmap(inteira);
     }
@@ -63,7 +61,7 @@ protected:
 
     void mostrado() {
         const int n = mostrados++;
-        if (conferindo) (*conferir)();
+        if (conferindo) conferir();
         // C resumes after three pictures of the pause.
         if (pausa_prevista && mostrados == quadros_de_pausa()) p.apertar(tecla::c);
         if (n < quadros_de_pausa()) {
@@ -73,13 +71,13 @@ protected:
         const int per = n - quadros_de_pausa();
         if (per >= replay_previsto) return;
         ASSERT_NE(anel[per], 0u) << "replay frame " << per << " was never recorded";
-        EXPECT_EQ(impressao(conferir->tela), anel[per]) << "replay frame " << per;
+        EXPECT_EQ(impressao(conferir.tela), anel[per]) << "replay frame " << per;
         ++replays_vistos;
     }
     int quadros_de_pausa() const { return pausa_prevista ? 3 : 0; }
 
     plataforma_teste p;
-    std::unique_ptr<conferente_do_desenho> conferir;  // after the library is up
+    conferente_do_desenho conferir;
     BITMAP* inteira = nullptr;
     std::vector<std::uint64_t> anel = std::vector<std::uint64_t>(QUADROS_REPLAY, 0);
     bool conferindo = true;
@@ -99,7 +97,7 @@ TEST_F(MesmasFiguras, EveryScreenAndReplayFrameUpToAGoalsReplayAndTheRestart) {
     jogar_quadro();
     EXPECT_EQ(replays_vistos, a_mostrar);
     jogar_ate([&] { return comeco > 3000; });
-    EXPECT_GT(conferir->conferidos, 1500);
+    EXPECT_GT(conferir.conferidos, 1500);
     EXPECT_GT(gravados, 800);
 }
 
@@ -112,7 +110,7 @@ TEST_F(MesmasFiguras, EveryScreenAcrossHalfTime) {
     conferindo = true;
     jogar_ate([] { return std::strcmp(periodo, "Segundo Tempo") == 0; });
     jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 6000; });
-    EXPECT_GT(conferir->conferidos, 1500);
+    EXPECT_GT(conferir.conferidos, 1500);
 }
 
 // A pause in open play, then R held for a frame: the replay of what was recorded.
@@ -155,8 +153,8 @@ TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
     preparar_fundo();
     ASSERT_FALSE(fundo.sem_mascara);
     jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 4000; });
-    EXPECT_GT(pixels_de_mascara(rec.buffer), 0);
-    EXPECT_GT(conferir->conferidos, 1000);
+    EXPECT_GT(pixels_da_cor(rec.buffer, bitmap_mask_color(rec.buffer)), 0);
+    EXPECT_GT(conferir.conferidos, 1000);
 }
 
 // Where no drawing can leave the mask colour, the copies are plain: the buffer never
@@ -164,8 +162,8 @@ TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
 TEST_F(MesmasFiguras, TheBufferNeverHoldsTheMaskColourWithTheLeaguesColours) {
     ASSERT_TRUE(fundo.sem_mascara);
     jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 3000; });
-    EXPECT_EQ(pixels_de_mascara(rec.buffer), 0);
-    EXPECT_GT(conferir->conferidos, 1000);
+    EXPECT_EQ(pixels_da_cor(rec.buffer, bitmap_mask_color(rec.buffer)), 0);
+    EXPECT_GT(conferir.conferidos, 1000);
 }
 
 }  // namespace

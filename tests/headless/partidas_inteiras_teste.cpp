@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "conferir_desenho.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
 #include "partida_sem_tela.h"
@@ -158,7 +159,11 @@ TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
     o.apos_quadro = [] { tirareplay = true; };
     const resultado_partida sem = jogar_sem_tela(o);
     o.desenhar = true;
+    conferente_do_desenho conferir;  // and every picture drawn is its scene drawn whole
+    o.ao_mostrar = [&] { conferir(); };
     const resultado_partida com = jogar_sem_tela(o);
+    EXPECT_EQ(conferir.falha, "");
+    EXPECT_GT(conferir.conferidos, 10000);
     EXPECT_EQ(sem.json, com.json);
     EXPECT_EQ(sem.folha.passes, com.folha.passes);
     EXPECT_EQ(sem.quadros, com.quadros);

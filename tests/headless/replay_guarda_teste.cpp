@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "conferir_desenho.h"
+
 #include "core/estado.h"
 #include "partida_sem_tela.h"
 #include "partida_virtual.h"
@@ -41,14 +43,19 @@ TEST(ReplayGuarda, EveryGoalOfAMatchIsReplayed) {
     for (unsigned semente = 1; partidas < PARTIDAS_COM_GOLS && semente < 200; ++semente) {
         contador_de_replays contador;
         bool desligou = false;
+        conferente_do_desenho conferir;
         opcoes_partida o;
         o.semente = semente;
         o.desenhar = true;
+        o.ao_mostrar = [&] { conferir(); };
         o.apos_quadro = [&] {
             contador();
             desligou = desligou || tirareplay;
         };
         const resultado_partida r = jogar_sem_tela(o);
+        // Every picture of every match, goals or not, is its scene drawn whole.
+        EXPECT_EQ(conferir.falha, "") << "seed " << semente;
+        EXPECT_GT(conferir.conferidos, 10000) << "seed " << semente;
         if (r.score1 + r.score2 < 2) continue;
         ++partidas;
         gols += r.score1 + r.score2;

@@ -5,23 +5,9 @@
 
 #include <allegro.h>
 
-#include <cstdint>
 #include <string>
 
 namespace jogo {
-
-// Pixels that differ between two pictures of the same size, and the first of them.
-struct diferenca {
-    long pixels = 0;
-    int x = -1, y = -1;
-};
-diferenca comparar(BITMAP* a, BITMAP* b);
-
-// A fingerprint of every pixel (64-bit FNV-1a over the rows).
-std::uint64_t impressao(BITMAP* b);
-
-// How many pixels of `b` are of the mask colour.
-long pixels_de_mascara(BITMAP* b);
 
 class conferente_do_desenho {
 public:
@@ -40,6 +26,8 @@ public:
 private:
     BITMAP* inteiro_ = nullptr;
     BITMAP* tela_esperada_ = nullptr;
+    BITMAP* campo_ = nullptr;  // the pitch on black, the start of every whole scene
+    BITMAP* grama_ = nullptr;  // the pitch picture it was made from
 };
 
 }  // namespace jogo

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace jogo {
@@ -16,5 +17,16 @@ long pixels_da_cor(BITMAP* b, int cor);
 long pixels_fora_da_cor(BITMAP* b, int cor);
 // The pixels of `a` unlike the pixel at the same place of `b`.
 long pixels_diferentes(BITMAP* a, BITMAP* b);
+
+// The same for two pictures of the same size and depth, with the first of them, row
+// by row: rows alike are passed over whole, so a screen a frame is quick.
+struct diferenca {
+    long pixels = 0;
+    int x = -1, y = -1;
+};
+diferenca comparar(BITMAP* a, BITMAP* b);
+
+// A fingerprint of every pixel: FNV-1a over the rows taken 8 bytes at a time.
+std::uint64_t impressao(BITMAP* b);
 
 }  // namespace jogo

@@ -6,7 +6,7 @@
 #include <allegro.h>
 
 #include "plataforma_teste.h"
-#include "present/tela.h"
+#include "present/buffer.h"
 
 namespace jogo {
 
