@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test test-sanitizers data build build-tests deps deps-test fixture bench stats clean install deb
+.PHONY: run test test-sanitizers build-sanitizers run-sanitizers data build build-tests deps deps-test fixture bench stats clean install deb
 
 run: deps build data
 	./$(BUILD)/partida
@@ -16,9 +16,13 @@ test: deps-test build-tests data
 	./scripts/testar.sh $(BUILD) $(JOBS) '$(VARREDURAS)'
 
 # The unit and headless tests under the address and undefined-behaviour sanitizers.
-test-sanitizers: data
+test-sanitizers: build-sanitizers run-sanitizers
+
+build-sanitizers:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build build-asan -j$(JOBS) --target testes
+
+run-sanitizers: data
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j$(JOBS) -E '^e2e[.]'
 

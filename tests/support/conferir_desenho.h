@@ -9,6 +9,15 @@
 
 namespace jogo {
 
+// The whole matches check every picture in the release build. Under the sanitizers,
+// where a whole drawing a picture costs ten times more, they play the same frames
+// unchecked and the sanitizers watch them; the drawing tests check there too.
+#ifdef PARTIDA_SANITIZE
+constexpr bool CONFERIR_PARTIDAS_INTEIRAS = false;
+#else
+constexpr bool CONFERIR_PARTIDAS_INTEIRAS = true;
+#endif
+
 class conferente_do_desenho {
 public:
     conferente_do_desenho();  // the screen opens black, as the window does
