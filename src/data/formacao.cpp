@@ -6,26 +6,57 @@
 
 namespace jogo {
 
-int posicoes[6][22][2];
+int posicoes[NUM_FORMACOES][22][2];
 
-// Formation 0: a back three, a midfield four and three forwards, two of them on the
-// centre spot. The halves are close to, but not exactly, mirror images.
-static const int FORMACAO_0[22][2] = {
-    {15, 320},  {130, 270}, {130, 320}, {130, 370}, {230, 140}, {230, 260}, {230, 380}, {230, 500},
-    {350, 180}, {375, 300}, {376, 330},
-    {740, 320}, {630, 270}, {630, 320}, {630, 370}, {530, 140}, {530, 260}, {530, 380}, {530, 500},
-    {420, 180}, {376, 300}, {376, 330},
+// The six shapes a side may take, each as it stands in the left half (keeper first,
+// then the ten outfield players in the fixture's slot order) and in the right half.
+// The slots go back to front by lines: the rules count on 7, 8 and 9 being the most
+// advanced (passes fall back to them, rebounds reach them), and 8 and 9 stand beside
+// the ball on the centre spot, where the home 9 kicks off. The halves are close to,
+// but not exactly, mirror images; y is the same on both.
+struct forma {
+    const char* nome;
+    int linhas[3];  // defenders, midfielders, forwards: the slots 0..9 in that order
+    int esquerda[11][2];
+    int direita[11][2];
 };
+
+static constexpr forma FORMAS[6] = {
+    {"3-4-3", {3, 4, 3},
+     {{15, 320},  {130, 270}, {130, 320}, {130, 370}, {230, 140}, {230, 260}, {230, 380}, {230, 500}, {350, 180}, {375, 300}, {376, 330}},
+     {{740, 320}, {630, 270}, {630, 320}, {630, 370}, {530, 140}, {530, 260}, {530, 380}, {530, 500}, {420, 180}, {376, 300}, {376, 330}}},
+    {"4-4-2", {4, 4, 2},
+     {{15, 320},  {125, 170}, {130, 270}, {130, 370}, {125, 470}, {235, 500}, {240, 380}, {240, 260}, {250, 140}, {375, 300}, {376, 330}},
+     {{740, 320}, {635, 170}, {630, 270}, {630, 370}, {635, 470}, {525, 500}, {520, 380}, {520, 260}, {510, 140}, {376, 300}, {376, 330}}},
+    {"4-3-3", {4, 3, 3},
+     {{15, 320},  {125, 170}, {130, 270}, {130, 370}, {125, 470}, {230, 200}, {215, 320}, {230, 440}, {340, 480}, {375, 300}, {376, 330}},
+     {{740, 320}, {635, 170}, {630, 270}, {630, 370}, {635, 470}, {530, 200}, {545, 320}, {530, 440}, {420, 480}, {376, 300}, {376, 330}}},
+    {"3-5-2", {3, 5, 2},
+     {{15, 320},  {130, 220}, {125, 320}, {130, 420}, {255, 510}, {225, 240}, {200, 320}, {225, 400}, {265, 130}, {375, 300}, {376, 330}},
+     {{740, 320}, {630, 220}, {635, 320}, {630, 420}, {505, 510}, {535, 240}, {560, 320}, {535, 400}, {495, 130}, {376, 300}, {376, 330}}},
+    {"5-3-2", {5, 3, 2},
+     {{15, 320},  {165, 130}, {125, 230}, {120, 320}, {125, 410}, {165, 510}, {245, 210}, {230, 320}, {250, 430}, {375, 300}, {376, 330}},
+     {{740, 320}, {595, 130}, {635, 230}, {640, 320}, {635, 410}, {595, 510}, {515, 210}, {530, 320}, {510, 430}, {376, 300}, {376, 330}}},
+    // The lone forward is 9; 8, the fifth midfielder, plays off him and stands beside
+    // him at the kick-off.
+    {"4-5-1", {4, 5, 1},
+     {{15, 320},  {125, 170}, {130, 270}, {130, 370}, {125, 470}, {265, 510}, {215, 380}, {215, 260}, {270, 130}, {375, 300}, {376, 330}},
+     {{740, 320}, {635, 170}, {630, 270}, {630, 370}, {635, 470}, {495, 510}, {545, 380}, {545, 260}, {490, 130}, {376, 300}, {376, 330}}},
+};
+
+const char* nome_da_formacao(int f) { return FORMAS[f].nome; }
+const int (&linhas_da_formacao(int f))[3] { return FORMAS[f].linhas; }
 
 constexpr int SLOT_GOLEIRO_ESQUERDA = 0;
 constexpr int SLOT_GOLEIRO_DIREITA = 11;
 
-// Only formation 0 has spots; the others stay all at (0, 0).
 void zerar() {
-    for (int s = 0; s < 22; ++s) {
-        posicoes[0][s][0] = FORMACAO_0[s][0];
-        posicoes[0][s][1] = FORMACAO_0[s][1];
-    }
+    for (int f = 0; f < NUM_FORMACOES; ++f)
+        for (int s = 0; s < 11; ++s)
+            for (int c = 0; c < 2; ++c) {
+                posicoes[f][SLOT_GOLEIRO_ESQUERDA + s][c] = FORMAS[f].esquerda[s][c];
+                posicoes[f][SLOT_GOLEIRO_DIREITA + s][c] = FORMAS[f].direita[s][c];
+            }
 }
 
 static void copiar_spot(int (&alvo)[2], int formacao, int slot) {

@@ -3,9 +3,17 @@
 
 namespace jogo {
 
+// The formations a fixture may name (0..5): 3-4-3, 4-4-2, 4-3-3, 3-5-2, 5-3-2, 4-5-1.
+constexpr int NUM_FORMACOES = 6;
+
 // Spots of formation f: slot 0 the left keeper, 1..10 the left outfielders,
 // 11 the right keeper, 12..21 the right outfielders; [f][slot][0 x, 1 y].
-extern int posicoes[6][22][2];
+extern int posicoes[NUM_FORMACOES][22][2];
+
+// A formation's name as followers know it ("4-4-2"), and how many of the outfield
+// slots 0..9, in order, are defenders, midfielders and forwards.
+const char* nome_da_formacao(int f);
+const int (&linhas_da_formacao(int f))[3];
 
 // At a kick-off the side without the ball keeps its outfielders 8 and 9, whose spots
 // are on the centre spot, out of the centre circle: each stands `x` px farther toward

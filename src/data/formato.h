@@ -4,6 +4,7 @@
 // docs/liga.md describes this format for people editing a league by hand: change both together.
 #pragma once
 
+#include "data/formacao.h"
 #include "data/leitor.h"
 #include "data/tabelas.h"
 #include "structsAllegro.h"
@@ -18,7 +19,6 @@ constexpr const char* ARQUIVO_ESTADIOS = "estadios.txt";
 constexpr const char* ARQUIVO_PLAYER = "player.txt";
 constexpr const char* ARQUIVO_LISTA = "lista.txt";
 
-constexpr int NUM_FORMACOES = 6;
 constexpr faixa FAIXA_CLUBE{0, MAX_TIMES - 1};
 constexpr faixa FAIXA_ESTADIO{0, MAX_ESTADIOS - 1};
 constexpr faixa FAIXA_FORMACAO{0, NUM_FORMACOES - 1};

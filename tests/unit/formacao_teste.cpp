@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/campo.h"
 #include "core/estado.h"
@@ -48,12 +49,109 @@ protected:
     void SetUp() override { zerar_tudo(); }
 };
 
-TEST_F(Formacao, ZerarFillsFormationZeroAndNothingElse) {
-    std::memset(posicoes, 0x5A, sizeof posicoes);
+// Every shape, both halves, by what the rules and a follower need of it.
+class CadaFormacao : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { zerar_tudo(); }
+    int f() const { return GetParam(); }
+    // Distance of a spot from the goal line its half defends.
+    static int do_gol(int lado, spot s) { return lado == 0 ? s.x : 755 - s.x; }
+};
+
+TEST_P(CadaFormacao, ItsNameCountsItsLinesOfTenOutfieldPlayers) {
+    const int(&l)[3] = linhas_da_formacao(f());
+    EXPECT_EQ(l[0] + l[1] + l[2], 10);
+    EXPECT_EQ(nome_da_formacao(f()), std::to_string(l[0]) + "-" + std::to_string(l[1]) + "-" + std::to_string(l[2]));
+    EXPECT_GE(l[2], 1);
+}
+
+TEST_P(CadaFormacao, KeeperInHisGoalAreaAndTheTenInTheirOwnHalfAndOnThePitch) {
+    for (int lado = 0; lado < 2; ++lado) {
+        SCOPED_TRACE(lado == 0 ? "left half" : "right half");
+        const int g = SLOT_GOLEIRO[lado];
+        const spot goleiro = da_tabela(f(), g);
+        EXPECT_LE(do_gol(lado, goleiro), 20);
+        EXPECT_GE(goleiro.y, 280);  // the goal's mouth, between the posts
+        EXPECT_LE(goleiro.y, 345);
+        for (int i = 0; i < 10; ++i) {
+            const spot s = da_tabela(f(), g + 1 + i);
+            // Where the off-ball step takes a body and keeps it.
+            EXPECT_GE(s.x, 0) << "player " << i;
+            EXPECT_LE(s.x, 755) << "player " << i;
+            EXPECT_GE(s.y, 85) << "player " << i;
+            EXPECT_LE(s.y, 550) << "player " << i;
+            if (i >= 8) {
+                // 8 and 9 beside the ball on the centre spot: the home 9 kicks off.
+                EXPECT_LT(do_centro(s), 20) << "player " << i;
+            } else {
+                EXPECT_LT(do_gol(lado, s) + 25, BOLA_CENTRO_X) << "player " << i << " past the halfway line";
+                EXPECT_GT(do_centro(s), RAIO_CIRCULO) << "player " << i << " in the centre circle";
+            }
+        }
+    }
+}
+
+// Lines stand one in front of the other, and the back line neither so deep nor so
+// high that offside becomes the usual end of an attack (formation 0's stands 130 px
+// from its goal).
+TEST_P(CadaFormacao, LinesStandBackToFrontAndTheBackLineAsFormationZerosDoes) {
+    const int(&l)[3] = linhas_da_formacao(f());
+    for (int lado = 0; lado < 2; ++lado) {
+        SCOPED_TRACE(lado == 0 ? "left half" : "right half");
+        const int g = SLOT_GOLEIRO[lado];
+        auto fundo = [&](int i) { return do_gol(lado, da_tabela(f(), g + 1 + i)); };
+        int linha_de[10], i = 0;
+        for (int k = 0; k < 3; ++k)
+            for (int n = 0; n < l[k]; ++n) linha_de[i++] = k;
+        for (int a = 0; a < 10; ++a) {
+            if (linha_de[a] == 0) {
+                EXPECT_GE(fundo(a), 110) << "defender " << a;
+                EXPECT_LE(fundo(a), 170) << "defender " << a;
+            }
+            for (int b = 0; b < 10; ++b)
+                if (linha_de[a] < linha_de[b] && (a < 8 || b < 8)) {  // 8 and 9 stand side by side at the ball
+                    EXPECT_LT(fundo(a), fundo(b)) << a << " behind " << b;
+                }
+        }
+        EXPECT_LT(fundo(6), fundo(7));  // 7, 8 and 9 are the most advanced
+        EXPECT_LT(fundo(7), fundo(8) + 1);
+    }
+}
+
+TEST_P(CadaFormacao, NoTwoBodiesOnTopOfEachOther) {
+    for (int lado = 0; lado < 2; ++lado)
+        for (int a = 0; a < 11; ++a)
+            for (int b = a + 1; b < 11; ++b) {
+                const spot p = da_tabela(f(), SLOT_GOLEIRO[lado] + a), q = da_tabela(f(), SLOT_GOLEIRO[lado] + b);
+                EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 30) << "slots " << a << " and " << b << " of half " << lado;
+            }
+}
+
+// The same y on both halves: a side keeps its width when the ends change.
+TEST_P(CadaFormacao, BothHalvesKeepTheSameWidths) {
+    for (int s = 0; s < 11; ++s) EXPECT_EQ(da_tabela(f(), s).y, da_tabela(f(), 11 + s).y) << "slot " << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formacoes, CadaFormacao, ::testing::Range(0, NUM_FORMACOES),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             std::string nome = std::string("F") + nome_da_formacao(i.param);
+                             for (char& c : nome)
+                                 if (c == '-') c = '_';
+                             return nome;
+                         });
+
+// No two shapes alike: each pair differs in at least three spots by more than 20 px.
+TEST(Formacoes, NoTwoAlike) {
     zerar();
-    for (int s = 0; s < 22; ++s) EXPECT_NE(posicoes[0][s][0], 0x5A5A5A5A) << "slot " << s;
-    for (int f = 1; f < 6; ++f)
-        for (int s = 0; s < 22; ++s) EXPECT_EQ(posicoes[f][s][0], 0x5A5A5A5A) << f << " " << s;
+    for (int a = 0; a < NUM_FORMACOES; ++a)
+        for (int b = a + 1; b < NUM_FORMACOES; ++b) {
+            int diferentes = 0;
+            for (int s = 0; s < 22; ++s) {
+                const spot p = da_tabela(a, s), q = da_tabela(b, s);
+                diferentes += std::hypot(p.x - q.x, p.y - q.y) > 20;
+            }
+            EXPECT_GE(diferentes, 6) << nome_da_formacao(a) << " and " << nome_da_formacao(b);
+        }
 }
 
 // Slots 0..2 of a squad are its defenders, 3..6 its midfielders, 7..9 its forwards
@@ -126,9 +224,8 @@ protected:
     void SetUp() override { zerar_tudo(); }
 };
 
-// Each side's targets come from its own formation (1 to 5 have no spots, so all
-// (0, 0)); the away forwards are moved out of the circle by the same step whatever
-// the formation.
+// Each side's targets come from its own formation; the away forwards are moved out
+// of the circle by the same step whatever the formation.
 TEST_P(FormacaoDeCadaLado, EachSideTakesItsOwnFormation) {
     const formacoes f = GetParam();
     posiciona();
