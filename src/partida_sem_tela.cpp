@@ -11,7 +11,7 @@
 
 namespace jogo {
 
-void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar) {
+void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar, const int* formacoes) {
     allegro_sem_tela();
     p.soltar_teclas();
     estado_inicial();
@@ -20,7 +20,7 @@ void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar) {
     apito_final = false;
     std::srand(semente);
     plat = &p;
-    preparar_partida(desenhar);
+    preparar_partida(desenhar, formacoes);
 }
 
 void desmontar_partida() {
@@ -36,7 +36,7 @@ constexpr int QUADROS_MAXIMOS = 2000000;
 resultado_partida jogar_sem_tela(const opcoes_partida& o) {
     plataforma_virtual p(o.tique_us);
     resultado_partida r;
-    montar_partida(p, o.semente, o.desenhar);
+    montar_partida(p, o.semente, o.desenhar, o.formacoes);
     p.ao_mostrar = o.ao_mostrar;
     anotador a;
     a.comecar();

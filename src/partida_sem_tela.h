@@ -15,6 +15,7 @@ struct opcoes_partida {
     unsigned semente = 1;
     int tique_us = TIQUE_US;  // the frame clock's step
     bool desenhar = false;    // draw the screen and record the replay as the program does
+    int formacoes[2] = {-1, -1};  // home's and away's formation (0..5); -1 plays the fixture's
     std::function<void()> apos_quadro;  // runs after every frame (checks, observers)
     std::function<void()> ao_mostrar;   // runs after every picture shown, replay frames included
 };
@@ -31,7 +32,7 @@ struct resultado_partida {
 };
 
 // The program's start-up on platform `p`, headless, from a fixed seed; and its undoing.
-void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar = true);
+void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar = true, const int* formacoes = nullptr);
 void desmontar_partida();
 
 // Plays a complete match; the message boxes are closed as soon as they open.

@@ -6,6 +6,7 @@
 #include "core/sons.h"
 #include "core/temporizadores.h"
 #include "data/carregar.h"
+#include "data/escalacao.h"
 #include "data/formacao.h"
 #include "present/clubes.h"
 #include "present/recursos.h"
@@ -15,9 +16,11 @@ namespace jogo {
 // The data comes before the assets (crest paths and shirt colours come from it),
 // the line-up before the shirts, and the timers last, so that no counter runs
 // while the match is still being built.
-void preparar_partida(bool desenhar) {
+void preparar_partida(bool desenhar, const int* formacoes) {
     zerar();
     carregar();
+    for (int lado = 0; formacoes && lado < 2; ++lado)
+        if (formacoes[lado] >= 0) escalar_lado(lado, formacoes[lado]);
     if (desenhar) carregar_recursos();
     posiciona();
     if (desenhar) pintar_camisas();

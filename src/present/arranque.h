@@ -8,7 +8,9 @@ namespace jogo {
 // Throws on broken data or a missing asset. A match that draws nothing (headless)
 // passes `desenhar` false and loads no picture and no sample: its start-up is then
 // only the league's reading.
-void preparar_partida(bool desenhar = true);
+// `formacoes`, when given, are the formations the home and away sides play in instead
+// of the fixture's (-1 keeps a side's): that side is lined up again for its shape.
+void preparar_partida(bool desenhar = true, const int* formacoes = nullptr);
 
 // Frees every picture and sample (the program leaves that to its exit; tests that
 // start several matches in one run call it).

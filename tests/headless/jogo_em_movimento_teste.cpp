@@ -9,6 +9,7 @@
 
 #include "core/campo.h"
 #include "core/estado.h"
+#include "data/formacao.h"
 #include "data/tabelas.h"
 #include "partida_virtual.h"
 #include "quadro.h"
@@ -16,11 +17,14 @@
 namespace jogo {
 namespace {
 
-using JogoEmMovimento = PartidaVirtual;
+class JogoEmMovimento : public PartidaVirtual {
+protected:
+    void chegar_aos_lugares();
+};
 
-TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
-    ASSERT_EQ(jogadorhome[3].x, 0);
-    ASSERT_EQ(jogadoraway[3].x, 750);
+// Plays the kick-off sequence to its last 100 ms: by then every outfield player of
+// both sides stands on his spot.
+void JogoEmMovimento::chegar_aos_lugares() {
     jogar_ate([&] {
         EXPECT_EQ(lancamento, LANCE_SAIDA) << "the kick-off was taken early, at " << ms() << " ms";
         return ms() >= SEQUENCIA_SAIDA_MS - 100;
@@ -33,6 +37,12 @@ TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
         EXPECT_NEAR(jogadoraway[i].x, posaway[i][0], 0.6);
         EXPECT_NEAR(jogadoraway[i].y, posaway[i][1], 0.6);
     }
+}
+
+TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
+    ASSERT_EQ(jogadorhome[3].x, 0);
+    ASSERT_EQ(jogadoraway[3].x, 750);
+    chegar_aos_lugares();
     // The away forwards wait outside the centre circle.
     EXPECT_EQ(posaway[8][0], 466);
     EXPECT_EQ(posaway[9][1], 430);
@@ -43,6 +53,23 @@ TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
     EXPECT_FLOAT_EQ(x1, BOLA_CENTRO_X);
     EXPECT_FLOAT_EQ(y1, BOLA_CENTRO_Y);
 }
+
+// Every formation's spots are reached from the corners before the whistle, by the
+// home side and by the away side.
+class ChegadaDeCadaFormacao : public JogoEmMovimento, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        const int formacoes[2] = {GetParam(), (GetParam() + 1) % NUM_FORMACOES};
+        montar(p, 1234, formacoes);
+    }
+};
+
+TEST_P(ChegadaDeCadaFormacao, BothSidesReachTheirSpotsBeforeTheKickOff) {
+    ASSERT_EQ(tat_home, GetParam());
+    chegar_aos_lugares();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formacoes, ChegadaDeCadaFormacao, ::testing::Range(0, NUM_FORMACOES));
 
 TEST_F(JogoEmMovimento, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
     const std::string kicker = jogadorhome[9].nome;

@@ -11,6 +11,7 @@
 
 #include "conferir_desenho.h"
 #include "core/estado.h"
+#include "data/formacao.h"
 #include "data/tabelas.h"
 #include "partida_sem_tela.h"
 #include "present/recursos.h"
@@ -128,6 +129,43 @@ TEST(PartidasInteiras, EveryMatchKeepsTheRulesFromKickOffToFullTime) {
     RecordProperty("goals_per_match", distribuicao.str());
 }
 
+// Every pairing of the six formations, each side in each, plays to full time by the
+// same rules as the fixture's, lined up again for its shapes.
+TEST(PartidasInteiras, EveryPairOfFormationsPlaysToFullTimeByTheRules) {
+#ifdef PARTIDA_SANITIZE
+    constexpr unsigned POR_PAR = 1;
+#else
+    constexpr unsigned POR_PAR = 3;
+#endif
+    int gols = 0, impedimentos = 0, partidas = 0;
+    for (int casa = 0; casa < NUM_FORMACOES; ++casa)
+        for (int fora = 0; fora < NUM_FORMACOES; ++fora)
+            for (unsigned semente = 1; semente <= POR_PAR; ++semente) {
+                SCOPED_TRACE(::testing::Message() << "home " << nome_da_formacao(casa) << ", away "
+                                                  << nome_da_formacao(fora) << ", seed " << semente);
+                fiscal f;
+                opcoes_partida o;
+                o.semente = semente;
+                o.formacoes[0] = casa;
+                o.formacoes[1] = fora;
+                o.apos_quadro = [&] {
+                    f();
+                    if (tat_home != casa || tat_away != fora) f.falha = "the formations changed";
+                };
+                const resultado_partida r = jogar_sem_tela(o);
+                EXPECT_EQ(f.falha, "");
+                EXPECT_TRUE(r.ate_o_fim);
+                EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.score1, r.score2));
+                gols += r.score1 + r.score2;
+                impedimentos += r.folha.impedimentos;
+                ++partidas;
+            }
+    // Football, not a procession of offsides: formation 0 against itself has a few a
+    // match and a goal or more.
+    EXPECT_LT(impedimentos, 12 * partidas);
+    EXPECT_GT(gols, partidas / 2);
+}
+
 TEST(PartidasInteiras, TheSameSeedPlaysTheSameMatch) {
     for (unsigned semente : {3u, 17u}) {
         SCOPED_TRACE(::testing::Message() << "seed " << semente);
@@ -163,7 +201,9 @@ TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
     if (CONFERIR_PARTIDAS_INTEIRAS) o.ao_mostrar = [&] { conferir(); };
     const resultado_partida com = jogar_sem_tela(o);
     EXPECT_EQ(conferir.falha, "");
-    if (CONFERIR_PARTIDAS_INTEIRAS) EXPECT_GT(conferir.conferidos, 10000);
+    if (CONFERIR_PARTIDAS_INTEIRAS) {
+        EXPECT_GT(conferir.conferidos, 10000);
+    }
     EXPECT_EQ(sem.json, com.json);
     EXPECT_EQ(sem.folha.passes, com.folha.passes);
     EXPECT_EQ(sem.quadros, com.quadros);

@@ -55,7 +55,9 @@ TEST(ReplayGuarda, EveryGoalOfAMatchIsReplayed) {
         const resultado_partida r = jogar_sem_tela(o);
         // Every picture of every match, goals or not, is its scene drawn whole.
         EXPECT_EQ(conferir.falha, "") << "seed " << semente;
-        if (CONFERIR_PARTIDAS_INTEIRAS) EXPECT_GT(conferir.conferidos, 10000) << "seed " << semente;
+        if (CONFERIR_PARTIDAS_INTEIRAS) {
+            EXPECT_GT(conferir.conferidos, 10000) << "seed " << semente;
+        }
         if (r.score1 + r.score2 < 2) continue;
         ++partidas;
         gols += r.score1 + r.score2;

@@ -5,9 +5,9 @@
 
 namespace jogo {
 
-void partida_em_curso::montar(plataforma_virtual& p, unsigned semente) {
+void partida_em_curso::montar(plataforma_virtual& p, unsigned semente, const int* formacoes) {
     terminou = false;
-    montar_partida(p, semente);
+    montar_partida(p, semente, true, formacoes);
 }
 
 void partida_em_curso::desmontar() { desmontar_partida(); }

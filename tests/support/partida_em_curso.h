@@ -11,7 +11,8 @@ namespace jogo {
 
 class partida_em_curso {
 public:
-    void montar(plataforma_virtual& p, unsigned semente);
+    // `formacoes`: home's and away's formations instead of the fixture's (see montar_partida).
+    void montar(plataforma_virtual& p, unsigned semente, const int* formacoes = nullptr);
     void desmontar();
 
     // One frame; false when the program ended in it.

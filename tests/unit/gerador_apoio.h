@@ -52,4 +52,11 @@ inline std::vector<std::string> ler_tokens(const std::filesystem::path& p) {
     return t;
 }
 
+// A file of whole numbers only (the fixture), as numbers.
+inline std::vector<int> ler_numeros(const std::filesystem::path& p) {
+    std::vector<int> v;
+    for (const std::string& w : ler_tokens(p)) v.push_back(std::stoi(w));
+    return v;
+}
+
 }  // namespace jogo

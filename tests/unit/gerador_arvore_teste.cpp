@@ -87,16 +87,47 @@ TEST_F(GeradorArvore, BadFixtureIndicesChangeNothingAndSayWhy) {
     const fs::path lista = raiz / "data/config/lista.txt";
     const std::string antes = ler_bytes(lista);
     const struct {
-        const char *home, *away;
-    } CASOS[] = {{"40", "1"}, {"-1", "2"}, {"abc", "1"}, {"", "1"}, {"3", "3x"}, {"3", "3"}, {"0", "99999999999999999999"}};
+        const char *home, *away, *formacao_home, *formacao_away, *culpa;
+    } CASOS[] = {{"40", "1", "0", "0", "club"},   {"-1", "2", "0", "0", "club"},
+                 {"abc", "1", "0", "0", "club"},  {"", "1", "0", "0", "club"},
+                 {"3", "3x", "0", "0", "club"},   {"3", "3", "0", "0", "club"},
+                 {"0", "99999999999999999999", "0", "0", "club"},
+                 {"3", "17", "6", "0", "home formation"}, {"3", "17", "0", "-1", "away formation"},
+                 {"3", "17", "4-4-2", "0", "home formation"}, {"3", "17", "1", "", "away formation"}};
     for (const auto& c : CASOS) {
-        SCOPED_TRACE(std::string(c.home) + " v " + c.away);
+        SCOPED_TRACE(std::string(c.home) + " v " + c.away + ", formations " + c.formacao_home + " and " +
+                     c.formacao_away);
         std::ostringstream saida, erros;
-        EXPECT_NE(gerador::trocar_partida(raiz.string(), c.home, c.away, saida, erros), 0);
+        EXPECT_NE(gerador::trocar_partida(raiz.string(), c.home, c.away, c.formacao_home, c.formacao_away, saida, erros),
+                  0);
         EXPECT_NE(erros.str().find("not changed"), std::string::npos) << erros.str();
-        EXPECT_NE(erros.str().find("club"), std::string::npos) << erros.str();
+        EXPECT_NE(erros.str().find(c.culpa), std::string::npos) << erros.str();
         EXPECT_EQ(ler_bytes(lista), antes);
         EXPECT_FALSE(fs::exists(raiz / "data/config/lista.txt.bak"));
+    }
+}
+
+// The fixture carries the formations asked for, and each side's starters stand in
+// their shape's lines by their playing line.
+TEST_F(GeradorArvore, FixtureCarriesTheFormationsAndFieldsTheirLines) {
+    gerador::gerar_arvore(raiz.string());
+    std::ostringstream saida, erros;
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "3", "17", "4", "5", saida, erros), 0) << erros.str();
+    EXPECT_NE(saida.str().find("(home, 5-3-2)"), std::string::npos) << saida.str();
+    EXPECT_NE(saida.str().find("(away, 4-5-1)"), std::string::npos) << saida.str();
+    const std::vector<int> v = ler_numeros(raiz / "data/config/lista.txt");
+    const auto jog = ler_tokens(raiz / "data/config/jogadores.txt");
+    ASSERT_GE(v.size(), 8u);
+    EXPECT_EQ(v[2], 4);
+    EXPECT_EQ(v[3], 5);
+    // Home's ten starters follow its keepers, away's its keepers after home's squad.
+    const size_t home = 8 + v[4], away = 8 + v[4] + v[6] + v[5];
+    auto linha = [&](int cod) { return std::stoi(jog[(cod - 1) * 22 + 20]); };
+    const int esperado_home[10] = {0, 0, 0, 0, 0, 1, 1, 1, 2, 2};
+    const int esperado_away[10] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2};
+    for (int s = 0; s < 10; ++s) {
+        EXPECT_EQ(linha(v[home + s]), esperado_home[s]) << "home slot " << s;
+        EXPECT_EQ(linha(v[away + s]), esperado_away[s]) << "away slot " << s;
     }
 }
 
@@ -105,15 +136,13 @@ TEST_F(GeradorArvore, FixtureKeepsTheOldListAndFieldsTheTwoClubsOwnPlayers) {
     const fs::path lista = raiz / "data/config/lista.txt";
     const std::string antes = ler_bytes(lista);
     std::ostringstream saida, erros;
-    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "3", "17", saida, erros), 0) << erros.str();
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "3", "17", "0", "0", saida, erros), 0) << erros.str();
     EXPECT_EQ(ler_bytes(raiz / "data/config/lista.txt.bak"), antes);
 
-    const auto t = ler_tokens(lista);
+    const std::vector<int> v = ler_numeros(lista);
     const auto times = ler_tokens(raiz / "data/config/times.txt");
     const auto jog = ler_tokens(raiz / "data/config/jogadores.txt");
     const auto gol = ler_tokens(raiz / "data/config/goleiros.txt");
-    std::vector<int> v;
-    for (const auto& w : t) v.push_back(std::stoi(w));
     ASSERT_GE(v.size(), 8u);
     EXPECT_EQ(v[0], 3);
     EXPECT_EQ(v[1], 17);
@@ -127,7 +156,7 @@ TEST_F(GeradorArvore, FixtureKeepsTheOldListAndFieldsTheTwoClubsOwnPlayers) {
 
     // A second change keeps the first new fixture as the copy.
     const std::string primeira = ler_bytes(lista);
-    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "5", "6", saida, erros), 0) << erros.str();
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "5", "6", "0", "0", saida, erros), 0) << erros.str();
     EXPECT_EQ(ler_bytes(raiz / "data/config/lista.txt.bak"), primeira);
 }
 

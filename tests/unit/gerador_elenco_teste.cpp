@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "data/formacao.h"
 #include "elenco.h"
 
 namespace gerador {
@@ -65,6 +66,30 @@ const caso_empate EMPATES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Empates, GeradorElenco, ::testing::ValuesIn(EMPATES),
                          [](const ::testing::TestParamInfo<caso_empate>& i) { return std::string(i.param.nome); });
+
+// Each formation's ten take their slots line by line, as many of each line as the
+// shape has, the best of the line first.
+TEST(GeradorEscalacao, EveryFormationFieldsItsLinesInSlotOrder) {
+    // Seven of each line, rated so that a line's best is its first listed.
+    std::vector<jogo::jogadores> elenco = clube({{170, 160, 150, 140, 130, 120, 110},
+                                                 {171, 161, 151, 141, 131, 121, 111},
+                                                 {172, 162, 152, 142, 132, 122, 112}});
+    std::vector<atleta> linha, goleiros = {{900, 6, 0, 100}};
+    for (const jogo::jogadores& j : elenco) linha.push_back(atleta_de(j));
+    auto posicao = [&](int cod) { return elenco[cod - 101].posicao; };
+    for (int f = 0; f < jogo::NUM_FORMACOES; ++f) {
+        SCOPED_TRACE(jogo::nome_da_formacao(f));
+        const escalacao e = escalar(6, linha, goleiros, f);
+        const int(&linhas)[3] = jogo::linhas_da_formacao(f);
+        ASSERT_EQ(linhas[0] + linhas[1] + linhas[2], 10);
+        int slot = 0;
+        for (int l = 0; l < 3; ++l)
+            for (int k = 0; k < linhas[l]; ++k, ++slot) {
+                EXPECT_EQ(posicao(e.linha[slot]), l) << "slot " << slot;
+                EXPECT_EQ(e.linha[slot], 101 + 7 * l + k) << "slot " << slot << ": not the line's next best";
+            }
+    }
+}
 
 TEST(GeradorOrdem, TheBestComeFirstAndEqualsKeepTheirListedOrder) {
     std::vector<atleta> v = {{1, 0, 0, 50}, {2, 0, 0, 50}, {3, 0, 0, 60}, {4, 0, 0, 50}, {5, 0, 0, 60}};

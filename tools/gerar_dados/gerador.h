@@ -13,10 +13,11 @@ namespace gerador {
 std::vector<std::string> gerar_arvore(const std::string& raiz);
 
 // Rewrites raiz/data/config/lista.txt with the squads of the clubs at the given
-// indices, read from the league files, after copying the old fixture to lista.txt.bak.
-// On a bad index or unreadable league it explains why on erros, changes nothing
-// and returns non-zero.
+// indices, read from the league files, each side's eleven picked to fit its formation
+// (0..5), after copying the old fixture to lista.txt.bak. On a bad index or formation
+// or an unreadable league it explains why on erros, changes nothing and returns non-zero.
 int trocar_partida(const std::string& raiz, const std::string& home, const std::string& away,
-                   std::ostream& saida, std::ostream& erros);
+                   const std::string& formacao_home, const std::string& formacao_away, std::ostream& saida,
+                   std::ostream& erros);
 
 }  // namespace gerador

@@ -9,11 +9,15 @@
 
 int main(int argc, char** argv) {
     try {
-        if (argc == 4 && std::string(argv[1]) == "--fixture")
-            return gerador::trocar_partida(".", argv[2], argv[3], std::cout, std::cerr);
+        if ((argc == 4 || argc == 6) && std::string(argv[1]) == "--fixture")
+            return gerador::trocar_partida(".", argv[2], argv[3], argc == 6 ? argv[4] : "0", argc == 6 ? argv[5] : "0",
+                                           std::cout, std::cerr);
         if (argc != 1) {
             std::cerr << "usage: gerar_dados                           make the missing files under ./data\n"
-                         "       gerar_dados --fixture HOME AWAY      the day's match between clubs HOME and AWAY (0..39)\n";
+                         "       gerar_dados --fixture HOME AWAY [FORMATION_HOME FORMATION_AWAY]\n"
+                         "                                           the day's match between clubs HOME and AWAY (0..39),\n"
+                         "                                           in formations 0..5 (0 3-4-3, 1 4-4-2, 2 4-3-3,\n"
+                         "                                           3 3-5-2, 4 5-3-2, 5 4-5-1; 0 when left out)\n";
             return 2;
         }
         for (const std::string& feito : gerador::gerar_arvore(".")) std::cout << feito << '\n';

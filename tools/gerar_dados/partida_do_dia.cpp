@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "data/carregar.h"
+#include "data/formacao.h"
 #include "data/formato.h"
 #include "data/leitura.h"
 #include "elenco.h"
@@ -23,16 +24,24 @@ struct erro_partida : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-int indice_clube(const std::string& texto, const char* lado) {
-    const jogo::faixa f = jogo::FAIXA_CLUBE;
+int numero(const std::string& texto, jogo::faixa f, const std::string& o_que, const char* explicacao) {
     char* fim = nullptr;
     errno = 0;
     const long v = texto.empty() ? -1 : std::strtol(texto.c_str(), &fim, 10);
     if (texto.empty() || errno != 0 || *fim != '\0' || v < f.minimo || v > f.maximo)
-        throw erro_partida(std::string("bad ") + lado + " club index '" + texto + "': give a number from " +
-                           std::to_string(f.minimo) + " to " + std::to_string(f.maximo) +
-                           " (the club's line in times.txt, counting from 0)");
+        throw erro_partida("bad " + o_que + " '" + texto + "': give a number from " + std::to_string(f.minimo) +
+                           " to " + std::to_string(f.maximo) + explicacao);
     return static_cast<int>(v);
+}
+
+int indice_clube(const std::string& texto, const char* lado) {
+    return numero(texto, jogo::FAIXA_CLUBE, std::string(lado) + " club index",
+                  " (the club's line in times.txt, counting from 0)");
+}
+
+int formacao(const std::string& texto, const char* lado) {
+    return numero(texto, jogo::FAIXA_FORMACAO, std::string(lado) + " formation",
+                  " (0 3-4-3, 1 4-4-2, 2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1)");
 }
 
 // The clubs, players and keepers as the match would read them, into the game's tables.
@@ -43,12 +52,12 @@ void ler_liga(const std::string& raiz) {
     jogo::ler_goleiros(jogo::arquivo_config(raiz, jogo::ARQUIVO_GOLEIROS));
 }
 
-escalacao elenco(int clube) {
+escalacao elenco(int clube, int formacao) {
     std::vector<atleta> linha, goleiros;
     for (const jogo::jogadores& j : jogo::jogador) linha.push_back(atleta_de(j));
     for (const jogo::goleiros& g : jogo::goleiro) goleiros.push_back(atleta_de(g));
     try {
-        return escalar(jogo::equipe[clube].cod, linha, goleiros);
+        return escalar(jogo::equipe[clube].cod, linha, goleiros, formacao);
     } catch (const std::runtime_error& e) {
         throw erro_partida("club " + std::to_string(clube) + " (" + jogo::equipe[clube].nome + ") " + e.what());
     }
@@ -57,12 +66,15 @@ escalacao elenco(int clube) {
 }  // namespace
 
 int trocar_partida(const std::string& raiz, const std::string& home, const std::string& away,
-                   std::ostream& saida, std::ostream& erros) {
+                   const std::string& formacao_home, const std::string& formacao_away, std::ostream& saida,
+                   std::ostream& erros) {
     try {
         const int casa = indice_clube(home, "home"), fora = indice_clube(away, "away");
         if (casa == fora) throw erro_partida("the home and away clubs are both " + home + "; pick two different clubs");
+        const int tat_casa = formacao(formacao_home, "home"), tat_fora = formacao(formacao_away, "away");
         ler_liga(raiz);
-        const std::string nova = texto_partida(partida(casa, fora, elenco(casa), elenco(fora)));
+        const std::string nova =
+            texto_partida(partida(casa, fora, elenco(casa, tat_casa), elenco(fora, tat_fora), tat_casa, tat_fora));
 
         // Only now that the new fixture is ready is anything on disk touched.
         const fs::path cfg = fs::path(raiz) / "data" / "config";
@@ -78,8 +90,9 @@ int trocar_partida(const std::string& raiz, const std::string& home, const std::
             if (!f) throw erro_partida("cannot write " + provisorio.string());
         }
         fs::rename(provisorio, lista);
-        saida << "wrote " << lista.string() << ": " << jogo::equipe[casa].nome << " (home) against "
-              << jogo::equipe[fora].nome << " (away)\n";
+        saida << "wrote " << lista.string() << ": " << jogo::equipe[casa].nome << " (home, "
+              << jogo::nome_da_formacao(tat_casa) << ") against " << jogo::equipe[fora].nome << " (away, "
+              << jogo::nome_da_formacao(tat_fora) << ")\n";
         return 0;
     } catch (const std::exception& e) {
         erros << "gerar_dados --fixture: " << e.what() << "; the fixture was not changed\n";

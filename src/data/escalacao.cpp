@@ -1,0 +1,82 @@
+// Choosing a club's eleven for a match, in one order.
+#include "data/escalacao.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "core/estado.h"
+#include "data/formacao.h"
+#include "data/tabelas.h"
+
+namespace jogo {
+
+atleta atleta_de(const jogadores& j) { return {j.cod, j.codtime, j.posicao, j.velocidade + j.finta + j.desarme}; }
+
+atleta atleta_de(const goleiros& g) { return {g.cod, g.codtime, 0, g.defesa + g.reflexo}; }
+
+void ordenar(std::vector<atleta>& atletas) {
+    std::stable_sort(atletas.begin(), atletas.end(), [](const atleta& a, const atleta& b) { return a.nota > b.nota; });
+}
+
+escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vector<atleta>& goleiros, int formacao) {
+    std::vector<atleta> meus;
+    for (const atleta& a : linha)
+        if (a.codtime == codtime) meus.push_back(a);
+    std::vector<atleta> gols;
+    for (const atleta& g : goleiros)
+        if (g.codtime == codtime) gols.push_back(g);
+    if (gols.empty()) throw std::runtime_error("has no goalkeeper in goleiros.txt");
+    if (meus.size() < 10)
+        throw std::runtime_error("has only " + std::to_string(meus.size()) +
+                                 " outfield players in jogadores.txt; a side needs ten");
+
+    escalacao e;
+    ordenar(gols);
+    for (size_t i = 0; i < gols.size() && i < MAX_ELENCO_GOL; ++i) e.goleiros.push_back(gols[i].cod);
+
+    // The best of each line take that line's slots; a line short of players is made
+    // up afterwards from the best of the others, so there are always ten starters.
+    ordenar(meus);
+    std::vector<bool> usado(meus.size(), false);
+    std::vector<int> titulares;
+    for (int l = 0; l < 3; ++l) {
+        int vagas = linhas_da_formacao(formacao)[l];
+        for (size_t i = 0; i < meus.size() && vagas > 0; ++i)
+            if (!usado[i] && meus[i].posicao == l) {
+                usado[i] = true;
+                titulares.push_back(meus[i].cod);
+                --vagas;
+            }
+    }
+    for (size_t i = 0; i < meus.size() && titulares.size() < 10; ++i)
+        if (!usado[i]) {
+            usado[i] = true;
+            titulares.push_back(meus[i].cod);
+        }
+    e.linha = titulares;
+    for (size_t i = 0; i < meus.size() && e.linha.size() < MAX_ELENCO_LINHA; ++i)
+        if (!usado[i]) e.linha.push_back(meus[i].cod);
+    return e;
+}
+
+void escalar_lado(int lado, int formacao) {
+    jogadores* elenco = lado == 0 ? jogadorhome : jogadoraway;
+    const int n = lado == 0 ? num_jog_home : num_jog_away;
+    (lado == 0 ? tat_home : tat_away) = formacao;
+    // The squad as one club: the fixture's players are the side's, whatever club
+    // their records name.
+    std::vector<atleta> linha;
+    for (int i = 0; i < n; ++i) {
+        atleta a = atleta_de(elenco[i]);
+        a.codtime = 0;
+        linha.push_back(a);
+    }
+    if (n < 10) return;  // too few to choose from: the fixture's order stands
+    const escalacao e = escalar(0, linha, {{0, 0, 0, 0}}, formacao);
+    std::vector<jogadores> antes(elenco, elenco + n);
+    for (int i = 0; i < n; ++i)
+        elenco[i] = *std::find_if(antes.begin(), antes.end(), [&](const jogadores& j) { return j.cod == e.linha[i]; });
+}
+
+}  // namespace jogo
