@@ -1,0 +1,30 @@
+// Where the 22 bodies stand at the first half's kick-off, the home side in formation
+// argv[1] and the away side in argv[2], as the game lines them up: one "x y" a line,
+// the home keeper, home 0..9, the away keeper, away 0..9 (a body's top-left corner).
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/estado.h"
+#include "data/formacao.h"
+#include "data/tabelas.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: alvos_da_saida HOME_FORMATION AWAY_FORMATION\n");
+        return 2;
+    }
+    jogo::zerar();
+    jogo::tat_home = std::atoi(argv[1]);
+    jogo::tat_away = std::atoi(argv[2]);
+    if (jogo::tat_home < 0 || jogo::tat_home >= jogo::NUM_FORMACOES || jogo::tat_away < 0 ||
+        jogo::tat_away >= jogo::NUM_FORMACOES) {
+        std::fprintf(stderr, "alvos_da_saida: formations are 0 to %d\n", jogo::NUM_FORMACOES - 1);
+        return 2;
+    }
+    jogo::posiciona();
+    std::printf("%d %d\n", jogo::posx, jogo::posy);
+    for (const auto& p : jogo::poshome) std::printf("%d %d\n", p[0], p[1]);
+    std::printf("%d %d\n", jogo::pox, jogo::poy);
+    for (const auto& p : jogo::posaway) std::printf("%d %d\n", p[0], p[1]);
+    return 0;
+}
