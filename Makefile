@@ -9,11 +9,12 @@ run: deps build data
 
 # The release build runs what needs the real program or many matches: the end-to-end
 # tests, the package, and the sweeps over many seeds. Every unit and headless test runs
-# once, in the sanitizer build (the sweeps there play a few matches). The whole-match
-# end to end runs beside all the rest (see the script).
-VARREDURAS = ^(e2e|pacote)[.]|^PartidasInteiras[.]|^ReplayGuarda[.]EveryGoal
+# once, in the sanitizer build (the sweeps there play a few matches). They all run side
+# by side (see the script).
+NA_TELA = ^(e2e|pacote)[.]
+VARREDURAS = ^PartidasInteiras[.]|^ReplayGuarda[.]EveryGoal
 test: deps-test build-tests data
-	./scripts/testar.sh $(BUILD) $(JOBS) '$(VARREDURAS)'
+	./scripts/testar.sh $(BUILD) $(JOBS) '$(NA_TELA)' '$(VARREDURAS)'
 
 # The unit and headless tests under the address and undefined-behaviour sanitizers.
 test-sanitizers: build-sanitizers run-sanitizers

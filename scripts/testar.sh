@@ -2,29 +2,32 @@
 # make test, after the release build: every test, in two builds, in about the time the
 # builds and the whole-match end to end take.
 #
-# That test plays 90 match minutes on the real clock (about six minutes whatever the
-# machine), so it starts first and everything else runs beside it: the other end-to-end
-# tests, the package and the sweeps in the release build, with the sanitizer build
-# beside those (the end-to-end tests mostly wait on the screen), then the sanitizer
-# build's unit and headless tests. The rest runs at the lowest priority, because the
-# program rightly switches its replays off for good when it is starved below 40 frames
-# a second, and the test counts a replay for every goal. Its output is shown when it ends.
+# The whole-match end to end plays 90 match minutes on the real clock (about six
+# minutes whatever the machine), so it starts first and everything else runs beside it:
+#   - the other end-to-end tests and the package, which mostly wait on the screen;
+#   - at the lowest priority, the many-seed sweeps of the release build, and the
+#     sanitizer build, then its unit and headless tests.
+# The programs on screen keep normal priority: their frames pace the game, so a starved
+# one walks its players on too slowly for the kick-off, and below 40 frames a second it
+# rightly switches its replays off for good, while the whole match counts a replay for
+# every goal. The output of what ran in the background is shown when it ends.
 #
-# usage: scripts/testar.sh BUILD_DIR JOBS RELEASE_TESTS_REGEX
+# usage: scripts/testar.sh BUILD_DIR JOBS E2E_REGEX SWEEPS_REGEX
 set -uo pipefail
 cd "$(dirname "$0")/.."
-BUILD=$1 JOBS=$2 LIBERADOS=$3
+BUILD=$1 JOBS=$2 NA_TELA=$3 VARREDURAS=$4
 
 INTEIRA="^e2e[.]partida_inteira\$"
 (cd "$BUILD" && exec ctest --output-on-failure -R "$INTEIRA") > "$BUILD/partida_inteira.log" 2>&1 &
 INTEIRA_PID=$!
+(cd "$BUILD" && exec ctest --output-on-failure -j"$JOBS" -R "$NA_TELA" -E "$INTEIRA") > "$BUILD/na_tela.log" 2>&1 &
+NA_TELA_PID=$!
 nice -n 19 make --no-print-directory build-sanitizers JOBS="$JOBS" > "$BUILD/build-asan.log" 2>&1 &
 ASAN_PID=$!
-trap 'kill "$INTEIRA_PID" "$ASAN_PID" 2>/dev/null' INT TERM
+trap 'kill "$INTEIRA_PID" "$NA_TELA_PID" "$ASAN_PID" 2>/dev/null' INT TERM
 
 falhas=()
-(cd "$BUILD" && exec nice -n 19 ctest --output-on-failure -j"$JOBS" -R "$LIBERADOS" -E "$INTEIRA") ||
-  falhas+=("release tests")
+(cd "$BUILD" && exec nice -n 19 ctest --output-on-failure -j"$JOBS" -R "$VARREDURAS") || falhas+=("release sweeps")
 
 echo "== the sanitizer build (started beside the release tests) =="
 if wait "$ASAN_PID"; then
@@ -35,7 +38,10 @@ else
   falhas+=("sanitizer build")
 fi
 
-echo "== the whole match (started with the others), waiting for it to end =="
+echo "== the end-to-end tests and the package (started with the others) =="
+wait "$NA_TELA_PID" || falhas+=("end-to-end tests")
+cat "$BUILD/na_tela.log"
+echo "== the whole match (started with the others) =="
 wait "$INTEIRA_PID" || falhas+=("e2e.partida_inteira")
 cat "$BUILD/partida_inteira.log"
 
