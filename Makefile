@@ -11,8 +11,8 @@ run: deps build data
 # tests, the package, and the sweeps over many seeds. Every unit and headless test runs
 # once, in the sanitizer build (the sweeps there play a few matches). They all run side
 # by side (see the script).
-NA_TELA = ^(e2e|pacote)[.]
-VARREDURAS = ^PartidasInteiras[.]|^ReplayGuarda[.]EveryGoal
+NA_TELA = ^e2e[.]
+VARREDURAS = ^pacote[.]|^PartidasInteiras[.]|^ReplayGuarda[.]EveryGoal
 test: deps-test build-tests data
 	./scripts/testar.sh $(BUILD) $(JOBS) '$(NA_TELA)' '$(VARREDURAS)'
 

@@ -4,9 +4,9 @@
 #
 # The whole-match end to end plays 90 match minutes on the real clock (about six
 # minutes whatever the machine), so it starts first and everything else runs beside it:
-#   - the other end-to-end tests and the package, which mostly wait on the screen;
-#   - at the lowest priority, the many-seed sweeps of the release build, and the
-#     sanitizer build, then its unit and headless tests.
+#   - the other end-to-end tests, which mostly wait on the screen;
+#   - at the lowest priority, the package and the many-seed sweeps of the release
+#     build, and the sanitizer build, then its unit and headless tests.
 # The programs on screen keep normal priority: their frames pace the game, so a starved
 # one walks its players on too slowly for the kick-off, and below 40 frames a second it
 # rightly switches its replays off for good, while the whole match counts a replay for
@@ -27,7 +27,7 @@ ASAN_PID=$!
 trap 'kill "$INTEIRA_PID" "$NA_TELA_PID" "$ASAN_PID" 2>/dev/null' INT TERM
 
 falhas=()
-(cd "$BUILD" && exec nice -n 19 ctest --output-on-failure -j"$JOBS" -R "$VARREDURAS") || falhas+=("release sweeps")
+(cd "$BUILD" && exec nice -n 19 ctest --output-on-failure -j"$JOBS" -R "$VARREDURAS") || falhas+=("package and release sweeps")
 
 echo "== the sanitizer build (started beside the release tests) =="
 if wait "$ASAN_PID"; then
@@ -38,7 +38,7 @@ else
   falhas+=("sanitizer build")
 fi
 
-echo "== the end-to-end tests and the package (started with the others) =="
+echo "== the end-to-end tests (started with the others) =="
 wait "$NA_TELA_PID" || falhas+=("end-to-end tests")
 cat "$BUILD/na_tela.log"
 echo "== the whole match (started with the others) =="
