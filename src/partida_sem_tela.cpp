@@ -11,16 +11,18 @@
 
 namespace jogo {
 
-void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar, const int* formacoes) {
+void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar, const int* formacoes,
+                    const partida_do_dia* partida) {
     allegro_sem_tela();
     p.soltar_teclas();
     estado_inicial();
-    tabelas_zerar();
+    // A fixture from memory plays over the league already read.
+    if (!partida) tabelas_zerar();
     quadro_desenha = desenhar;
     apito_final = false;
     std::srand(semente);
     plat = &p;
-    preparar_partida(desenhar, formacoes);
+    preparar_partida(desenhar, formacoes, partida);
 }
 
 void desmontar_partida() {
@@ -36,7 +38,7 @@ constexpr int QUADROS_MAXIMOS = 2000000;
 resultado_partida jogar_sem_tela(const opcoes_partida& o) {
     plataforma_virtual p(o.tique_us);
     resultado_partida r;
-    montar_partida(p, o.semente, o.desenhar, o.formacoes);
+    montar_partida(p, o.semente, o.desenhar, o.formacoes, o.partida);
     p.ao_mostrar = o.ao_mostrar;
     anotador a;
     a.comecar();

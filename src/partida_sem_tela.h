@@ -11,11 +11,16 @@
 
 namespace jogo {
 
+struct partida_do_dia;
+
 struct opcoes_partida {
     unsigned semente = 1;
     int tique_us = TIQUE_US;  // the frame clock's step
     bool desenhar = false;    // draw the screen and record the replay as the program does
     int formacoes[2] = {-1, -1};  // home's and away's formation (0..5); -1 plays the fixture's
+    // The fixture to play over the league already read into the tables (ler_liga);
+    // none reads the league and the day's fixture from data/config/.
+    const partida_do_dia* partida = nullptr;
     std::function<void()> apos_quadro;  // runs after every frame (checks, observers)
     std::function<void()> ao_mostrar;   // runs after every picture shown, replay frames included
 };
@@ -32,7 +37,9 @@ struct resultado_partida {
 };
 
 // The program's start-up on platform `p`, headless, from a fixed seed; and its undoing.
-void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar = true, const int* formacoes = nullptr);
+// With `partida`, that fixture is played over the league in the tables.
+void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar = true, const int* formacoes = nullptr,
+                    const partida_do_dia* partida = nullptr);
 void desmontar_partida();
 
 // Plays a complete match; the message boxes are closed as soon as they open.

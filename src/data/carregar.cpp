@@ -15,20 +15,35 @@ arquivo_dados arquivo_config(const std::string& raiz, const char* nome) {
     return {raiz + "/" + relativo, raiz + "/" + relativo};
 }
 
-void carregar_de(const std::string& raiz) {
-    // Squad slots the fixture leaves empty play as zero records, also when a
-    // second league is loaded in the same run.
+namespace {
+
+// A squad player's refusal names the players' file of the league last read.
+arquivo_dados jogadores_lidos;
+
+}  // namespace
+
+void ler_liga(const std::string& raiz) {
+    // Nothing of a league read before survives, also in a run that reads several.
     tabelas_zerar();
     ler_times(arquivo_config(raiz, ARQUIVO_TIMES));
     ler_jogadores(arquivo_config(raiz, ARQUIVO_JOGADORES));
     ler_goleiros(arquivo_config(raiz, ARQUIVO_GOLEIROS));
     ler_estadios(arquivo_config(raiz, ARQUIVO_ESTADIOS));
     ler_player(arquivo_config(raiz, ARQUIVO_PLAYER));
-    ler_lista(arquivo_config(raiz, ARQUIVO_LISTA));
-    conferir_elencos(arquivo_config(raiz, ARQUIVO_JOGADORES));
+    jogadores_lidos = arquivo_config(raiz, ARQUIVO_JOGADORES);
+}
+
+void aplicar_partida(const partida_do_dia& p) {
+    por_elencos(p);
+    conferir_elencos(jogadores_lidos);
     calcular_publico();
     converter_cores();
     resolver_choque_cores();
+}
+
+void carregar_de(const std::string& raiz) {
+    ler_liga(raiz);
+    aplicar_partida(ler_lista(arquivo_config(raiz, ARQUIVO_LISTA)));
 }
 
 void carregar() { carregar_de("."); }

@@ -60,6 +60,41 @@ escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vect
     return e;
 }
 
+escalacao escalar_clube(int clube, int formacao) {
+    std::vector<atleta> linha, gols;
+    for (const jogadores& j : jogador) linha.push_back(atleta_de(j));
+    for (const goleiros& g : goleiro) gols.push_back(atleta_de(g));
+    try {
+        return escalar(equipe[clube].cod, linha, gols, formacao);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("club " + std::to_string(clube) + " (" + equipe[clube].nome + ") " + e.what());
+    }
+}
+
+namespace {
+
+template <std::size_t N>
+int copiar_codigos(int (&destino)[N], const std::vector<int>& codigos) {
+    if (codigos.size() > N) throw std::logic_error("a squad longer than the fixture holds");
+    std::copy(codigos.begin(), codigos.end(), destino);
+    return static_cast<int>(codigos.size());
+}
+
+}  // namespace
+
+partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora, int tat_home, int tat_away) {
+    partida_do_dia p{};
+    p.cod_home = home;
+    p.cod_away = away;
+    p.tat_home = tat_home;
+    p.tat_away = tat_away;
+    p.num_gol_home = copiar_codigos(p.goleirohome, casa.goleiros);
+    p.num_jog_home = copiar_codigos(p.jogadorhome, casa.linha);
+    p.num_gol_away = copiar_codigos(p.goleiroaway, fora.goleiros);
+    p.num_jog_away = copiar_codigos(p.jogadoraway, fora.linha);
+    return p;
+}
+
 void escalar_lado(int lado, int formacao) {
     jogadores* elenco = lado == 0 ? jogadorhome : jogadoraway;
     const int n = lado == 0 ? num_jog_home : num_jog_away;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "data/formato.h"
 #include "structsAllegro.h"
 
 namespace jogo {
@@ -38,6 +39,16 @@ struct escalacao {
 // the club cannot field a side (no keeper, or fewer than ten outfield players).
 escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vector<atleta>& goleiros,
                   int formacao = 0);
+
+// The eleven of the club at index `clube` of the league tables, picked from all the
+// players and keepers read. Throws std::runtime_error naming the club (index and name)
+// when it cannot field a side.
+escalacao escalar_clube(int clube, int formacao = 0);
+
+// The fixture of clubs `home` and `away` (indices into the club table) with these
+// squads, in their formations: what make fixture writes and a season plays.
+partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora, int tat_home = 0,
+                       int tat_away = 0);
 
 // Side `lado` (0 home, 1 away) of the loaded fixture plays in formation `formacao`:
 // its outfield squad is put in the order escalar gives for that shape.

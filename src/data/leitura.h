@@ -5,6 +5,8 @@
 
 namespace jogo {
 
+struct partida_do_dia;
+
 // Where a league file lies under `raiz`, and the name the messages give it.
 struct arquivo_dados {
     std::string caminho;
@@ -17,7 +19,11 @@ void ler_jogadores(const arquivo_dados& a);
 void ler_goleiros(const arquivo_dados& a);
 void ler_estadios(const arquivo_dados& a);
 void ler_player(const arquivo_dados& a);
-void ler_lista(const arquivo_dados& a);
+partida_do_dia ler_lista(const arquivo_dados& a);
+
+// The clubs, formations and squads of fixture `p` into the match set-up; squad
+// slots it leaves empty play as zero records.
+void por_elencos(const partida_do_dia& p);
 
 // The attributes the match steps depend on, for every player of the day's squads.
 void conferir_elencos(const arquivo_dados& jogadores_txt);

@@ -1,4 +1,5 @@
 // Reading of the day's fixture: the two clubs, formations and squads.
+#include <cstring>
 #include <string>
 
 #include "core/estado.h"
@@ -33,10 +34,19 @@ void conferir_jogador(const arquivo_dados& a, const jogadores& j, int cod) {
 
 }  // namespace
 
-void ler_lista(const arquivo_dados& a) {
+partida_do_dia ler_lista(const arquivo_dados& a) {
     leitor l(a.caminho, a.exibido);
-    lida = partida_do_dia{};
-    campos(lida, l);
+    partida_do_dia p{};
+    campos(p, l);
+    return p;
+}
+
+void por_elencos(const partida_do_dia& p) {
+    lida = p;
+    std::memset(jogadorhome, 0, sizeof jogadorhome);
+    std::memset(goleirohome, 0, sizeof goleirohome);
+    std::memset(jogadoraway, 0, sizeof jogadoraway);
+    std::memset(goleiroaway, 0, sizeof goleiroaway);
     cod_home = lida.cod_home;
     cod_away = lida.cod_away;
     tat_home = lida.tat_home;

@@ -16,9 +16,12 @@ namespace jogo {
 // The data comes before the assets (crest paths and shirt colours come from it),
 // the line-up before the shirts, and the timers last, so that no counter runs
 // while the match is still being built.
-void preparar_partida(bool desenhar, const int* formacoes) {
+void preparar_partida(bool desenhar, const int* formacoes, const partida_do_dia* partida) {
     zerar();
-    carregar();
+    if (partida)
+        aplicar_partida(*partida);
+    else
+        carregar();
     for (int lado = 0; formacoes && lado < 2; ++lado)
         if (formacoes[lado] >= 0) escalar_lado(lado, formacoes[lado]);
     if (desenhar) carregar_recursos();

@@ -3,6 +3,8 @@
 
 namespace jogo {
 
+struct partida_do_dia;
+
 // Reads the league, loads the pictures and samples, lines the sides up, paints the
 // shirts, installs the timers on the platform and plays the half-start sound.
 // Throws on broken data or a missing asset. A match that draws nothing (headless)
@@ -10,7 +12,9 @@ namespace jogo {
 // only the league's reading.
 // `formacoes`, when given, are the formations the home and away sides play in instead
 // of the fixture's (-1 keeps a side's): that side is lined up again for its shape.
-void preparar_partida(bool desenhar = true, const int* formacoes = nullptr);
+// `partida`, when given, is the fixture to play over the league already in the tables
+// (ler_liga) instead of reading the league and the day's fixture.
+void preparar_partida(bool desenhar = true, const int* formacoes = nullptr, const partida_do_dia* partida = nullptr);
 
 // Frees every picture and sample (the program leaves that to its exit; tests that
 // start several matches in one run call it).

@@ -1,8 +1,7 @@
-// Shirt numbers and the day's fixture of the default league.
+// Shirt numbers of the default league.
 #include "elenco.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace gerador {
 
@@ -12,13 +11,6 @@ namespace {
 constexpr int CAMISAS_POR_LINHA[3] = {3, 4, 3};
 constexpr int PRIMEIRA_CAMISA_DA_LINHA[3] = {2, 5, 9};
 constexpr int PRIMEIRA_CAMISA_RESERVA = 13;
-
-template <std::size_t N>
-int copiar_codigos(int (&destino)[N], const std::vector<int>& codigos) {
-    if (codigos.size() > N) throw std::logic_error("a squad longer than the fixture holds");
-    std::copy(codigos.begin(), codigos.end(), destino);
-    return static_cast<int>(codigos.size());
-}
 
 }  // namespace
 
@@ -38,20 +30,6 @@ void numerar(std::vector<jogo::jogadores>& elenco) {
                 ++k;
             }
     }
-}
-
-jogo::partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora, int tat_home,
-                             int tat_away) {
-    jogo::partida_do_dia p{};
-    p.cod_home = home;
-    p.cod_away = away;
-    p.tat_home = tat_home;
-    p.tat_away = tat_away;
-    p.num_gol_home = copiar_codigos(p.goleirohome, casa.goleiros);
-    p.num_jog_home = copiar_codigos(p.jogadorhome, casa.linha);
-    p.num_gol_away = copiar_codigos(p.goleiroaway, fora.goleiros);
-    p.num_jog_away = copiar_codigos(p.jogadoraway, fora.linha);
-    return p;
 }
 
 }  // namespace gerador

@@ -53,13 +53,10 @@ void ler_liga(const std::string& raiz) {
 }
 
 escalacao elenco(int clube, int formacao) {
-    std::vector<atleta> linha, goleiros;
-    for (const jogo::jogadores& j : jogo::jogador) linha.push_back(atleta_de(j));
-    for (const jogo::goleiros& g : jogo::goleiro) goleiros.push_back(atleta_de(g));
     try {
-        return escalar(jogo::equipe[clube].cod, linha, goleiros, formacao);
+        return jogo::escalar_clube(clube, formacao);
     } catch (const std::runtime_error& e) {
-        throw erro_partida("club " + std::to_string(clube) + " (" + jogo::equipe[clube].nome + ") " + e.what());
+        throw erro_partida(e.what());
     }
 }
 
