@@ -1,7 +1,11 @@
 // The match engine: start-up, then one frame after another until Escape or full time.
-// At full time one JSON line with the result goes to standard output.
+// At full time one JSON line with the result goes to standard output. A season of a
+// division plays headless, match after match, in worker processes.
 #include <allegro.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +22,15 @@
 #include "present/iniciar.h"
 #include "present/plataforma_allegro.h"
 #include "quadro.h"
+#include "temporada.h"
 
 namespace {
 
 const char USO[] =
     "usage: partida [-C DIR] [--sem-tela] [--semente N]\n"
+    "       partida [-C DIR] --temporada [--divisao D] [--semente N] [-j N]\n"
+    "       partida [-C DIR] --temporadas K [--divisao D] [--semente N] [-j N]\n"
+    "       partida --juntar < projections\n"
     "Plays the day's match of the league in data/config/ and prints the result\n"
     "as one JSON line at full time. The league is read from data/ in the working\n"
     "directory or, where there is none, from the default league installed with\n"
@@ -32,18 +40,61 @@ const char USO[] =
     "  --sem-tela    play without a window, as fast as the machine goes\n"
     "  --semente N   seed of the match's random draws (headless, the same seed\n"
     "                and data give the same match)\n"
+    "  --temporada   play division D's season headless: a double round robin,\n"
+    "                every club at home and away to every other, the second half\n"
+    "                the first with home and away swapped; each club fields its\n"
+    "                best eleven in formation 0, as make fixture picks it. Prints\n"
+    "                each match's result line in the order played, with\n"
+    "                \"rodada\" (round) and \"semente\" (that match's seed, which\n"
+    "                --sem-tela --semente plays again) first, then one line\n"
+    "                {\"tabela\":[...]}: per club posicao, clube, jogos, vitorias,\n"
+    "                empates, derrotas, gols_pro, gols_contra, saldo, pontos.\n"
+    "                Three points a win, one a draw; ordered by points, then goal\n"
+    "                difference, then goals scored, then name. The table is\n"
+    "                also shown as text on stderr, with a progress bar on a\n"
+    "                terminal. The same seed gives the same output for any -j.\n"
+    "  --temporadas K  K seasons from seeds N, N+1, ...: each season's table line\n"
+    "                (no match lines), then one line {\"projecao\":...}: per club\n"
+    "                titles, top four, bottom four, sums of points and positions\n"
+    "                over the seasons, with the shares and means they give\n"
+    "  --divisao D   the division played (field divisao of times.txt), default 1\n"
+    "  -j N          matches played at once, each in a process of its own\n"
+    "                (default: the number of processors)\n"
+    "  --juntar      read projection lines on stdin (season tables and blank\n"
+    "                lines are passed over) and print their sum as one line\n"
     "  --help        this text\n"
     "Keys: Escape ends the program; keypad + / - fast mode on / off; P pauses\n"
     "and C resumes; R replays the last attack (Enter or Escape ends the replay).\n"
     "Exit status: 0 at full time or on Escape, 1 on broken data or when the\n"
-    "window, sound or timers cannot be set up, 2 on a wrong command line.\n";
+    "window, sound or timers cannot be set up, 2 on a wrong command line. A season\n"
+    "ends with status 1 when a match's process fails, and --juntar on input that is\n"
+    "no projection.\n";
 
 struct opcoes {
     std::string pasta;  // -C
     bool sem_tela = false;
     bool tem_semente = false;
     unsigned semente = 0;
+    bool temporada = false;
+    int temporadas = 0;  // --temporadas K
+    bool juntar = false;
+    int divisao = 1;
+    int processos = 0;  // -j; 0 is one per processor
+    bool tem_divisao = false;
 };
+
+// A whole number from `minimo` to `maximo` for `opcao`, or false after saying why.
+bool numero(const char* opcao, const char* texto, unsigned long minimo, unsigned long maximo, unsigned long& n) {
+    char* fim = nullptr;
+    errno = 0;
+    n = std::strtoul(texto, &fim, 10);
+    if (errno || *fim || !*texto || texto[0] == '-' || texto[0] == '+' || n < minimo || n > maximo) {
+        std::fprintf(stderr, "partida: %s takes a whole number from %lu to %lu, not '%s'\n", opcao, minimo, maximo,
+                     texto);
+        return false;
+    }
+    return true;
+}
 
 // False (after saying why) when the command line is not understood.
 bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
@@ -59,22 +110,54 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
         } else if (std::strcmp(argv[i], "--sem-tela") == 0) {
             o.sem_tela = true;
         } else if (std::strcmp(argv[i], "--semente") == 0 && i + 1 < argc) {
-            char* fim = nullptr;
-            errno = 0;
-            const unsigned long n = std::strtoul(argv[++i], &fim, 10);
-            if (errno || *fim || !*argv[i] || argv[i][0] == '-' || n > 0xFFFFFFFFul) {
-                std::fprintf(stderr, "partida: --semente takes a whole number from 0 to 4294967295, not '%s'\n",
-                             argv[i]);
-                return false;
-            }
+            unsigned long n = 0;
+            if (!numero("--semente", argv[++i], 0, 0xFFFFFFFFul, n)) return false;
             o.tem_semente = true;
             o.semente = static_cast<unsigned>(n);
+        } else if (std::strcmp(argv[i], "--temporada") == 0) {
+            o.temporada = true;
+        } else if (std::strcmp(argv[i], "--temporadas") == 0 && i + 1 < argc) {
+            unsigned long n = 0;
+            if (!numero("--temporadas", argv[++i], 1, 1000000, n)) return false;
+            o.temporadas = static_cast<int>(n);
+        } else if (std::strcmp(argv[i], "--divisao") == 0 && i + 1 < argc) {
+            unsigned long n = 0;
+            if (!numero("--divisao", argv[++i], 0, 2147483647ul, n)) return false;
+            o.divisao = static_cast<int>(n);
+            o.tem_divisao = true;
+        } else if (std::strcmp(argv[i], "-j") == 0 && i + 1 < argc) {
+            unsigned long n = 0;
+            if (!numero("-j", argv[++i], 1, 1024, n)) return false;
+            o.processos = static_cast<int>(n);
+        } else if (std::strcmp(argv[i], "--juntar") == 0) {
+            o.juntar = true;
         } else {
             std::fprintf(stderr, "partida: unknown option '%s'\n", argv[i]);
             return false;
         }
     }
+    const bool temporada = o.temporada || o.temporadas > 0;
+    if (o.juntar && (temporada || o.sem_tela || o.tem_semente || !o.pasta.empty())) {
+        std::fprintf(stderr, "partida: --juntar takes no other option\n");
+        return false;
+    }
+    if (!temporada && (o.tem_divisao || o.processos)) {
+        std::fprintf(stderr, "partida: --divisao and -j go with --temporada or --temporadas\n");
+        return false;
+    }
     return true;
+}
+
+int temporada(const opcoes& o) {
+    jogo::opcoes_temporada t;
+    t.divisao = o.divisao;
+    t.semente = o.tem_semente ? o.semente : static_cast<unsigned>(std::time(nullptr));
+    if (!o.tem_semente) std::fprintf(stderr, "partida: seed %u (--semente %u plays it again)\n", t.semente, t.semente);
+    t.temporadas = std::max(1, o.temporadas);
+    t.projetar = o.temporadas > 0;
+    const long processadores = sysconf(_SC_NPROCESSORS_ONLN);
+    t.processos = o.processos ? o.processos : static_cast<int>(std::max(1L, processadores));
+    return jogo::jogar_temporadas(t, stdout, stderr);
 }
 
 int com_janela(const opcoes& o) {
@@ -110,8 +193,10 @@ int main(int argc, char** argv) {
         std::fputs(USO, stdout);
         return 0;
     }
+    if (o.juntar) return jogo::juntar_projecoes(stdin, stdout, stderr);
     try {
         jogo::ir_para_a_liga(o.pasta, jogo::executavel_atual());
+        if (o.temporada || o.temporadas > 0) return temporada(o);
         return o.sem_tela ? sem_tela(o) : com_janela(o);
     } catch (const std::exception& e) {
         // Close the window first, so the message is the last thing the user sees.

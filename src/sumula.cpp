@@ -5,6 +5,7 @@
 
 #include "core/estado.h"
 #include "sim/posse.h"
+#include "data/latin1.h"
 #include "data/tabelas.h"
 
 namespace jogo {
@@ -64,27 +65,6 @@ painel_lado painel_do_lado(int lado) {
 
 namespace {
 
-// A JSON string from 8-bit Latin-1 text.
-std::string texto_json(const char* latin1) {
-    std::string s = "\"";
-    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(latin1); *c; ++c) {
-        if (*c == '"' || *c == '\\') {
-            s += '\\';
-            s += static_cast<char>(*c);
-        } else if (*c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", *c);
-            s += escape;
-        } else if (*c < 0x80) {
-            s += static_cast<char>(*c);
-        } else {
-            s += static_cast<char>(0xC0 | (*c >> 6));
-            s += static_cast<char>(0x80 | (*c & 0x3F));
-        }
-    }
-    return s + "\"";
-}
-
 std::string painel_json(const painel_lado& p) {
     char texto[200];
     std::snprintf(texto, sizeof texto,
@@ -94,6 +74,25 @@ std::string painel_json(const painel_lado& p) {
 }
 
 }  // namespace
+
+std::string texto_json_utf8(const std::string& utf8) {
+    std::string s = "\"";
+    for (const unsigned char c : utf8) {
+        if (c == '"' || c == '\\') {
+            s += '\\';
+            s += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            s += escape;
+        } else {
+            s += static_cast<char>(c);
+        }
+    }
+    return s + "\"";
+}
+
+std::string texto_json(const char* latin1) { return texto_json_utf8(latin1_para_utf8(latin1)); }
 
 std::string sumula_json(const sumula& s) {
     std::string j = "{\"mandante\":" + texto_json(equipe[cod_home].nome) +

@@ -46,6 +46,10 @@ private:
 
 painel_lado painel_do_lado(int lado);
 
+// A JSON string: from 8-bit Latin-1 league text, and from UTF-8.
+std::string texto_json(const char* latin1);
+std::string texto_json_utf8(const std::string& utf8);
+
 // One line of JSON: the clubs, the score, the scorers with their minute and both
 // panels' figures. Names are written as UTF-8.
 std::string sumula_json(const sumula& s);

@@ -69,4 +69,17 @@ bool utf8_para_latin1(const std::string& utf8, std::string& latin1, std::string&
     return true;
 }
 
+std::string latin1_para_utf8(const std::string& latin1) {
+    std::string s;
+    for (const unsigned char c : latin1) {
+        if (c < 0x80) {
+            s += static_cast<char>(c);
+        } else {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return s;
+}
+
 }  // namespace jogo

@@ -16,4 +16,7 @@ bool utf8_nao_ascii(const char* texto, std::size_t n);
 // e.g. "\"€\" (U+20AC)".
 bool utf8_para_latin1(const std::string& utf8, std::string& latin1, std::string& fora);
 
+// Latin-1 text in UTF-8, for what the program prints.
+std::string latin1_para_utf8(const std::string& latin1);
+
 }  // namespace jogo

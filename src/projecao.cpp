@@ -1,0 +1,423 @@
+// The projection of many seasons: counts added season by season and run by run,
+// written as one JSON line and read back from it.
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "sumula.h"
+#include "temporada.h"
+
+namespace jogo {
+
+namespace {
+
+struct erro_projecao : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Top four and bottom four: how the leagues this game plays call the places that matter.
+constexpr int QUATRO = 4;
+
+projecao_clube& clube_de(projecao& p, const std::string& nome) {
+    for (projecao_clube& c : p.clubes)
+        if (c.nome == nome) return c;
+    p.clubes.push_back({});
+    p.clubes.back().nome = nome;
+    return p.clubes.back();
+}
+
+// The order of the written projection: by mean position, then mean points, then name.
+// Counts over the same number of seasons compare as the means do.
+void ordenar(projecao& p) {
+    std::sort(p.clubes.begin(), p.clubes.end(), [](const projecao_clube& a, const projecao_clube& b) {
+        if (a.soma_posicoes != b.soma_posicoes) return a.soma_posicoes < b.soma_posicoes;
+        if (a.soma_pontos != b.soma_pontos) return a.soma_pontos > b.soma_pontos;
+        return a.nome < b.nome;
+    });
+}
+
+double razao(long long a, long long b) { return b ? static_cast<double>(a) / static_cast<double>(b) : 0.0; }
+
+// A JSON value as the projection line needs it: numbers keep their text.
+struct valor_json {
+    enum tipo { nulo, logico, numero, texto, lista, objeto } t = nulo;
+    std::string s;  // a number's text, a string's UTF-8
+    std::vector<valor_json> itens;
+    std::vector<std::pair<std::string, valor_json>> campos;
+
+    const valor_json* campo(const std::string& nome) const {
+        for (const auto& c : campos)
+            if (c.first == nome) return &c.second;
+        return nullptr;
+    }
+};
+
+// A strict reader of one JSON document (RFC 8259); the messages give the column.
+class leitor_json {
+public:
+    explicit leitor_json(const std::string& texto) : s_(texto) {}
+
+    valor_json documento() {
+        valor_json v = valor(0);
+        espacos();
+        if (i_ != s_.size()) falha("text after the end of the JSON value");
+        return v;
+    }
+
+private:
+    [[noreturn]] void falha(const std::string& o_que) const {
+        throw erro_projecao(o_que + " at column " + std::to_string(i_ + 1));
+    }
+    void espacos() {
+        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\r' || s_[i_] == '\n')) ++i_;
+    }
+    bool aceitar(char c) {
+        espacos();
+        if (i_ < s_.size() && s_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    void exigir(char c) {
+        if (!aceitar(c)) falha(std::string("'") + c + "' expected");
+    }
+    void palavra(const char* p) {
+        const std::size_t n = std::strlen(p);
+        if (s_.compare(i_, n, p) != 0) falha("unexpected character");
+        i_ += n;
+    }
+
+    valor_json valor(int profundidade) {
+        if (profundidade > 32) falha("too deeply nested");
+        espacos();
+        if (i_ >= s_.size()) falha("unexpected end of the line");
+        valor_json v;
+        const char c = s_[i_];
+        if (c == '{') {
+            ++i_;
+            v.t = valor_json::objeto;
+            if (aceitar('}')) return v;
+            do {
+                espacos();
+                if (i_ >= s_.size() || s_[i_] != '"') falha("a key in quotes expected");
+                std::string chave = texto();
+                exigir(':');
+                v.campos.emplace_back(std::move(chave), valor(profundidade + 1));
+            } while (aceitar(','));
+            exigir('}');
+        } else if (c == '[') {
+            ++i_;
+            v.t = valor_json::lista;
+            if (aceitar(']')) return v;
+            do v.itens.push_back(valor(profundidade + 1));
+            while (aceitar(','));
+            exigir(']');
+        } else if (c == '"') {
+            v.t = valor_json::texto;
+            v.s = texto();
+        } else if (c == 't' || c == 'f') {
+            v.t = valor_json::logico;
+            palavra(c == 't' ? "true" : "false");
+        } else if (c == 'n') {
+            palavra("null");
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            v.t = valor_json::numero;
+            v.s = numero();
+        } else {
+            falha("unexpected character");
+        }
+        return v;
+    }
+
+    std::string numero() {
+        const std::size_t inicio = i_;
+        auto digitos = [&] {
+            const std::size_t antes = i_;
+            while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') ++i_;
+            if (i_ == antes) falha("a digit expected");
+        };
+        if (s_[i_] == '-') ++i_;
+        if (i_ < s_.size() && s_[i_] == '0')
+            ++i_;
+        else
+            digitos();
+        if (i_ < s_.size() && s_[i_] == '.') {
+            ++i_;
+            digitos();
+        }
+        if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
+            ++i_;
+            if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
+            digitos();
+        }
+        return s_.substr(inicio, i_ - inicio);
+    }
+
+    unsigned hex4() {
+        if (i_ + 4 > s_.size()) falha("four hex digits expected");
+        unsigned u = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char h = s_[i_++];
+            u <<= 4;
+            if (h >= '0' && h <= '9')
+                u |= static_cast<unsigned>(h - '0');
+            else if (h >= 'a' && h <= 'f')
+                u |= static_cast<unsigned>(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F')
+                u |= static_cast<unsigned>(h - 'A' + 10);
+            else
+                falha("four hex digits expected");
+        }
+        return u;
+    }
+
+    static void utf8(std::string& s, unsigned u) {
+        if (u < 0x80) {
+            s += static_cast<char>(u);
+        } else if (u < 0x800) {
+            s += static_cast<char>(0xC0 | (u >> 6));
+            s += static_cast<char>(0x80 | (u & 0x3F));
+        } else if (u < 0x10000) {
+            s += static_cast<char>(0xE0 | (u >> 12));
+            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (u >> 18));
+            s += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+
+    // After "\u": one code point, a surrogate pair taken together.
+    unsigned ponto_de_codigo() {
+        unsigned u = hex4();
+        if (u >= 0xD800 && u < 0xDC00) {
+            if (s_.compare(i_, 2, "\\u") != 0) falha("a lone surrogate in a string");
+            i_ += 2;
+            const unsigned baixo = hex4();
+            if (baixo < 0xDC00 || baixo >= 0xE000) falha("a lone surrogate in a string");
+            return 0x10000 + ((u - 0xD800) << 10) + (baixo - 0xDC00);
+        }
+        if (u >= 0xDC00 && u < 0xE000) falha("a lone surrogate in a string");
+        return u;
+    }
+
+    std::string texto() {
+        ++i_;  // the opening quote
+        std::string s;
+        while (true) {
+            if (i_ >= s_.size()) falha("unterminated string");
+            const unsigned char c = static_cast<unsigned char>(s_[i_++]);
+            if (c == '"') return s;
+            if (c < 0x20) falha("a control character in a string");
+            if (c != '\\') {
+                s += static_cast<char>(c);
+                continue;
+            }
+            if (i_ >= s_.size()) falha("unterminated string");
+            const char e = s_[i_++];
+            if (e == 'u') {
+                utf8(s, ponto_de_codigo());
+                continue;
+            }
+            static const char ESCAPES[] = "\"\\/bfnrt", VALORES[] = "\"\\/\b\f\n\r\t";
+            const char* achado = e ? std::strchr(ESCAPES, e) : nullptr;
+            if (!achado) falha("an unknown escape in a string");
+            s += VALORES[achado - ESCAPES];
+        }
+    }
+
+    const std::string& s_;
+    std::size_t i_ = 0;
+};
+
+const valor_json& exigir_campo(const valor_json& objeto, const std::string& nome, valor_json::tipo t,
+                               const std::string& onde) {
+    const valor_json* v = objeto.campo(nome);
+    if (!v) throw erro_projecao(onde + " has no \"" + nome + "\"");
+    static const char* const TIPOS[] = {"null", "true or false", "a number", "a string", "a list", "an object"};
+    if (v->t != t) throw erro_projecao(onde + ": \"" + nome + "\" is not " + TIPOS[t]);
+    return *v;
+}
+
+long long inteiro(const valor_json& objeto, const std::string& nome, const std::string& onde, long long minimo) {
+    const std::string& s = exigir_campo(objeto, nome, valor_json::numero, onde).s;
+    char* fim = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(s.c_str(), &fim, 10);
+    if (errno || *fim || n < minimo)
+        throw erro_projecao(onde + ": \"" + nome + "\" must be a whole number from " + std::to_string(minimo) +
+                            ", not " + s);
+    return n;
+}
+
+}  // namespace
+
+void somar_temporada(projecao& p, const std::vector<linha_tabela>& tabela) {
+    const int n = static_cast<int>(tabela.size());
+    ++p.temporadas;
+    for (const linha_tabela& l : tabela) {
+        projecao_clube& c = clube_de(p, l.nome);
+        c.titulos += l.posicao == 1;
+        c.quatro_primeiros += l.posicao <= QUATRO;
+        c.quatro_ultimos += l.posicao > n - QUATRO;
+        c.soma_pontos += l.pontos;
+        c.soma_posicoes += l.posicao;
+    }
+    ordenar(p);
+}
+
+void somar(projecao& p, const projecao& outra) {
+    if (p.temporadas == 0) {
+        p = outra;
+        ordenar(p);
+        return;
+    }
+    if (outra.divisao != p.divisao)
+        throw erro_projecao("division " + std::to_string(outra.divisao) + ", where the lines before have division " +
+                            std::to_string(p.divisao));
+    if (outra.clubes.size() != p.clubes.size())
+        throw erro_projecao(std::to_string(outra.clubes.size()) + " clubs, where the lines before have " +
+                            std::to_string(p.clubes.size()));
+    for (const projecao_clube& c : outra.clubes) {
+        auto igual = [&](const projecao_clube& d) { return d.nome == c.nome; };
+        if (std::none_of(p.clubes.begin(), p.clubes.end(), igual))
+            throw erro_projecao("club \"" + c.nome + "\", not among the clubs of the lines before");
+    }
+    p.temporadas += outra.temporadas;
+    for (const projecao_clube& c : outra.clubes) {
+        projecao_clube& d = clube_de(p, c.nome);
+        d.titulos += c.titulos;
+        d.quatro_primeiros += c.quatro_primeiros;
+        d.quatro_ultimos += c.quatro_ultimos;
+        d.soma_pontos += c.soma_pontos;
+        d.soma_posicoes += c.soma_posicoes;
+    }
+    ordenar(p);
+}
+
+std::string projecao_json(const projecao& p) {
+    std::string j = "{\"projecao\":{\"divisao\":" + std::to_string(p.divisao) +
+                    ",\"temporadas\":" + std::to_string(p.temporadas) + ",\"clubes\":[";
+    for (std::size_t i = 0; i < p.clubes.size(); ++i) {
+        const projecao_clube& c = p.clubes[i];
+        char numeros[400];
+        std::snprintf(numeros, sizeof numeros,
+                      ",\"titulos\":%lld,\"quatro_primeiros\":%lld,\"quatro_ultimos\":%lld,\"soma_pontos\":%lld,"
+                      "\"soma_posicoes\":%lld,\"parte_titulos\":%.4f,\"parte_quatro_primeiros\":%.4f,"
+                      "\"parte_quatro_ultimos\":%.4f,\"media_pontos\":%.2f,\"media_posicao\":%.2f}",
+                      c.titulos, c.quatro_primeiros, c.quatro_ultimos, c.soma_pontos, c.soma_posicoes,
+                      razao(c.titulos, p.temporadas), razao(c.quatro_primeiros, p.temporadas),
+                      razao(c.quatro_ultimos, p.temporadas), razao(c.soma_pontos, p.temporadas),
+                      razao(c.soma_posicoes, p.temporadas));
+        if (i) j += ",";
+        j += "{\"clube\":" + texto_json_utf8(c.nome) + numeros;
+    }
+    return j + "]}}";
+}
+
+std::string projecao_texto(const projecao& p) {
+    std::size_t largura = 4;
+    for (const projecao_clube& c : p.clubes) {
+        std::size_t n = 0;
+        for (const unsigned char b : c.nome) n += (b & 0xC0) != 0x80;
+        largura = std::max(largura, n);
+    }
+    char linha[300];
+    std::snprintf(linha, sizeof linha, "%lld season(s) of division %d\n", p.temporadas, p.divisao);
+    std::string t = linha;
+    t += "club" + std::string(largura - 4, ' ');
+    std::snprintf(linha, sizeof linha, "%9s%9s%9s%9s%9s\n", "titles", "top 4", "bottom 4", "points", "position");
+    t += linha;
+    for (const projecao_clube& c : p.clubes) {
+        std::size_t n = 0;
+        for (const unsigned char b : c.nome) n += (b & 0xC0) != 0x80;
+        t += c.nome + std::string(largura - n, ' ');
+        std::snprintf(linha, sizeof linha, "%8.1f%%%8.1f%%%8.1f%%%9.1f%9.1f\n", 100 * razao(c.titulos, p.temporadas),
+                      100 * razao(c.quatro_primeiros, p.temporadas), 100 * razao(c.quatro_ultimos, p.temporadas),
+                      razao(c.soma_pontos, p.temporadas), razao(c.soma_posicoes, p.temporadas));
+        t += linha;
+    }
+    return t;
+}
+
+namespace {
+
+projecao projecao_de(const valor_json& doc) {
+    if (doc.t != valor_json::objeto || doc.campos.size() != 1 || doc.campos[0].first != "projecao")
+        throw erro_projecao("not a projection line ({\"projecao\":{...}})");
+    const valor_json& corpo = exigir_campo(doc, "projecao", valor_json::objeto, "the line");
+    projecao p;
+    const long long divisao = inteiro(corpo, "divisao", "the projection", 0);
+    if (divisao > 2147483647) throw erro_projecao("the projection: \"divisao\" is too large");
+    p.divisao = static_cast<int>(divisao);
+    p.temporadas = inteiro(corpo, "temporadas", "the projection", 1);
+    const valor_json& clubes = exigir_campo(corpo, "clubes", valor_json::lista, "the projection");
+    if (clubes.itens.empty()) throw erro_projecao("the projection has no clubs");
+    const long long n = static_cast<long long>(clubes.itens.size());
+    for (std::size_t i = 0; i < clubes.itens.size(); ++i) {
+        const valor_json& v = clubes.itens[i];
+        const std::string onde = "club " + std::to_string(i + 1) + " of the projection";
+        if (v.t != valor_json::objeto) throw erro_projecao(onde + " is not an object");
+        projecao_clube c;
+        c.nome = exigir_campo(v, "clube", valor_json::texto, onde).s;
+        c.titulos = inteiro(v, "titulos", onde, 0);
+        c.quatro_primeiros = inteiro(v, "quatro_primeiros", onde, 0);
+        c.quatro_ultimos = inteiro(v, "quatro_ultimos", onde, 0);
+        c.soma_pontos = inteiro(v, "soma_pontos", onde, 0);
+        c.soma_posicoes = inteiro(v, "soma_posicoes", onde, 1);
+        // Counts no run of seasons can give are a sign of a damaged line.
+        if (c.titulos > p.temporadas || c.quatro_primeiros > p.temporadas || c.quatro_ultimos > p.temporadas ||
+            c.titulos > c.quatro_primeiros || c.soma_posicoes < p.temporadas || c.soma_posicoes > p.temporadas * n)
+            throw erro_projecao(onde + " (\"" + c.nome + "\") has counts " + std::to_string(p.temporadas) +
+                                " seasons of " + std::to_string(n) + " clubs cannot give");
+        for (const projecao_clube& d : p.clubes)
+            if (d.nome == c.nome) throw erro_projecao("the projection names \"" + c.nome + "\" twice");
+        p.clubes.push_back(c);
+    }
+    ordenar(p);
+    return p;
+}
+
+}  // namespace
+
+projecao ler_projecao(const std::string& linha) { return projecao_de(leitor_json(linha).documento()); }
+
+int juntar_projecoes(std::FILE* entrada, std::FILE* saida, std::FILE* erros) {
+    projecao soma;
+    std::string linha;
+    long long numero = 0;
+    bool fim = false;
+    while (!fim) {
+        linha.clear();
+        int c;
+        while ((c = std::fgetc(entrada)) != EOF && c != '\n') linha += static_cast<char>(c);
+        fim = c == EOF;
+        if (fim && linha.empty()) break;
+        ++numero;
+        if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
+        try {
+            const valor_json doc = leitor_json(linha).documento();
+            // A season's table among the projections (the whole output of --temporadas) is passed over.
+            if (doc.t == valor_json::objeto && doc.campos.size() == 1 && doc.campos[0].first == "tabela" &&
+                doc.campos[0].second.t == valor_json::lista)
+                continue;
+            somar(soma, projecao_de(doc));
+        } catch (const std::exception& e) {
+            std::fprintf(erros, "partida --juntar: line %lld of the input: %s\n", numero, e.what());
+            return 1;
+        }
+    }
+    if (soma.temporadas == 0) {
+        std::fputs("partida --juntar: no projection line on the input\n", erros);
+        return 1;
+    }
+    std::fprintf(saida, "%s\n", projecao_json(soma).c_str());
+    return 0;
+}
+
+}  // namespace jogo

@@ -1,0 +1,302 @@
+// A small division's season played by the real program: the same output for any
+// number of worker processes, the fixture list and the table its matches give, every
+// match the one its printed seed plays alone, projections that add up, and the
+// refusals (broken data before any match, a worker that dies).
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../unit/liga_teste.h"
+#include "data/carregar.h"
+#include "data/escalacao.h"
+#include "escrita.h"
+#include "partida_sem_tela.h"
+#include "temporada.h"
+
+extern char** environ;
+
+namespace jogo {
+namespace {
+
+std::string ler_arquivo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> linhas(const std::string& texto) {
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+}
+
+struct execucao {
+    int status;
+    std::string saida, erros;
+};
+
+// The program as a user runs it, its two streams kept apart.
+execucao rodar(const std::string& pasta, const std::string& argumentos, const std::string& entrada = "") {
+    const std::string saida = pasta + "/saida.txt", erros = pasta + "/erros.txt", in = pasta + "/entrada.txt";
+    std::ofstream(in, std::ios::binary) << entrada;
+    const std::string comando =
+        std::string("'") + PARTIDA_PROGRAMA + "' " + argumentos + " >'" + saida + "' 2>'" + erros + "' <'" + in + "'";
+    const int s = std::system(comando.c_str());
+    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, ler_arquivo(saida), ler_arquivo(erros)};
+}
+
+// Four clubs in division 1 (the rest of the test league is in division 2); the
+// faster players further down the list, so the matches are not all alike.
+void quatro_clubes(liga_teste& liga) {
+    for (int k = 0; k < 4; ++k) liga_teste::trocar_token(liga.times[k], 12, "1");
+    for (int i = 20; i < 100; ++i)
+        liga_teste::trocar_token(liga.jogadores[i], 10, std::to_string(60 + 40 * (i / 20 - 1)));
+    liga.gravar();
+}
+
+struct partida_impressa {
+    int rodada = 0;
+    unsigned semente = 0;
+    std::string mandante, visitante;
+    placar gols{};
+    std::string resultado;  // the line without "rodada" and "semente"
+};
+
+partida_impressa ler_partida(const std::string& linha) {
+    partida_impressa p;
+    char casa[64] = {}, fora[64] = {};
+    int lidos = 0;
+    const int n = std::sscanf(
+        linha.c_str(),
+        "{\"rodada\":%d,\"semente\":%u,%n\"mandante\":\"%63[^\"]\",\"visitante\":\"%63[^\"]\",\"placar\":[%d,%d]",
+        &p.rodada, &p.semente, &lidos, casa, fora, &p.gols.mandante, &p.gols.visitante);
+    EXPECT_EQ(n, 6) << linha;
+    p.mandante = casa;
+    p.visitante = fora;
+    p.resultado = "{" + linha.substr(static_cast<std::size_t>(lidos));
+    return p;
+}
+
+// A live process whose parent is `pai`, or 0.
+pid_t filho_de(pid_t pai) {
+    std::error_code e;
+    for (const auto& d : std::filesystem::directory_iterator("/proc", e)) {
+        const std::string nome = d.path().filename().string();
+        if (nome.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = ler_arquivo(d.path().string() + "/stat");
+        const std::size_t fecha = stat.rfind(')');
+        if (fecha == std::string::npos) continue;
+        char estado = 0;
+        int ppid = 0;
+        if (std::sscanf(stat.c_str() + fecha + 1, " %c %d", &estado, &ppid) == 2 && ppid == pai && estado != 'Z')
+            return static_cast<pid_t>(std::stoi(nome));
+    }
+    return 0;
+}
+
+class TemporadaPequena : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        liga = new liga_teste;
+        quatro_clubes(*liga);
+        um = new execucao(rodar(liga->raiz, "-C '" + liga->raiz + "' --temporada --semente 11 -j 1"));
+        dois = new execucao(rodar(liga->raiz, "-C '" + liga->raiz + "' --temporada --semente 11 -j 2"));
+    }
+    static void TearDownTestSuite() {
+        delete um;
+        delete dois;
+        delete liga;
+    }
+    static liga_teste* liga;
+    static execucao *um, *dois;
+};
+liga_teste* TemporadaPequena::liga = nullptr;
+execucao* TemporadaPequena::um = nullptr;
+execucao* TemporadaPequena::dois = nullptr;
+
+TEST_F(TemporadaPequena, MesmaSaidaComUmOuDoisProcessos) {
+    ASSERT_EQ(um->status, 0) << um->erros;
+    ASSERT_EQ(dois->status, 0) << dois->erros;
+    EXPECT_EQ(um->saida, dois->saida);
+    EXPECT_EQ(linhas(um->saida).size(), 13u) << um->saida;
+    // The final table as text on stderr, and no progress bar off a terminal.
+    EXPECT_NE(um->erros.find("Pts"), std::string::npos) << um->erros;
+    EXPECT_EQ(um->erros.find('\r'), std::string::npos);
+}
+
+TEST_F(TemporadaPequena, PartidasNaOrdemDoCalendarioETabelaDasPartidas) {
+    ASSERT_EQ(um->status, 0) << um->erros;
+    const std::vector<std::string> saida = linhas(um->saida);
+    ASSERT_EQ(saida.size(), 13u);
+    const std::vector<std::string> nomes{"Clube 0", "Clube 1", "Clube 2", "Clube 3"};
+    const std::vector<confronto> jogos = calendario(4);
+    std::vector<placar> placares;
+    int gols = 0;
+    for (std::size_t i = 0; i < jogos.size(); ++i) {
+        const partida_impressa p = ler_partida(saida[i]);
+        EXPECT_EQ(p.rodada, jogos[i].rodada);
+        EXPECT_EQ(p.semente, semente_da_partida(11, static_cast<int>(i)));
+        EXPECT_EQ(p.mandante, nomes[jogos[i].mandante]);
+        EXPECT_EQ(p.visitante, nomes[jogos[i].visitante]);
+        placares.push_back(p.gols);
+        gols += p.gols.mandante + p.gols.visitante;
+    }
+    EXPECT_GT(gols, 0) << "a season without a goal tells little about the table";
+
+    const std::vector<linha_tabela> tabela = classificar(nomes, jogos, placares);
+    EXPECT_EQ(saida.back(), tabela_json(tabela));
+    int jogados = 0, pro = 0, contra = 0;
+    for (const linha_tabela& l : tabela) {
+        EXPECT_EQ(l.jogos, 6);
+        EXPECT_EQ(l.pontos, 3 * l.vitorias + l.empates);
+        jogados += l.jogos;
+        pro += l.gols_pro;
+        contra += l.gols_contra;
+    }
+    EXPECT_EQ(jogados, 2 * 12);
+    EXPECT_EQ(pro, contra);
+    EXPECT_EQ(pro, gols);
+}
+
+TEST_F(TemporadaPequena, CadaPartidaIgualAJogadaSozinhaPelaSemente) {
+    ASSERT_EQ(um->status, 0) << um->erros;
+    const std::vector<std::string> saida = linhas(um->saida);
+    const std::vector<confronto> jogos = calendario(4);
+    ASSERT_EQ(saida.size(), jogos.size() + 1);
+
+    // Every match again in this process, from memory over the league read once.
+    ler_liga(liga->raiz);
+    std::vector<partida_do_dia> partidas;
+    for (const confronto& j : jogos)
+        partidas.push_back(partida(j.mandante, j.visitante, escalar_clube(j.mandante), escalar_clube(j.visitante)));
+    for (std::size_t i = 0; i < jogos.size(); ++i) {
+        const partida_impressa p = ler_partida(saida[i]);
+        opcoes_partida o;
+        o.semente = p.semente;
+        o.partida = &partidas[i];
+        EXPECT_EQ(jogar_sem_tela(o).json, p.resultado) << "match " << i + 1;
+    }
+
+    // Two of them as the day's fixture of a league folder, by the program alone.
+    for (std::size_t i : {std::size_t{2}, jogos.size() - 1}) {
+        const partida_impressa p = ler_partida(saida[i]);
+        liga->gravar_arquivo("lista.txt", gerador::texto_partida(partidas[i]));
+        const execucao sozinha =
+            rodar(liga->raiz, "-C '" + liga->raiz + "' --sem-tela --semente " + std::to_string(p.semente));
+        EXPECT_EQ(sozinha.status, 0) << sozinha.erros;
+        EXPECT_EQ(sozinha.saida, p.resultado + "\n") << "match " << i + 1;
+    }
+    liga->gravar_arquivo("lista.txt", liga->lista);
+}
+
+TEST_F(TemporadaPequena, ProjecoesDeVariasExecucoesSeSomam) {
+    const std::string c = "-C '" + liga->raiz + "' -j 2 --temporadas ";
+    const execucao a = rodar(liga->raiz, c + "2 --semente 11");
+    const execucao b = rodar(liga->raiz, c + "1 --semente 13");
+    const execucao tudo = rodar(liga->raiz, c + "3 --semente 11");
+    ASSERT_EQ(a.status, 0) << a.erros;
+    ASSERT_EQ(b.status, 0) << b.erros;
+    ASSERT_EQ(tudo.status, 0) << tudo.erros;
+    const std::vector<std::string> la = linhas(a.saida), lb = linhas(b.saida), lt = linhas(tudo.saida);
+    ASSERT_EQ(la.size(), 3u);
+    ASSERT_EQ(lb.size(), 2u);
+    ASSERT_EQ(lt.size(), 4u);
+    // Season 11 is the one --temporada played; the three seasons' tables are the two runs'.
+    EXPECT_EQ(la[0], linhas(um->saida).back());
+    EXPECT_EQ(lt[0], la[0]);
+    EXPECT_EQ(lt[1], la[1]);
+    EXPECT_EQ(lt[2], lb[0]);
+    EXPECT_EQ(lt[3].rfind("{\"projecao\":{\"divisao\":1,\"temporadas\":3,", 0), 0u) << lt[3];
+
+    // The two runs' whole outputs, tables and all, add up to the three seasons'.
+    const execucao junta = rodar(liga->raiz, "--juntar", a.saida + b.saida);
+    EXPECT_EQ(junta.status, 0) << junta.erros;
+    EXPECT_EQ(junta.saida, lt[3] + "\n");
+
+    const execucao torta = rodar(liga->raiz, "--juntar", a.saida + "{\"projecao\":{}}\n");
+    EXPECT_EQ(torta.status, 1);
+    EXPECT_NE(torta.erros.find("line 4 of the input"), std::string::npos) << torta.erros;
+}
+
+TEST(TemporadaRecusas, DadosQuebradosLinhaDeComandoEProcessoQueMorre) {
+    liga_teste liga;
+    quatro_clubes(liga);
+    const std::string c = "-C '" + liga.raiz + "' --temporada --semente 3 ";
+
+    execucao r = rodar(liga.raiz, c + "--divisao 7");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.erros.find("division 7 has 0 club(s)"), std::string::npos) << r.erros;
+
+    // A starter the rules cannot move: refused with the reader's message, nothing played.
+    liga_teste::trocar_token(liga.jogadores[65], 10, "400");
+    liga.gravar();
+    r = rodar(liga.raiz, c);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.saida, "");
+    EXPECT_NE(r.erros.find("jogadores.txt"), std::string::npos) << r.erros;
+    EXPECT_NE(r.erros.find("record 66, field velocidade"), std::string::npos) << r.erros;
+    liga_teste::trocar_token(liga.jogadores[65], 10, "140");
+
+    // A club without a keeper cannot field a side.
+    for (int g = 9; g < 12; ++g) liga_teste::trocar_token(liga.goleiros[g], 18, "39");
+    liga.gravar();
+    r = rodar(liga.raiz, c);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.erros.find("club 2 (Clube 2) has no goalkeeper"), std::string::npos) << r.erros;
+    for (int g = 9; g < 12; ++g) liga_teste::trocar_token(liga.goleiros[g], 18, "3");
+    liga.gravar();
+
+    for (const char* errada : {"--temporadas 0", "-j 0", "--divisao -1", "--temporada --juntar"}) {
+        r = rodar(liga.raiz, c + errada);
+        EXPECT_EQ(r.status, 2) << errada;
+    }
+
+    // A worker killed mid-match: the run stops with status 1 and says which match.
+    const std::string saida = liga.raiz + "/morre.txt", erros = liga.raiz + "/morre_erros.txt";
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&acoes, 2, erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> args{PARTIDA_PROGRAMA, "-C", liga.raiz, "--temporadas", "50", "-j", "1", "--semente", "3"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t programa = 0;
+    ASSERT_EQ(posix_spawn(&programa, PARTIDA_PROGRAMA, &acoes, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&acoes);
+    // A worker found may end by itself before the signal lands: then the next one is hit.
+    int status = 0;
+    bool terminou = false;
+    for (int tentativa = 0; tentativa < 20000 && !terminou; ++tentativa) {
+        if (const pid_t filho = filho_de(programa)) kill(filho, SIGSEGV);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        terminou = waitpid(programa, &status, WNOHANG) == programa;
+    }
+    if (!terminou) {
+        kill(programa, SIGKILL);
+        waitpid(programa, &status, 0);
+        FAIL() << "the season went on with its workers killed";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const std::string mensagem = ler_arquivo(erros);
+    EXPECT_NE(mensagem.find("was killed by signal 11"), std::string::npos) << mensagem;
+    EXPECT_EQ(ler_arquivo(saida).find("projecao"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace jogo

@@ -1,0 +1,233 @@
+// The season's fixture list, its table and the projection line, without playing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "temporada.h"
+
+namespace jogo {
+namespace {
+
+TEST(Calendario, CadaParDuasVezesUmJogoPorRodadaReturnoInvertido) {
+    for (int n : {2, 3, 4, 5, 6, 7, 20}) {
+        SCOPED_TRACE("clubs: " + std::to_string(n));
+        const std::vector<confronto> jogos = calendario(n);
+        const int rodadas = 2 * (n % 2 ? n : n - 1);
+        ASSERT_EQ(jogos.size(), static_cast<std::size_t>(n * (n - 1)));
+
+        // Every ordered pair once: each pair twice, home and away swapped.
+        std::set<std::pair<int, int>> pares;
+        for (const confronto& j : jogos) {
+            ASSERT_NE(j.mandante, j.visitante);
+            ASSERT_TRUE(j.mandante >= 0 && j.mandante < n && j.visitante >= 0 && j.visitante < n);
+            EXPECT_TRUE(pares.insert({j.mandante, j.visitante}).second) << j.mandante << " v " << j.visitante;
+        }
+
+        // Rounds in order, nobody twice in one, everybody in each (but the one resting).
+        std::map<int, std::set<int>> em_campo;
+        int anterior = 1;
+        for (const confronto& j : jogos) {
+            EXPECT_GE(j.rodada, anterior);
+            anterior = j.rodada;
+            EXPECT_TRUE(em_campo[j.rodada].insert(j.mandante).second) << "round " << j.rodada;
+            EXPECT_TRUE(em_campo[j.rodada].insert(j.visitante).second) << "round " << j.rodada;
+        }
+        EXPECT_EQ(static_cast<int>(em_campo.size()), rodadas);
+        for (const auto& [rodada, clubes] : em_campo) EXPECT_EQ(clubes.size(), static_cast<std::size_t>(n - n % 2));
+
+        // The second half is the first with home and away swapped, round for round.
+        const std::size_t turno = jogos.size() / 2;
+        for (std::size_t i = 0; i < turno; ++i) {
+            EXPECT_EQ(jogos[turno + i].rodada, jogos[i].rodada + rodadas / 2);
+            EXPECT_EQ(jogos[turno + i].mandante, jogos[i].visitante);
+            EXPECT_EQ(jogos[turno + i].visitante, jogos[i].mandante);
+        }
+
+        // Venues: about half at home in each half, and no long run at one venue.
+        for (int c = 0; c < n; ++c) {
+            std::string sequencia;
+            int em_casa_no_turno = 0;
+            for (std::size_t i = 0; i < jogos.size(); ++i) {
+                if (jogos[i].mandante == c) {
+                    sequencia += 'H';
+                    em_casa_no_turno += i < turno;
+                }
+                if (jogos[i].visitante == c) sequencia += 'A';
+            }
+            EXPECT_LE(std::abs(2 * em_casa_no_turno - (n - 1)), 2) << "club " << c << ": " << sequencia;
+            EXPECT_EQ(sequencia.find(n % 2 ? "HHHHH" : "HHHH"), std::string::npos) << "club " << c << ": " << sequencia;
+            EXPECT_EQ(sequencia.find(n % 2 ? "AAAAA" : "AAAA"), std::string::npos) << "club " << c << ": " << sequencia;
+        }
+    }
+    EXPECT_TRUE(calendario(1).empty());
+}
+
+TEST(Calendario, SementesDasPartidasDistintasEFixas) {
+    std::set<std::uint32_t> vistas;
+    for (std::uint32_t s : {0u, 1u, 2u, 4294967295u})
+        for (int i = 0; i < 380; ++i) vistas.insert(semente_da_partida(s, i));
+    EXPECT_EQ(vistas.size(), 4u * 380u);
+    EXPECT_EQ(semente_da_partida(7, 3), semente_da_partida(7, 3));
+    EXPECT_NE(semente_da_partida(7, 3), semente_da_partida(8, 3));
+}
+
+// Four clubs, one round robin's six matches with hand-picked scores.
+struct tabela_conhecida {
+    std::vector<std::string> nomes{"Dragões", "Bravos", "Atlético", "Cometas"};
+    std::vector<confronto> jogos{{1, 0, 1}, {1, 2, 3}, {2, 1, 2}, {2, 3, 0}, {3, 0, 2}, {3, 1, 3}};
+    std::vector<placar> placares{{2, 0}, {1, 1}, {3, 1}, {0, 0}, {0, 2}, {1, 1}};
+};
+
+TEST(Classificacao, PontosGolsEOrdemComDesempatePorNome) {
+    tabela_conhecida c;
+    const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
+    ASSERT_EQ(t.size(), 4u);
+    // Dragões 2-0 Bravos, 0-0 Cometas, 0-2 Atlético: 4 points, 2-2.
+    // Bravos 0-2, 3-1 Atlético, 1-1 Cometas: 4 points, 4-4.
+    // Atlético 1-1 Cometas, 1-3, 2-0: 4 points, 4-4.  Cometas 1-1, 0-0, 1-1: 3 points.
+    // Dragões, Bravos and Atlético tie on points and difference; Bravos and Atlético
+    // also on goals scored, so the name puts Atlético first.
+    const char* ordem[] = {"Atlético", "Bravos", "Dragões", "Cometas"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(t[i].nome, ordem[i]);
+        EXPECT_EQ(t[i].posicao, i + 1);
+    }
+    int jogos = 0, pro = 0, contra = 0;
+    for (const linha_tabela& l : t) {
+        EXPECT_EQ(l.jogos, l.vitorias + l.empates + l.derrotas);
+        EXPECT_EQ(l.pontos, 3 * l.vitorias + l.empates);
+        EXPECT_EQ(l.saldo, l.gols_pro - l.gols_contra);
+        jogos += l.jogos;
+        pro += l.gols_pro;
+        contra += l.gols_contra;
+    }
+    EXPECT_EQ(jogos, 12);
+    EXPECT_EQ(pro, contra);
+    EXPECT_EQ(t[3].pontos, 3);
+    EXPECT_EQ(t[3].empates, 3);
+
+    // Points come before difference, difference before goals scored.
+    c.placares[4] = {0, 1};  // Atlético wins by one: Dragões 4 points 2-1, Atlético 4 points 3-4
+    const std::vector<linha_tabela> u = classificar(c.nomes, c.jogos, c.placares);
+    EXPECT_EQ(u[0].nome, "Dragões");
+    c.placares[3] = {5, 0};  // Cometas 5-0 Dragões: Cometas first on points
+    EXPECT_EQ(classificar(c.nomes, c.jogos, c.placares)[0].nome, "Cometas");
+
+    EXPECT_EQ(tabela_json(t).rfind("{\"tabela\":[{\"posicao\":1,\"clube\":\"Atlético\",\"jogos\":3,\"vitorias\":1,"
+                                   "\"empates\":1,\"derrotas\":1,\"gols_pro\":4,\"gols_contra\":4,\"saldo\":0,"
+                                   "\"pontos\":4},{\"posicao\":2,\"clube\":\"Bravos\"",
+                                   0),
+              0u)
+        << tabela_json(t);
+    EXPECT_NE(tabela_texto(t).find("Atlético"), std::string::npos);
+}
+
+projecao projecao_de_tabela(const std::vector<linha_tabela>& t, int temporadas) {
+    projecao p;
+    p.divisao = 3;
+    for (int i = 0; i < temporadas; ++i) somar_temporada(p, t);
+    return p;
+}
+
+TEST(Projecao, LinhaLidaDeVoltaSomaERecusas) {
+    tabela_conhecida c;
+    const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
+    const projecao p2 = projecao_de_tabela(t, 2);
+    const std::string linha = projecao_json(p2);
+    EXPECT_EQ(linha.rfind("{\"projecao\":{\"divisao\":3,\"temporadas\":2,\"clubes\":[{\"clube\":\"Atlético\","
+                          "\"titulos\":2,\"quatro_primeiros\":2,\"quatro_ultimos\":2,\"soma_pontos\":8,"
+                          "\"soma_posicoes\":2,\"parte_titulos\":1.0000",
+                          0),
+              0u)
+        << linha;
+
+    // Read back and added: the same as the seasons counted together.
+    projecao soma = ler_projecao(linha);
+    EXPECT_EQ(projecao_json(soma), linha);
+    somar(soma, ler_projecao(projecao_json(projecao_de_tabela(t, 1))));
+    EXPECT_EQ(projecao_json(soma), projecao_json(projecao_de_tabela(t, 3)));
+
+    // Escapes, key order and white space are the reader's business, not the writer's.
+    const projecao escapada = ler_projecao(
+        " { \"projecao\" : { \"clubes\" : [ {\"soma_posicoes\":1,\"clube\":\"Drag\\u00f5es \\\"B\\\"\",\"titulos\":1,"
+        "\"quatro_primeiros\":1,\"quatro_ultimos\":0,\"soma_pontos\":9} ], \"temporadas\":1, \"divisao\":2 } } ");
+    ASSERT_EQ(escapada.clubes.size(), 1u);
+    EXPECT_EQ(escapada.clubes[0].nome, "Dragões \"B\"");
+    EXPECT_EQ(escapada.divisao, 2);
+
+    // What a damaged or foreign line gets.
+    const std::pair<std::string, std::string> recusas[] = {
+        {"", "unexpected end"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":2,\"clubes\":[", "unexpected end"},
+        {"{\"tabela\":[]}", "not a projection line"},
+        {linha + "x", "text after the end"},
+        {"{\"projecao\":{\"divisao\":3,\"clubes\":[{}]}}", "has no \"temporadas\""},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":0,\"clubes\":[]}}", "\"temporadas\" must be a whole number"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1.5,\"clubes\":[]}}", "\"temporadas\" must be a whole number"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":7}]}}", "is not a string"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":\"a\",\"titulos\":2,"
+         "\"quatro_primeiros\":2,\"quatro_ultimos\":0,\"soma_pontos\":1,\"soma_posicoes\":1}]}}",
+         "cannot give"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":\"\\ud800\"}]}}", "lone surrogate"},
+    };
+    for (const auto& [texto, motivo] : recusas) {
+        try {
+            ler_projecao(texto);
+            ADD_FAILURE() << "read: " << texto;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(motivo), std::string::npos) << texto << "\n -> " << e.what();
+        }
+    }
+
+    // Projections of another division or other clubs do not add up.
+    projecao outra = p2;
+    outra.divisao = 4;
+    EXPECT_THROW(somar(soma, outra), std::runtime_error);
+    outra = p2;
+    outra.clubes[1].nome = "Estrela";
+    EXPECT_THROW(somar(soma, outra), std::runtime_error);
+}
+
+std::pair<int, std::string> juntar_texto(const std::string& entrada, std::string& erros) {
+    std::FILE* in = entrada.empty() ? std::tmpfile() : fmemopen(const_cast<char*>(entrada.data()), entrada.size(), "r");
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int status = juntar_projecoes(in, out, err);
+    auto ler = [](std::FILE* f) {
+        std::string s;
+        std::rewind(f);
+        for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+        std::fclose(f);
+        return s;
+    };
+    std::fclose(in);
+    erros = ler(err);
+    return {status, ler(out)};
+}
+
+TEST(Projecao, JuntarSomaAsLinhasEApontaALinhaRecusada) {
+    tabela_conhecida c;
+    const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
+    const std::string uma = projecao_json(projecao_de_tabela(t, 1)), duas = projecao_json(projecao_de_tabela(t, 2));
+    std::string erros;
+    // Tables and blank lines among the projections, the last line without its break.
+    auto r = juntar_texto(tabela_json(t) + "\n" + uma + "\n\n" + tabela_json(t) + "\n" + duas, erros);
+    EXPECT_EQ(r.first, 0) << erros;
+    EXPECT_EQ(r.second, projecao_json(projecao_de_tabela(t, 3)) + "\n");
+
+    r = juntar_texto(uma + "\n" + uma.substr(0, 40) + "\n" + uma + "\n", erros);
+    EXPECT_EQ(r.first, 1);
+    EXPECT_EQ(r.second, "");
+    EXPECT_EQ(erros.rfind("partida --juntar: line 2 of the input: ", 0), 0u) << erros;
+
+    r = juntar_texto("", erros);
+    EXPECT_EQ(r.first, 1);
+    EXPECT_NE(erros.find("no projection line"), std::string::npos) << erros;
+}
+
+}  // namespace
+}  // namespace jogo
