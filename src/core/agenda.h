@@ -8,7 +8,8 @@ namespace jogo {
 class agenda {
 public:
     // `funcao` falls due every `periodo_us`, first one period after `agora_us`.
-    void instalar(void (*funcao)(), long long periodo_us, long long agora_us);
+    // `varias(n)`, when given, stands for n calls of `funcao` in a row.
+    void instalar(void (*funcao)(), long long periodo_us, long long agora_us, void (*varias)(int vezes) = nullptr);
     // Fires every callback that falls due up to `ate_us`, instant by instant; callbacks
     // due at the same instant fire in the order they were installed.
     void disparar_ate(long long ate_us);
@@ -16,6 +17,7 @@ public:
 private:
     struct marcado {
         void (*funcao)();
+        void (*varias)(int);
         long long periodo_us;
         long long proximo_us;
     };

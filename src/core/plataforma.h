@@ -29,8 +29,10 @@ public:
     // Returns once relogio() has moved past `desde`, sleeping meanwhile.
     virtual void esperar_tique(int desde) = 0;
     // `funcao` runs once every `periodo_ms` of the clock, on whichever thread the
-    // platform chooses; it only touches atomic counters.
-    virtual void instalar_temporizador(void (*funcao)(), int periodo_ms) = 0;
+    // platform chooses; it only touches atomic counters. `varias`, when given, does what
+    // that many calls of `funcao` in a row do: a clock may use it for a run of calls
+    // with nothing else due in between.
+    virtual void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) = 0;
     virtual void tocar(amostra qual, int vol, int pan, int freq, bool repetir) = 0;
     // A modal message; returns when the user has closed it.
     virtual void mensagem(const char* texto) = 0;

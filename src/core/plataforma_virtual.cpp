@@ -11,8 +11,8 @@ void plataforma_virtual::esperar_tique(int desde) {
     while (relogio() <= desde) avancar_us((agora_us / tique_us + 1) * tique_us - agora_us);
 }
 
-void plataforma_virtual::instalar_temporizador(void (*funcao)(), int periodo_ms) {
-    temporizadores_.instalar(funcao, periodo_ms * 1000LL, agora_us);
+void plataforma_virtual::instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int)) {
+    temporizadores_.instalar(funcao, periodo_ms * 1000LL, agora_us, varias);
 }
 
 void plataforma_virtual::avancar_us(long long us) {

@@ -27,7 +27,7 @@ public:
 
     int relogio() override;
     void esperar_tique(int desde) override;
-    void instalar_temporizador(void (*funcao)(), int periodo_ms) override;
+    void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override;
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override;
     // Recorded, then closed at once, as a user would close it.
     void mensagem(const char* texto) override;

@@ -8,7 +8,8 @@
 namespace jogo {
 
 const temporizador temporizadores[5] = {
-    {conta_fps, 1000}, {tempo_jogo, 50}, {variar, 500}, {roubar, 1}, {variar2, 200},
+    {conta_fps, 1000, nullptr}, {tempo_jogo, 50, nullptr}, {variar, 500, nullptr},
+    {roubar, 1, roubar_vezes},  {variar2, 200, nullptr},
 };
 
 void conta_fps() {
@@ -46,6 +47,16 @@ void roubar() {
     ++cabecada;
     ++comeco;
     ++traveou;
+}
+
+void roubar_vezes(int vezes) {
+    roubada += vezes;
+    tiro_meta += vezes;
+    tempo_gol += vezes;
+    falta += vezes;
+    cabecada += vezes;
+    comeco += vezes;
+    traveou += vezes;
 }
 
 void variar2() { variacao2 = variacao2 == 0 ? 1 : 0; }

@@ -27,7 +27,7 @@ void preparar_partida(bool desenhar, const int* formacoes, const partida_do_dia*
     if (desenhar) carregar_recursos();
     posiciona();
     if (desenhar) pintar_camisas();
-    for (const temporizador& t : temporizadores) plat->instalar_temporizador(t.funcao, t.periodo_ms);
+    for (const temporizador& t : temporizadores) plat->instalar_temporizador(t.funcao, t.periodo_ms, t.varias);
     tocar(amostra::som_inicio);
 }
 

@@ -51,9 +51,9 @@ void plataforma_allegro::esperar_tique(int desde) {
     }
 }
 
-void plataforma_allegro::instalar_temporizador(void (*funcao)(), int periodo_ms) {
+void plataforma_allegro::instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int)) {
     if (disparado_pelo_relogio(periodo_ms)) {
-        no_relogio_.instalar(funcao, periodo_ms * 1000LL, decorrido_us());
+        no_relogio_.instalar(funcao, periodo_ms * 1000LL, decorrido_us(), varias);
         return;
     }
     if (install_int(funcao, periodo_ms) != 0) throw erro_plataforma("cannot install a periodic timer");

@@ -41,11 +41,21 @@ void (*funcao_de(char letra))() {
     return nullptr;
 }
 
-// Installs "A4 B2 C1" (letter and period) in that order at `agora`.
-void instalar(agenda& a, const char* lista, long long agora = 0) {
+// A run of D's calls at once, as the millisecond counters are fired; the runs counted.
+int lotes = 0;
+void varios_d(int vezes) {
+    disparos += std::string(static_cast<std::size_t>(vezes), 'D');
+    ++lotes;
+}
+
+// Installs "A4 B2 C1" (letter and period) in that order at `agora`; D with its runs
+// when `d_em_lote`.
+void instalar(agenda& a, const char* lista, long long agora = 0, bool d_em_lote = false) {
     std::istringstream in(lista);
     std::string item;
-    while (in >> item) a.instalar(funcao_de(item[0]), std::stoll(item.substr(1)), agora);
+    while (in >> item)
+        a.instalar(funcao_de(item[0]), std::stoll(item.substr(1)), agora,
+                   d_em_lote && item[0] == 'D' ? varios_d : nullptr);
 }
 
 class Agenda : public ::testing::Test {
@@ -133,6 +143,40 @@ TEST_F(Agenda, OneBigStepFiresTheSameSequenceAsManySmallSteps) {
             a.disparar_ate(t);
         }
         EXPECT_EQ(disparos, de_uma_vez) << m.o_que;
+    }
+}
+
+// A callback fired a run at a time fires where it would one by one: its runs stop
+// before any instant another callback falls due, ties included, and at the step's end.
+TEST_F(Agenda, ARunOfCallsAtOnceKeepsTheSequenceOfCallsOneByOne) {
+    const struct {
+        const char* instalados;
+        long long passo, fim;
+        bool com_lotes;  // whether any run of two or more can be made
+    } casos[] = {
+        {"A1000000 B50000 C500000 D1000 E200000 F15625", 15625, 3'000'000, true},
+        {"A1000000 B50000 C500000 D1000 E200000 F15625", 7777, 3'000'000, true},
+        {"D1 A3", 10, 100, true},    // A due with D, installed after it
+        {"A3 D1", 10, 100, true},    // and before it
+        {"D2 A2 B5", 1, 60, false},  // steps shorter than D's period, A due with every D
+        {"D1", 1000, 5000, true},    // nothing else: one run a step
+    };
+    for (const auto& c : casos) {
+        std::string um_a_um, em_lote;
+        for (bool lote : {false, true}) {
+            disparos.clear();
+            lotes = 0;
+            agenda a;
+            instalar(a, c.instalados, 0, lote);
+            for (long long t = 0; t < c.fim;) a.disparar_ate(t = std::min(c.fim, t + c.passo));
+            (lote ? em_lote : um_a_um) = disparos;
+        }
+        EXPECT_EQ(em_lote, um_a_um) << c.instalados << " in steps of " << c.passo;
+        const auto ds = std::count(um_a_um.begin(), um_a_um.end(), 'D');
+        if (c.com_lotes)
+            EXPECT_LT(lotes, ds) << c.instalados << ": no run was made";
+        else
+            EXPECT_EQ(lotes, ds) << c.instalados;
     }
 }
 
