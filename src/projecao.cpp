@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "json.h"
 #include "sumula.h"
 #include "temporada.h"
 
@@ -40,212 +41,24 @@ void ordenar(projecao& p) {
 
 double razao(long long a, long long b) { return b ? static_cast<double>(a) / static_cast<double>(b) : 0.0; }
 
-// A JSON value as the projection line needs it: numbers keep their text.
-struct valor_json {
-    enum tipo { nulo, logico, numero, texto, lista, objeto } t = nulo;
-    std::string s;  // a number's text, a string's UTF-8
-    std::vector<valor_json> itens;
-    std::vector<std::pair<std::string, valor_json>> campos;
+valor_json ler_json(const std::string& linha) {
+    valor_json v;
+    leitor_json leitor(linha);
+    if (!leitor.ler(v)) throw erro_projecao("not JSON: " + leitor.erro);
+    return v;
+}
 
-    const valor_json* campo(const std::string& nome) const {
-        for (const auto& c : campos)
-            if (c.first == nome) return &c.second;
-        return nullptr;
-    }
-};
-
-// A strict reader of one JSON document (RFC 8259); the messages give the column.
-class leitor_json {
-public:
-    explicit leitor_json(const std::string& texto) : s_(texto) {}
-
-    valor_json documento() {
-        valor_json v = valor(0);
-        espacos();
-        if (i_ != s_.size()) falha("text after the end of the JSON value");
-        return v;
-    }
-
-private:
-    [[noreturn]] void falha(const std::string& o_que) const {
-        throw erro_projecao(o_que + " at column " + std::to_string(i_ + 1));
-    }
-    void espacos() {
-        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\r' || s_[i_] == '\n')) ++i_;
-    }
-    bool aceitar(char c) {
-        espacos();
-        if (i_ < s_.size() && s_[i_] == c) {
-            ++i_;
-            return true;
-        }
-        return false;
-    }
-    void exigir(char c) {
-        if (!aceitar(c)) falha(std::string("'") + c + "' expected");
-    }
-    void palavra(const char* p) {
-        const std::size_t n = std::strlen(p);
-        if (s_.compare(i_, n, p) != 0) falha("unexpected character");
-        i_ += n;
-    }
-
-    valor_json valor(int profundidade) {
-        if (profundidade > 32) falha("too deeply nested");
-        espacos();
-        if (i_ >= s_.size()) falha("unexpected end of the line");
-        valor_json v;
-        const char c = s_[i_];
-        if (c == '{') {
-            ++i_;
-            v.t = valor_json::objeto;
-            if (aceitar('}')) return v;
-            do {
-                espacos();
-                if (i_ >= s_.size() || s_[i_] != '"') falha("a key in quotes expected");
-                std::string chave = texto();
-                exigir(':');
-                v.campos.emplace_back(std::move(chave), valor(profundidade + 1));
-            } while (aceitar(','));
-            exigir('}');
-        } else if (c == '[') {
-            ++i_;
-            v.t = valor_json::lista;
-            if (aceitar(']')) return v;
-            do v.itens.push_back(valor(profundidade + 1));
-            while (aceitar(','));
-            exigir(']');
-        } else if (c == '"') {
-            v.t = valor_json::texto;
-            v.s = texto();
-        } else if (c == 't' || c == 'f') {
-            v.t = valor_json::logico;
-            palavra(c == 't' ? "true" : "false");
-        } else if (c == 'n') {
-            palavra("null");
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
-            v.t = valor_json::numero;
-            v.s = numero();
-        } else {
-            falha("unexpected character");
-        }
-        return v;
-    }
-
-    std::string numero() {
-        const std::size_t inicio = i_;
-        auto digitos = [&] {
-            const std::size_t antes = i_;
-            while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') ++i_;
-            if (i_ == antes) falha("a digit expected");
-        };
-        if (s_[i_] == '-') ++i_;
-        if (i_ < s_.size() && s_[i_] == '0')
-            ++i_;
-        else
-            digitos();
-        if (i_ < s_.size() && s_[i_] == '.') {
-            ++i_;
-            digitos();
-        }
-        if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
-            ++i_;
-            if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
-            digitos();
-        }
-        return s_.substr(inicio, i_ - inicio);
-    }
-
-    unsigned hex4() {
-        if (i_ + 4 > s_.size()) falha("four hex digits expected");
-        unsigned u = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char h = s_[i_++];
-            u <<= 4;
-            if (h >= '0' && h <= '9')
-                u |= static_cast<unsigned>(h - '0');
-            else if (h >= 'a' && h <= 'f')
-                u |= static_cast<unsigned>(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F')
-                u |= static_cast<unsigned>(h - 'A' + 10);
-            else
-                falha("four hex digits expected");
-        }
-        return u;
-    }
-
-    static void utf8(std::string& s, unsigned u) {
-        if (u < 0x80) {
-            s += static_cast<char>(u);
-        } else if (u < 0x800) {
-            s += static_cast<char>(0xC0 | (u >> 6));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            s += static_cast<char>(0xE0 | (u >> 12));
-            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            s += static_cast<char>(0xF0 | (u >> 18));
-            s += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-
-    // After "\u": one code point, a surrogate pair taken together.
-    unsigned ponto_de_codigo() {
-        unsigned u = hex4();
-        if (u >= 0xD800 && u < 0xDC00) {
-            if (s_.compare(i_, 2, "\\u") != 0) falha("a lone surrogate in a string");
-            i_ += 2;
-            const unsigned baixo = hex4();
-            if (baixo < 0xDC00 || baixo >= 0xE000) falha("a lone surrogate in a string");
-            return 0x10000 + ((u - 0xD800) << 10) + (baixo - 0xDC00);
-        }
-        if (u >= 0xDC00 && u < 0xE000) falha("a lone surrogate in a string");
-        return u;
-    }
-
-    std::string texto() {
-        ++i_;  // the opening quote
-        std::string s;
-        while (true) {
-            if (i_ >= s_.size()) falha("unterminated string");
-            const unsigned char c = static_cast<unsigned char>(s_[i_++]);
-            if (c == '"') return s;
-            if (c < 0x20) falha("a control character in a string");
-            if (c != '\\') {
-                s += static_cast<char>(c);
-                continue;
-            }
-            if (i_ >= s_.size()) falha("unterminated string");
-            const char e = s_[i_++];
-            if (e == 'u') {
-                utf8(s, ponto_de_codigo());
-                continue;
-            }
-            static const char ESCAPES[] = "\"\\/bfnrt", VALORES[] = "\"\\/\b\f\n\r\t";
-            const char* achado = e ? std::strchr(ESCAPES, e) : nullptr;
-            if (!achado) falha("an unknown escape in a string");
-            s += VALORES[achado - ESCAPES];
-        }
-    }
-
-    const std::string& s_;
-    std::size_t i_ = 0;
-};
-
-const valor_json& exigir_campo(const valor_json& objeto, const std::string& nome, valor_json::tipo t,
+const valor_json& exigir_campo(const valor_json& objeto, const std::string& nome, valor_json::tipo_t t,
                                const std::string& onde) {
-    const valor_json* v = objeto.campo(nome);
+    const valor_json* v = objeto[nome.c_str()];
     if (!v) throw erro_projecao(onde + " has no \"" + nome + "\"");
     static const char* const TIPOS[] = {"null", "true or false", "a number", "a string", "a list", "an object"};
-    if (v->t != t) throw erro_projecao(onde + ": \"" + nome + "\" is not " + TIPOS[t]);
+    if (v->tipo != t) throw erro_projecao(onde + ": \"" + nome + "\" is not " + TIPOS[t]);
     return *v;
 }
 
 long long inteiro(const valor_json& objeto, const std::string& nome, const std::string& onde, long long minimo) {
-    const std::string& s = exigir_campo(objeto, nome, valor_json::numero, onde).s;
+    const std::string& s = exigir_campo(objeto, nome, valor_json::NUMERO, onde).texto;
     char* fim = nullptr;
     errno = 0;
     const long long n = std::strtoll(s.c_str(), &fim, 10);
@@ -348,23 +161,23 @@ std::string projecao_texto(const projecao& p) {
 namespace {
 
 projecao projecao_de(const valor_json& doc) {
-    if (doc.t != valor_json::objeto || doc.campos.size() != 1 || doc.campos[0].first != "projecao")
+    if (doc.tipo != valor_json::OBJETO || doc.membros.size() != 1 || doc.membros[0].first != "projecao")
         throw erro_projecao("not a projection line ({\"projecao\":{...}})");
-    const valor_json& corpo = exigir_campo(doc, "projecao", valor_json::objeto, "the line");
+    const valor_json& corpo = exigir_campo(doc, "projecao", valor_json::OBJETO, "the line");
     projecao p;
     const long long divisao = inteiro(corpo, "divisao", "the projection", 0);
     if (divisao > 2147483647) throw erro_projecao("the projection: \"divisao\" is too large");
     p.divisao = static_cast<int>(divisao);
     p.temporadas = inteiro(corpo, "temporadas", "the projection", 1);
-    const valor_json& clubes = exigir_campo(corpo, "clubes", valor_json::lista, "the projection");
+    const valor_json& clubes = exigir_campo(corpo, "clubes", valor_json::LISTA, "the projection");
     if (clubes.itens.empty()) throw erro_projecao("the projection has no clubs");
     const long long n = static_cast<long long>(clubes.itens.size());
     for (std::size_t i = 0; i < clubes.itens.size(); ++i) {
         const valor_json& v = clubes.itens[i];
         const std::string onde = "club " + std::to_string(i + 1) + " of the projection";
-        if (v.t != valor_json::objeto) throw erro_projecao(onde + " is not an object");
+        if (v.tipo != valor_json::OBJETO) throw erro_projecao(onde + " is not an object");
         projecao_clube c;
-        c.nome = exigir_campo(v, "clube", valor_json::texto, onde).s;
+        c.nome = exigir_campo(v, "clube", valor_json::TEXTO, onde).texto;
         c.titulos = inteiro(v, "titulos", onde, 0);
         c.quatro_primeiros = inteiro(v, "quatro_primeiros", onde, 0);
         c.quatro_ultimos = inteiro(v, "quatro_ultimos", onde, 0);
@@ -385,7 +198,7 @@ projecao projecao_de(const valor_json& doc) {
 
 }  // namespace
 
-projecao ler_projecao(const std::string& linha) { return projecao_de(leitor_json(linha).documento()); }
+projecao ler_projecao(const std::string& linha) { return projecao_de(ler_json(linha)); }
 
 int juntar_projecoes(std::FILE* entrada, std::FILE* saida, std::FILE* erros) {
     projecao soma;
@@ -401,10 +214,10 @@ int juntar_projecoes(std::FILE* entrada, std::FILE* saida, std::FILE* erros) {
         ++numero;
         if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
         try {
-            const valor_json doc = leitor_json(linha).documento();
+            const valor_json doc = ler_json(linha);
             // A season's table among the projections (the whole output of --temporadas) is passed over.
-            if (doc.t == valor_json::objeto && doc.campos.size() == 1 && doc.campos[0].first == "tabela" &&
-                doc.campos[0].second.t == valor_json::lista)
+            if (doc.tipo == valor_json::OBJETO && doc.membros.size() == 1 && doc.membros[0].first == "tabela" &&
+                doc.membros[0].second.tipo == valor_json::LISTA)
                 continue;
             somar(soma, projecao_de(doc));
         } catch (const std::exception& e) {

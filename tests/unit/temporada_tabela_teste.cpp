@@ -161,10 +161,11 @@ TEST(Projecao, LinhaLidaDeVoltaSomaERecusas) {
 
     // What a damaged or foreign line gets.
     const std::pair<std::string, std::string> recusas[] = {
-        {"", "unexpected end"},
-        {"{\"projecao\":{\"divisao\":3,\"temporadas\":2,\"clubes\":[", "unexpected end"},
+        {"", "not JSON: missing value"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":2,\"clubes\":[", "not JSON: missing value"},
         {"{\"tabela\":[]}", "not a projection line"},
-        {linha + "x", "text after the end"},
+        {linha + "x", "not JSON: text after the value"},
+        {std::string(100000, '['), "not JSON: nested too deeply"},
         {"{\"projecao\":{\"divisao\":3,\"clubes\":[{}]}}", "has no \"temporadas\""},
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":0,\"clubes\":[]}}", "\"temporadas\" must be a whole number"},
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":1.5,\"clubes\":[]}}", "\"temporadas\" must be a whole number"},
@@ -172,7 +173,7 @@ TEST(Projecao, LinhaLidaDeVoltaSomaERecusas) {
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":\"a\",\"titulos\":2,"
          "\"quatro_primeiros\":2,\"quatro_ultimos\":0,\"soma_pontos\":1,\"soma_posicoes\":1}]}}",
          "cannot give"},
-        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":\"\\ud800\"}]}}", "lone surrogate"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":\"\\ud800\"}]}}", "not JSON: high surrogate alone"},
     };
     for (const auto& [texto, motivo] : recusas) {
         try {
