@@ -68,7 +68,8 @@ esperar_por_janela() {
   local pid=$1 sem_janela=$2 id=""
   shift 2
   for _ in $(seq 1 100); do
-    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || falhar "the program ended before opening its window"
+    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null ||
+      falhar "the program ended before opening its window; it said: $(cat "${TMP:-/nonexistent}/erros.txt" 2>/dev/null)"
     id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1

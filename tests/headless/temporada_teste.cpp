@@ -294,7 +294,14 @@ TEST(TemporadaRecusas, DadosQuebradosLinhaDeComandoEProcessoQueMorre) {
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     const std::string mensagem = ler_arquivo(erros);
+#ifdef PARTIDA_SANITIZE
+    // Under the sanitizers the worker catches the signal itself and ends with status 1.
+    EXPECT_TRUE(mensagem.find("was killed by signal 11") != std::string::npos ||
+                mensagem.find("exited with status 1") != std::string::npos)
+        << mensagem;
+#else
     EXPECT_NE(mensagem.find("was killed by signal 11"), std::string::npos) << mensagem;
+#endif
     EXPECT_EQ(ler_arquivo(saida).find("projecao"), std::string::npos);
 }
 
