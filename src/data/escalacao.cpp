@@ -99,6 +99,7 @@ void escalar_lado(int lado, int formacao) {
     jogadores* elenco = lado == 0 ? jogadorhome : jogadoraway;
     const int n = lado == 0 ? num_jog_home : num_jog_away;
     (lado == 0 ? tat_home : tat_away) = formacao;
+    if (n < 10) return;  // too few to choose from: the fixture's order stands
     // The squad as one club: the fixture's players are the side's, whatever club
     // their records name.
     std::vector<atleta> linha;
@@ -107,7 +108,6 @@ void escalar_lado(int lado, int formacao) {
         a.codtime = 0;
         linha.push_back(a);
     }
-    if (n < 10) return;  // too few to choose from: the fixture's order stands
     const escalacao e = escalar(0, linha, {{0, 0, 0, 0}}, formacao);
     std::vector<jogadores> antes(elenco, elenco + n);
     for (int i = 0; i < n; ++i)
