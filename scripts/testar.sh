@@ -18,7 +18,8 @@ cd "$(dirname "$0")/.."
 BUILD=$1 JOBS=$2 NA_TELA=$3 VARREDURAS=$4
 
 INTEIRA="^e2e[.]partida_inteira\$"
-(cd "$BUILD" && exec ctest --output-on-failure -R "$INTEIRA") > "$BUILD/partida_inteira.log" 2>&1 &
+# Verbose: its goals, replays seen and times are worth reading on a pass too.
+(cd "$BUILD" && exec ctest -V -R "$INTEIRA") > "$BUILD/partida_inteira.log" 2>&1 &
 INTEIRA_PID=$!
 (cd "$BUILD" && exec ctest --output-on-failure -j"$JOBS" -R "$NA_TELA" -E "$INTEIRA") > "$BUILD/na_tela.log" 2>&1 &
 NA_TELA_PID=$!

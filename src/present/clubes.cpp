@@ -2,15 +2,28 @@
 #include "present/clubes.h"
 
 #include "core/estado.h"
+#include "data/formato.h"
+#include "data/leitor.h"
 #include "data/tabelas.h"
 #include "present/lista.h"
 #include "present/recursos.h"
 
 namespace jogo {
 
+// A crest is named by the league's club file, so a missing one is refused like any
+// other bad field of that file: the user who typed the path finds it by its record.
+static BITMAP* carregar_escudo(int cod) {
+    try {
+        return carregar_figura(equipe[cod].escudo);
+    } catch (const erro_recurso& e) {
+        const std::string times = std::string("data/config/") + ARQUIVO_TIMES;
+        throw erro_recurso(mensagem_dados(times, cod + 1, "escudo", e.what()));
+    }
+}
+
 void carregar_escudos() {
-    rec.escudo_home = carregar_figura(equipe[cod_home].escudo);
-    rec.escudo_away = carregar_figura(equipe[cod_away].escudo);
+    rec.escudo_home = carregar_escudo(cod_home);
+    rec.escudo_away = carregar_escudo(cod_away);
 }
 
 // Every shirt is a picture of its own, since each is painted differently.

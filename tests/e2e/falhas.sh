@@ -42,6 +42,17 @@ jogar "$TMP/sem_figura" 5
 [ "$STATUS" -eq 1 ] || falhar "status $STATUS with a picture missing"
 grep -q "data/texturas/InGame/impedido.bmp" "$TMP/erros.txt" || falhar "the missing picture is not named"
 
+# The home club's crest missing: its path was typed in the club file, so the message
+# names that file's record and field as well as the picture.
+mkdir -p "$TMP/sem_escudo" && cp -r "$RAIZ/data" "$TMP/sem_escudo/"
+casa=$(awk 'NR == 1 { print $1 }' "$RAIZ/data/config/lista.txt")
+escudo=$(awk -v r=$((casa + 1)) 'NR == r { print $8 }' "$RAIZ/data/config/times.txt")
+rm "$TMP/sem_escudo/$escudo"
+jogar "$TMP/sem_escudo" 5
+[ "$STATUS" -eq 1 ] || falhar "status $STATUS with the home crest missing"
+grep -q "data/config/times.txt: record $((casa + 1)), field escudo: .*$escudo" "$TMP/erros.txt" ||
+  falhar "the missing crest is not named with its record: $(cat "$TMP/erros.txt")"
+
 # No sound device (no ALSA configuration, no card): silent match, one warning.
 export HOME="$TMP/sem_alsa"
 mkdir -p "$HOME"
@@ -53,4 +64,4 @@ jogar "$RAIZ" 4
 # so the match plays with its replays on.
 ( ulimit -v 400000; jogar "$RAIZ" 4; exit "$STATUS" ) || falhar "status $? with little memory"
 ! grep -q "replays are off" "$TMP/erros.txt" || falhar "replays switched off with 400 MB: $(cat "$TMP/erros.txt")"
-echo "no display, missing files, no sound and little memory all handled"
+echo "no display, missing files and crests, no sound and little memory all handled"
