@@ -19,6 +19,34 @@ void ordenar(std::vector<atleta>& atletas) {
     std::stable_sort(atletas.begin(), atletas.end(), [](const atleta& a, const atleta& b) { return a.nota > b.nota; });
 }
 
+namespace {
+
+// One side's outfield players in the order they line up for `formacao`: the best of
+// each line take that line's slots; a line short of players is made up afterwards
+// from the best of the others, so there are always ten starters. Then the bench.
+std::vector<int> escolher_linha(std::vector<atleta> meus, int formacao) {
+    ordenar(meus);
+    std::vector<bool> usado(meus.size(), false);
+    std::vector<int> ordem;
+    for (int l = 0; l < 3; ++l) {
+        int vagas = linhas_da_formacao(formacao)[l];
+        for (size_t i = 0; i < meus.size() && vagas > 0; ++i)
+            if (!usado[i] && meus[i].posicao == l) {
+                usado[i] = true;
+                ordem.push_back(meus[i].cod);
+                --vagas;
+            }
+    }
+    for (size_t i = 0; i < meus.size() && ordem.size() < MAX_ELENCO_LINHA; ++i)
+        if (!usado[i]) {
+            usado[i] = true;
+            ordem.push_back(meus[i].cod);
+        }
+    return ordem;
+}
+
+}  // namespace
+
 escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vector<atleta>& goleiros, int formacao) {
     std::vector<atleta> meus;
     for (const atleta& a : linha)
@@ -34,29 +62,7 @@ escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vect
     escalacao e;
     ordenar(gols);
     for (size_t i = 0; i < gols.size() && i < MAX_ELENCO_GOL; ++i) e.goleiros.push_back(gols[i].cod);
-
-    // The best of each line take that line's slots; a line short of players is made
-    // up afterwards from the best of the others, so there are always ten starters.
-    ordenar(meus);
-    std::vector<bool> usado(meus.size(), false);
-    std::vector<int> titulares;
-    for (int l = 0; l < 3; ++l) {
-        int vagas = linhas_da_formacao(formacao)[l];
-        for (size_t i = 0; i < meus.size() && vagas > 0; ++i)
-            if (!usado[i] && meus[i].posicao == l) {
-                usado[i] = true;
-                titulares.push_back(meus[i].cod);
-                --vagas;
-            }
-    }
-    for (size_t i = 0; i < meus.size() && titulares.size() < 10; ++i)
-        if (!usado[i]) {
-            usado[i] = true;
-            titulares.push_back(meus[i].cod);
-        }
-    e.linha = titulares;
-    for (size_t i = 0; i < meus.size() && e.linha.size() < MAX_ELENCO_LINHA; ++i)
-        if (!usado[i]) e.linha.push_back(meus[i].cod);
+    e.linha = escolher_linha(meus, formacao);
     return e;
 }
 
@@ -100,18 +106,13 @@ void escalar_lado(int lado, int formacao) {
     const int n = lado == 0 ? num_jog_home : num_jog_away;
     (lado == 0 ? tat_home : tat_away) = formacao;
     if (n < 10) return;  // too few to choose from: the fixture's order stands
-    // The squad as one club: the fixture's players are the side's, whatever club
-    // their records name.
+    // The fixture's players are the side's, whatever club their records name.
     std::vector<atleta> linha;
-    for (int i = 0; i < n; ++i) {
-        atleta a = atleta_de(elenco[i]);
-        a.codtime = 0;
-        linha.push_back(a);
-    }
-    const escalacao e = escalar(0, linha, {{0, 0, 0, 0}}, formacao);
+    for (int i = 0; i < n; ++i) linha.push_back(atleta_de(elenco[i]));
+    const std::vector<int> ordem = escolher_linha(linha, formacao);
     std::vector<jogadores> antes(elenco, elenco + n);
     for (int i = 0; i < n; ++i)
-        elenco[i] = *std::find_if(antes.begin(), antes.end(), [&](const jogadores& j) { return j.cod == e.linha[i]; });
+        elenco[i] = *std::find_if(antes.begin(), antes.end(), [&](const jogadores& j) { return j.cod == ordem[i]; });
 }
 
 }  // namespace jogo
