@@ -14,7 +14,7 @@
 
 namespace jogo {
 
-static bool bola_no_centro() { return x1 == BOLA_CENTRO_X && y1 == BOLA_CENTRO_Y; }
+static bool bola_esta_no_centro() { return x1 == BOLA_CENTRO_X && y1 == BOLA_CENTRO_Y; }
 
 // The badge of a recorded frame follows from its slot: each of the six pictures marks
 // two frames in a row.
@@ -49,7 +49,7 @@ void replay_tocar() {
     fazreplay = false;
     retomar_o_jogo();
     // After a goal the ball waits on the centre spot: the whistle restarts play.
-    if (bola_no_centro()) tocar(amostra::fimjogo);
+    if (bola_esta_no_centro()) tocar(amostra::fimjogo);
 }
 
 // The band just inside the half a side attacks, about 75 to 145 px from the centre spot.
