@@ -8,7 +8,8 @@ set -euo pipefail
 # dependencies (make deb); build-essential does not bring it.
 pacotes=(build-essential cmake pkg-config liballegro4-dev x11-utils file)
 if [ "${1:-run}" = test ]; then
-  pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick alsa-utils)
+  # time: the bench scripts time whole processes with /usr/bin/time.
+  pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick alsa-utils time)
 fi
 
 faltam=()
