@@ -18,7 +18,8 @@ SEGUNDOS=${3:-20}
 
 if [ -z "${MEDIR_XVFB:-}" ]; then
   export MEDIR_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  # -noreset: the program must not meet a server resetting as a client leaves (see tests/e2e/comum.sh).
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
 fi
 
 TMP=$(mktemp -d)

@@ -5,10 +5,13 @@ falhar() { echo "FAIL: $*" >&2; exit 1; }
 
 # Runs the rest of the calling script inside its own Xvfb, once. Scripts started side by
 # side look for a free display from different numbers, so that they seldom race for one.
+# -noreset: an X server resets when its last client leaves, and a program connecting in
+# that moment is turned away; the scripts' xdotool calls come and go while the program
+# starts, so without it the program now and then found no display.
 dentro_do_xvfb() {
   if [ -z "${PARTIDA_E2E_XVFB:-}" ]; then
     export PARTIDA_E2E_XVFB=1
-    exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24" bash "$0" "$@"
+    exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
   fi
 }
 
