@@ -135,21 +135,15 @@ std::string projecao_json(const projecao& p) {
 
 std::string projecao_texto(const projecao& p) {
     std::size_t largura = 4;
-    for (const projecao_clube& c : p.clubes) {
-        std::size_t n = 0;
-        for (const unsigned char b : c.nome) n += (b & 0xC0) != 0x80;
-        largura = std::max(largura, n);
-    }
+    for (const projecao_clube& c : p.clubes) largura = std::max(largura, largura_utf8(c.nome));
     char linha[300];
     std::snprintf(linha, sizeof linha, "%lld season(s) of division %d\n", p.temporadas, p.divisao);
     std::string t = linha;
-    t += "club" + std::string(largura - 4, ' ');
+    t += alinhado("club", largura);
     std::snprintf(linha, sizeof linha, "%9s%9s%9s%9s%9s\n", "titles", "top 4", "bottom 4", "points", "position");
     t += linha;
     for (const projecao_clube& c : p.clubes) {
-        std::size_t n = 0;
-        for (const unsigned char b : c.nome) n += (b & 0xC0) != 0x80;
-        t += c.nome + std::string(largura - n, ' ');
+        t += alinhado(c.nome, largura);
         std::snprintf(linha, sizeof linha, "%8.1f%%%8.1f%%%8.1f%%%9.1f%9.1f\n", 100 * razao(c.titulos, p.temporadas),
                       100 * razao(c.quatro_primeiros, p.temporadas), 100 * razao(c.quatro_ultimos, p.temporadas),
                       razao(c.soma_pontos, p.temporadas), razao(c.soma_posicoes, p.temporadas));

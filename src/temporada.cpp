@@ -74,7 +74,8 @@ void anotar(linha_tabela& l, int pro, int contra) {
     }
 }
 
-// Characters, not bytes, for lining the names up.
+}  // namespace
+
 std::size_t largura_utf8(const std::string& s) {
     std::size_t n = 0;
     for (const unsigned char c : s) n += (c & 0xC0) != 0x80;
@@ -85,8 +86,6 @@ std::string alinhado(const std::string& s, std::size_t largura) {
     const std::size_t n = largura_utf8(s);
     return n >= largura ? s : s + std::string(largura - n, ' ');
 }
-
-}  // namespace
 
 std::vector<linha_tabela> classificar(const std::vector<std::string>& nomes, const std::vector<confronto>& jogos,
                                       const std::vector<placar>& placares) {

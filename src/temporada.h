@@ -48,6 +48,11 @@ std::string tabela_json(const std::vector<linha_tabela>& tabela);
 // The same for people, one club a line under a heading.
 std::string tabela_texto(const std::vector<linha_tabela>& tabela);
 
+// The text tables line names up by characters, not bytes: the width of UTF-8 text,
+// and the text padded with blanks to `largura` characters.
+std::size_t largura_utf8(const std::string& s);
+std::string alinhado(const std::string& s, std::size_t largura);
+
 // What a number of seasons of one division made of each club: counts only, so the
 // projections of separate runs add up.
 struct projecao_clube {

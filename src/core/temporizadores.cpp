@@ -39,15 +39,7 @@ void variar() {
         ++possedebola_away;
 }
 
-void roubar() {
-    ++roubada;
-    ++tiro_meta;
-    ++tempo_gol;
-    ++falta;
-    ++cabecada;
-    ++comeco;
-    ++traveou;
-}
+void roubar() { roubar_vezes(1); }
 
 void roubar_vezes(int vezes) {
     roubada += vezes;

@@ -4,6 +4,7 @@
 #include "core/estado.h"
 #include "data/formato.h"
 #include "data/leitor.h"
+#include "data/leitura.h"
 #include "data/tabelas.h"
 #include "present/lista.h"
 #include "present/recursos.h"
@@ -16,8 +17,7 @@ static BITMAP* carregar_escudo(int cod) {
     try {
         return carregar_figura(equipe[cod].escudo);
     } catch (const erro_recurso& e) {
-        const std::string times = std::string("data/config/") + ARQUIVO_TIMES;
-        throw erro_recurso(mensagem_dados(times, cod + 1, "escudo", e.what()));
+        throw erro_recurso(mensagem_dados(arquivo_config(".", ARQUIVO_TIMES).exibido, cod + 1, "escudo", e.what()));
     }
 }
 
