@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/estado.h"
-#include "data/tabelas.h"
 #include "present/arranque.h"
 #include "present/sem_tela.h"
 #include "quadro.h"
@@ -16,8 +15,6 @@ void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar, cons
     allegro_sem_tela();
     p.soltar_teclas();
     estado_inicial();
-    // A fixture from memory plays over the league already read.
-    if (!partida) tabelas_zerar();
     quadro_desenha = desenhar;
     apito_final = false;
     std::srand(semente);

@@ -15,10 +15,11 @@ NOMES=("3-4-3" "4-4-2" "4-3-3" "3-5-2" "5-3-2" "4-5-1")
 
 # Pixels of the 25 x 25 square around (x, y) that differ between two screenshots: a
 # body a step or two short of its place (frames come slower at start-up on a busy
-# machine) still covers most of it.
+# machine) still covers most of it. The comparisons run at the lowest priority: twenty
+# of them a look, at the program's priority, took the frames its players walk on by.
 diferentes_em() {
   local r
-  r=$(compare -metric AE -extract "25x25+$(($3 - 12))+$(($4 - 12))" "$TMP/$1.png" "$TMP/$2.png" null: 2>&1 || true)
+  r=$(nice -n 19 compare -metric AE -extract "25x25+$(($3 - 12))+$(($4 - 12))" "$TMP/$1.png" "$TMP/$2.png" null: 2>&1 || true)
   echo "${r%%.*}"
 }
 
