@@ -18,10 +18,14 @@ cd "$(dirname "$0")/.."
 BUILD=$1 JOBS=$2 NA_TELA=$3 VARREDURAS=$4
 
 INTEIRA="^e2e[.]partida_inteira\$"
+# The formations test looks at the players reaching their kick-off places within the
+# 16 s before the whistle; beside the sanitizer build its program walked them too
+# slowly now and then, so it runs last, with nothing else but the whole match.
+SOZINHO="^e2e[.]formacoes\$"
 # Verbose: its goals, replays seen and times are worth reading on a pass too.
 (cd "$BUILD" && exec ctest -V -R "$INTEIRA") > "$BUILD/partida_inteira.log" 2>&1 &
 INTEIRA_PID=$!
-(cd "$BUILD" && exec ctest --output-on-failure -j"$JOBS" -R "$NA_TELA" -E "$INTEIRA") > "$BUILD/na_tela.log" 2>&1 &
+(cd "$BUILD" && exec ctest --output-on-failure -j"$JOBS" -R "$NA_TELA" -E "$INTEIRA|$SOZINHO") > "$BUILD/na_tela.log" 2>&1 &
 NA_TELA_PID=$!
 nice -n 19 make --no-print-directory build-sanitizers JOBS="$JOBS" > "$BUILD/build-asan.log" 2>&1 &
 ASAN_PID=$!
@@ -42,6 +46,8 @@ fi
 echo "== the end-to-end tests (started with the others) =="
 wait "$NA_TELA_PID" || falhas+=("end-to-end tests")
 cat "$BUILD/na_tela.log"
+echo "== the formations at the kick-off (alone, after the others) =="
+(cd "$BUILD" && exec ctest --output-on-failure -R "$SOZINHO") || falhas+=("e2e.formacoes")
 echo "== the whole match (started with the others) =="
 wait "$INTEIRA_PID" || falhas+=("e2e.partida_inteira")
 cat "$BUILD/partida_inteira.log"
