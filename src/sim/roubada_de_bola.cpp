@@ -52,8 +52,9 @@ int facilita(int posicao) {
     }
 }
 
-// Player i meets the other side's carrier: the carrier's `desarme` against the tackler's
-// `finta`, each with a random part; a tie goes to the carrier. Says whether a duel was fought.
+// Player i meets the other side's carrier: the tackler's `desarme` against the carrier's
+// `finta`, each with a random part; a tie goes to the carrier. A better tackler wins more
+// balls and a trickier carrier keeps more. Says whether a duel was fought.
 bool desarma(int lado, int i) {
     const jogadores& j = jogador_do_lado(lado, i);
     if (!toca_bola(j.x, j.y) || lancamento != LANCE_CONDUCAO || time_bola != 1 - lado || !bola_em_disputa())
@@ -61,7 +62,7 @@ bool desarma(int lado, int i) {
     const jogadores& condutor = jogador_do_lado(1 - lado, jogador_bola);
     const int sorte_ladrao = std::rand() % facilita(j.posicao);  // drawn first
     const int sorte_condutor = std::rand() % 20;
-    const bool ganhou = sorte_ladrao + condutor.desarme - 10 > sorte_condutor + j.finta - 10;
+    const bool ganhou = sorte_ladrao + j.desarme - 10 > sorte_condutor + condutor.finta - 10;
     para_bola();
     lancamento = LANCE_DISPUTA;
     if (ganhou) {

@@ -34,7 +34,7 @@ constexpr figura_conhecida FIGURAS[] = {
     {"goal", 0x5d103154ef9f1d3full},
     {"replay", 0xe15675c74b5de80eull},
     {"pause", 0x2fce68df9a190fa1ull},
-    {"half_time", 0xac719e5eb1df5c1eull},
+    {"half_time", 0x9ea88d800b9f9813ull},
 };
 
 std::uint64_t esperada(const std::string& nome) {

@@ -55,11 +55,16 @@ protected:
         lancamento = LANCE_CONDUCAO;
         jogador_bola = 6;
     }
-    // A duel the tackler always wins: the carrier's tackling high, the tackler's feint low.
+    // A duel the tackler always wins: his tackling high, the carrier's feint low.
     static void duelo_ganho(jogadores& ladrao, jogadores& condutor) {
         ladrao.posicao = 0;
-        ladrao.finta = 0;
-        condutor.desarme = 100;
+        ladrao.desarme = 100;
+        condutor.finta = 0;
+    }
+    // A duel the tackler always loses: a forward whose tackling is ten below the carrier's feint.
+    static void duelo_perdido(jogadores& ladrao) {
+        ladrao.posicao = 2;
+        ladrao.desarme = 40;
     }
     static int flags_erguidas() {
         int n = 0;
@@ -106,14 +111,17 @@ TEST_F(RoubadaDeBola, BoxesThatOnlyShareAnEdgeDoNotTouch) {
 }
 
 struct Chance {
-    int posicao, desarme_condutor, finta_ladrao;
+    int posicao, desarme_ladrao, finta_condutor;
     double taxa;
 };
 
-// R(facilita) + D - 10 > R(20) + F - 10, counted over every pair of draws.
+// R(facilita) + D - 10 > R(20) + F - 10 with D the tackler's tackling and F the carrier's
+// feint, counted over every pair of draws. A better tackler wins more, a trickier carrier
+// keeps more.
 const Chance CHANCES[] = {
-    {0, 50, 50, 0.7375}, {1, 50, 50, 0.58},  {2, 50, 50, 0.225},
-    {0, 60, 50, 0.93125}, {1, 60, 50, 0.89}, {2, 60, 50, 0.725},
+    {0, 50, 50, 0.7375},  {1, 50, 50, 0.58},  {2, 50, 50, 0.225},
+    {0, 60, 50, 0.93125}, {1, 60, 50, 0.89},  {2, 60, 50, 0.725},
+    {0, 50, 60, 0.4875},  {1, 50, 60, 0.21},  {2, 50, 60, 0.0},
     {3, 50, 50, 0.58},  // a line the data should not hold tackles like a midfielder
 };
 
@@ -122,18 +130,19 @@ TEST_F(RoubadaDeBola, DuelWinRatesFollowTheTacklersLine) {
     constexpr double TOLERANCIA = 0.008;  // about five standard errors at N draws
     for (const Chance& c : CHANCES) {
         for (int lado : {0, 1}) {
-            SCOPED_TRACE(::testing::Message() << "posicao " << c.posicao << " D " << c.desarme_condutor << " F "
-                                              << c.finta_ladrao << " tackler side " << lado);
+            SCOPED_TRACE(::testing::Message() << "posicao " << c.posicao << " D " << c.desarme_ladrao << " F "
+                                              << c.finta_condutor << " tackler side " << lado);
             SetUp();
             std::srand(1234 + c.posicao);
             jogadores& ladrao = jog(lado, 3);
             jogadores& condutor = jog(1 - lado, 6);
             ladrao.posicao = c.posicao;
-            ladrao.finta = c.finta_ladrao;
-            condutor.desarme = c.desarme_condutor;
-            // Decoys: a duel that swapped the attributes would come out very differently.
-            ladrao.desarme = 0;
-            condutor.finta = 100;
+            ladrao.desarme = c.desarme_ladrao;
+            condutor.finta = c.finta_condutor;
+            // Decoys: a duel that swapped the ratings (the carrier's tackling against the
+            // tackler's feint) would never be won with these.
+            ladrao.finta = 100;
+            condutor.desarme = 0;
             int ganhos = 0;
             for (int n = 0; n < N; ++n) {
                 conduzindo(1 - lado);
@@ -147,17 +156,17 @@ TEST_F(RoubadaDeBola, DuelWinRatesFollowTheTacklersLine) {
     }
 }
 
-TEST_F(RoubadaDeBola, AForwardWhoseFeintIsTenAboveTheCarriersTacklingNeverWins) {
+TEST_F(RoubadaDeBola, AForwardWhoseTacklingIsTenBelowTheCarriersFeintNeverWins) {
     std::srand(99);
     for (int lado : {0, 1}) {
         SetUp();
         jogadores& ladrao = jog(lado, 3);
         jogadores& condutor = jog(1 - lado, 6);
         ladrao.posicao = 2;
-        ladrao.finta = 60;
-        condutor.desarme = 50;
-        ladrao.desarme = 100;  // decoys for a duel with the attributes swapped
-        condutor.finta = 0;
+        ladrao.desarme = 50;
+        condutor.finta = 60;
+        ladrao.finta = 0;  // decoys for a duel with the ratings swapped
+        condutor.desarme = 100;
         for (int n = 0; n < 20000; ++n) {
             conduzindo(1 - lado);
             roubada = 2000;
@@ -203,8 +212,7 @@ TEST_F(RoubadaDeBola, OnlyALooseBallCanBeInterceptedNeverACross) {
             SetUp();
             bola_solta(1 - lado, e.lancamento);
             na_bola(jog(lado, 4));
-            jog(lado, 4).posicao = 2;  // at the carrier's feet he may only tackle, and surely lose
-            jog(lado, 4).finta = 60;
+            duelo_perdido(jog(lado, 4));  // at the carrier's feet he may only tackle, and surely lose
             roubada_de_bola();
             EXPECT_EQ(time_bola.load(), e.interceptavel ? lado : 1 - lado);
             EXPECT_EQ(passeserrados_home + passeserrados_away, e.interceptavel ? 1 : 0);
@@ -267,10 +275,9 @@ TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
     conduzindo(1);
     na_bola(jogadorhome[2]);
     na_bola(jogadorhome[5]);
-    jogadorhome[2].posicao = 2;
-    jogadorhome[2].finta = 60;  // can never win against desarme 50
+    duelo_perdido(jogadorhome[2]);  // can never win against feint 50
     jogadorhome[5].posicao = 0;
-    jogadorhome[5].finta = -100;
+    jogadorhome[5].desarme = 1000;
     roubada_de_bola();
     EXPECT_EQ(time_bola.load(), 1);
     EXPECT_EQ(jogador_bola, 6);
@@ -337,8 +344,7 @@ TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
         SCOPED_TRACE(::testing::Message() << "tackler side " << lado);
         SetUp();
         conduzindo(1 - lado);
-        jog(lado, 4).posicao = 2;
-        jog(lado, 4).finta = 60;
+        duelo_perdido(jog(lado, 4));
         na_bola(jog(lado, 4));
         roubada_de_bola();
         EXPECT_EQ(narra_drible, 1);
