@@ -32,9 +32,9 @@ struct figura_conhecida {
 constexpr figura_conhecida FIGURAS[] = {
     {"kick_off", 0xf81aea47b192f308ull},
     {"goal", 0x5d103154ef9f1d3full},
-    {"replay", 0xe15675c74b5de80eull},
-    {"pause", 0x2fce68df9a190fa1ull},
-    {"half_time", 0x9ea88d800b9f9813ull},
+    {"replay", 0xf39883d4df503bddull},
+    {"pause", 0xa70ba97b85ec735cull},
+    {"half_time", 0x6480f5329d554889ull},
 };
 
 std::uint64_t esperada(const std::string& nome) {

@@ -8,6 +8,8 @@
 #include <set>
 
 #include "gerador_apoio.h"
+#include "liga.h"
+#include "liga_nomes.h"
 
 namespace jogo {
 namespace {
@@ -67,7 +69,7 @@ TEST(GeradorLiga, RatingsAndIndicesLieInTheRangesTheMatchNeeds) {
     const tabela jog = ler("jogadores.txt", 22), times = ler("times.txt", 12), est = ler("estadios.txt", 5);
     std::map<int, std::array<int, 3>> linhas_por_clube;
     for (int p = 0; p < 800; ++p) {
-        EXPECT_GE(jog.num(p, 9), 40);
+        EXPECT_GE(jog.num(p, 9), 1);
         EXPECT_LE(jog.num(p, 9), 99);
         const int linha = jog.num(p, 20);
         ASSERT_TRUE(linha >= 0 && linha <= 2) << "player " << p + 1;
@@ -193,6 +195,68 @@ TEST(GeradorLiga, FixtureListsTwoClubsEachWithItsOwnSquadInFormationOrder) {
     };
     conferir(casa, gol_casa, linha_casa);
     conferir(fora, gol_fora, linha_fora);
+}
+
+}  // namespace
+}  // namespace jogo
+
+namespace jogo {
+namespace {
+
+// What the match reads of an outfield player: speed on the ball, tackling and feint.
+double media_em_jogo(const std::vector<jogadores>& js) {
+    double soma = 0;
+    for (const jogadores& j : js) soma += j.velocidade + j.desarme + j.finta;
+    return soma / (3.0 * static_cast<double>(js.size()));
+}
+
+TEST(GeradorLiga, StrongClubsHaveBetterPlayersAndTheFirstDivisionIsTheStronger) {
+    const gerador::liga_gerada liga = gerador::montar_liga();
+    std::vector<std::vector<jogadores>> por_clube(MAX_TIMES);
+    for (const jogadores& j : liga.jogadores) por_clube.at(j.codtime - 1).push_back(j);
+    std::vector<std::pair<int, double>> niveis;  // a club's level and its players' mean rating
+    double divisao[2] = {0, 0};
+    for (int k = 0; k < MAX_TIMES; ++k) {
+        niveis.push_back({gerador::CLUBES_MODELO[k].nivel, media_em_jogo(por_clube[k])});
+        divisao[liga.clubes[k].divisao - 1] += gerador::CLUBES_MODELO[k].nivel;
+    }
+    // Each club is rated like its level: a club ten levels above another has better players.
+    for (const auto& [n1, m1] : niveis)
+        for (const auto& [n2, m2] : niveis)
+            if (n1 >= n2 + 10) {
+                EXPECT_GT(m1, m2) << "levels " << n1 << " and " << n2;
+            }
+    EXPECT_GT(divisao[0], divisao[1] + 20 * 5) << "the first division is five levels a club above the second";
+    // A few strong, some weak, in each division: the spread a season's table needs.
+    for (int d = 0; d < 2; ++d) {
+        std::vector<int> n;
+        for (int k = 0; k < MAX_TIMES; ++k)
+            if (liga.clubes[k].divisao == d + 1) n.push_back(gerador::CLUBES_MODELO[k].nivel);
+        std::sort(n.begin(), n.end());
+        SCOPED_TRACE("division " + std::to_string(d + 1));
+        EXPECT_EQ(std::set<int>(n.begin(), n.end()).size(), n.size()) << "no two clubs alike";
+        EXPECT_GE(n.back() - n[n.size() / 2], 20);
+        EXPECT_GE(n[n.size() / 2] - n.front(), 20);
+    }
+}
+
+TEST(GeradorLiga, RatingsKeepTheShapeOfEachLine) {
+    // Over the whole league: defenders tackle, forwards are quick and tricky.
+    double desarme[3] = {}, finta[3] = {}, velocidade[3] = {};
+    int n[3] = {};
+    for (const jogadores& j : gerador::montar_liga().jogadores) {
+        desarme[j.posicao] += j.desarme;
+        finta[j.posicao] += j.finta;
+        velocidade[j.posicao] += j.velocidade;
+        ++n[j.posicao];
+        EXPECT_TRUE(j.desarme >= 1 && j.desarme <= 99 && j.finta >= 1 && j.finta <= 99) << j.cod;
+    }
+    for (int l = 0; l < 3; ++l) desarme[l] /= n[l], finta[l] /= n[l], velocidade[l] /= n[l];
+    EXPECT_GT(desarme[0], desarme[1] + 15);
+    EXPECT_GT(desarme[0], desarme[2] + 15);
+    EXPECT_GT(finta[2], finta[0] + 15);
+    EXPECT_GT(velocidade[2], velocidade[1]);
+    EXPECT_GT(velocidade[1], velocidade[0]);
 }
 
 }  // namespace

@@ -38,8 +38,18 @@ void nome_pessoa(char (&destino)[N], sorteio& r) {
     palavra(destino, n);
 }
 
-// Ratings lean on the line: forwards are quick and tricky, defenders tackle.
-jogadores novo_jogador(sorteio& r, int cod, int codtime, int linha) {
+// A skill rating of a player of a club of level `nivel`: drawn about the line's own
+// centre, moved by the club's level, kept within 1..99. One draw, as before levels were
+// given, so every name of the league stays where it was.
+int nota(sorteio& r, int centro, int nivel) {
+    constexpr int ESPALHA = 12;  // players of one club differ by up to this either way
+    return std::clamp(centro + nivel + r.entre(-ESPALHA, ESPALHA), 1, 99);
+}
+
+// Ratings lean on the line: forwards are quick and tricky, defenders tackle. The match
+// reads speed on the ball, tackling and feint; the other ratings are the management
+// game's. Build (weight, strength, stamina) does not follow the club's level.
+jogadores novo_jogador(sorteio& r, int cod, int codtime, int linha, int nivel) {
     jogadores j{};
     j.cod = cod;
     nome_pessoa(j.nome, r);
@@ -49,24 +59,24 @@ jogadores novo_jogador(sorteio& r, int cod, int codtime, int linha) {
     j.level = r.entre(1, 5);
     j.xp = r.entre(0, 900);
     j.lesao = 0;
-    static const int VEL_MIN[3] = {40, 50, 60}, VEL_MAX[3] = {88, 94, 99};
-    j.velocidade = r.entre(VEL_MIN[linha], VEL_MAX[linha]);
+    static const int VELOCIDADE[3] = {62, 70, 78};
+    j.velocidade = nota(r, VELOCIDADE[linha], nivel);
     j.peso = r.entre(62, 90);
     j.forca = r.entre(45, 95);
     j.resistencia = r.entre(50, 99);
-    j.chute = linha == 2 ? r.entre(60, 99) : r.entre(30, 80);
-    j.passe = linha == 1 ? r.entre(60, 99) : r.entre(40, 85);
-    j.finta = linha == 0 ? r.entre(30, 70) : r.entre(50, 99);
-    j.cruzamento = r.entre(35, 95);
-    j.cabeceio = r.entre(35, 95);
-    j.desarme = linha == 0 ? r.entre(65, 99) : r.entre(30, 80);
-    j.intercep = linha == 0 ? r.entre(60, 99) : r.entre(30, 80);
+    j.chute = nota(r, linha == 2 ? 78 : 55, nivel);
+    j.passe = nota(r, linha == 1 ? 78 : 62, nivel);
+    j.finta = nota(r, linha == 0 ? 50 : 72, nivel);
+    j.cruzamento = nota(r, 65, nivel);
+    j.cabeceio = nota(r, 65, nivel);
+    j.desarme = nota(r, linha == 0 ? 80 : 55, nivel);
+    j.intercep = nota(r, linha == 0 ? 78 : 55, nivel);
     j.posicao = linha;
     j.codtime = codtime;
     return j;
 }
 
-goleiros novo_goleiro(sorteio& r, int cod, int codtime) {
+goleiros novo_goleiro(sorteio& r, int cod, int codtime, int nivel) {
     goleiros g{};
     g.cod = cod;
     nome_pessoa(g.nome, r);
@@ -80,10 +90,10 @@ goleiros novo_goleiro(sorteio& r, int cod, int codtime) {
     std::snprintf(g.altura, sizeof g.altura, "%d.%02d", 1, r.entre(78, 99));
     g.forca = r.entre(50, 95);
     g.resistencia = r.entre(50, 95);
-    g.defesa = r.entre(55, 99);
-    g.reflexo = r.entre(55, 99);
-    g.saidagol = r.entre(40, 95);
-    g.penalti = r.entre(30, 90);
+    g.defesa = nota(r, 77, nivel);
+    g.reflexo = nota(r, 77, nivel);
+    g.saidagol = nota(r, 68, nivel);
+    g.penalti = nota(r, 60, nivel);
     g.codtime = codtime;
     return g;
 }
@@ -110,7 +120,7 @@ times novo_clube(sorteio& r, int k) {
 void goleiros_do_clube(sorteio& r, int k, std::vector<goleiros>& liga) {
     static const int NUMEROS_GOL[GOLEIROS_POR_CLUBE] = {1, 12, 23};
     std::vector<goleiros> gols;
-    for (int i = 0; i < GOLEIROS_POR_CLUBE; ++i) gols.push_back(novo_goleiro(r, 0, k + 1));
+    for (int i = 0; i < GOLEIROS_POR_CLUBE; ++i) gols.push_back(novo_goleiro(r, 0, k + 1, CLUBES_MODELO[k].nivel));
     std::stable_sort(gols.begin(), gols.end(), [](const goleiros& a, const goleiros& b) {
         return atleta_de(a).nota > atleta_de(b).nota;
     });
@@ -142,7 +152,8 @@ liga_gerada montar_liga() {
     for (int k = 0; k < jogo::MAX_TIMES; ++k) {
         std::vector<jogadores> elenco;
         for (int i = 0; i < JOGADORES_POR_CLUBE; ++i)
-            elenco.push_back(novo_jogador(r, k * JOGADORES_POR_CLUBE + i + 1, k + 1, DA_LINHA[i]));
+            elenco.push_back(
+                novo_jogador(r, k * JOGADORES_POR_CLUBE + i + 1, k + 1, DA_LINHA[i], CLUBES_MODELO[k].nivel));
         numerar(elenco);
         liga.jogadores.insert(liga.jogadores.end(), elenco.begin(), elenco.end());
         goleiros_do_clube(r, k, liga.goleiros);

@@ -9,7 +9,8 @@ struct clube_modelo {
     const char* cor1;
     const char* cor2;
     const char* cor3;
-    int home;  // index of the home ground
+    int home;   // index of the home ground
+    int nivel;  // how good the club's players are: added to every skill rating drawn for them
 };
 
 struct estadio_modelo {
