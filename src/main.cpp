@@ -15,6 +15,12 @@
 #include <string>
 
 #include "core/plataforma.h"
+#include "data/achar_clube.h"
+#include "data/carregar.h"
+#include "data/escalacao.h"
+#include "data/formacao.h"
+#include "data/latin1.h"
+#include "data/tabelas.h"
 #include "lugar_da_liga.h"
 #include "partida_sem_tela.h"
 #include "sumula.h"
@@ -28,6 +34,7 @@ namespace {
 
 const char USO[] =
     "usage: partida [-C DIR] [--sem-tela] [--semente N]\n"
+    "               [--mandante CLUBE --visitante CLUBE] [--formacoes F,G]\n"
     "       partida [-C DIR] --temporada [--divisao D] [--semente N] [-j N]\n"
     "       partida [-C DIR] --temporadas K [--divisao D] [--semente N] [-j N]\n"
     "       partida --juntar < projections\n"
@@ -40,6 +47,15 @@ const char USO[] =
     "  --sem-tela    play without a window, as fast as the machine goes\n"
     "  --semente N   seed of the match's random draws (headless, the same seed\n"
     "                and data give the same match)\n"
+    "  --mandante CLUBE  --visitante CLUBE\n"
+    "                play these two clubs (home, away) instead of the day's\n"
+    "                fixture, each with its best eleven for its formation; a\n"
+    "                club by its code, abbreviation or name (accents and case\n"
+    "                ignored) or a part of its name. lista.txt is not written\n"
+    "  --formacoes F,G  the home and away formations, 0..5 (0 3-4-3, 1 4-4-2,\n"
+    "                2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1); with --mandante 0,0\n"
+    "                when left out, else the day's fixture's sides lined up\n"
+    "                again for these shapes\n"
     "  --temporada   play division D's season headless: a double round robin,\n"
     "                every club at home and away to every other, the second half\n"
     "                the first with home and away swapped; each club fields its\n"
@@ -81,6 +97,8 @@ struct opcoes {
     int divisao = 1;
     int processos = 0;  // -j; 0 is one per processor
     bool tem_divisao = false;
+    std::string mandante, visitante;  // --mandante, --visitante: clubs as typed
+    int formacoes[2] = {-1, -1};      // --formacoes; -1 keeps the fixture's
 };
 
 // A whole number from `minimo` to `maximo` for `opcao`, or false after saying why.
@@ -93,6 +111,28 @@ bool numero(const char* opcao, const char* texto, unsigned long minimo, unsigned
                      texto);
         return false;
     }
+    return true;
+}
+
+// "F,G": two formations 0..5 for --formacoes, or false after saying why.
+bool ler_formacoes(const char* texto, int (&f)[2]) {
+    int lidos = 0;
+    char resto = 0;
+    if (std::sscanf(texto, "%1d,%1d%n%c", &f[0], &f[1], &lidos, &resto) != 2 || lidos != 3 || f[0] < 0 ||
+        f[0] >= jogo::NUM_FORMACOES || f[1] < 0 || f[1] >= jogo::NUM_FORMACOES) {
+        std::fprintf(stderr, "partida: --formacoes takes two formations 0..5 as F,G (e.g. 1,0), not '%s'\n", texto);
+        return false;
+    }
+    return true;
+}
+
+// The club named for `opcao`, or false after saying why.
+bool ler_clube(const char* opcao, int argc, char** argv, int& i, std::string& clube) {
+    if (i + 1 >= argc || !*argv[i + 1]) {
+        std::fprintf(stderr, "partida: %s takes a club (code, abbreviation or name)\n", opcao);
+        return false;
+    }
+    clube = argv[++i];
     return true;
 }
 
@@ -129,6 +169,12 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
             unsigned long n = 0;
             if (!numero("-j", argv[++i], 1, 1024, n)) return false;
             o.processos = static_cast<int>(n);
+        } else if (std::strcmp(argv[i], "--mandante") == 0) {
+            if (!ler_clube("--mandante", argc, argv, i, o.mandante)) return false;
+        } else if (std::strcmp(argv[i], "--visitante") == 0) {
+            if (!ler_clube("--visitante", argc, argv, i, o.visitante)) return false;
+        } else if (std::strcmp(argv[i], "--formacoes") == 0 && i + 1 < argc) {
+            if (!ler_formacoes(argv[++i], o.formacoes)) return false;
         } else if (std::strcmp(argv[i], "--juntar") == 0) {
             o.juntar = true;
         } else {
@@ -139,6 +185,15 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
     const bool temporada = o.temporada || o.temporadas > 0;
     if (o.juntar && (temporada || o.sem_tela || o.tem_semente || !o.pasta.empty())) {
         std::fprintf(stderr, "partida: --juntar takes no other option\n");
+        return false;
+    }
+    const bool confronto = !o.mandante.empty() || !o.visitante.empty() || o.formacoes[0] >= 0;
+    if (o.mandante.empty() != o.visitante.empty()) {
+        std::fprintf(stderr, "partida: --mandante and --visitante go together\n");
+        return false;
+    }
+    if (confronto && (temporada || o.juntar)) {
+        std::fprintf(stderr, "partida: --mandante, --visitante and --formacoes are for one match, not a season\n");
         return false;
     }
     if (!temporada && (o.tem_divisao || o.processos)) {
@@ -160,11 +215,34 @@ int temporada(const opcoes& o) {
     return jogo::jogar_temporadas(t, stdout, stderr);
 }
 
-int com_janela(const opcoes& o) {
+// A pairing asked for on the command line: its clubs found in the league, which is read
+// here once (the match then plays over it), each eleven picked for its formation.
+struct confronto_pedido {
+    bool pedido = false;
+    jogo::partida_do_dia dia{};
+};
+
+// Throws jogo::erro_clube for a club the league does not hold (a wrong command line).
+confronto_pedido montar_confronto(const opcoes& o) {
+    confronto_pedido c;
+    if (o.mandante.empty()) return c;
+    jogo::ler_liga(".");
+    const int casa = jogo::achar_clube(o.mandante), fora = jogo::achar_clube(o.visitante);
+    if (casa == fora)
+        throw jogo::erro_clube("--mandante and --visitante name the same club: " +
+                               jogo::latin1_para_utf8(jogo::equipe[casa].nome));
+    const int f_casa = std::max(0, o.formacoes[0]), f_fora = std::max(0, o.formacoes[1]);
+    c.dia = jogo::partida(casa, fora, jogo::escalar_clube(casa, f_casa), jogo::escalar_clube(fora, f_fora), f_casa,
+                          f_fora);
+    c.pedido = true;
+    return c;
+}
+
+int com_janela(const opcoes& o, const confronto_pedido& c) {
     jogo::plataforma_allegro programa(jogo::init());
     jogo::plat = &programa;
     if (o.tem_semente) std::srand(o.semente);
-    jogo::preparar_partida();
+    jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, c.pedido ? &c.dia : nullptr);
     jogo::anotador a;
     a.comecar();
     while (jogo::quadro()) a.observar();
@@ -172,9 +250,13 @@ int com_janela(const opcoes& o) {
     return 0;
 }
 
-int sem_tela(const opcoes& o) {
+int sem_tela(const opcoes& o, const confronto_pedido& c) {
     jogo::opcoes_partida p;
     p.semente = o.tem_semente ? o.semente : static_cast<unsigned>(std::time(nullptr));
+    if (c.pedido)
+        p.partida = &c.dia;
+    else
+        std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
     const jogo::resultado_partida r = jogo::jogar_sem_tela(p);
     std::printf("%s\n", r.json.c_str());
     return 0;
@@ -197,7 +279,14 @@ int main(int argc, char** argv) {
     try {
         jogo::ir_para_a_liga(o.pasta, jogo::executavel_atual());
         if (o.temporada || o.temporadas > 0) return temporada(o);
-        return o.sem_tela ? sem_tela(o) : com_janela(o);
+        confronto_pedido c;
+        try {
+            c = montar_confronto(o);
+        } catch (const jogo::erro_clube& e) {
+            std::fprintf(stderr, "partida: %s\n", e.what());
+            return 2;
+        }
+        return o.sem_tela ? sem_tela(o, c) : com_janela(o, c);
     } catch (const std::exception& e) {
         // Close the window first, so the message is the last thing the user sees.
         allegro_exit();

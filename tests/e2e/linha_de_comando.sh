@@ -18,6 +18,26 @@ for errado in "--bogus" "--semente" "--semente x" "--semente -3"; do
   [[ "$saida" == *"usage: partida"* ]] || falhar "'$errado' did not print the usage"
 done
 
+# Another pairing from the command line: the clubs by code, abbreviation or name (accents
+# and case ignored), the day's fixture file untouched; mistakes refused with status 2.
+lista_antes=$(sha256sum data/config/lista.txt)
+p1=$("$PARTIDA" --sem-tela --semente 4 --mandante 'GRÊMIO campo belo' --visitante 12 --formacoes 2,3)
+p2=$("$PARTIDA" --sem-tela --semente 4 --mandante gcb --visitante 'Oeste' --formacoes 2,3)
+[ "$p1" = "$p2" ] || falhar "the same pairing named two ways gave two matches: $p1 / $p2"
+[[ "$p1" == '{"mandante":"Gremio Campo Belo","visitante":"Estrela do Oeste",'* ]] || falhar "not the pairing asked for: $p1"
+[ "$(sha256sum data/config/lista.txt)" = "$lista_antes" ] || falhar "--mandante/--visitante wrote lista.txt"
+for caso in "--mandante estrela --visitante 3:more than one club answers to 'estrela'" \
+            "--mandante nenhum --visitante 3:no club of the league answers to 'nenhum'" \
+            "--mandante 3 --visitante gcb:name the same club" \
+            "--mandante 3:go together" \
+            "--mandante 1 --visitante 2 --formacoes 6,0:--formacoes takes two formations" \
+            "--temporada --mandante 1 --visitante 2:not a season"; do
+  status=0
+  # shellcheck disable=SC2086
+  erro=$("$PARTIDA" --sem-tela ${caso%%:*} 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 2 ] && [[ "$erro" == *"${caso#*:}"* ]] || falhar "'${caso%%:*}': status $status, '$erro'"
+done
+
 # Headless: one JSON line at full time, the same for the same seed.
 a=$("$PARTIDA" --sem-tela --semente 6)
 b=$("$PARTIDA" --sem-tela --semente 6)

@@ -103,5 +103,14 @@ linha=$(cd "$TMP/vazio" && "$RAIZ/usr/bin/partida" --sem-tela --semente 7 2> "$T
   falhar "from an empty folder the packaged program gave status $status: $(cat "$TMP/erros.txt")"
 resultado_valido "$linha" || falhar "from an empty folder, not the result line: $linha"
 [ -z "$(ls -A "$TMP/vazio")" ] || falhar "the program left files in its working directory: $(ls -A "$TMP/vazio")"
+
+# Any pairing of the installed league, by name, headless; its fixture file is left as it was.
+lista_antes=$(sha256sum "$RAIZ/usr/share/partida/data/config/lista.txt")
+status=0
+par=$(cd "$TMP/vazio" && "$RAIZ/usr/bin/partida" --sem-tela --semente 7 --mandante 'estrela do oeste' \
+  --visitante GCB --formacoes 1,4 2> "$TMP/erros.txt") || status=$?
+[ "$status" -eq 0 ] || falhar "--mandante/--visitante from an empty folder gave status $status: $(cat "$TMP/erros.txt")"
+[[ "$par" == '{"mandante":"Estrela do Oeste","visitante":"Gremio Campo Belo",'* ]] || falhar "not the pairing asked for: $par"
+[ "$(sha256sum "$RAIZ/usr/share/partida/data/config/lista.txt")" = "$lista_antes" ] || falhar "the pairing wrote lista.txt"
 echo "package $(basename "$DEB"): Depends: $depende"
 echo "result line from an empty folder: $linha"

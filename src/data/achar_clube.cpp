@@ -1,0 +1,83 @@
+// The club finder of the command line.
+#include "data/achar_clube.h"
+
+#include <cctype>
+#include <vector>
+
+#include "data/latin1.h"
+#include "data/tabelas.h"
+
+namespace jogo {
+
+namespace {
+
+// Latin-1 letters 0xC0..0xFF without their accents, in lower case.
+const char* const SEM_ACENTO[64] = {
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+    "d", "n", "o", "o", "o", "o", "o",  "x", "o", "u", "u", "u", "u", "y", "th", "ss",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+    "d", "n", "o", "o", "o", "o", "o",  "/", "o", "u", "u", "u", "u", "y", "th", "y",
+};
+
+// What a person typed, in Latin-1 like the league's text.
+std::string em_latin1(const std::string& pedido) {
+    if (!utf8_nao_ascii(pedido.data(), pedido.size())) return pedido;
+    std::string latin1, fora;
+    return utf8_para_latin1(pedido, latin1, fora) ? latin1 : pedido;
+}
+
+bool clube_em_jogo(const times& t) { return t.nome[0] != '\0'; }
+
+std::string descrever(int k) {
+    const times& t = equipe[k];
+    return "  " + std::to_string(t.cod) + "  " + t.abrev + "  " + latin1_para_utf8(t.nome);
+}
+
+std::string lista(const std::vector<int>& clubes) {
+    std::string s;
+    for (int k : clubes) s += "\n" + descrever(k);
+    return s;
+}
+
+}  // namespace
+
+std::string chave_de_busca(const std::string& latin1) {
+    std::string s;
+    for (unsigned char c : latin1) {
+        std::string parte;
+        if (c >= 0xC0)
+            parte = SEM_ACENTO[c - 0xC0];
+        else if (c == '_' || std::isspace(c))
+            parte = " ";
+        else
+            parte = std::string(1, static_cast<char>(std::tolower(c)));
+        if (parte == " " && (s.empty() || s.back() == ' ')) continue;
+        s += parte;
+    }
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+int achar_clube(const std::string& pedido) {
+    const std::string chave = chave_de_busca(em_latin1(pedido));
+    std::vector<int> exatos, parciais, todos;
+    for (int k = 0; k < MAX_TIMES; ++k) {
+        const times& t = equipe[k];
+        if (!clube_em_jogo(t)) continue;
+        todos.push_back(k);
+        if (chave.empty()) continue;
+        const std::string nome = chave_de_busca(t.nome);
+        if (chave == std::to_string(t.cod) || chave == chave_de_busca(t.abrev) || chave == nome)
+            exatos.push_back(k);
+        else if (nome.find(chave) != std::string::npos)
+            parciais.push_back(k);
+    }
+    const std::vector<int>& achados = exatos.empty() ? parciais : exatos;
+    if (achados.size() == 1) return achados.front();
+    if (achados.empty())
+        throw erro_clube("no club of the league answers to '" + pedido + "'; the clubs (code, abbreviation, name):" +
+                         lista(todos));
+    throw erro_clube("more than one club answers to '" + pedido + "' (code, abbreviation, name):" + lista(achados));
+}
+
+}  // namespace jogo

@@ -1,0 +1,25 @@
+// Finding a club of the league by what a person types: its code, its abbreviation or
+// its name, with accents, case and underscores ignored, or a part of its name.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace jogo {
+
+// The club asked for is not in the league, or more than one club answers to it; the
+// message lists the candidates (code, abbreviation, name).
+struct erro_clube : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The index in the club table (equipe) of the club `pedido` names, read from the command
+// line (UTF-8 or Latin-1). A code, an abbreviation or a whole name that matches exactly
+// wins; otherwise the one club whose name holds `pedido`. Throws erro_clube.
+int achar_clube(const std::string& pedido);
+
+// Latin-1 text as the search compares it: lower case, accents off, underscores and
+// runs of blanks one blank, no blank at either end.
+std::string chave_de_busca(const std::string& latin1);
+
+}  // namespace jogo

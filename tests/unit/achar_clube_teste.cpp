@@ -1,0 +1,76 @@
+// Finding a club by what a person types on the command line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/achar_clube.h"
+#include "data/carregar.h"
+#include "liga_teste.h"
+
+namespace jogo {
+namespace {
+
+// The test league's clubs are Clube_0 .. Clube_39 with codes 1..40 and abbreviations
+// C0X .. C9X, four clubs each; two get names with accents and a shared word.
+class AcharClube : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        liga = new liga_teste;
+        liga_teste::trocar_token(liga->times[5], 2, "Grêmio_Ávila");
+        liga_teste::trocar_token(liga->times[5], 3, "GAV");
+        liga_teste::trocar_token(liga->times[6], 2, "Estrela_do_Sul");
+        liga_teste::trocar_token(liga->times[7], 2, "Estrela_do_Norte");
+        liga->gravar();
+    }
+    static void TearDownTestSuite() { delete liga; }
+    void SetUp() override { ler_liga(liga->raiz); }
+    static liga_teste* liga;
+};
+liga_teste* AcharClube::liga = nullptr;
+
+TEST_F(AcharClube, ByCodeAbbreviationOrNameWithAccentsAndCaseIgnored) {
+    const struct {
+        const char* pedido;
+        int clube;
+    } casos[] = {
+        {"1", 0},  {"40", 39}, {"GAV", 5}, {"gav", 5},
+        {"Grêmio Ávila", 5},            // UTF-8, as a terminal sends it
+        {"gremio_avila", 5},            // the file's underscores
+        {"  GREMIO   avila ", 5},       // blanks anywhere
+        {"\xc1vila", 5},                // Latin-1, as some terminals send it
+        {"clube 12", 12},               // a whole name wins over the names that hold it
+        {"norte", 7},                   // the one name holding it
+        {"Clube_3", 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        EXPECT_EQ(achar_clube(c.pedido), c.clube);
+    }
+}
+
+TEST_F(AcharClube, AnAmbiguousOrUnknownNameIsRefusedListingTheCandidates) {
+    const struct {
+        const char* pedido;
+        const char* mensagem;
+    } casos[] = {
+        {"estrela", "more than one club answers to 'estrela' (code, abbreviation, name):\n"
+                    "  7  C6X  Estrela do Sul\n  8  C7X  Estrela do Norte"},
+        {"C1X", "more than one club answers to 'C1X'"},  // an abbreviation four clubs share
+        {"ninguem", "no club of the league answers to 'ninguem'; the clubs (code, abbreviation, name):\n"
+                    "  1  C0X  Clube 0\n"},
+        {"", "no club of the league answers to ''"},
+        {"41", "no club of the league answers to '41'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        try {
+            achar_clube(c.pedido);
+            ADD_FAILURE() << "accepted";
+        } catch (const erro_clube& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.mensagem, 0), 0u) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace jogo
