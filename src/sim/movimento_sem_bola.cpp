@@ -1,5 +1,6 @@
 // Off-ball movement: every player not on the ball walks to a target drawn around his
 // formation spot, the keepers wander in front of their goals, and scorers celebrate.
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/formacao.h"
@@ -102,7 +103,7 @@ void mover_goleiros(bool home_da_esquerda) {
 }
 
 // The scorer runs to the top of the pitch at his own x; his team-mates to points
-// around him. Nobody else moves until the restart.
+// around him, on the pitch. Nobody else moves until the restart.
 void comemorar() {
     const int lado = time_bola;
     const int s = jogador_bola;
@@ -116,7 +117,9 @@ void comemorar() {
                 alvo[s][1] = 80;
                 flag[s] = 0;
             }
-            alvo[i][0] = static_cast<int>(std::rand() % 150 + autor.x - 75);
+            // Within the pitch, as every target of open play: a goal scored from the
+            // goal line would otherwise send team-mates off the screen beside the goal.
+            alvo[i][0] = std::clamp(static_cast<int>(std::rand() % 150 + autor.x - 75), 0, 755);
             alvo[i][1] = std::rand() % 100 + 80;
             flag[i] = 0;
         }

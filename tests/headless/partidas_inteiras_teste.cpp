@@ -11,6 +11,8 @@
 
 #include "conferir_desenho.h"
 #include "core/estado.h"
+#include "data/carregar.h"
+#include "data/escalacao.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
 #include "partida_sem_tela.h"
@@ -97,13 +99,29 @@ std::string caixa_esperada(int a, int b) {
            std::to_string(b) + " " + equipe[cod_away].nome;
 }
 
+// Seed s's pairing of the league's clubs: every club at home and away over forty
+// seeds, against a different opponent each time, from both divisions.
+partida_do_dia confronto_da_semente(unsigned semente) {
+    const int casa = static_cast<int>(semente * 17 % MAX_TIMES);
+    int fora = static_cast<int>((semente * 23 + 5) % MAX_TIMES);
+    if (fora == casa) fora = (fora + 1) % MAX_TIMES;
+    return partida(casa, fora, escalar_clube(casa), escalar_clube(fora));
+}
+
 TEST(PartidasInteiras, EveryMatchKeepsTheRulesFromKickOffToFullTime) {
     std::map<int, int> gols_por_partida;
+    ler_liga(".");
     for (unsigned semente = 1; semente <= SEMENTES; ++semente) {
-        SCOPED_TRACE(::testing::Message() << "seed " << semente);
+        // Odd seeds play the day's fixture, even seeds another pairing of the league.
+        const partida_do_dia dia = confronto_da_semente(semente);
+        SCOPED_TRACE(::testing::Message() << "seed " << semente
+                                          << (semente % 2 ? " (the day's fixture)"
+                                                          : ", clubs " + std::to_string(dia.cod_home) + " and " +
+                                                                std::to_string(dia.cod_away)));
         fiscal f;
         opcoes_partida o;
         o.semente = semente;
+        if (semente % 2 == 0) o.partida = &dia;
         o.apos_quadro = [&] { f(); };
         const resultado_partida r = jogar_sem_tela(o);
         EXPECT_EQ(f.falha, "");

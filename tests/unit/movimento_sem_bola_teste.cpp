@@ -351,5 +351,31 @@ TEST_F(MovimentoSemBola, ScorersCelebrateAroundTheScorerAndNobodyElseMoves) {
     EXPECT_NEAR(jogadorhome[3].y, 300 - 2 * (2.0f / 3), 1e-3);
 }
 
+TEST_F(MovimentoSemBola, AGoalScoredFromTheGoalLineIsCelebratedOnThePitch) {
+    // The scorer stands at either goal line; his team-mates' points stay within the
+    // targets of open play (x 0..755), so nobody runs off the screen beside the goal.
+    for (float linha : {-20.0f, 770.0f}) {
+        for (unsigned semente = 1; semente <= 50; ++semente) {
+            SCOPED_TRACE(::testing::Message() << "scorer at x " << linha << ", seed " << semente);
+            SetUp();
+            std::srand(semente);
+            golaco = true;
+            time_bola = 1;
+            jogador_bola = 8;
+            for (int i = 0; i < 10; ++i) {
+                jogadoraway[i].x = linha;
+                jogadoraway[i].y = 200;
+                primaawayr[i] = 1;
+            }
+            movimento_sem_bola();
+            for (int i = 0; i < 10; ++i) {
+                if (i == 8) continue;
+                EXPECT_GE(posaway[i][0], 0);
+                EXPECT_LE(posaway[i][0], 755);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace jogo
