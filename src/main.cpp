@@ -26,6 +26,7 @@
 #include "sumula.h"
 #include "present/arranque.h"
 #include "present/iniciar.h"
+#include "present/narracao.h"
 #include "present/plataforma_allegro.h"
 #include "quadro.h"
 #include "temporada.h"
@@ -33,7 +34,7 @@
 namespace {
 
 const char USO[] =
-    "usage: partida [-C DIR] [--sem-tela] [--semente N]\n"
+    "usage: partida [-C DIR] [--sem-tela [--narracao]] [--semente N]\n"
     "               [--mandante CLUBE --visitante CLUBE] [--formacoes F,G]\n"
     "       partida [-C DIR] --temporada [--divisao D] [--semente N] [-j N]\n"
     "       partida [-C DIR] --temporadas K [--divisao D] [--semente N] [-j N]\n"
@@ -45,8 +46,11 @@ const char USO[] =
     "  -C DIR        play as if started in DIR: read the league from DIR/data\n"
     "                (crest paths in the club file are relative to DIR)\n"
     "  --sem-tela    play without a window, as fast as the machine goes\n"
+    "  --narracao    with --sem-tela: the commentary line on stderr, with the\n"
+    "                match clock, each time it changes\n"
     "  --semente N   seed of the match's random draws (headless, the same seed\n"
-    "                and data give the same match)\n"
+    "                and data give the same match); the result line tells the\n"
+    "                seed played, also when none was given\n"
     "  --mandante CLUBE  --visitante CLUBE\n"
     "                play these two clubs (home, away) instead of the day's\n"
     "                fixture, each with its best eleven for its formation; a\n"
@@ -99,6 +103,7 @@ struct opcoes {
     bool tem_divisao = false;
     std::string mandante, visitante;  // --mandante, --visitante: clubs as typed
     int formacoes[2] = {-1, -1};      // --formacoes; -1 keeps the fixture's
+    bool narracao = false;            // --narracao
 };
 
 // A whole number from `minimo` to `maximo` for `opcao`, or false after saying why.
@@ -175,6 +180,8 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
             if (!ler_clube("--visitante", argc, argv, i, o.visitante)) return false;
         } else if (std::strcmp(argv[i], "--formacoes") == 0 && i + 1 < argc) {
             if (!ler_formacoes(argv[++i], o.formacoes)) return false;
+        } else if (std::strcmp(argv[i], "--narracao") == 0) {
+            o.narracao = true;
         } else if (std::strcmp(argv[i], "--juntar") == 0) {
             o.juntar = true;
         } else {
@@ -194,6 +201,10 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
     }
     if (confronto && (temporada || o.juntar)) {
         std::fprintf(stderr, "partida: --mandante, --visitante and --formacoes are for one match, not a season\n");
+        return false;
+    }
+    if (o.narracao && (!o.sem_tela || temporada || o.juntar)) {
+        std::fprintf(stderr, "partida: --narracao goes with --sem-tela (one match)\n");
         return false;
     }
     if (!temporada && (o.tem_divisao || o.processos)) {
@@ -238,21 +249,46 @@ confronto_pedido montar_confronto(const opcoes& o) {
     return c;
 }
 
+unsigned semente_da_partida(const opcoes& o) {
+    return o.tem_semente ? o.semente : static_cast<unsigned>(std::time(nullptr));
+}
+
 int com_janela(const opcoes& o, const confronto_pedido& c) {
     jogo::plataforma_allegro programa(jogo::init());
     jogo::plat = &programa;
-    if (o.tem_semente) std::srand(o.semente);
+    // The seed is always the program's own, so the result line can tell it.
+    const unsigned semente = semente_da_partida(o);
+    std::srand(semente);
     jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, c.pedido ? &c.dia : nullptr);
     jogo::anotador a;
     a.comecar();
     while (jogo::quadro()) a.observar();
-    if (jogo::apito_final) std::printf("%s\n", jogo::sumula_json(a.folha()).c_str());
+    if (jogo::apito_final) std::printf("%s\n", jogo::sumula_json(a.folha(), semente).c_str());
     return 0;
 }
 
+// --narracao: the commentary line with the match clock, each time it changes, as a
+// text-based manager shows a live match.
+class narrador {
+public:
+    void operator()() {
+        char linha[jogo::TAMANHO_NARRACAO];
+        jogo::compor_narracao(linha);
+        if (anterior_ == linha) return;
+        anterior_ = linha;
+        if (*linha) std::fprintf(stderr, "%02d:%02d %s\n", jogo::min.load(), jogo::seg.load(),
+                                 jogo::latin1_para_utf8(linha).c_str());
+    }
+
+private:
+    std::string anterior_;
+};
+
 int sem_tela(const opcoes& o, const confronto_pedido& c) {
     jogo::opcoes_partida p;
-    p.semente = o.tem_semente ? o.semente : static_cast<unsigned>(std::time(nullptr));
+    p.semente = semente_da_partida(o);
+    narrador narrar;
+    if (o.narracao) p.apos_quadro = [&] { narrar(); };
     if (c.pedido)
         p.partida = &c.dia;
     else

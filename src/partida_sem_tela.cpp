@@ -55,7 +55,7 @@ resultado_partida jogar_sem_tela(const opcoes_partida& o) {
     if (p.mensagens.size() > 1) r.caixa_resultado = p.mensagens.back();
     for (const auto& s : p.sons) r.sons.push_back(s.qual);
     r.ate_o_fim = apito_final;
-    r.json = sumula_json(r.folha);
+    r.json = sumula_json(r.folha, o.semente);
     desmontar_partida();
     return r;
 }

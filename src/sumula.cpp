@@ -2,29 +2,112 @@
 #include "sumula.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/estado.h"
 #include "sim/posse.h"
 #include "data/latin1.h"
 #include "data/tabelas.h"
+#include "quadro.h"
 
 namespace jogo {
 
 anotador::retrato anotador::tirar() {
-    return {lancamento,
-            score1,
-            score2,
-            chutes_home + chutes_away,
-            passeserrados_home + passeserrados_away,
-            desarmes_home + desarmes_away,
-            impedimentos_home + impedimentos_away,
-            traveou,
-            tiro_meta};
+    retrato r{lancamento,
+              score1,
+              score2,
+              chutes_home + chutes_away,
+              passeserrados_home + passeserrados_away,
+              desarmes_home + desarmes_away,
+              impedimentos_home + impedimentos_away,
+              traveou,
+              tiro_meta,
+              time_bola,
+              jogador_bola,
+              min,
+              seg,
+              primeiro_tempo(),
+              apito_final,
+              {}};
+    std::memcpy(r.numeros, numeros, sizeof r.numeros);
+    return r;
 }
 
 void anotador::comecar() {
     folha_ = sumula{};
+    chutador_[0] = chutador_[1] = 0;
+    ultimo_chute_ = -1;
     antes_ = tirar();
+}
+
+const char* nome_do_evento(tipo_evento t) {
+    switch (t) {
+        case tipo_evento::gol: return "gol";
+        case tipo_evento::chute_fora: return "chute_fora";
+        case tipo_evento::trave: return "trave";
+        case tipo_evento::defesa: return "defesa";
+        case tipo_evento::impedimento: return "impedimento";
+        case tipo_evento::desarme: return "desarme";
+        case tipo_evento::interceptacao: return "interceptacao";
+        case tipo_evento::intervalo: return "intervalo";
+        case tipo_evento::fim_de_jogo: return "fim_de_jogo";
+    }
+    return "";
+}
+
+int codigo_do_jogador(int lado, int slot) {
+    if (slot == GOLEIRO_NOS_NUMEROS) return (lado == 0 ? goleirohome : goleiroaway)[0].cod;
+    return (lado == 0 ? jogadorhome : jogadoraway)[slot].cod;
+}
+
+void anotador::anotar(int lado, tipo_evento t, std::vector<int> jogadores) {
+    folha_.eventos.push_back({min, seg, lado, t, std::move(jogadores)});
+}
+
+// The events of this frame, in the order the frame's steps make them: the ball won
+// (interception or tackle), shots and goals, the keepers' catches, offside, a ball
+// off the post or out for a goal kick, then the whistles.
+void anotador::anotar_eventos(const retrato& agora) {
+    const auto mais = [&](int lado, int slot, int numeros_jogador::*campo) {
+        return agora.numeros[lado][slot].*campo - antes_.numeros[lado][slot].*campo;
+    };
+    for (int lado = 0; lado < 2; ++lado)
+        for (int slot = 0; slot < 11; ++slot) {
+            if (mais(lado, slot, &numeros_jogador::passes_perdidos) > 0)
+                anotar(1 - lado, tipo_evento::interceptacao,
+                       {codigo_do_jogador(1 - lado, agora.jogador_bola), codigo_do_jogador(lado, slot)});
+            if (mais(lado, slot, &numeros_jogador::desarmes) > 0)
+                anotar(lado, tipo_evento::desarme,
+                       {codigo_do_jogador(lado, slot), codigo_do_jogador(1 - lado, antes_.jogador_bola)});
+        }
+    for (int lado = 0; lado < 2; ++lado)
+        for (int slot = 0; slot < 10; ++slot) {
+            if (mais(lado, slot, &numeros_jogador::chutes) > 0) {
+                chutador_[lado] = codigo_do_jogador(lado, slot);
+                ultimo_chute_ = lado;
+            }
+            for (int n = mais(lado, slot, &numeros_jogador::gols); n > 0; --n)
+                anotar(lado, tipo_evento::gol, {codigo_do_jogador(lado, slot)});
+        }
+    for (int lado = 0; lado < 2; ++lado)
+        if (mais(lado, GOLEIRO_NOS_NUMEROS, &numeros_jogador::defesas) > 0) {
+            std::vector<int> quem{codigo_do_jogador(lado, GOLEIRO_NOS_NUMEROS)};
+            if (antes_.lancamento == LANCE_CHUTE && chutador_[1 - lado]) quem.push_back(chutador_[1 - lado]);
+            anotar(lado, tipo_evento::defesa, quem);
+        }
+    for (int lado = 0; lado < 2; ++lado)
+        for (int slot = 0; slot < 10; ++slot)
+            if (mais(lado, slot, &numeros_jogador::impedimentos) > 0)
+                anotar(lado, tipo_evento::impedimento, {codigo_do_jogador(lado, slot)});
+    const auto do_chute = [&]() -> std::vector<int> {
+        if (ultimo_chute_ < 0) return {};
+        return {chutador_[ultimo_chute_]};
+    };
+    if (agora.traveou < antes_.traveou) anotar(ultimo_chute_, tipo_evento::trave, do_chute());
+    if (agora.tiro_meta < antes_.tiro_meta && !defendido) anotar(ultimo_chute_, tipo_evento::chute_fora, do_chute());
+    if (antes_.primeiro_tempo && !agora.primeiro_tempo)
+        folha_.eventos.push_back({antes_.min, antes_.seg, -1, tipo_evento::intervalo, {}});
+    if (!antes_.apito_final && agora.apito_final) anotar(-1, tipo_evento::fim_de_jogo, {});
 }
 
 // Counters the events restart at 0 are read as restarted when they went down.
@@ -53,6 +136,7 @@ void anotador::observar() {
             ++f.gols;
         }
     }
+    anotar_eventos(agora);
     antes_ = agora;
 }
 
@@ -61,6 +145,12 @@ painel_lado painel_do_lado(int lado) {
     percentuais_posse(possedebola_home, possedebola_away, posse1, posse2);
     if (lado == 0) return {posse1, chutes_home, passeserrados_home, impedimentos_home, desarmes_home};
     return {posse2, chutes_away, passeserrados_away, impedimentos_away, desarmes_away};
+}
+
+void posse_inteira(int& casa, int& fora) {
+    const long long h = possedebola_home, a = possedebola_away;
+    casa = static_cast<int>((200 * h + (h + a)) / (2 * (h + a)));  // to the nearer whole percent
+    fora = 100 - casa;
 }
 
 namespace {
@@ -94,19 +184,84 @@ std::string texto_json_utf8(const std::string& utf8) {
 
 std::string texto_json(const char* latin1) { return texto_json_utf8(latin1_para_utf8(latin1)); }
 
-std::string sumula_json(const sumula& s) {
-    std::string j = "{\"mandante\":" + texto_json(equipe[cod_home].nome) +
+namespace {
+
+const char* const LADOS[2] = {"mandante", "visitante"};
+
+std::string lado_json(int lado) { return lado < 0 ? "null" : std::string("\"") + LADOS[lado] + "\""; }
+
+std::string clube_json(int lado) {
+    const int k = lado == 0 ? cod_home : cod_away;
+    return std::string("{\"cod\":") + std::to_string(equipe[k].cod) + ",\"abrev\":" + texto_json(equipe[k].abrev) +
+           ",\"nome\":" + texto_json(nome_escrito_clube[k]) +
+           ",\"formacao\":" + std::to_string(lado == 0 ? tat_home : tat_away) + "}";
+}
+
+// A player's name as the league spells it, found by his code.
+const char* nome_escrito_de(int cod, bool goleiro) {
+    if (goleiro) {
+        const int i = cod - PRIMEIRO_COD_GOLEIRO;
+        return i >= 0 && i < MAX_GOLEIROS ? nome_escrito_goleiro[i] : "";
+    }
+    return cod >= 1 && cod <= MAX_JOGADORES ? nome_escrito_jogador[cod - 1] : "";
+}
+
+const char* const LINHAS[3] = {"defesa", "meio", "ataque"};
+
+std::string jogador_json(int lado, int slot) {
+    const bool goleiro = slot == GOLEIRO_NOS_NUMEROS;
+    const int cod = codigo_do_jogador(lado, slot);
+    const int numero = goleiro ? (lado == 0 ? goleirohome : goleiroaway)[0].numero
+                               : (lado == 0 ? jogadorhome : jogadoraway)[slot].numero;
+    const int posicao = goleiro ? -1 : (lado == 0 ? jogadorhome : jogadoraway)[slot].posicao;
+    const numeros_jogador& n = numeros[lado][slot];
+    std::string j = "{\"cod\":" + std::to_string(cod) + ",\"nome\":" + texto_json(nome_escrito_de(cod, goleiro)) +
+                    ",\"numero\":" + std::to_string(numero) + ",\"linha\":\"" +
+                    (goleiro ? "goleiro" : posicao >= 0 && posicao < 3 ? LINHAS[posicao] : "meio") + "\"" +
+                    ",\"gols\":" + std::to_string(n.gols) + ",\"chutes\":" + std::to_string(n.chutes) +
+                    ",\"passes\":" + std::to_string(n.passes) + ",\"passes_perdidos\":" + std::to_string(n.passes_perdidos) +
+                    ",\"desarmes\":" + std::to_string(n.desarmes) + ",\"impedimentos\":" + std::to_string(n.impedimentos);
+    if (goleiro) j += ",\"defesas\":" + std::to_string(n.defesas);
+    return j + "}";
+}
+
+std::string elenco_json(int lado) {
+    std::string j = "[" + jogador_json(lado, GOLEIRO_NOS_NUMEROS);
+    for (int slot = 0; slot < 10; ++slot) j += "," + jogador_json(lado, slot);
+    return j + "]";
+}
+
+std::string evento_json(const evento& e) {
+    std::string j = "{\"minuto\":" + std::to_string(e.minuto) + ",\"segundo\":" + std::to_string(e.segundo) +
+                    ",\"lado\":" + lado_json(e.lado) + ",\"tipo\":\"" + nome_do_evento(e.tipo) + "\",\"jogadores\":[";
+    for (std::size_t i = 0; i < e.jogadores.size(); ++i) j += (i ? "," : "") + std::to_string(e.jogadores[i]);
+    return j + "]}";
+}
+
+}  // namespace
+
+std::string sumula_json(const sumula& s, unsigned semente) {
+    std::string j = "{\"semente\":" + std::to_string(semente) + ",\"mandante\":" + texto_json(equipe[cod_home].nome) +
                     ",\"visitante\":" + texto_json(equipe[cod_away].nome) +
                     ",\"placar\":[" + std::to_string(score1) + "," + std::to_string(score2) + "],\"gols\":[";
     for (std::size_t i = 0; i < s.gols_marcados.size(); ++i) {
         const gol_marcado& g = s.gols_marcados[i];
         if (i) j += ",";
-        j += "{\"lado\":\"" + std::string(g.lado == 0 ? "mandante" : "visitante") +
-             "\",\"autor\":" + texto_json(g.autor.c_str()) + ",\"minuto\":" + std::to_string(g.minuto) + "}";
+        j += "{\"lado\":" + lado_json(g.lado) + ",\"autor\":" + texto_json(g.autor.c_str()) +
+             ",\"minuto\":" + std::to_string(g.minuto) + "}";
     }
-    j += "],\"estatisticas\":{\"mandante\":" + painel_json(painel_do_lado(0)) +
-         ",\"visitante\":" + painel_json(painel_do_lado(1)) + "}}";
-    return j;
+    painel_lado paineis[2] = {painel_do_lado(0), painel_do_lado(1)};
+    posse_inteira(paineis[0].posse, paineis[1].posse);
+    j += "],\"estatisticas\":{\"mandante\":" + painel_json(paineis[0]) + ",\"visitante\":" + painel_json(paineis[1]) +
+         "}";
+    char renda_texto[64];
+    std::snprintf(renda_texto, sizeof renda_texto, "%.2f", static_cast<double>(renda));
+    j += ",\"clubes\":{\"mandante\":" + clube_json(0) + ",\"visitante\":" + clube_json(1) + "}";
+    j += ",\"publico\":" + std::to_string(publico) + ",\"renda\":" + renda_texto;
+    j += ",\"jogadores\":{\"mandante\":" + elenco_json(0) + ",\"visitante\":" + elenco_json(1) + "}";
+    j += ",\"eventos\":[";
+    for (std::size_t i = 0; i < s.eventos.size(); ++i) j += (i ? "," : "") + evento_json(s.eventos[i]);
+    return j + "]}";
 }
 
 }  // namespace jogo

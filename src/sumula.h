@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/estado.h"
+
 namespace jogo {
 
 struct gol_marcado {
@@ -18,11 +20,23 @@ struct painel_lado {
     int posse, chutes, passes_errados, impedimentos, desarmes;
 };
 
+// One event of the match, as the result line lists them.
+enum class tipo_evento { gol, chute_fora, trave, defesa, impedimento, desarme, interceptacao, intervalo, fim_de_jogo };
+const char* nome_do_evento(tipo_evento t);
+
+struct evento {
+    int minuto, segundo;  // the match clock when it happened
+    int lado;             // 0 home, 1 away, -1 neither (the whistles)
+    tipo_evento tipo;
+    std::vector<int> jogadores;  // codes of the players involved, the one who acted first
+};
+
 struct sumula {
     int passes = 0, cruzamentos = 0, passes_errados = 0, interceptacoes = 0;
     int duelos = 0, desarmes = 0, chutes = 0, cabeceios = 0, gols = 0;
     int traves = 0, tiros_de_meta = 0, defesas = 0, impedimentos = 0;
     std::vector<gol_marcado> gols_marcados;
+    std::vector<evento> eventos;
 };
 
 // Watches the match state between frames and notes each event once.
@@ -38,20 +52,38 @@ private:
     struct retrato {
         int lancamento, score1, score2, chutes, passes_errados, desarmes, impedimentos;
         int traveou, tiro_meta;
+        int time_bola, jogador_bola, min, seg;
+        bool primeiro_tempo, apito_final;
+        numeros_jogador numeros[2][11];
     };
     static retrato tirar();
+    void anotar_eventos(const retrato& agora);
+    void anotar(int lado, tipo_evento t, std::vector<int> jogadores);
     retrato antes_{};
     sumula folha_;
+    int chutador_[2] = {0, 0};  // code of each side's last shooter, 0 before any shot
+    int ultimo_chute_ = -1;     // the side that shot last
 };
 
 painel_lado painel_do_lado(int lado);
+
+// Each side's share of possession in whole percent, adding up to 100: the nearer whole
+// number for the home side, the rest for the away side. (The panel on screen shows
+// both shares rounded down.)
+void posse_inteira(int& casa, int& fora);
+
+// The code of the player at outfield slot `slot` of side `lado`, or of its keeper
+// at GOLEIRO_NOS_NUMEROS.
+int codigo_do_jogador(int lado, int slot);
 
 // A JSON string: from 8-bit Latin-1 league text, and from UTF-8.
 std::string texto_json(const char* latin1);
 std::string texto_json_utf8(const std::string& utf8);
 
-// One line of JSON: the clubs, the score, the scorers with their minute and both
-// panels' figures. Names are written as UTF-8.
-std::string sumula_json(const sumula& s);
+// One line of JSON: the match's seed, the clubs, the score, the scorers with their
+// minute, both panels' figures, then the clubs' codes, names and formations, the
+// crowd, every starter with his own figures, and the events in order. Names are
+// written as UTF-8. docs/resultado.md describes every key.
+std::string sumula_json(const sumula& s, unsigned semente);
 
 }  // namespace jogo

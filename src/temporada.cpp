@@ -360,8 +360,8 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
             }
             placares[i] = {casa, fora};
             if (!o.projetar)
-                std::fprintf(saida, "{\"rodada\":%d,\"semente\":%u,%s", jogos[i].rodada, semente_de(seguinte),
-                             texto.c_str() + lidos + 1);
+                // The match's own line begins with its seed: the round goes before it.
+                std::fprintf(saida, "{\"rodada\":%d,%s", jogos[i].rodada, texto.c_str() + lidos + 1);
             if (i + 1 == por_temporada) {
                 tabela = classificar(nomes, jogos, placares);
                 std::fprintf(saida, "%s\n", tabela_json(tabela).c_str());

@@ -41,6 +41,8 @@ int chutes_home, chutes_away;
 int passeserrados_home, passeserrados_away;
 int impedimentos_home, impedimentos_away;
 int desarmes_home, desarmes_away;
+numeros_jogador numeros[2][11];
+int ultimo_passador;
 contador possedebola_home, possedebola_away;
 
 std::atomic<bool> golaco;
@@ -104,6 +106,9 @@ void estado_inicial() {
     passeserrados_home = passeserrados_away = 0;
     impedimentos_home = impedimentos_away = 0;
     desarmes_home = desarmes_away = 0;
+    for (auto& lado : numeros)
+        for (numeros_jogador& n : lado) n = numeros_jogador{};
+    ultimo_passador = 0;
     // One home sample to start with, so the possession share never divides by zero.
     possedebola_home = 1;
     possedebola_away = 0;

@@ -62,6 +62,19 @@ extern int impedimentos_home, impedimentos_away;
 extern int desarmes_home, desarmes_away;
 extern contador possedebola_home, possedebola_away;
 
+// Each starter's own figures, for the result line (the screen shows only the sides'):
+// outfield slots 0..9, and the keeper at GOLEIRO_NOS_NUMEROS. A side's figures are the
+// sums of its players': goals the score, shots its shots, balls lost its misplaced
+// passes, tackles, offsides.
+constexpr int GOLEIRO_NOS_NUMEROS = 10;
+struct numeros_jogador {
+    int gols, chutes, passes, passes_perdidos, desarmes, impedimentos, defesas;
+};
+extern numeros_jogador numeros[2][11];
+// Who played the last pass of the side on the ball (a slot, or GOLEIRO_NOS_NUMEROS for
+// its keeper): a pass cut out is lost by him, not by the man it was meant for.
+extern int ultimo_passador;
+
 // Events for the commentary, the sounds and the replay
 extern std::atomic<bool> golaco;
 extern bool defendido, impedimento, cabeceio;

@@ -1,4 +1,6 @@
 // Reading of the five league tables: clubs, players, keepers, stadiums, manager.
+#include <cstring>
+
 #include "data/formato.h"
 #include "data/leitura.h"
 #include "data/limpar_nome.h"
@@ -20,18 +22,31 @@ void ler_tabela(const arquivo_dados& a, R (&tabela)[N]) {
 
 }  // namespace
 
+// The name as written, blanks for underscores, before it is folded for the screen.
+template <typename Registro, std::size_t N>
+void guardar_nomes(const Registro (&tabela)[N], nome_escrito (&escritos)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        std::memcpy(escritos[i], tabela[i].nome, sizeof escritos[i]);
+        for (char& c : escritos[i])
+            if (c == '_') c = ' ';
+    }
+}
+
 void ler_times(const arquivo_dados& a) {
     ler_tabela(a, equipe);
+    guardar_nomes(equipe, nome_escrito_clube);
     for (times& t : equipe) limpar_nome(t.nome, maiusculas::mantidas);
 }
 
 void ler_jogadores(const arquivo_dados& a) {
     ler_tabela(a, jogador);
+    guardar_nomes(jogador, nome_escrito_jogador);
     for (jogadores& j : jogador) limpar_nome(j.nome, maiusculas::dobradas);
 }
 
 void ler_goleiros(const arquivo_dados& a) {
     ler_tabela(a, goleiro);
+    guardar_nomes(goleiro, nome_escrito_goleiro);
     for (goleiros& g : goleiro) limpar_nome(g.nome, maiusculas::dobradas);
 }
 

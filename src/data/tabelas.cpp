@@ -16,7 +16,14 @@ goleiros goleirohome[MAX_ELENCO_GOL];
 jogadores jogadoraway[MAX_ELENCO_LINHA];
 goleiros goleiroaway[MAX_ELENCO_GOL];
 
+nome_escrito nome_escrito_jogador[MAX_JOGADORES];
+nome_escrito nome_escrito_goleiro[MAX_GOLEIROS];
+nome_escrito nome_escrito_clube[MAX_TIMES];
+
 void tabelas_zerar() {
+    std::memset(nome_escrito_jogador, 0, sizeof nome_escrito_jogador);
+    std::memset(nome_escrito_goleiro, 0, sizeof nome_escrito_goleiro);
+    std::memset(nome_escrito_clube, 0, sizeof nome_escrito_clube);
     std::memset(jogador, 0, sizeof jogador);
     std::memset(goleiro, 0, sizeof goleiro);
     std::memset(equipe, 0, sizeof equipe);

@@ -19,6 +19,13 @@ extern times equipe[MAX_TIMES];
 extern estadios estadio[MAX_ESTADIOS];
 extern players player;
 
+// Names as the league file spells them, accents kept (Latin-1, blanks for underscores):
+// the screen shows the folded names of the tables above, the result line these.
+using nome_escrito = char[30];
+extern nome_escrito nome_escrito_jogador[MAX_JOGADORES];
+extern nome_escrito nome_escrito_goleiro[MAX_GOLEIROS];
+extern nome_escrito nome_escrito_clube[MAX_TIMES];
+
 // Squads hold copies: the match moves these, never the league tables.
 extern jogadores jogadorhome[MAX_ELENCO_LINHA];
 extern goleiros goleirohome[MAX_ELENCO_GOL];

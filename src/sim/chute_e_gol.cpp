@@ -60,6 +60,7 @@ void decide_chute(int lado, const gol& g) {
     }
     lancamento = LANCE_CHUTE;
     ++chutes_do_lado(lado);
+    ++numeros[lado][jogador_bola].chutes;
     x2 = g.mira;
     y2 = MIRA_Y + std::rand() % MIRA_Y_FAIXA;
     som_chute = true;
@@ -73,6 +74,7 @@ void marca_gol(int lado, const gol& g) {
     som_rede = true;
     tempo_gol = 0;
     ++placar_do_lado(lado);
+    ++numeros[lado][jogador_bola].gols;  // the player the side's ball was with
     lancamento = LANCE_GOL;
     x1 += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.

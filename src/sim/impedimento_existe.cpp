@@ -38,6 +38,7 @@ void marcar_impedimento(int ataque, int defesa, int condicao, bool gol_direita) 
     impedimento = true;
     som_falta = true;
     ++(ataque == 0 ? impedimentos_home : impedimentos_away);
+    ++numeros[ataque][jogador_bola].impedimentos;
     std::strcpy(jogadoranterior, jogador_do_lado(ataque, jogador_bola).nome);
 
     time_bola = defesa;

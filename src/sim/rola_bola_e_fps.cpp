@@ -53,8 +53,10 @@ int recebedor(int lado, bool direita) {
 void passar(int ultimolanc) {
     const int lado = time_bola;
     // The goalkeeper plays his goal kick or the ball he caught himself.
-    copiar_nome(ultimolanc == LANCE_BOLA_DO_GOLEIRO ? goleiro_do_lado(lado).nome
-                                                    : jogador_do_lado(lado, jogador_bola).nome);
+    const bool do_goleiro = ultimolanc == LANCE_BOLA_DO_GOLEIRO;
+    copiar_nome(do_goleiro ? goleiro_do_lado(lado).nome : jogador_do_lado(lado, jogador_bola).nome);
+    ultimo_passador = do_goleiro ? GOLEIRO_NOS_NUMEROS : jogador_bola;
+    ++numeros[lado][ultimo_passador].passes;
     const bool direita = ataca_direita(lado);
     jogador_bola = recebedor(lado, direita);
     const jogadores& r = jogador_do_lado(lado, jogador_bola);

@@ -37,6 +37,9 @@ bool intercepta(int lado, int i) {
         return false;
     if (lado == 0 && altura > 51) return false;
     ++(lado == 0 ? passeserrados_away : passeserrados_home);
+    // A pass cut out is its passer's; any other loose ball (a shot, a ball kept in a
+    // duel, the kick-off) is lost by the man the side's ball is with.
+    ++numeros[1 - lado][lancamento == LANCE_PASSE_RASTEIRO ? ultimo_passador : jogador_bola].passes_perdidos;
     para_bola();
     passa_bola(lado, i);
     return true;
@@ -68,6 +71,7 @@ bool desarma(int lado, int i) {
     if (ganhou) {
         passa_bola(lado, i);
         ++(lado == 0 ? desarmes_home : desarmes_away);
+        ++numeros[lado][i].desarmes;
         narra_drible = 0;
     } else {
         narra_drible = 1;  // the carrier beat him and keeps the ball

@@ -24,7 +24,7 @@ lista_antes=$(sha256sum data/config/lista.txt)
 p1=$("$PARTIDA" --sem-tela --semente 4 --mandante 'GRÊMIO campo belo' --visitante 12 --formacoes 2,3)
 p2=$("$PARTIDA" --sem-tela --semente 4 --mandante gcb --visitante 'Oeste' --formacoes 2,3)
 [ "$p1" = "$p2" ] || falhar "the same pairing named two ways gave two matches: $p1 / $p2"
-[[ "$p1" == '{"mandante":"Gremio Campo Belo","visitante":"Estrela do Oeste",'* ]] || falhar "not the pairing asked for: $p1"
+[[ "$p1" == '{"semente":4,"mandante":"Gremio Campo Belo","visitante":"Estrela do Oeste",'* ]] || falhar "not the pairing asked for: $p1"
 [ "$(sha256sum data/config/lista.txt)" = "$lista_antes" ] || falhar "--mandante/--visitante wrote lista.txt"
 for caso in "--mandante estrela --visitante 3:more than one club answers to 'estrela'" \
             "--mandante nenhum --visitante 3:no club of the league answers to 'nenhum'" \
@@ -43,12 +43,24 @@ a=$("$PARTIDA" --sem-tela --semente 6)
 b=$("$PARTIDA" --sem-tela --semente 6)
 [ "$a" = "$b" ] || falhar "the same seed gave two matches: $a / $b"
 [ "$(printf '%s\n' "$a" | wc -l)" -eq 1 ] || falhar "more than one line on standard output"
-[[ "$a" =~ ^\{\"mandante\":\".+\",\"visitante\":\".+\",\"placar\":\[[0-9]+,[0-9]+\],\"gols\":\[.*\],\"estatisticas\":\{.+\}\}$ ]] ||
+[[ "$a" =~ ^\{\"semente\":6,\"mandante\":\".+\",\"visitante\":\".+\",\"placar\":\[[0-9]+,[0-9]+\],\"gols\":\[.*\],\"estatisticas\":\{.+\},\"clubes\":.+,\"eventos\":\[.*\]\}$ ]] ||
   falhar "not the result line: $a"
 [[ "$a" == *'"posse":'* && "$a" == *'"desarmes":'* ]] || falhar "the panels' figures are missing: $a"
 if command -v python3 > /dev/null; then
   printf '%s' "$a" | python3 -c 'import json, sys; json.load(sys.stdin)' || falhar "not valid JSON: $a"
 fi
+
+# --narracao: the commentary on stderr with the match clock, the result line unchanged.
+n=$("$PARTIDA" --sem-tela --semente 6 --narracao 2> /tmp/partida_narracao.$$)
+[ "$n" = "$a" ] || falhar "--narracao changed the result line: $n"
+grep -q '^00:00 Partida do Dia: ' /tmp/partida_narracao.$$ || falhar "--narracao did not open with the day's match"
+golos=$(grep -c 'Gooooooolllll' /tmp/partida_narracao.$$ || true)
+[ "$golos" -ge 1 ] || falhar "--narracao told no goal of seed 6"
+grep -qv '^[0-9][0-9]:[0-9][0-9] ' /tmp/partida_narracao.$$ && falhar "a commentary line without its clock"
+rm -f /tmp/partida_narracao.$$
+status=0
+"$PARTIDA" --narracao > /dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || falhar "--narracao in the window gave status $status, not 2"
 
 # Without its data, headless or not, the program says so, naming every place it
 # looked, and exits 1.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "data/escalacao.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
+#include "json.h"
 #include "partida_sem_tela.h"
 #include "present/recursos.h"
 #include "quadro.h"
@@ -226,6 +228,96 @@ TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
     EXPECT_EQ(sem.folha.passes, com.folha.passes);
     EXPECT_EQ(sem.quadros, com.quadros);
     EXPECT_EQ(sem.sons, com.sons);
+}
+
+// What a program reading the result line needs to match it back: every starter with
+// his own figures adding up to his side's panel and score, the events in order and in
+// agreement with the panels, possession adding up to 100, the seed, the clubs.
+TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
+#ifdef PARTIDA_SANITIZE
+    constexpr unsigned PARTIDAS = 2;
+#else
+    constexpr unsigned PARTIDAS = 30;
+#endif
+    ler_liga(".");
+    for (unsigned semente = 1; semente <= PARTIDAS; ++semente) {
+        const partida_do_dia dia = confronto_da_semente(semente);
+        SCOPED_TRACE(::testing::Message() << "seed " << semente << ", clubs " << dia.cod_home << " and "
+                                          << dia.cod_away);
+        opcoes_partida o;
+        o.semente = semente;
+        o.partida = &dia;
+        const resultado_partida r = jogar_sem_tela(o);
+        valor_json v;
+        leitor_json leitor(r.json);
+        ASSERT_TRUE(leitor.ler(v)) << leitor.erro;
+        ASSERT_TRUE(v["semente"] && v["clubes"] && v["jogadores"] && v["eventos"] && v["publico"] && v["renda"]);
+        EXPECT_EQ(v["semente"]->numero, semente);
+        EXPECT_EQ((*(*v["clubes"])["mandante"])["cod"]->numero, equipe[dia.cod_home].cod);
+        EXPECT_EQ((*(*v["clubes"])["visitante"])["cod"]->numero, equipe[dia.cod_away].cod);
+        EXPECT_EQ(v["publico"]->numero, publico);  // as the stadium panel showed it
+
+        // Events of each kind by side, and the players they name.
+        std::map<std::string, int> eventos[2];
+        std::set<double> codigos[2];
+        int anterior = -1, metade = 0;
+        for (const valor_json& e : v["eventos"]->itens) {
+            const std::string tipo = e["tipo"]->texto;
+            const int instante = static_cast<int>(e["minuto"]->numero * 60 + e["segundo"]->numero);
+            if (tipo == "intervalo") {
+                ++metade;
+                anterior = -1;  // the clock starts the second half at 45:00
+                continue;
+            }
+            EXPECT_GE(instante, anterior) << tipo << " out of order";
+            anterior = instante;
+            if (tipo == "fim_de_jogo") {
+                EXPECT_EQ(&e, &v["eventos"]->itens.back()) << "full time is the last event";
+                continue;
+            }
+            ASSERT_EQ(e["lado"]->tipo, valor_json::TEXTO) << tipo;
+            ++eventos[e["lado"]->texto == "mandante" ? 0 : 1][tipo];
+        }
+        EXPECT_EQ(metade, 1);
+        for (int lado = 0; lado < 2; ++lado) {
+            const char* nome = lado == 0 ? "mandante" : "visitante";
+            SCOPED_TRACE(nome);
+            const std::vector<valor_json>& elenco = (*v["jogadores"])[nome]->itens;
+            ASSERT_EQ(elenco.size(), 11u);
+            EXPECT_EQ(elenco[0]["linha"]->texto, "goleiro");
+            std::map<std::string, double> soma;
+            for (const valor_json& j : elenco) {
+                for (const auto& [campo, valor] : j.membros)
+                    if (valor.tipo == valor_json::NUMERO) soma[campo] += valor.numero;
+                EXPECT_FALSE(j["nome"]->texto.empty());
+                codigos[lado].insert(j["cod"]->numero);
+            }
+            const painel_lado& p = r.painel[lado];
+            EXPECT_EQ(soma["gols"], lado == 0 ? r.score1 : r.score2);
+            EXPECT_EQ(soma["chutes"], p.chutes);
+            EXPECT_EQ(soma["passes_perdidos"], p.passes_errados);
+            EXPECT_EQ(soma["desarmes"], p.desarmes);
+            EXPECT_EQ(soma["impedimentos"], p.impedimentos);
+            EXPECT_GT(soma["passes"], 20);
+            EXPECT_EQ(eventos[lado]["gol"], lado == 0 ? r.score1 : r.score2);
+            EXPECT_EQ(eventos[lado]["impedimento"], p.impedimentos);
+            EXPECT_EQ(eventos[lado]["desarme"], p.desarmes);
+            EXPECT_EQ(eventos[lado]["interceptacao"], r.painel[1 - lado].passes_errados);
+        }
+        for (const valor_json& e : v["eventos"]->itens) {
+            if (e["lado"]->tipo != valor_json::TEXTO) continue;
+            const int lado = e["lado"]->texto == "mandante" ? 0 : 1;
+            const std::vector<valor_json>& quem = e["jogadores"]->itens;
+            ASSERT_FALSE(quem.empty() && e["tipo"]->texto != "trave" && e["tipo"]->texto != "chute_fora");
+            // The first player named acted for the event's side; a tackle or interception
+            // names the loser of the ball second, a save the shooter.
+            if (!quem.empty()) EXPECT_TRUE(codigos[lado].count(quem[0].numero)) << e["tipo"]->texto;
+            if (quem.size() > 1) EXPECT_TRUE(codigos[1 - lado].count(quem[1].numero)) << e["tipo"]->texto;
+        }
+        const valor_json* estatisticas = v["estatisticas"];
+        EXPECT_EQ((*(*estatisticas)["mandante"])["posse"]->numero + (*(*estatisticas)["visitante"])["posse"]->numero,
+                  100);
+    }
 }
 
 // The result line at full time, as the program prints it.

@@ -74,7 +74,7 @@ struct partida_impressa {
     unsigned semente = 0;
     std::string mandante, visitante;
     placar gols{};
-    std::string resultado;  // the line without "rodada" and "semente"
+    std::string resultado;  // the line without "rodada": the match's own line
 };
 
 partida_impressa ler_partida(const std::string& linha) {
@@ -83,8 +83,8 @@ partida_impressa ler_partida(const std::string& linha) {
     int lidos = 0;
     const int n = std::sscanf(
         linha.c_str(),
-        "{\"rodada\":%d,\"semente\":%u,%n\"mandante\":\"%63[^\"]\",\"visitante\":\"%63[^\"]\",\"placar\":[%d,%d]",
-        &p.rodada, &p.semente, &lidos, casa, fora, &p.gols.mandante, &p.gols.visitante);
+        "{\"rodada\":%d,%n\"semente\":%u,\"mandante\":\"%63[^\"]\",\"visitante\":\"%63[^\"]\",\"placar\":[%d,%d]",
+        &p.rodada, &lidos, &p.semente, casa, fora, &p.gols.mandante, &p.gols.visitante);
     EXPECT_EQ(n, 6) << linha;
     p.mandante = casa;
     p.visitante = fora;

@@ -110,7 +110,7 @@ status=0
 par=$(cd "$TMP/vazio" && "$RAIZ/usr/bin/partida" --sem-tela --semente 7 --mandante 'estrela do oeste' \
   --visitante GCB --formacoes 1,4 2> "$TMP/erros.txt") || status=$?
 [ "$status" -eq 0 ] || falhar "--mandante/--visitante from an empty folder gave status $status: $(cat "$TMP/erros.txt")"
-[[ "$par" == '{"mandante":"Estrela do Oeste","visitante":"Gremio Campo Belo",'* ]] || falhar "not the pairing asked for: $par"
+[[ "$par" == '{"semente":7,"mandante":"Estrela do Oeste","visitante":"Gremio Campo Belo",'* ]] || falhar "not the pairing asked for: $par"
 [ "$(sha256sum "$RAIZ/usr/share/partida/data/config/lista.txt")" = "$lista_antes" ] || falhar "the pairing wrote lista.txt"
 echo "package $(basename "$DEB"): Depends: $depende"
 echo "result line from an empty folder: $linha"

@@ -86,11 +86,13 @@ TEST_F(SumulaJson, TheLineIsOneJsonObjectWithTheClubsScoreScorersAndPanels) {
     sumula s;
     s.gols_marcados = {{0, "Um", 3}, {1, "Dois", 44}, {0, "Tres", 90}};
 
-    const std::string linha = sumula_json(s);
+    const std::string linha = sumula_json(s, 42);
     EXPECT_EQ(linha.find('\n'), std::string::npos) << "one line";
     const valor_json v = lido(linha);
     ASSERT_EQ(v.tipo, valor_json::OBJETO);
-    ASSERT_TRUE(v["mandante"] && v["visitante"] && v["placar"] && v["gols"] && v["estatisticas"]) << linha;
+    ASSERT_TRUE(v["semente"] && v["mandante"] && v["visitante"] && v["placar"] && v["gols"] && v["estatisticas"])
+        << linha;
+    EXPECT_EQ(linha.rfind("{\"semente\":42,\"mandante\":", 0), 0u) << "the seed first, for a season's round before it";
     EXPECT_EQ(v["mandante"]->texto, "Alfa");
     EXPECT_EQ(v["visitante"]->texto, "Beta");
     ASSERT_EQ(v["placar"]->itens.size(), 2u);
@@ -129,10 +131,28 @@ TEST_F(SumulaJson, TheLineIsOneJsonObjectWithTheClubsScoreScorersAndPanels) {
     }
 }
 
+// The two shares of possession add up to 100, the home side's rounded to the nearer
+// whole percent (one half up), whatever the samples.
+TEST_F(SumulaJson, PossessionAddsUpToAHundred) {
+    const struct {
+        int casa, fora, posse_casa;
+    } casos[] = {{3, 1, 75}, {1, 2, 33}, {2, 1, 67}, {1, 0, 100}, {1, 199, 1}, {1, 7, 13}, {7, 1, 88}, {500, 500, 50}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.casa << " against " << c.fora);
+        possedebola_home = c.casa;
+        possedebola_away = c.fora;
+        const valor_json v = lido(sumula_json(sumula{}, 0));
+        const valor_json* e = v["estatisticas"];
+        ASSERT_TRUE(e && (*e)["mandante"] && (*e)["visitante"]);
+        EXPECT_EQ((*(*e)["mandante"])["posse"]->numero, c.posse_casa);
+        EXPECT_EQ((*(*e)["visitante"])["posse"]->numero, 100 - c.posse_casa);
+    }
+}
+
 TEST_F(SumulaJson, ASheetWithoutGoalsHasAnEmptyList) {
     nomear(cod_home, "Alfa");
     nomear(cod_away, "Beta");
-    const valor_json v = lido(sumula_json(sumula{}));
+    const valor_json v = lido(sumula_json(sumula{}, 0));
     ASSERT_TRUE(v["gols"]);
     EXPECT_EQ(v["gols"]->tipo, valor_json::LISTA);
     EXPECT_TRUE(v["gols"]->itens.empty());
@@ -177,7 +197,7 @@ TEST_P(SumulaJsonNomes, NamesReadBackAsTheUtf8FormOfTheirLatin1Text) {
     sumula s;
     s.gols_marcados = {{0, c.latin1, 12}, {1, c.latin1, 80}};
 
-    const std::string linha = sumula_json(s);
+    const std::string linha = sumula_json(s, 42);
     for (unsigned char b : linha) ASSERT_GE(b, 0x20) << "raw control byte in " << linha;
     const valor_json v = lido(linha);
     ASSERT_TRUE(v["mandante"] && v["visitante"] && v["gols"]) << linha;
@@ -199,7 +219,7 @@ TEST_F(SumulaJson, Latin1LettersAreWrittenAsRawUtf8Bytes) {
     nomear(cod_away, "\xc1vila");
     sumula s;
     s.gols_marcados = {{0, "Jo\xe3o", 5}};
-    const std::string linha = sumula_json(s);
+    const std::string linha = sumula_json(s, 42);
     EXPECT_NE(linha.find("\"Concei\xc3\xa7\xc3\xa3o\""), std::string::npos) << linha;
     EXPECT_NE(linha.find("\"\xc3\x81vila\""), std::string::npos) << linha;
     EXPECT_NE(linha.find("\"Jo\xc3\xa3o\""), std::string::npos) << linha;
