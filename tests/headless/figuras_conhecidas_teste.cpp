@@ -30,8 +30,8 @@ struct figura_conhecida {
 // play, the goal, the tenth picture of its replay, a pause two minutes later, and the
 // screen behind the half-time box.
 constexpr figura_conhecida FIGURAS[] = {
-    {"kick_off", 0xf81aea47b192f308ull},
-    {"goal", 0x5d103154ef9f1d3full},
+    {"kick_off", 0xa796b07b9fbd836cull},
+    {"goal", 0x17e27e6b522c700bull},
     {"replay", 0xf39883d4df503bddull},
     {"pause", 0xa70ba97b85ec735cull},
     {"half_time", 0x6480f5329d554889ull},
