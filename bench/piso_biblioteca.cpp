@@ -1,16 +1,13 @@
 // The floor under the program's processor share: the media library as the match starts
-// it (window, keyboard, mouse, sound and the timers it leaves to the library's thread),
-// with a main thread that only sleeps. bench/medir_programa.sh measures it beside the program.
+// it (window, keyboard, mouse, sound; the program's timers are all fired by its own
+// clock readings, none by the library), with a main thread that only sleeps. bench/medir_programa.sh measures it beside the program.
 //   piso_biblioteca [seconds]   (without arguments: 60)
 #include <allegro.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <thread>
 
-#include "core/temporizadores.h"
 #include "present/folga.h"
-#include "present/plataforma_allegro.h"
 
 int main(int argc, char** argv) {
     set_uformat(U_ASCII);
@@ -24,8 +21,6 @@ int main(int argc, char** argv) {
     install_keyboard();
     install_mouse();
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
-    for (const jogo::temporizador& t : jogo::temporizadores)
-        if (!jogo::disparado_pelo_relogio(t.periodo_ms)) install_int(t.funcao, t.periodo_ms);
     std::this_thread::sleep_for(std::chrono::seconds(argc > 1 ? std::atoi(argv[1]) : 60));
     return 0;
 }

@@ -158,8 +158,8 @@ double anel_mb() { return QUADROS_REPLAY * double(sizeof *rec.replay) / (1024 * 
 void BM_GravarReplay(benchmark::State& estado) {
     partida_bench partida(estado);
     for (auto _ : estado) {
-        replay_gravar();
-        replay_gravar();
+        replay_gravar(true);
+        replay_gravar(true);
     }
     estado.counters["anel_MB"] = anel_mb();
 }
@@ -174,7 +174,7 @@ void BM_TocarReplay(benchmark::State& estado) {
     const int antes = partida.p().quadros_mostrados;
     for (auto _ : estado) {
         fazreplay = true;
-        replay_tocar();
+        replay_tocar(true);
     }
     const double mostrados = partida.p().quadros_mostrados - antes;
     estado.counters["seg_por_quadro"] =

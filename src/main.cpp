@@ -276,7 +276,7 @@ public:
         jogo::compor_narracao(linha);
         if (anterior_ == linha) return;
         anterior_ = linha;
-        if (*linha) std::fprintf(stderr, "%02d:%02d %s\n", jogo::min.load(), jogo::seg.load(),
+        if (*linha) std::fprintf(stderr, "%02d:%02d %s\n", jogo::min, jogo::seg,
                                  jogo::latin1_para_utf8(linha).c_str());
     }
 

@@ -26,10 +26,11 @@ static void servir(bool& pedido, amostra qual, int pan = 255) {
     pedido = false;
 }
 
-// Both keypad keys held: fast mode ends off.
+// Both keypad keys held: fast mode ends off. The platform's clock keeps the mode.
 static void teclas_modo_rapido() {
     if (plat->apertada(tecla::mais_numerico)) acelerado = true;
     if (plat->apertada(tecla::menos_numerico)) acelerado = false;
+    plat->modo_rapido(acelerado);
 }
 
 bool quadro_desenha = true;
@@ -76,7 +77,7 @@ bool quadro() {
     t1 = plat->relogio();
     teclas_modo_rapido();
     if (plat->apertada(tecla::p) && !pausa()) return false;
-    replay_tocar();
+    replay_tocar(quadro_desenha);
     servir(toca_inicio, amostra::som_inicio);
 
     movimento_sem_bola();
@@ -103,7 +104,7 @@ bool quadro() {
 
     necessidade_lancamento();
     rola_bola_e_fps();
-    if (quadro_desenha) replay_gravar();
+    replay_gravar(quadro_desenha);
 
     if (travacomeco == 1) {
         travacomeco = 0;

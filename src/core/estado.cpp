@@ -8,13 +8,13 @@
 
 namespace jogo {
 
-contador comeco, seg, min;
+int comeco, seg, min;
 int temp_seg, temp_min;
 char periodo[40];
 
-contador roubada, tiro_meta, falta, cabecada, traveou, tempo_gol;
+int roubada, tiro_meta, falta, cabecada, traveou, tempo_gol;
 
-contador time_bola;
+int time_bola;
 int jogador_bola;
 int lancamento;
 
@@ -43,9 +43,9 @@ int impedimentos_home, impedimentos_away;
 int desarmes_home, desarmes_away;
 numeros_jogador numeros[2][11];
 int ultimo_passador;
-contador possedebola_home, possedebola_away;
+int possedebola_home, possedebola_away;
 
-std::atomic<bool> golaco;
+bool golaco;
 bool defendido, impedimento, cabeceio;
 int narra_drible;
 char jogadoranterior[80], jogadorchute[80];
@@ -56,9 +56,9 @@ int volume;
 bool fazreplay, tirareplay;
 int contareplay, variareplay, variadenovo;
 bool acelerado;
-contador variacao, variacao2;
-contador fps, mostrafps;
-contador segundos_em_jogo;
+int variacao, variacao2;
+int fps, mostrafps;
+int segundos_em_jogo;
 int t1, t2, t3, delta;
 
 static void encher(int (&v)[10], int valor) {

@@ -1,23 +1,22 @@
 // The match state: every variable that more than one step of the frame reads or writes.
+//
+// One thread reads and writes it all: the timers that advance its counters are fired
+// from the frame's clock readings (core/agenda.h), never from another thread.
 #pragma once
-
-#include <atomic>
 
 namespace jogo {
 
-using contador = std::atomic<int>;  // touched by the timer thread as well as the frame
-
 // Clock and period
-extern contador comeco;  // ms since this half's kick-off sequence began
-extern contador seg, min;
+extern int comeco;  // ms since this half's kick-off sequence began
+extern int seg, min;
 extern int temp_seg, temp_min;  // clock saved over a pause or a replay playback
 extern char periodo[40];        // "Primeiro Tempo" or "Segundo Tempo"
 
 // Millisecond cooldowns, each restarted at 0 by the event it times
-extern contador roubada, tiro_meta, falta, cabecada, traveou, tempo_gol;
+extern int roubada, tiro_meta, falta, cabecada, traveou, tempo_gol;
 
 // State of play and possession
-extern contador time_bola;  // 0 home, 1 away
+extern int time_bola;  // 0 home, 1 away
 extern int jogador_bola;
 extern int lancamento;  // the state of play: one of the LANCE_ values below
 
@@ -60,7 +59,7 @@ extern int chutes_home, chutes_away;
 extern int passeserrados_home, passeserrados_away;
 extern int impedimentos_home, impedimentos_away;
 extern int desarmes_home, desarmes_away;
-extern contador possedebola_home, possedebola_away;
+extern int possedebola_home, possedebola_away;
 
 // Each starter's own figures, for the result line (the screen shows only the sides'):
 // outfield slots 0..9, and the keeper at GOLEIRO_NOS_NUMEROS. A side's figures are the
@@ -76,7 +75,7 @@ extern numeros_jogador numeros[2][11];
 extern int ultimo_passador;
 
 // Events for the commentary, the sounds and the replay
-extern std::atomic<bool> golaco;
+extern bool golaco;
 extern bool defendido, impedimento, cabeceio;
 extern int narra_drible;
 extern char jogadoranterior[80], jogadorchute[80];
@@ -88,11 +87,11 @@ extern int volume;
 extern bool fazreplay, tirareplay;
 extern int contareplay, variareplay, variadenovo;
 extern bool acelerado;
-extern contador variacao, variacao2;
-extern contador fps, mostrafps;
+extern int variacao, variacao2;
+extern int fps, mostrafps;
 // Ticks of the frame-rate counter since play last stood still for a pause or a replay:
 // from 2 on, mostrafps counts a whole second of play.
-extern contador segundos_em_jogo;
+extern int segundos_em_jogo;
 extern int t1, t2, t3, delta;
 
 // Every variable back to its value at start-up. The program starts there by itself;

@@ -24,15 +24,21 @@ class plataforma {
 public:
     virtual ~plataforma() = default;
 
-    // Milliseconds since start-up, advancing in whole ticks.
+    // The game's time in milliseconds since the timers were installed, advancing in
+    // whole ticks. Reading it fires every timer that fell due meanwhile.
     virtual int relogio() = 0;
-    // Returns once relogio() has moved past `desde`, sleeping meanwhile.
+    // Returns once relogio() has moved past `desde`: sleeping to the next tick in real
+    // time, or in fast mode moving the game's time on by the tick at once.
     virtual void esperar_tique(int desde) = 0;
-    // `funcao` runs once every `periodo_ms` of the clock, on whichever thread the
-    // platform chooses; it only touches atomic counters. `varias`, when given, does what
-    // that many calls of `funcao` in a row do: a clock may use it for a run of calls
-    // with nothing else due in between.
+    // `funcao` runs once every `periodo_ms` of the game's time, fired by the clock
+    // readings on the frame's own thread. `varias`, when given, does what that many
+    // calls of `funcao` in a row do: the clock uses it for a run of calls with nothing
+    // else due in between.
     virtual void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) = 0;
+    // Fast mode: the game's time moves one tick a frame, frames back to back, so the
+    // match is the one the same seed plays headless, only sooner. A clock that always
+    // steps by ticks (the headless one) has nothing to change.
+    virtual void modo_rapido(bool /*ligado*/) {}
     virtual void tocar(amostra qual, int vol, int pan, int freq, bool repetir) = 0;
     // A modal message; returns when the user has closed it.
     virtual void mensagem(const char* texto) = 0;

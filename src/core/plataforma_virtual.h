@@ -33,6 +33,8 @@ public:
     void mensagem(const char* texto) override;
     void mostrar(BITMAP* quadro) override;
     bool apertada(tecla t) override { return teclas_[static_cast<int>(t)]; }
+    // Its clock always steps a tick at each wait: fast mode changes nothing but this note.
+    void modo_rapido(bool ligado) override { rapido = ligado; }
 
     void apertar(tecla t, bool apertada = true) { teclas_[static_cast<int>(t)] = apertada; }
     void soltar_teclas() {
@@ -48,6 +50,7 @@ public:
     const int tique_us;
     long long agora_us = 0;
     long long custo_quadro_us = 0;  // virtual work of a frame, charged at each screen copy
+    bool rapido = false;            // what the frame last said of fast mode
     int quadros_mostrados = 0;
     std::vector<som> sons;
     std::vector<std::string> mensagens;

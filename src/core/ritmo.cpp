@@ -27,11 +27,9 @@ void retomar_o_jogo() {
     segundos_em_jogo = 0;
 }
 
+// In fast mode too: the platform then moves the game's time on by the tick at once.
 void ritmo_do_quadro() {
-    if (acelerado)
-        t2 = plat->relogio();
-    else
-        esperar_relogio_passar(t1);
+    esperar_relogio_passar(t1);
     ++fps;
 }
 

@@ -3,8 +3,8 @@
 
 namespace jogo {
 
-// Waits (unless fast mode is on) until the clock has moved past `t1`, read at the
-// top of the frame, then counts the frame for the frame-rate display.
+// Waits until the clock has moved past `t1`, read at the top of the frame (in fast
+// mode the platform moves it on at once), then counts the frame for the frame rate.
 void ritmo_do_quadro();
 
 // The same wait from a given reading; the replay playback paces its frames with it.

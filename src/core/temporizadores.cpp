@@ -1,5 +1,5 @@
-// The timer callbacks. They only touch atomic counters: the slow ones run on the
-// library's timer thread while the frame reads them on the main thread.
+// The timer callbacks. The platform fires them from its clock readings, on the
+// frame's own thread, as the game's time passes.
 #include "core/temporizadores.h"
 
 #include "core/campo.h"
@@ -13,7 +13,7 @@ const temporizador temporizadores[5] = {
 };
 
 void conta_fps() {
-    mostrafps = fps.load();
+    mostrafps = fps;
     fps = 0;
     ++segundos_em_jogo;
 }

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -30,33 +31,56 @@ long long plataforma_allegro::decorrido_us() const {
     return std::chrono::duration_cast<std::chrono::microseconds>(relogio_monotono::now() - inicio_).count();
 }
 
-// A 1 ms timer on the library's thread wakes it a thousand times a second, which costs
-// more than everything the match draws. Nothing reads the millisecond counters but the
-// frame, the replay and the pause, on this thread, each after reading the clock; so the
-// clock reading fires the callback once for every period that has passed, and the
-// counters read then hold the milliseconds since their events, as a 1 ms timer would
-// give them (one delivered late or in bursts gives them less exactly).
-void plataforma_allegro::disparar_vencidos() { no_relogio_.disparar_ate(decorrido_us()); }
-
-int plataforma_allegro::relogio() {
-    disparar_vencidos();
-    return ms_em_tiques(decorrido_us());
+// Every timer is fired here, from the game's time, on the frame's thread: nothing
+// moves the counters between two clock readings, and no callback runs on the
+// library's timer thread. The game's time follows the monotonic clock, except in
+// fast mode, where it moves a tick at each wait and not otherwise.
+long long plataforma_allegro::em_dia_us() {
+    if (!rapido_) jogo_us_ = std::max(jogo_us_, decorrido_us() - desvio_us_);
+    temporizadores_.disparar_ate(jogo_us_);
+    return jogo_us_;
 }
 
-// Sleeps to the next tick boundary instead of spinning on the clock.
+int plataforma_allegro::relogio() { return ms_em_tiques(em_dia_us()); }
+
+// Sleeps to the next tick boundary instead of spinning on the clock. In fast mode the
+// game's time takes the tick at once, and sleeps only where it would run more than
+// VEZES_MODO_RAPIDO times real time.
 void plataforma_allegro::esperar_tique(int desde) {
     while (relogio() <= desde) {
-        long long proximo = (decorrido_us() / TIQUE_US + 1) * TIQUE_US;
-        std::this_thread::sleep_until(inicio_ + std::chrono::microseconds(proximo));
+        const long long proximo = (jogo_us_ / TIQUE_US + 1) * TIQUE_US;
+        if (!rapido_) {
+            std::this_thread::sleep_until(inicio_ + std::chrono::microseconds(proximo + desvio_us_));
+            continue;
+        }
+        jogo_us_ = proximo;
+        const long long real_us = rapido_desde_real_us_ + (jogo_us_ - rapido_desde_jogo_us_) / VEZES_MODO_RAPIDO;
+        std::this_thread::sleep_until(inicio_ + std::chrono::microseconds(real_us));
     }
 }
 
-void plataforma_allegro::instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int)) {
-    if (disparado_pelo_relogio(periodo_ms)) {
-        no_relogio_.instalar(funcao, periodo_ms * 1000LL, decorrido_us(), varias);
-        return;
+// Back in real time the game's time goes on from where fast mode left it.
+void plataforma_allegro::modo_rapido(bool ligado) {
+    if (ligado == rapido_) return;
+    em_dia_us();
+    if (ligado) {
+        rapido_desde_real_us_ = decorrido_us();
+        rapido_desde_jogo_us_ = jogo_us_;
+    } else {
+        desvio_us_ = decorrido_us() - jogo_us_;
     }
-    if (install_int(funcao, periodo_ms) != 0) throw erro_plataforma("cannot install a periodic timer");
+    rapido_ = ligado;
+}
+
+// The game's time starts with the first timer, so the timers start in step with the
+// headless clock's, whatever the start-up took.
+void plataforma_allegro::instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int)) {
+    if (!comecou_) {
+        comecou_ = true;
+        desvio_us_ = decorrido_us();
+        jogo_us_ = 0;
+    }
+    temporizadores_.instalar(funcao, periodo_ms * 1000LL, jogo_us_, varias);
 }
 
 void plataforma_allegro::tocar(amostra qual, int vol, int pan, int freq, bool repetir) {
@@ -64,11 +88,11 @@ void plataforma_allegro::tocar(amostra qual, int vol, int pan, int freq, bool re
     if (com_som_ && s) play_sample(s, vol, pan, freq, repetir ? 1 : 0);
 }
 
-// The counters ran on while the box was open: they catch up before the caller, which
-// may reset some of them, goes on.
+// In real time the counters ran on while the box was open: they catch up before the
+// caller, which may reset some of them, goes on. In fast mode the game waited.
 void plataforma_allegro::mensagem(const char* texto) {
     allegro_message("%s", texto);
-    disparar_vencidos();
+    em_dia_us();
 }
 
 void plataforma_allegro::mostrar(BITMAP* quadro) { copiar_para_tela(screen, quadro); }

@@ -8,9 +8,9 @@
 
 namespace jogo {
 
-// Timers quicker than a frame tick (the millisecond counters) are fired by the main
-// thread from the monotonic clock instead of the library's timer thread.
-constexpr bool disparado_pelo_relogio(int periodo_ms) { return periodo_ms > 0 && periodo_ms * 1000LL < TIQUE_US; }
+// How much faster than real time fast mode plays: a person can still follow the
+// match, which lasts about forty seconds so.
+constexpr int VEZES_MODO_RAPIDO = 8;
 
 class plataforma_allegro : public plataforma {
 public:
@@ -19,6 +19,7 @@ public:
     int relogio() override;
     void esperar_tique(int desde) override;
     void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override;
+    void modo_rapido(bool ligado) override;
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override;
     void mensagem(const char* texto) override;
     void mostrar(BITMAP* quadro) override;
@@ -28,11 +29,18 @@ private:
     using relogio_monotono = std::chrono::steady_clock;
 
     long long decorrido_us() const;
-    void disparar_vencidos();
+    // The game's time brought up to date and every timer due by then fired.
+    long long em_dia_us();
 
     relogio_monotono::time_point inicio_;
     bool com_som_;
-    agenda no_relogio_;  // in microseconds since inicio_
+    agenda temporizadores_;   // in microseconds of the game's time
+    bool comecou_ = false;    // the first timer starts the game's time at 0
+    bool rapido_ = false;
+    long long jogo_us_ = 0;   // the game's time
+    long long desvio_us_ = 0; // in real time, the game's time is decorrido_us() - desvio_us_
+    // Fast mode, since it began: the game's time at most this many times real time.
+    long long rapido_desde_real_us_ = 0, rapido_desde_jogo_us_ = 0;
 };
 
 }  // namespace jogo

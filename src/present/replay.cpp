@@ -29,7 +29,7 @@ static void desenhar_gravado(int per) {
         buffer_partida.apagar();
 }
 
-void replay_tocar() {
+void replay_tocar(bool desenhar) {
     if (tirareplay) {
         fazreplay = false;
         return;
@@ -37,11 +37,15 @@ void replay_tocar() {
     if (!plat->apertada(tecla::r) && !fazreplay) return;
 
     parar_o_jogo();
-    // Each picture stays at least two clock ticks, fast mode or not.
+    // Each picture stays at least two clock ticks, fast mode or not. Headless, nothing
+    // is drawn but the replay takes its time all the same, so the match goes on as
+    // it does in the window.
     for (int per = 0; per < contareplay && !plat->apertada(tecla::enter) && !plat->apertada(tecla::esc); ++per) {
         t1 = plat->relogio();
-        desenhar_gravado(per);
-        plat->mostrar(rec.buffer);
+        if (desenhar && rec.replay) {
+            desenhar_gravado(per);
+            plat->mostrar(rec.buffer);
+        }
         esperar_relogio_passar(t1);
         t1 = plat->relogio();
         esperar_relogio_passar(t1);
@@ -71,14 +75,14 @@ void replay_guarda() {
     }
 }
 
-void replay_gravar() {
+void replay_gravar(bool guardar) {
     if (variadenovo == 1) variadenovo = 0;
     if (variareplay == 1) {
         variareplay = 0;
         ++variadenovo;
     }
     if (variareplay == 0 && variadenovo == 0 && !tirareplay) {
-        rec.replay[contareplay] = {true, ultima_cena};
+        if (guardar && rec.replay) rec.replay[contareplay] = {true, ultima_cena};
         contareplay = (contareplay + 1) % QUADROS_REPLAY;
         ++variareplay;
     }

@@ -4,9 +4,12 @@
 
 namespace jogo {
 
-void replay_tocar();         // plays the recording on R or after a goal
+// Plays the recording on R or after a goal; headless (`desenhar` false) it shows
+// nothing but takes its time all the same, so the match goes on as in the window.
+void replay_tocar(bool desenhar);
 void replay_marca_inicio();  // a new recording starts as an attack enters its band
 void replay_guarda();        // a slow machine switches replays off for good
-void replay_gravar();        // keeps every second drawn frame
+// Every second frame joins the ring: its scene kept when `guardar`, else only counted.
+void replay_gravar(bool guardar);
 
 }  // namespace jogo

@@ -21,7 +21,7 @@ bool bola_chegou() {
 // The restarts wait on their own millisecond counters before the ball is played.
 struct espera {
     int estado;
-    const contador& relogio;
+    const int& relogio;
     int limite;  // held while the counter is at most this
 };
 const espera ESPERAS[] = {

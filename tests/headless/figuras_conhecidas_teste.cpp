@@ -78,11 +78,11 @@ TEST(FigurasConhecidas, NamedPicturesOfAMatchKeepTheirFingerprints) {
         ASSERT_TRUE(quadro());
         p.apertar(tecla::c, false);
         if (lancamento != LANCE_SAIDA) ver("kick_off");  // the first frame of play
-        if (golaco.load() && !gol) {
+        if (golaco && !gol) {
             gol = true;
             ver("goal");
         }
-        if (gol && !vistas.count("pause") && !pausar && !golaco.load() && !fazreplay && min >= 5) {
+        if (gol && !vistas.count("pause") && !pausar && !golaco && !fazreplay && min >= 5) {
             pausar = true;
             p.apertar(tecla::p);
         }

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
-    jogar_ate([] { return golaco.load(); });
+    jogar_ate([] { return golaco; });
     ASSERT_TRUE(golaco) << "no goal in the first half of seed 6";
     const int lado = time_bola, autor = jogador_bola;
     EXPECT_EQ(lancamento, LANCE_GOL);
@@ -48,7 +48,7 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
 
     // After five seconds: both sides on their spots, the ball on the centre spot and
     // the replay requested.
-    jogar_ate([] { return !golaco.load(); });
+    jogar_ate([] { return !golaco; });
     EXPECT_TRUE(fazreplay);
     EXPECT_EQ(time_bola, 1 - lado);
     EXPECT_EQ(x1, BOLA_CENTRO_X);
@@ -76,8 +76,8 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
 
 TEST_F(GolEIntervalo, WithReplaysOffTheRequestIsDroppedAndHalfTimeStillComes) {
     tirareplay = true;
-    jogar_ate([] { return golaco.load(); });
-    jogar_ate([] { return !golaco.load(); });
+    jogar_ate([] { return golaco; });
+    jogar_ate([] { return !golaco; });
     ASSERT_TRUE(fazreplay);
     const int mostrados = p.quadros_mostrados;
     jogar_quadros(1);

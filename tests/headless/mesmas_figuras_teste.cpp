@@ -89,8 +89,8 @@ protected:
 // Seed 6 scores in the third minute: the kick-off sequence, open play, the goal and
 // its celebration, then the replay of the attack and the restart.
 TEST_F(MesmasFiguras, EveryScreenAndReplayFrameUpToAGoalsReplayAndTheRestart) {
-    jogar_ate([] { return golaco.load(); });
-    jogar_ate([] { return !golaco.load(); });
+    jogar_ate([] { return golaco; });
+    jogar_ate([] { return !golaco; });
     ASSERT_TRUE(fazreplay);
     const int a_mostrar = contareplay;
     ASSERT_GT(a_mostrar, 20);

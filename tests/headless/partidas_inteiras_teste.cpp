@@ -68,7 +68,11 @@ public:
             antes[k] = estatisticas[k];
         }
 
-        if (lancamento != estado || x2 != alvo_x || y2 != alvo_y) {
+        // A goal's replay plays at the top of a frame, the kick-off pass already on its
+        // way: the time it takes on the clock is no time of play.
+        const bool depois_do_replay = replay_pedido && !fazreplay;
+        replay_pedido = fazreplay;
+        if (lancamento != estado || x2 != alvo_x || y2 != alvo_y || depois_do_replay) {
             estado = lancamento;
             alvo_x = x2;
             alvo_y = y2;
@@ -91,6 +95,7 @@ private:
                 std::to_string(quadros) + ")";
     }
     int antes[12] = {};
+    bool replay_pedido = false;
     int estado = 99;
     float alvo_x = 0, alvo_y = 0;
     long long desde = 0;
@@ -209,13 +214,13 @@ TEST(PartidasInteiras, TheSameSeedPlaysTheSameMatch) {
 }
 
 // The frame with and without drawing plays the same match: drawing changes nothing
-// the rules read. Replays are off in both: a replay's playback takes time on the
-// clock, during which the possession samples and the counters run on.
+// the rules read. Replays included: headless, a goal's replay takes the time it takes
+// on screen, during which the possession samples and the counters run on.
 TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
     opcoes_partida o;
     o.semente = 6;
-    o.apos_quadro = [] { tirareplay = true; };
     const resultado_partida sem = jogar_sem_tela(o);
+    ASSERT_GT(sem.score1 + sem.score2, 0) << "a match with a goal's replay";
     o.desenhar = true;
     conferente_do_desenho conferir;  // and every picture drawn is its scene drawn whole
     if (CONFERIR_PARTIDAS_INTEIRAS) o.ao_mostrar = [&] { conferir(); };
@@ -311,8 +316,12 @@ TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
             ASSERT_FALSE(quem.empty() && e["tipo"]->texto != "trave" && e["tipo"]->texto != "chute_fora");
             // The first player named acted for the event's side; a tackle or interception
             // names the loser of the ball second, a save the shooter.
-            if (!quem.empty()) EXPECT_TRUE(codigos[lado].count(quem[0].numero)) << e["tipo"]->texto;
-            if (quem.size() > 1) EXPECT_TRUE(codigos[1 - lado].count(quem[1].numero)) << e["tipo"]->texto;
+            if (!quem.empty()) {
+                EXPECT_TRUE(codigos[lado].count(quem[0].numero)) << e["tipo"]->texto;
+            }
+            if (quem.size() > 1) {
+                EXPECT_TRUE(codigos[1 - lado].count(quem[1].numero)) << e["tipo"]->texto;
+            }
         }
         const valor_json* estatisticas = v["estatisticas"];
         EXPECT_EQ((*(*estatisticas)["mandante"])["posse"]->numero + (*(*estatisticas)["visitante"])["posse"]->numero,

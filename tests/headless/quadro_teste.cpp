@@ -177,24 +177,28 @@ TEST_F(Quadro, PauseDuringTheKickOffSequenceCanSwallowTheWhistle) {
     EXPECT_NEAR(segundos_de_jogo(), (ms() - fim_da_pausa) / 50, 1);
 }
 
-TEST_F(Quadro, FastModeDropsTheWaitAndBothKeysLeaveItOff) {
+// Fast mode is the platform's clock moving a tick a frame: the frame tells it, and
+// each frame still waits for its tick, so the match is the one played without it.
+TEST_F(Quadro, FastModeIsToldToTheClockAndBothKeysLeaveItOff) {
     p.custo_quadro_us = 1000;  // one virtual millisecond of work a frame
     apertar(tecla::mais_numerico);
     const long long inicio = p.agora_us;
     jogar_quadros(500);
     EXPECT_TRUE(acelerado);
-    EXPECT_EQ(p.agora_us - inicio, 500 * 1000LL);
+    EXPECT_TRUE(p.rapido);
+    EXPECT_EQ(p.agora_us - inicio, 500LL * TIQUE_US) << "a tick a frame";
 
     apertar(tecla::menos_numerico);
     jogar_quadros(1);
     EXPECT_FALSE(acelerado);
+    EXPECT_FALSE(p.rapido);
     apertar(tecla::mais_numerico, false);
     jogar_quadros(1);
     EXPECT_FALSE(acelerado);
     apertar(tecla::menos_numerico, false);
     const long long depois = p.agora_us;
     jogar_quadros(64);
-    EXPECT_GE(p.agora_us - depois, 64LL * TIQUE_US - TIQUE_US);
+    EXPECT_EQ(p.agora_us - depois, 64LL * TIQUE_US);
 }
 
 TEST_F(Quadro, EscapeEndsTheProgramAtTheLoopTest) {

@@ -38,28 +38,28 @@ struct conhecido {
 };
 
 const conhecido CONHECIDOS[] = {
-    {1, -1, -1, 2, 0, 0xc1aade05705feca4ull},
-    {2, -1, -1, 2, 0, 0x3effa04d0159332eull},
-    {3, -1, -1, 0, 1, 0x5e6f8c3e4c69b533ull},
-    {4, -1, -1, 1, 0, 0x0ce40bc8eed5f7c4ull},
-    {5, -1, -1, 0, 1, 0x7434b63e709677daull},
-    {6, -1, -1, 1, 1, 0xeffda4c6fc61afe2ull},
-    {7, -1, -1, 3, 2, 0x4500709d21d0e3faull},
-    {8, -1, -1, 0, 2, 0x041eb1370b35c7ebull},
-    {9, -1, -1, 0, 1, 0x0b20f333257ca702ull},
-    {10, -1, -1, 3, 0, 0xa480126287290997ull},
-    {11, -1, -1, 0, 2, 0xbf4abb997e4e7858ull},
-    {12, -1, -1, 0, 2, 0x6941f70a90289bb3ull},
-    {13, -1, -1, 3, 2, 0x810b77279e3dcd7cull},
+    {1, -1, -1, 2, 0, 0xd77f644ebedf080dull},
+    {2, -1, -1, 2, 0, 0xfe499fdc7f9bf08full},
+    {3, -1, -1, 2, 1, 0xa3d54a3cf807e4b7ull},
+    {4, -1, -1, 1, 0, 0xc7f79e5eaebbc70cull},
+    {5, -1, -1, 0, 1, 0x6d1f80a015deec64ull},
+    {6, -1, -1, 1, 1, 0xe014de0994fd7e3eull},
+    {7, -1, -1, 3, 2, 0xb7666d3216416707ull},
+    {8, -1, -1, 0, 2, 0x853cbb11e493647bull},
+    {9, -1, -1, 0, 1, 0x48496b39359470aaull},
+    {10, -1, -1, 3, 0, 0xbccaf6c1bda246a9ull},
+    {11, -1, -1, 0, 2, 0x83541558c37089fdull},
+    {12, -1, -1, 0, 2, 0xf5a7a9449e07ddd0ull},
+    {13, -1, -1, 3, 2, 0xf8a9935abb71490eull},
     {14, -1, -1, 0, 0, 0xafa77fd411987edcull},
-    {15, -1, -1, 0, 1, 0xe459fba41408d38cull},
-    {16, -1, -1, 2, 0, 0x702ab75ba6013b7aull},
-    {17, -1, -1, 0, 1, 0xe671c7c061171214ull},
-    {18, -1, -1, 0, 1, 0x6f88c5c18ff98f72ull},
-    {19, -1, -1, 0, 1, 0x4387a431f5aea80dull},
-    {20, -1, -1, 2, 1, 0xcaebdea4cec8b50full},
-    {1, 1, 0, 1, 0, 0x5f7143bed6fb5e80ull},
-    {2, 5, 4, 1, 2, 0xcd19b68c16e6a438ull},
+    {15, -1, -1, 0, 1, 0xd37047ce7e3f44d3ull},
+    {16, -1, -1, 2, 0, 0xb450268bb0514229ull},
+    {17, -1, -1, 0, 1, 0x7e42228085c0b1c3ull},
+    {18, -1, -1, 0, 1, 0x915f3f3b9c32785aull},
+    {19, -1, -1, 0, 1, 0xfcb660ed975bda6dull},
+    {20, -1, -1, 2, 1, 0x712bf8648fc3cc59ull},
+    {1, 1, 0, 1, 0, 0x9d99f904d20e4a14ull},
+    {2, 5, 4, 1, 2, 0x010fbbf066c68d5eull},
 };
 
 class ResultadosConhecidos : public ::testing::Test {
@@ -99,10 +99,10 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 // --temporada plays it (each match from its own seed), and its table line.
 const char TABELA_CONHECIDA[] =
     "{\"tabela\":["
-    "{\"posicao\":1,\"clube\":\"Uniao Ribeirinha\",\"jogos\":6,\"vitorias\":4,\"empates\":0,\"derrotas\":2,\"gols_pro\":9,\"gols_contra\":4,\"saldo\":5,\"pontos\":12},"
+    "{\"posicao\":1,\"clube\":\"Uniao Ribeirinha\",\"jogos\":6,\"vitorias\":4,\"empates\":0,\"derrotas\":2,\"gols_pro\":9,\"gols_contra\":3,\"saldo\":6,\"pontos\":12},"
     "{\"posicao\":2,\"clube\":\"Gremio Campo Belo\",\"jogos\":6,\"vitorias\":3,\"empates\":2,\"derrotas\":1,\"gols_pro\":6,\"gols_contra\":2,\"saldo\":4,\"pontos\":11},"
     "{\"posicao\":3,\"clube\":\"Atletico Serra Azul\",\"jogos\":6,\"vitorias\":2,\"empates\":2,\"derrotas\":2,\"gols_pro\":4,\"gols_contra\":3,\"saldo\":1,\"pontos\":8},"
-    "{\"posicao\":4,\"clube\":\"Esporte Clube Ipe\",\"jogos\":6,\"vitorias\":0,\"empates\":2,\"derrotas\":4,\"gols_pro\":1,\"gols_contra\":11,\"saldo\":-10,\"pontos\":2}"
+    "{\"posicao\":4,\"clube\":\"Esporte Clube Ipe\",\"jogos\":6,\"vitorias\":0,\"empates\":2,\"derrotas\":4,\"gols_pro\":1,\"gols_contra\":12,\"saldo\":-11,\"pontos\":2}"
     "]}";
 
 TEST_F(ResultadosConhecidos, ASmallSeasonsTableIsUnchanged) {

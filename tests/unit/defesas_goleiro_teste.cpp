@@ -61,7 +61,7 @@ TEST_F(DefesasGoleiro, NoCatchUntilThreeAndAHalfSecondsAfterTheLastOne) {
         defesas_goleiro();
         EXPECT_EQ(defendido, c.agarra);
         EXPECT_EQ(lancamento, c.agarra ? LANCE_BOLA_DO_GOLEIRO : LANCE_CHUTE);
-        EXPECT_EQ(tiro_meta.load(), c.agarra ? 0 : c.tiro_meta);
+        EXPECT_EQ(tiro_meta, c.agarra ? 0 : c.tiro_meta);
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(DefesasGoleiro, TheBallRestsInFrontOfTheKeeperTowardTheGoalHisSideAttacks
         bola_no_goleiro(c.lado, 3, -4);
         defesas_goleiro();
         EXPECT_EQ(lancamento, LANCE_BOLA_DO_GOLEIRO);
-        EXPECT_EQ(time_bola.load(), c.lado);
+        EXPECT_EQ(time_bola, c.lado);
         EXPECT_EQ(jogador_bola, 7);
         EXPECT_FLOAT_EQ(x1, 300.5f + c.dx);
         EXPECT_FLOAT_EQ(y1, 250.25f);
@@ -116,7 +116,7 @@ TEST_F(DefesasGoleiro, TheBallRestsInFrontOfTheKeeperTowardTheGoalHisSideAttacks
         EXPECT_EQ(altura, 50);
         EXPECT_EQ(largura, 50);
         EXPECT_TRUE(defendido);
-        EXPECT_EQ(tiro_meta.load(), 0);
+        EXPECT_EQ(tiro_meta, 0);
         EXPECT_EQ(flags_erguidas(), 20);
         EXPECT_EQ(k.x, 300.5f);  // the keeper himself stays put
         EXPECT_EQ(k.y, 250.25f);
@@ -132,7 +132,7 @@ TEST_F(DefesasGoleiro, TheHomeKeeperWinsABallBothTouch) {
         goleiroaway[0].y = goleirohome[0].y = 300;
         bola_no_goleiro(0);
         defesas_goleiro();
-        EXPECT_EQ(time_bola.load(), 0);
+        EXPECT_EQ(time_bola, 0);
         EXPECT_EQ(x1, primeiro ? 110 : 90);
     }
 }
@@ -150,7 +150,7 @@ TEST_F(DefesasGoleiro, OnlyAGoalOrAKeepersBallBlocksTheCatch) {
             const bool agarra = estado != LANCE_GOL && estado != LANCE_BOLA_DO_GOLEIRO;
             EXPECT_EQ(defendido, agarra);
             EXPECT_EQ(lancamento, agarra ? LANCE_BOLA_DO_GOLEIRO : estado);
-            EXPECT_EQ(time_bola.load(), agarra ? lado : 1 - lado);
+            EXPECT_EQ(time_bola, agarra ? lado : 1 - lado);
             EXPECT_EQ(flags_erguidas(), agarra ? 20 : 0);
         }
     }
@@ -162,7 +162,7 @@ TEST_F(DefesasGoleiro, AKeeperAlreadyHoldingTheBallIsNotRobbedByTheOther) {
     time_bola = 0;
     bola_no_goleiro(1);
     defesas_goleiro();
-    EXPECT_EQ(time_bola.load(), 0);
+    EXPECT_EQ(time_bola, 0);
     EXPECT_EQ(lancamento, LANCE_SAIDA);
     EXPECT_EQ(flags_erguidas(), 0);
 }
@@ -173,7 +173,7 @@ TEST_F(DefesasGoleiro, ABallAwayFromBothKeepersIsLeftAlone) {
     EXPECT_EQ(lancamento, LANCE_CHUTE);
     EXPECT_EQ(x1, 400);
     EXPECT_EQ(x2, 780);
-    EXPECT_EQ(tiro_meta.load(), 5000);
+    EXPECT_EQ(tiro_meta, 5000);
 }
 
 }  // namespace

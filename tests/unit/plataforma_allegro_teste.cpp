@@ -1,6 +1,7 @@
-// The program's platform fires the millisecond timers from the monotonic clock on the
-// thread that reads it: the counters read after a clock reading or a message box hold
-// the milliseconds that really passed, and nothing moves them in between.
+// The program's platform fires every timer from the game's time on the thread that
+// reads it: the counters read after a clock reading or a message box hold the
+// milliseconds that really passed, and nothing moves them in between. In fast mode
+// the game's time moves a tick at each wait and not otherwise.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -32,14 +33,6 @@ protected:
         cada_2_ms = 0;
     }
 };
-
-TEST_F(PlataformaAllegro, TimersQuickerThanATickAreLeftToTheClock) {
-    EXPECT_TRUE(disparado_pelo_relogio(1));
-    EXPECT_TRUE(disparado_pelo_relogio(15));
-    EXPECT_FALSE(disparado_pelo_relogio(16));  // 16 ms is longer than the 15.625 ms tick
-    EXPECT_FALSE(disparado_pelo_relogio(50));
-    EXPECT_FALSE(disparado_pelo_relogio(0));
-}
 
 TEST_F(PlataformaAllegro, AClockReadingCatchesTheCountersUpWithTheMillisecondsPassed) {
     plataforma_allegro p(false);
@@ -76,6 +69,56 @@ TEST_F(PlataformaAllegro, AMessageBoxCatchesTheCountersUpWhenItCloses) {
     const auto abrindo = relogio::now();
     p.mensagem("Fim do Primeiro Tempo");
     EXPECT_GE(cada_ms, ms_entre(instalado, abrindo));
+}
+
+std::atomic<int> cada_50_ms{0};
+void contar_50_ms() { ++cada_50_ms; }
+
+// The slow timers (the match clock every 50 ms among them) too: no other thread moves a
+// counter while the frame works with it.
+TEST_F(PlataformaAllegro, SlowTimersAreFiredByTheClockReadingsAlone) {
+    plataforma_allegro p(false);
+    cada_50_ms = 0;
+    p.instalar_temporizador(contar_50_ms, 50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(130));
+    EXPECT_EQ(cada_50_ms, 0);
+    p.relogio();
+    EXPECT_GE(cada_50_ms, 2);
+}
+
+TEST_F(PlataformaAllegro, FastModeMovesTheGamesTimeATickAtEachWaitEightTimesRealTime) {
+    plataforma_allegro p(false);
+    p.instalar_temporizador(contar_ms, 1);
+    p.modo_rapido(true);
+    const auto comeco = relogio::now();
+    const int antes = p.relogio();
+    const int contados = cada_ms;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(p.relogio(), antes) << "real time does not move the game's time in fast mode";
+    EXPECT_EQ(cada_ms, contados);
+
+    // 640 ticks, ten seconds of the game, exactly, in an eighth of the time.
+    int agora = antes;
+    for (int i = 0; i < 640; ++i) {
+        p.esperar_tique(agora);
+        const int depois = p.relogio();
+        ASSERT_GT(depois, agora);
+        ASSERT_LE(depois - agora, 16) << "one tick a wait";
+        agora = depois;
+    }
+    const long long real = ms_entre(comeco, relogio::now());
+    EXPECT_GE(real, 10000 / VEZES_MODO_RAPIDO - 5) << "no faster than the multiple";
+    EXPECT_LT(real, 10000 / 2) << "far faster than real time";
+    EXPECT_GE(agora - antes, 9990);
+    EXPECT_LE(agora - antes, 10001);
+    EXPECT_GE(cada_ms - contados, 9990);
+
+    // Back in real time: no jump over the real seconds fast mode skipped.
+    p.modo_rapido(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const int de_novo = p.relogio();
+    EXPECT_GE(de_novo - agora, 15);
+    EXPECT_LT(de_novo - agora, 1000);
 }
 
 }  // namespace

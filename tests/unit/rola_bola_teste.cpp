@@ -80,7 +80,7 @@ TEST_F(RolaBola, ArrivalWindowsForCarriedAndFlyingBalls) {
 TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
     struct caso {
         int lancamento;
-        contador* relogio;
+        int* relogio;
         int limite;
     };
     const caso casos[] = {
@@ -116,7 +116,7 @@ TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
 TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
     struct caso {
         int lancamento;
-        contador* relogio;
+        int* relogio;
         const char* passador;
     };
     const caso casos[] = {

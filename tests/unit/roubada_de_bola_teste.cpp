@@ -104,7 +104,7 @@ TEST_F(RoubadaDeBola, BoxesThatOnlyShareAnEdgeDoNotTouch) {
                 jogadorhome[4].x = BX + para_dentro(b.dx, dentro);
                 jogadorhome[4].y = BY + para_dentro(b.dy, dentro);
                 roubada_de_bola();
-                EXPECT_EQ(time_bola.load(), dentro > 0 ? 0 : 1);
+                EXPECT_EQ(time_bola, dentro > 0 ? 0 : 1);
             }
         }
     }
@@ -172,7 +172,7 @@ TEST_F(RoubadaDeBola, AForwardWhoseTacklingIsTenBelowTheCarriersFeintNeverWins) 
             roubada = 2000;
             na_bola(ladrao);
             roubada_de_bola();
-            ASSERT_EQ(time_bola.load(), 1 - lado) << "side " << lado << " draw " << n;
+            ASSERT_EQ(time_bola, 1 - lado) << "side " << lado << " draw " << n;
             ASSERT_EQ(lancamento, LANCE_DISPUTA);
         }
     }
@@ -214,7 +214,7 @@ TEST_F(RoubadaDeBola, OnlyALooseBallCanBeInterceptedNeverACross) {
             na_bola(jog(lado, 4));
             duelo_perdido(jog(lado, 4));  // at the carrier's feet he may only tackle, and surely lose
             roubada_de_bola();
-            EXPECT_EQ(time_bola.load(), e.interceptavel ? lado : 1 - lado);
+            EXPECT_EQ(time_bola, e.interceptavel ? lado : 1 - lado);
             EXPECT_EQ(passeserrados_home + passeserrados_away, e.interceptavel ? 1 : 0);
             EXPECT_EQ(lancamento, e.lancamento == LANCE_CONDUCAO ? LANCE_DISPUTA : e.lancamento);
         }
@@ -234,7 +234,7 @@ TEST_F(RoubadaDeBola, OnlyTheHomeSideNeedsTheBallLow) {
         altura = c.altura;
         na_bola(jog(c.lado, 4));
         roubada_de_bola();
-        EXPECT_EQ(time_bola.load(), c.corta ? c.lado : 1 - c.lado);
+        EXPECT_EQ(time_bola, c.corta ? c.lado : 1 - c.lado);
     }
 }
 
@@ -247,7 +247,7 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
         passeserrados_away = 5;
         na_bola(jog(lado, 7));
         roubada_de_bola();
-        EXPECT_EQ(time_bola.load(), lado);
+        EXPECT_EQ(time_bola, lado);
         EXPECT_EQ(jogador_bola, 7);
         EXPECT_EQ(passeserrados_home, lado == 1 ? 4 : 3);  // the passer's side counts the miss
         EXPECT_EQ(passeserrados_away, lado == 0 ? 6 : 5);
@@ -256,7 +256,7 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
         EXPECT_EQ(x2, BX);
         EXPECT_EQ(y2, BY);
         EXPECT_EQ(x1, BX);
-        EXPECT_EQ(roubada.load(), 0);
+        EXPECT_EQ(roubada, 0);
         EXPECT_EQ(flags_erguidas(), 20);
     }
 }
@@ -279,7 +279,7 @@ TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
     jogadorhome[5].posicao = 0;
     jogadorhome[5].desarme = 1000;
     roubada_de_bola();
-    EXPECT_EQ(time_bola.load(), 1);
+    EXPECT_EQ(time_bola, 1);
     EXPECT_EQ(jogador_bola, 6);
     EXPECT_EQ(narra_drible, 1);
     EXPECT_EQ(desarmes_home, 0);
@@ -317,8 +317,8 @@ TEST_F(RoubadaDeBola, CoolDownsHoldUpToTheirLimits) {
                 roubada = c.roubada;
                 falta = c.falta;
                 roubada_de_bola();
-                EXPECT_EQ(time_bola.load(), c.livre ? lado : 1 - lado);
-                EXPECT_EQ(roubada.load(), c.livre ? 0 : c.roubada);
+                EXPECT_EQ(time_bola, c.livre ? lado : 1 - lado);
+                EXPECT_EQ(roubada, c.livre ? 0 : c.roubada);
             }
         }
     }
@@ -332,7 +332,7 @@ TEST_F(RoubadaDeBola, InTheSameSlotOnlyThePlayerWithoutTheBallActs) {
         na_bola(jogadorhome[3]);
         na_bola(jogadoraway[3]);
         roubada_de_bola();
-        EXPECT_EQ(time_bola.load(), 1 - dono);
+        EXPECT_EQ(time_bola, 1 - dono);
         EXPECT_EQ(jogador_bola, 3);
         EXPECT_EQ(passeserrados_home, dono == 0 ? 1 : 0);
         EXPECT_EQ(passeserrados_away, dono == 1 ? 1 : 0);
@@ -349,20 +349,20 @@ TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
         roubada_de_bola();
         EXPECT_EQ(narra_drible, 1);
         EXPECT_EQ(lancamento, LANCE_DISPUTA);
-        EXPECT_EQ(time_bola.load(), 1 - lado);
+        EXPECT_EQ(time_bola, 1 - lado);
         EXPECT_EQ(jogador_bola, 6);
         EXPECT_EQ(desarmes_home + desarmes_away + passeserrados_home + passeserrados_away, 0);
         EXPECT_EQ(flags_erguidas(), 0);
-        EXPECT_EQ(roubada.load(), 0);
+        EXPECT_EQ(roubada, 0);
         EXPECT_EQ(x2, BX);
         EXPECT_EQ(y2, BY);
 
         // A second later the ball is loose (LANCE_DISPUTA) and the beaten player may cut it out.
         roubada_de_bola();
-        EXPECT_EQ(time_bola.load(), 1 - lado);
+        EXPECT_EQ(time_bola, 1 - lado);
         roubada = 1001;
         roubada_de_bola();
-        EXPECT_EQ(time_bola.load(), lado);
+        EXPECT_EQ(time_bola, lado);
     }
 }
 
@@ -375,7 +375,7 @@ TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
         duelo_ganho(jog(lado, 8), jog(1 - lado, 6));
         na_bola(jog(lado, 8));
         roubada_de_bola();
-        EXPECT_EQ(time_bola.load(), lado);
+        EXPECT_EQ(time_bola, lado);
         EXPECT_EQ(jogador_bola, 8);
         EXPECT_EQ(lancamento, LANCE_DISPUTA);
         EXPECT_EQ(narra_drible, 0);
@@ -383,7 +383,7 @@ TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
         EXPECT_EQ(desarmes_away, lado == 1 ? 1 : 0);
         EXPECT_EQ(passeserrados_home + passeserrados_away, 0);
         EXPECT_EQ(flags_erguidas(), 20);
-        EXPECT_EQ(roubada.load(), 0);
+        EXPECT_EQ(roubada, 0);
         EXPECT_EQ(x2, BX);
         EXPECT_EQ(y2, BY);
     }
@@ -406,9 +406,9 @@ TEST_F(RoubadaDeBola, TheDribbleIsToldUntilTheCarrierConductsAgain) {
 TEST_F(RoubadaDeBola, NobodyNearTheBallChangesNothing) {
     conduzindo(1);
     roubada_de_bola();
-    EXPECT_EQ(time_bola.load(), 1);
+    EXPECT_EQ(time_bola, 1);
     EXPECT_EQ(lancamento, LANCE_CONDUCAO);
-    EXPECT_EQ(roubada.load(), 2000);
+    EXPECT_EQ(roubada, 2000);
     EXPECT_EQ(x2, 700);
     EXPECT_EQ(flags_erguidas(), 0);
 }

@@ -89,7 +89,7 @@ TEST_F(Temporizadores, PossessionIsSampledOnlyInPlay) {
 // Each cool-down counter, set to 0 by its event, then tells the milliseconds since
 // that event, each on its own.
 TEST_F(Temporizadores, EachCounterTellsTheMillisecondsSinceItsOwnEvent) {
-    contador* const CONTADORES[] = {&roubada, &tiro_meta, &tempo_gol, &falta, &cabecada, &comeco, &traveou};
+    int* const CONTADORES[] = {&roubada, &tiro_meta, &tempo_gol, &falta, &cabecada, &comeco, &traveou};
     int esperado[7];
     for (int k = 0; k < 7; ++k) {
         *CONTADORES[k] = 0;
