@@ -6,7 +6,8 @@ set -euo pipefail
 
 # file: CPack tells with it which packed files are programs, to list the package's
 # dependencies (make deb); build-essential does not bring it.
-pacotes=(build-essential cmake pkg-config liballegro4-dev x11-utils file)
+# zlib1g-dev: a recorded match (partida --gravar) is written as gzip.
+pacotes=(build-essential cmake pkg-config liballegro4-dev zlib1g-dev x11-utils file)
 if [ "${1:-run}" = test ]; then
   # time: the bench scripts time whole processes with /usr/bin/time.
   pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick alsa-utils time)

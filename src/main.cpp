@@ -12,8 +12,10 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "core/gravacao.h"
 #include "core/plataforma.h"
 #include "data/achar_clube.h"
 #include "data/carregar.h"
@@ -36,6 +38,8 @@ namespace {
 const char USO[] =
     "usage: partida [-C DIR] [--sem-tela [--narracao]] [--semente N]\n"
     "               [--mandante CLUBE --visitante CLUBE] [--formacoes F,G]\n"
+    "               [--gravar ARQ] [--rapido]\n"
+    "       partida [-C DIR] [--sem-tela] --rever ARQ [--rapido]\n"
     "       partida [-C DIR] --temporada [--divisao D] [--semente N] [-j N]\n"
     "       partida [-C DIR] --temporadas K [--divisao D] [--semente N] [-j N]\n"
     "       partida --juntar < projections\n"
@@ -60,6 +64,15 @@ const char USO[] =
     "                2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1); with --mandante 0,0\n"
     "                when left out, else the day's fixture's sides lined up\n"
     "                again for these shapes\n"
+    "  --gravar ARQ  record the match to ARQ as it plays: every clock reading and\n"
+    "                key it asks for (a whole match is a few kilobytes)\n"
+    "  --rever ARQ   play recording ARQ again: the same match, frame for frame,\n"
+    "                with the same pictures, sounds, boxes and result line, at\n"
+    "                the recorded pace (keypad + full speed, keypad - the\n"
+    "                recorded pace again, Escape ends it); headless, it prints\n"
+    "                the result line at once. A recording of another league or\n"
+    "                program version, or a truncated or corrupt one, is refused\n"
+    "  --rapido      start in fast mode (with --rever: at full speed)\n"
     "  --temporada   play division D's season headless: a double round robin,\n"
     "                every club at home and away to every other, the second half\n"
     "                the first with home and away swapped; each club fields its\n"
@@ -83,7 +96,8 @@ const char USO[] =
     "  --juntar      read projection lines on stdin (season tables and blank\n"
     "                lines are passed over) and print their sum as one line\n"
     "  --help        this text\n"
-    "Keys: Escape ends the program; keypad + / - fast mode on / off; P pauses\n"
+    "Keys: Escape ends the program; keypad + / - fast mode (the game's time\n"
+    "eight times real time: the same match, sooner) on / off; P pauses\n"
     "and C resumes; R replays the last attack (Enter or Escape ends the replay).\n"
     "Exit status: 0 at full time or on Escape, 1 on broken data or when the\n"
     "window, sound or timers cannot be set up, 2 on a wrong command line. A season\n"
@@ -104,6 +118,8 @@ struct opcoes {
     std::string mandante, visitante;  // --mandante, --visitante: clubs as typed
     int formacoes[2] = {-1, -1};      // --formacoes; -1 keeps the fixture's
     bool narracao = false;            // --narracao
+    std::string gravar, rever;        // --gravar ARQ, --rever ARQ
+    bool rapido = false;              // --rapido
 };
 
 // A whole number from `minimo` to `maximo` for `opcao`, or false after saying why.
@@ -180,6 +196,12 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
             if (!ler_clube("--visitante", argc, argv, i, o.visitante)) return false;
         } else if (std::strcmp(argv[i], "--formacoes") == 0 && i + 1 < argc) {
             if (!ler_formacoes(argv[++i], o.formacoes)) return false;
+        } else if ((std::strcmp(argv[i], "--gravar") == 0 || std::strcmp(argv[i], "--rever") == 0) && i + 1 < argc &&
+                   *argv[i + 1]) {
+            (argv[i][2] == 'g' ? o.gravar : o.rever) = argv[i + 1];
+            ++i;
+        } else if (std::strcmp(argv[i], "--rapido") == 0) {
+            o.rapido = true;
         } else if (std::strcmp(argv[i], "--narracao") == 0) {
             o.narracao = true;
         } else if (std::strcmp(argv[i], "--juntar") == 0) {
@@ -201,6 +223,15 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
     }
     if (confronto && (temporada || o.juntar)) {
         std::fprintf(stderr, "partida: --mandante, --visitante and --formacoes are for one match, not a season\n");
+        return false;
+    }
+    if ((!o.gravar.empty() || !o.rever.empty() || o.rapido) && (temporada || o.juntar)) {
+        std::fprintf(stderr, "partida: --gravar, --rever and --rapido are for one match, not a season\n");
+        return false;
+    }
+    if (!o.rever.empty() && (!o.gravar.empty() || o.tem_semente || confronto)) {
+        std::fprintf(stderr, "partida: --rever plays the recording's own match: no --gravar, --semente, --mandante, "
+                             "--visitante or --formacoes with it\n");
         return false;
     }
     if (o.narracao && (!o.sem_tela || temporada || o.juntar)) {
@@ -253,16 +284,66 @@ unsigned semente_da_partida(const opcoes& o) {
     return o.tem_semente ? o.semente : static_cast<unsigned>(std::time(nullptr));
 }
 
-int com_janela(const opcoes& o, const confronto_pedido& c) {
+// --rever: the recording read and checked against this program and league; the match
+// it holds starts from its own seed and pairing. `o` takes them on.
+std::unique_ptr<jogo::gravacao> rever(opcoes& o) {
+    auto g = std::make_unique<jogo::gravacao>(jogo::gravacao::ler(o.rever));
+    const jogo::cabecalho_gravacao& h = g->cabecalho;
+    if (h.versao != PARTIDA_VERSAO)
+        throw jogo::erro_gravacao("the recording " + o.rever + " was made by partida " + h.versao + "; this is partida " +
+                                  PARTIDA_VERSAO);
+    if (h.liga != jogo::impressao_da_liga("."))
+        throw jogo::erro_gravacao("the recording " + o.rever +
+                                  " was made with another league, or the league's files have changed since");
+    o.tem_semente = true;
+    o.semente = h.semente;
+    if (h.mandante) {
+        o.mandante = std::to_string(h.mandante);
+        o.visitante = std::to_string(h.visitante);
+    }
+    std::copy(h.formacoes, h.formacoes + 2, o.formacoes);
+    return g;
+}
+
+// What a recording of this match says of its start.
+jogo::cabecalho_gravacao cabecalho(const opcoes& o, const confronto_pedido& c) {
+    jogo::cabecalho_gravacao h;
+    h.versao = PARTIDA_VERSAO;
+    h.semente = semente_da_partida(o);
+    h.liga = jogo::impressao_da_liga(".");
+    if (c.pedido) {
+        h.mandante = jogo::equipe[c.dia.cod_home].cod;
+        h.visitante = jogo::equipe[c.dia.cod_away].cod;
+    }
+    std::copy(o.formacoes, o.formacoes + 2, h.formacoes);
+    return h;
+}
+
+int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* revista) {
     jogo::plataforma_allegro programa(jogo::init());
+    std::unique_ptr<jogo::gravador> gravando;
+    std::unique_ptr<jogo::reprodutor> revendo;
     jogo::plat = &programa;
+    if (revista) {
+        revendo = std::make_unique<jogo::reprodutor>(*revista, programa, !o.rapido);
+        jogo::plat = revendo.get();
+    } else if (!o.gravar.empty()) {
+        gravando = std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(o, c));
+        jogo::plat = gravando.get();
+    }
     // The seed is always the program's own, so the result line can tell it.
     const unsigned semente = semente_da_partida(o);
     std::srand(semente);
     jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, c.pedido ? &c.dia : nullptr);
+    if (o.rapido && !revista) jogo::acelerado = true;
     jogo::anotador a;
     a.comecar();
-    while (jogo::quadro()) a.observar();
+    // The last frame is noted too, as headless: it holds the final whistle.
+    for (bool segue = true; segue;) {
+        segue = jogo::quadro();
+        a.observar();
+    }
+    if (gravando) gravando->fechar();
     if (jogo::apito_final) std::printf("%s\n", jogo::sumula_json(a.folha(), semente).c_str());
     return 0;
 }
@@ -284,9 +365,14 @@ private:
     std::string anterior_;
 };
 
-int sem_tela(const opcoes& o, const confronto_pedido& c) {
+int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* revista) {
     jogo::opcoes_partida p;
     p.semente = semente_da_partida(o);
+    p.rever = revista;
+    if (!revista && !o.gravar.empty()) {
+        p.gravar = o.gravar;
+        p.cabecalho = cabecalho(o, c);
+    }
     narrador narrar;
     if (o.narracao) p.apos_quadro = [&] { narrar(); };
     if (c.pedido)
@@ -294,7 +380,7 @@ int sem_tela(const opcoes& o, const confronto_pedido& c) {
     else
         std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
     const jogo::resultado_partida r = jogo::jogar_sem_tela(p);
-    std::printf("%s\n", r.json.c_str());
+    if (r.ate_o_fim) std::printf("%s\n", r.json.c_str());  // a recording ended by Escape has none
     return 0;
 }
 
@@ -315,6 +401,8 @@ int main(int argc, char** argv) {
     try {
         jogo::ir_para_a_liga(o.pasta, jogo::executavel_atual());
         if (o.temporada || o.temporadas > 0) return temporada(o);
+        std::unique_ptr<jogo::gravacao> revista;
+        if (!o.rever.empty()) revista = rever(o);
         confronto_pedido c;
         try {
             c = montar_confronto(o);
@@ -322,7 +410,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "partida: %s\n", e.what());
             return 2;
         }
-        return o.sem_tela ? sem_tela(o, c) : com_janela(o, c);
+        return o.sem_tela ? sem_tela(o, c, revista.get()) : com_janela(o, c, revista.get());
     } catch (const std::exception& e) {
         // Close the window first, so the message is the last thing the user sees.
         allegro_exit();

@@ -2,6 +2,7 @@
 #include "partida_sem_tela.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "core/estado.h"
 #include "present/arranque.h"
@@ -11,14 +12,14 @@
 namespace jogo {
 
 void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar, const int* formacoes,
-                    const partida_do_dia* partida) {
+                    const partida_do_dia* partida, plataforma* usada) {
     allegro_sem_tela();
     p.soltar_teclas();
     estado_inicial();
     quadro_desenha = desenhar;
     apito_final = false;
     std::srand(semente);
-    plat = &p;
+    plat = usada ? usada : &p;
     preparar_partida(desenhar, formacoes, partida);
 }
 
@@ -35,7 +36,17 @@ constexpr int QUADROS_MAXIMOS = 2000000;
 resultado_partida jogar_sem_tela(const opcoes_partida& o) {
     plataforma_virtual p(o.tique_us);
     resultado_partida r;
-    montar_partida(p, o.semente, o.desenhar, o.formacoes, o.partida);
+    std::unique_ptr<gravador> gravando;
+    std::unique_ptr<reprodutor> revendo;
+    plataforma* usada = &p;
+    if (o.rever) {
+        revendo = std::make_unique<reprodutor>(*o.rever, p, false);
+        usada = revendo.get();
+    } else if (!o.gravar.empty()) {
+        gravando = std::make_unique<gravador>(p, o.gravar, o.cabecalho);
+        usada = gravando.get();
+    }
+    montar_partida(p, o.semente, o.desenhar, o.formacoes, o.partida, usada);
     p.ao_mostrar = o.ao_mostrar;
     anotador a;
     a.comecar();
@@ -57,6 +68,7 @@ resultado_partida jogar_sem_tela(const opcoes_partida& o) {
     r.ate_o_fim = apito_final;
     r.json = sumula_json(r.folha, o.semente);
     desmontar_partida();
+    if (gravando) gravando->fechar();
     return r;
 }
 

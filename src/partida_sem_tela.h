@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gravacao.h"
 #include "core/plataforma_virtual.h"
 #include "sumula.h"
 
@@ -22,6 +23,13 @@ struct opcoes_partida {
     // none reads the league and the day's fixture from data/config/.
     const partida_do_dia* partida = nullptr;
     std::function<void()> apos_quadro;  // runs after every frame (checks, observers)
+    // Non-empty: every clock reading and key answer of the match goes to this file,
+    // under this header.
+    std::string gravar;
+    cabecalho_gravacao cabecalho;
+    // Given: the match takes its clock readings and keys from this recording (whose
+    // seed and fixture the caller puts in `semente` and `partida`).
+    const gravacao* rever = nullptr;
     std::function<void()> ao_mostrar;   // runs after every picture shown, replay frames included
 };
 
@@ -38,8 +46,10 @@ struct resultado_partida {
 
 // The program's start-up on platform `p`, headless, from a fixed seed; and its undoing.
 // With `partida`, that fixture is played over the league in the tables.
+// `usada`, when given, is the platform the match talks to (a recorder or a player
+// around `p`).
 void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar = true, const int* formacoes = nullptr,
-                    const partida_do_dia* partida = nullptr);
+                    const partida_do_dia* partida = nullptr, plataforma* usada = nullptr);
 void desmontar_partida();
 
 // Plays a complete match; the message boxes are closed as soon as they open.

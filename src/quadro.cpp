@@ -42,7 +42,7 @@ bool apito_final = false;
 static bool pausa() {
     parar_o_jogo();
     do {
-        mostrar_pausa();
+        if (quadro_desenha) mostrar_pausa();
         plat->esperar_tique(plat->relogio());
     } while (!plat->apertada(tecla::c) && !plat->apertada(tecla::esc));
     retomar_o_jogo();

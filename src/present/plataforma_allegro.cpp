@@ -36,7 +36,7 @@ long long plataforma_allegro::decorrido_us() const {
 // library's timer thread. The game's time follows the monotonic clock, except in
 // fast mode, where it moves a tick at each wait and not otherwise.
 long long plataforma_allegro::em_dia_us() {
-    if (!rapido_) jogo_us_ = std::max(jogo_us_, decorrido_us() - desvio_us_);
+    if (!rapido_ && comecou_) jogo_us_ = std::max(jogo_us_, decorrido_us() - desvio_us_);
     temporizadores_.disparar_ate(jogo_us_);
     return jogo_us_;
 }

@@ -62,6 +62,32 @@ status=0
 "$PARTIDA" --narracao > /dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || falhar "--narracao in the window gave status $status, not 2"
 
+# A match on record: the same result line from the recording, headless; a changed league,
+# a cut file or options that would change the match are refused.
+REC=$(mktemp -d)
+cp -r data "$REC/"
+g=$("$PARTIDA" -C "$REC" --sem-tela --semente 6 --gravar "$REC/m.rec")
+[ "$g" = "$a" ] || falhar "--gravar changed the match: $g"
+r=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/m.rec")
+[ "$r" = "$a" ] || falhar "--rever gave another match: $r"
+head -c 200 "$REC/m.rec" > "$REC/cortada.rec"
+for caso in "cortada.rec:is truncated" "nao_existe.rec:cannot read the recording"; do
+  status=0
+  erro=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/${caso%%:*}" 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] && [[ "$erro" == *"${caso#*:}"* ]] || falhar "--rever ${caso%%:*}: status $status, '$erro'"
+done
+echo " " >> "$REC/data/config/player.txt"
+status=0
+erro=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/m.rec" 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 1 ] && [[ "$erro" == *"made with another league"* ]] || falhar "a changed league: status $status, '$erro'"
+for errado in "--rever $REC/m.rec --semente 3" "--rever $REC/m.rec --gravar $REC/x.rec" "--temporada --gravar $REC/x.rec"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$PARTIDA" --sem-tela $errado > /dev/null 2>&1 || status=$?
+  [ "$status" -eq 2 ] || falhar "'$errado' gave status $status, not 2"
+done
+rm -rf "$REC"
+
 # Without its data, headless or not, the program says so, naming every place it
 # looked, and exits 1.
 VAZIO=$(mktemp -d)

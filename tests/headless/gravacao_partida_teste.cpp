@@ -1,0 +1,116 @@
+// A whole match on record: played with a pause, replays asked for with R and goals'
+// replays, recorded, then played again from the recording: the same result line, the
+// same sounds at the same frames, the same boxes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/estado.h"
+#include "core/gravacao.h"
+#include "partida_sem_tela.h"
+#include "plataforma_teste.h"
+#include "quadro.h"
+
+namespace jogo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct partida_jogada {
+    std::string json;
+    std::vector<amostra> sons;
+    std::vector<int> quadros_dos_sons;
+    std::vector<std::string> caixas;
+    bool ate_o_fim = false;
+};
+
+// A match of seed 6 on `p` as the platform `usada` sees it, drawn, keys pressed at given
+// frames: P at 2000 and C after 200 pictures of the pause, R at 6000, Escape at `escape`
+// (0: never).
+partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape) {
+    montar_partida(p, 6, true, nullptr, nullptr, usada);
+    anotador a;
+    a.comecar();
+    bool pausado = false;
+    int pausa = 0;
+    p.ao_mostrar = [&] {
+        if (pausado && ++pausa == 200) p.apertar(tecla::c);
+    };
+    for (int n = 1; n < 100000; ++n) {
+        pausado = n == 2000;
+        p.apertar(tecla::p, n == 2000);
+        p.apertar(tecla::c, false);
+        p.apertar(tecla::r, n == 6000);
+        p.apertar(tecla::esc, n == escape);
+        const bool segue = quadro();
+        a.observar();
+        if (!segue) break;
+    }
+    partida_jogada j;
+    j.json = sumula_json(a.folha(), 6);
+    for (const auto& s : p.sons) {
+        j.sons.push_back(s.qual);
+        j.quadros_dos_sons.push_back(s.quadro);  // pictures shown before it
+    }
+    j.caixas = p.mensagens;
+    j.ate_o_fim = apito_final;
+    desmontar_partida();
+    return j;
+}
+
+class GravacaoPartida : public ::testing::Test {
+protected:
+    void SetUp() override { arquivo = (fs::temp_directory_path() / ("partida_" + std::to_string(::getpid()) + ".rec")).string(); }
+    void TearDown() override { fs::remove(arquivo); }
+    std::string arquivo;
+};
+
+TEST_F(GravacaoPartida, AMatchPlayedFromItsRecordingIsTheSameMatch) {
+    for (int escape : {0, 9000}) {
+        SCOPED_TRACE(escape ? "ended by Escape" : "to full time");
+        partida_jogada original;
+        {
+            plataforma_virtual p;
+            cabecalho_gravacao c;
+            c.versao = PARTIDA_VERSAO;
+            gravador g(p, arquivo, c);
+            original = jogar(p, &g, escape);
+        }
+        EXPECT_EQ(original.ate_o_fim, escape == 0);
+        EXPECT_EQ(original.caixas.size(), escape ? 0u : 2u);
+        EXPECT_LT(fs::file_size(arquivo), 100u * 1024) << "a whole match in well under 100 KB";
+
+        const gravacao g = gravacao::ler(arquivo);
+        plataforma_virtual p;
+        reprodutor r(g, p, false);
+        const partida_jogada outra = jogar(p, &r, 0);  // the keys come from the recording
+        EXPECT_EQ(outra.json, original.json);
+        EXPECT_EQ(outra.sons, original.sons);
+        EXPECT_EQ(outra.quadros_dos_sons, original.quadros_dos_sons);
+        EXPECT_EQ(outra.caixas, original.caixas);
+        EXPECT_EQ(outra.ate_o_fim, original.ate_o_fim);
+        EXPECT_TRUE(r.terminou()) << "every answer of the recording was asked for";
+    }
+}
+
+// The runner the program uses headless records and plays the same way.
+TEST_F(GravacaoPartida, TheHeadlessRunnerRecordsAndPlaysBack) {
+    opcoes_partida o;
+    o.semente = 9;
+    o.gravar = arquivo;
+    o.cabecalho.semente = 9;
+    const resultado_partida a = jogar_sem_tela(o);
+    const gravacao g = gravacao::ler(arquivo);
+    EXPECT_EQ(g.cabecalho.semente, 9u);
+    opcoes_partida de_novo;
+    de_novo.semente = 9;
+    de_novo.rever = &g;
+    const resultado_partida b = jogar_sem_tela(de_novo);
+    EXPECT_EQ(b.json, a.json);
+    EXPECT_EQ(b.sons, a.sons);
+    EXPECT_TRUE(b.ate_o_fim);
+}
+
+}  // namespace
+}  // namespace jogo
