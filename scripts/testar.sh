@@ -2,8 +2,9 @@
 # make test, after the release build: every test, in two builds, in about the time the
 # builds and the whole-match end to end take.
 #
-# The whole-match end to end plays 90 match minutes on the real clock (about six
-# minutes whatever the machine), so it starts first and everything else runs beside it:
+# The whole-match end to end plays a recorded match in the window at twice its pace
+# (about three minutes whatever the machine), so it starts first and everything else
+# runs beside it:
 #   - the other end-to-end tests, which mostly wait on the screen;
 #   - at the lowest priority, the package and the many-seed sweeps of the release
 #     build, and the sanitizer build, then its unit and headless tests.

@@ -39,7 +39,7 @@ const char USO[] =
     "usage: partida [-C DIR] [--sem-tela [--narracao]] [--semente N]\n"
     "               [--mandante CLUBE --visitante CLUBE] [--formacoes F,G]\n"
     "               [--gravar ARQ] [--rapido]\n"
-    "       partida [-C DIR] [--sem-tela] --rever ARQ [--rapido]\n"
+    "       partida [-C DIR] [--sem-tela] --rever ARQ [--rapido | --vezes N]\n"
     "       partida [-C DIR] --temporada [--divisao D] [--semente N] [-j N]\n"
     "       partida [-C DIR] --temporadas K [--divisao D] [--semente N] [-j N]\n"
     "       partida --juntar < projections\n"
@@ -73,6 +73,7 @@ const char USO[] =
     "                the result line at once. A recording of another league or\n"
     "                program version, or a truncated or corrupt one, is refused\n"
     "  --rapido      start in fast mode (with --rever: at full speed)\n"
+    "  --vezes N     with --rever: N times the recorded pace (1..64)\n"
     "  --temporada   play division D's season headless: a double round robin,\n"
     "                every club at home and away to every other, the second half\n"
     "                the first with home and away swapped; each club fields its\n"
@@ -120,6 +121,7 @@ struct opcoes {
     bool narracao = false;            // --narracao
     std::string gravar, rever;        // --gravar ARQ, --rever ARQ
     bool rapido = false;              // --rapido
+    int vezes = 1;                    // --vezes N: a recording N times its pace
 };
 
 // A whole number from `minimo` to `maximo` for `opcao`, or false after saying why.
@@ -200,6 +202,10 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
                    *argv[i + 1]) {
             (argv[i][2] == 'g' ? o.gravar : o.rever) = argv[i + 1];
             ++i;
+        } else if (std::strcmp(argv[i], "--vezes") == 0 && i + 1 < argc) {
+            unsigned long n = 0;
+            if (!numero("--vezes", argv[++i], 1, 64, n)) return false;
+            o.vezes = static_cast<int>(n);
         } else if (std::strcmp(argv[i], "--rapido") == 0) {
             o.rapido = true;
         } else if (std::strcmp(argv[i], "--narracao") == 0) {
@@ -223,6 +229,10 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
     }
     if (confronto && (temporada || o.juntar)) {
         std::fprintf(stderr, "partida: --mandante, --visitante and --formacoes are for one match, not a season\n");
+        return false;
+    }
+    if (o.vezes > 1 && o.rever.empty()) {
+        std::fprintf(stderr, "partida: --vezes goes with --rever\n");
         return false;
     }
     if ((!o.gravar.empty() || !o.rever.empty() || o.rapido) && (temporada || o.juntar)) {
@@ -325,7 +335,7 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
     std::unique_ptr<jogo::reprodutor> revendo;
     jogo::plat = &programa;
     if (revista) {
-        revendo = std::make_unique<jogo::reprodutor>(*revista, programa, !o.rapido);
+        revendo = std::make_unique<jogo::reprodutor>(*revista, programa, !o.rapido, o.vezes);
         jogo::plat = revendo.get();
     } else if (!o.gravar.empty()) {
         gravando = std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(o, c));

@@ -180,8 +180,8 @@ gravacao gravacao::ler(const std::string& arquivo) {
     return g;
 }
 
-reprodutor::reprodutor(const gravacao& g, plataforma& saida, bool tempo_real)
-    : g_(g), saida_(saida), tempo_real_(tempo_real) {}
+reprodutor::reprodutor(const gravacao& g, plataforma& saida, bool tempo_real, int vezes)
+    : g_(g), saida_(saida), tempo_real_(tempo_real), vezes_(vezes < 1 ? 1 : vezes) {}
 
 unsigned char reprodutor::proxima(const char* o_que) {
     if (terminou())
@@ -252,7 +252,7 @@ void reprodutor::esperar_tique(int) {
         real_inicio_us_ = agora_us();
         tique_inicio_ = tique_;
     }
-    const long long alvo = real_inicio_us_ + (proximo - tique_inicio_) * TIQUE_US;
+    const long long alvo = real_inicio_us_ + (proximo - tique_inicio_) * TIQUE_US / vezes_;
     const long long falta = alvo - agora_us();
     if (falta > 0) std::this_thread::sleep_for(std::chrono::microseconds(falta));
 }

@@ -86,13 +86,14 @@ struct gravacao {
 
 // Plays a recording: the clock readings and keys come from it, the timers fire on its
 // clock, and the pictures, sounds and boxes go to `saida`. It paces itself to the
-// recorded clock in real time when `tempo_real`, or runs as fast as it is asked.
+// recorded clock in real time, `vezes` times as fast, when `tempo_real`, or runs as fast
+// as it is asked.
 // Escape on `saida` ends the match there; keypad + and - switch between full speed and
 // the recorded pace. Throws erro_gravacao when the match asks what the recording does
 // not hold (made by other rules, or corrupt).
 class reprodutor : public plataforma {
 public:
-    reprodutor(const gravacao& g, plataforma& saida, bool tempo_real);
+    reprodutor(const gravacao& g, plataforma& saida, bool tempo_real, int vezes = 1);
 
     int relogio() override;
     void esperar_tique(int desde) override;
@@ -100,7 +101,11 @@ public:
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override {
         saida_.tocar(qual, vol, pan, freq, repetir);
     }
-    void mensagem(const char* texto) override { saida_.mensagem(texto); }
+    // The viewer takes his time to close a box: the pace starts again from there.
+    void mensagem(const char* texto) override {
+        saida_.mensagem(texto);
+        real_inicio_us_ = -1;
+    }
     void mostrar(BITMAP* quadro) override { saida_.mostrar(quadro); }
     bool apertada(tecla t) override;
 
@@ -114,6 +119,7 @@ private:
     const gravacao& g_;
     plataforma& saida_;
     bool tempo_real_;
+    int vezes_;
     std::size_t pos_ = 0;
     long long tique_ = 0;
     agenda temporizadores_;

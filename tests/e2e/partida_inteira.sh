@@ -3,6 +3,9 @@
 # kick-off, the half-time box closed with a key, the second half, a goal's commentary
 # when a goal comes and its replay, and the result box, whose score is the one on the
 # panel; closing it ends the program with status 0. Screenshots are kept in the build tree.
+# The match is seed 6 recorded headless and played in the window at twice its pace: what
+# is played cannot depend on how busy the machine is (a starved program once walked its
+# players on too slowly or switched its replays off), only when the screen is looked at.
 set -euo pipefail
 export LC_ALL=C  # club names are Latin-1: one byte, one character
 source "$(dirname "$0")/comum.sh"
@@ -21,6 +24,7 @@ guardar() { cp "$TMP/$1.png" "$ARTEFATOS/$2.png"; }
 periodo() { ler "$1" 645 65 14 | sed 's/ *$//'; }
 mmss() { printf '%02d:%02d' $(($1 / 60)) $(($1 % 60)); }
 agora_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+VEZES=2  # the recording's pace: every span of the match below is in real seconds / VEZES
 
 # One look at the screen: screenshot "tela", its clock in match seconds (empty where it
 # cannot be read, as in a replay), its commentary line, and whether the replay badge is
@@ -74,14 +78,15 @@ jogar_ate_caixa() {
       guardar tela partida_meio_do_primeiro_tempo
       MEIO=$RELOGIO
     fi
-    espera=$((1000 - ($(agora_ms) - t0)))
+    espera=$((1000 / VEZES - ($(agora_ms) - t0)))
     if [ "$espera" -gt 0 ]; then sleep "0.$(printf '%03d' "$espera")"; fi
   done
 }
 
+"$PARTIDA" --sem-tela --semente 6 --gravar "$TMP/seis.rec" > "$TMP/esperada.txt"
 INICIO=$SECONDS
-# Seed 6 scores goals headless; on the real clock the match may still part ways.
-iniciar_partida --semente 6
+# Seed 6 scores goals.
+iniciar_partida --rever "$TMP/seis.rec" --vezes "$VEZES"
 
 # Kick-off: the line that starts the match shows for 2 s, 16 s after start-up.
 until olhar; [ "$NARRACAO" = "E Comeca o Jogo!!!" ]; do
@@ -98,7 +103,7 @@ INICIO_JOGO=$((SECONDS - INICIO))
 jogar_ate_caixa 1 400
 INTERVALO=$((SECONDS - INICIO))
 [ -n "$MEIO" ] || falhar "no screenshot of the clock past 22:30 in the first half"
-[ "$INTERVALO" -ge 150 ] || falhar "half time after only $INTERVALO s"
+[ "$INTERVALO" -ge $((150 / VEZES)) ] || falhar "half time after only $INTERVALO s"
 [ "$(texto_caixa 1)" = "Fim do Primeiro Tempo" ] || falhar "first box: '$(texto_caixa 1)'"
 CAIXA=$(janela_caixa)
 import -window root "$TMP/intervalo.png"
@@ -107,7 +112,7 @@ guardar intervalo partida_intervalo
 # half's (checked below).
 sleep 10
 fechar_caixa "$CAIXA"
-FECHADA=$SECONDS
+FECHADA=$(agora_ms)
 
 # The second half: through a new kick-off sequence the clock reads 45:00 and the half
 # "Segundo Tempo" (the players walking on pass over the top strip, hiding it at times).
@@ -122,13 +127,13 @@ done
 [ -n "$relogio_visto" ] || falhar "the clock never read 45:00 after half time"
 [ -n "$periodo_visto" ] || falhar "the half never read 'Segundo Tempo' after half time"
 # The 16 s kick-off sequence of the second half starts when the box closes: it still
-# holds the clock 8 to 13 s later.
+# holds the clock 8 to 13 s of the match later.
 leituras=""
-while [ $((SECONDS - FECHADA)) -lt 8 ]; do sleep 0.5; done
-while [ $((SECONDS - FECHADA)) -lt 13 ]; do
+while [ $(($(agora_ms) - FECHADA)) -lt $((8000 / VEZES)) ]; do sleep 0.2; done
+while [ $(($(agora_ms) - FECHADA)) -lt $((13000 / VEZES)) ]; do
   olhar
   [ -n "$RELOGIO" ] && leituras="$leituras $RELOGIO"
-  sleep 0.5
+  sleep 0.2
 done
 [ -n "$leituras" ] || falhar "no clock reading 8 to 13 s after half time"
 for r in $leituras; do
@@ -168,6 +173,7 @@ TOTAL=$((SECONDS - INICIO))
 # The result line printed at full time tells the same score.
 grep -q "\"placar\":\[$gols1,$gols2\]" "$TMP/saida.txt" ||
   falhar "the box says ${gols1}x${gols2}, the result line: $(cat "$TMP/saida.txt")"
+cmp -s "$TMP/saida.txt" "$TMP/esperada.txt" || falhar "the window's result line is not the headless one"
 
 # The crowd and the whistles reached the sound device all match long.
 for parte in 10 35 65 90; do
