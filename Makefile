@@ -11,10 +11,8 @@ run: deps build data
 # tests, the package, and the sweeps over many seeds. Every unit and headless test runs
 # once, in the sanitizer build (the sweeps there play a few matches). They all run side
 # by side (see the script).
-NA_TELA = ^e2e[.]
-VARREDURAS = ^pacote[.]|^PartidasInteiras[.]|^ReplayGuarda[.]EveryGoal
 test: deps-test build-tests data
-	./scripts/testar.sh $(BUILD) $(JOBS) '$(NA_TELA)' '$(VARREDURAS)'
+	./scripts/testar.sh $(BUILD) $(JOBS)
 
 # The unit and headless tests under the address and undefined-behaviour sanitizers.
 test-sanitizers: build-sanitizers run-sanitizers
@@ -25,7 +23,7 @@ build-sanitizers:
 
 run-sanitizers: data
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j$(JOBS) -E '^e2e[.]'
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j$(JOBS) -LE '^e2e$$'
 
 # Makes the missing files of the default data tree; never overwrites one. The build
 # does it too, so this is only needed after deleting files from data/.

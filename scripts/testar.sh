@@ -8,32 +8,31 @@
 #   - the other end-to-end tests, which mostly wait on the screen;
 #   - at the lowest priority, the package and the many-seed sweeps of the release
 #     build, and the sanitizer build, then its unit and headless tests.
-# The programs on screen keep normal priority: their frames pace the game, so a starved
-# one walks its players on too slowly for the kick-off, and below 40 frames a second it
-# rightly switches its replays off for good, while the whole match counts a replay for
-# every goal. The output of what ran in the background is shown when it ends.
+# The programs on screen keep normal priority: those that still play on the real clock
+# (the window's pacing, the formations walking on) pace the game by their frames, and a
+# starved one walks its players on too slowly for the kick-off. The recorded matches
+# play the same whatever the load. The output of what ran in the background is shown
+# when it ends.
 #
-# usage: scripts/testar.sh BUILD_DIR JOBS E2E_REGEX SWEEPS_REGEX
+# The tests are picked by their labels (tests/CMakeLists.txt): unidade, varredura, e2e
+# (sozinho: alone, after the others; inteira: the whole match), pacote.
+#
+# usage: scripts/testar.sh BUILD_DIR JOBS
 set -uo pipefail
 cd "$(dirname "$0")/.."
-BUILD=$1 JOBS=$2 NA_TELA=$3 VARREDURAS=$4
+BUILD=$1 JOBS=$2
 
-INTEIRA="^e2e[.]partida_inteira\$"
-# The formations test looks at the players reaching their kick-off places within the
-# 16 s before the whistle; beside the sanitizer build its program walked them too
-# slowly now and then, so it runs last, with nothing else but the whole match.
-SOZINHO="^e2e[.]formacoes\$"
 # Verbose: its goals, replays seen and times are worth reading on a pass too.
-(cd "$BUILD" && exec ctest -V -R "$INTEIRA") > "$BUILD/partida_inteira.log" 2>&1 &
+(cd "$BUILD" && exec ctest -V -L '^inteira$') > "$BUILD/partida_inteira.log" 2>&1 &
 INTEIRA_PID=$!
-(cd "$BUILD" && exec ctest --output-on-failure -j"$JOBS" -R "$NA_TELA" -E "$INTEIRA|$SOZINHO") > "$BUILD/na_tela.log" 2>&1 &
+(cd "$BUILD" && exec ctest --output-on-failure -j"$JOBS" -L '^e2e$' -LE '^(inteira|sozinho)$') > "$BUILD/na_tela.log" 2>&1 &
 NA_TELA_PID=$!
 nice -n 19 make --no-print-directory build-sanitizers JOBS="$JOBS" > "$BUILD/build-asan.log" 2>&1 &
 ASAN_PID=$!
 trap 'kill "$INTEIRA_PID" "$NA_TELA_PID" "$ASAN_PID" 2>/dev/null' INT TERM
 
 falhas=()
-(cd "$BUILD" && exec nice -n 19 ctest --output-on-failure -j"$JOBS" -R "$VARREDURAS") || falhas+=("package and release sweeps")
+(cd "$BUILD" && exec nice -n 19 ctest --output-on-failure -j"$JOBS" -L '^(varredura|pacote)$') || falhas+=("package and release sweeps")
 
 echo "== the sanitizer build (started beside the release tests) =="
 if wait "$ASAN_PID"; then
@@ -48,7 +47,7 @@ echo "== the end-to-end tests (started with the others) =="
 wait "$NA_TELA_PID" || falhas+=("end-to-end tests")
 cat "$BUILD/na_tela.log"
 echo "== the formations at the kick-off (alone, after the others) =="
-(cd "$BUILD" && exec ctest --output-on-failure -R "$SOZINHO") || falhas+=("e2e.formacoes")
+(cd "$BUILD" && exec ctest --output-on-failure -L '^sozinho$') || falhas+=("e2e.formacoes")
 echo "== the whole match (started with the others) =="
 wait "$INTEIRA_PID" || falhas+=("e2e.partida_inteira")
 cat "$BUILD/partida_inteira.log"
