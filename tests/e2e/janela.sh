@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program in a real X server: its window, the clock, pause and resume,
-# fast mode, the sound output and Escape.
+# The real program in a real X server on the real clock: its window, the clock, pause
+# and resume, fast mode, the sound output and Escape.
 set -euo pipefail
 source "$(dirname "$0")/comum.sh"
 
@@ -38,14 +38,30 @@ depois=$(relogio depois)
 # 3.6 s of pause are 72 match seconds; only the moments around it may count.
 [ $((depois - em_pausa)) -le 20 ] || falhar "the pause did not keep the clock ($em_pausa then $depois)"
 
-# Keypad plus: fast mode, frames run back to back and keep the processor busy.
+# Keypad plus: fast mode, the game's time runs eight times real time (the same match,
+# sooner): the match clock, 20 match seconds to a second of the game's time, runs far
+# ahead of real time. Measured on the clock shown, not on the processor, so a busy
+# machine only makes it run less far ahead.
+agora_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+foto_com_relogio antes_rapido
+t0=$(agora_ms)
 segurar KP_Add
-rapido=$(cpu_em_2s)
-[ "$rapido" -gt $((2 * pausado)) ] || falhar "fast mode did not drop the wait ($rapido against $pausado ticks)"
-# Both keypad keys held: off again.
+sleep 2
+foto_com_relogio rapido
+t1=$(agora_ms)
+rapido=$(($(relogio rapido) - $(relogio antes_rapido)))
+[ "$rapido" -gt $((2 * 20 * (t1 - t0) / 1000)) ] ||
+  falhar "fast mode: the clock gained $rapido match seconds in $((t1 - t0)) ms"
+# Both keypad keys held: off again, the clock at real time.
 segurar KP_Add KP_Subtract
-normal=$(cpu_em_2s)
-[ "$normal" -lt $((rapido / 2)) ] || falhar "fast mode still on with both keys held ($normal ticks)"
+foto_com_relogio normal1
+t2=$(agora_ms)
+sleep 2
+foto_com_relogio normal2
+t3=$(agora_ms)
+normal=$(($(relogio normal2) - $(relogio normal1)))
+[ "$normal" -le $((3 * 20 * (t3 - t2) / 2000 + 20)) ] ||
+  falhar "fast mode still on with both keys held: the clock gained $normal match seconds in $((t3 - t2)) ms"
 
 segurar Escape
 for _ in $(seq 1 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
@@ -59,4 +75,4 @@ wait "$PID" || status=$?
 fortes=$(od -An -v -tu2 -w2 "$TMP/som.raw" |
   awk 'NR == 1 { repouso = $1 } { d = $1 - repouso; if (d > 1000 || d < -1000) n++ } END { print n + 0 }')
 [ "$fortes" -gt 1000 ] || falhar "only silence was played"
-echo "window 800x700; processor ticks in 2 s: paced $pausado, fast $rapido, both keys $normal; pause kept the clock at $em_pausa s"
+echo "window 800x700; processor ticks in 2 s paced: $pausado; match seconds gained in about 2 s: fast $rapido, both keys $normal; pause kept the clock at $em_pausa s"
