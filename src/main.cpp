@@ -290,10 +290,6 @@ confronto_pedido montar_confronto(const opcoes& o) {
     return c;
 }
 
-unsigned semente_da_partida(const opcoes& o) {
-    return o.tem_semente ? o.semente : static_cast<unsigned>(std::time(nullptr));
-}
-
 // --rever: the recording read and checked against this program and league; the match
 // it holds starts from its own seed and pairing. `o` takes them on.
 std::unique_ptr<jogo::gravacao> rever(opcoes& o) {
@@ -319,7 +315,7 @@ std::unique_ptr<jogo::gravacao> rever(opcoes& o) {
 jogo::cabecalho_gravacao cabecalho(const opcoes& o, const confronto_pedido& c) {
     jogo::cabecalho_gravacao h;
     h.versao = PARTIDA_VERSAO;
-    h.semente = semente_da_partida(o);
+    h.semente = o.semente;
     h.liga = jogo::impressao_da_liga(".");
     if (c.pedido) {
         h.mandante = jogo::equipe[c.dia.cod_home].cod;
@@ -341,9 +337,7 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
         gravando = std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(o, c));
         jogo::plat = gravando.get();
     }
-    // The seed is always the program's own, so the result line can tell it.
-    const unsigned semente = semente_da_partida(o);
-    std::srand(semente);
+    std::srand(o.semente);
     jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, c.pedido ? &c.dia : nullptr);
     if (o.rapido && !revista) jogo::acelerado = true;
     jogo::anotador a;
@@ -354,7 +348,7 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
         a.observar();
     }
     if (gravando) gravando->fechar();
-    if (jogo::apito_final) std::printf("%s\n", jogo::sumula_json(a.folha(), semente).c_str());
+    if (jogo::apito_final) std::printf("%s\n", jogo::sumula_json(a.folha(), o.semente).c_str());
     return 0;
 }
 
@@ -377,7 +371,7 @@ private:
 
 int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* revista) {
     jogo::opcoes_partida p;
-    p.semente = semente_da_partida(o);
+    p.semente = o.semente;
     p.rever = revista;
     if (!revista && !o.gravar.empty()) {
         p.gravar = o.gravar;
@@ -413,6 +407,9 @@ int main(int argc, char** argv) {
         if (o.temporada || o.temporadas > 0) return temporada(o);
         std::unique_ptr<jogo::gravacao> revista;
         if (!o.rever.empty()) revista = rever(o);
+        // A match's seed is chosen once, here, so the recording, the draws and the result
+        // line all tell the one played, also when none was asked for.
+        if (!o.tem_semente) o.semente = static_cast<unsigned>(std::time(nullptr));
         confronto_pedido c;
         try {
             c = montar_confronto(o);

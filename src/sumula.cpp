@@ -6,6 +6,7 @@
 
 #include "core/estado.h"
 #include "sim/posse.h"
+#include "sim/regras.h"
 #include "data/latin1.h"
 #include "data/tabelas.h"
 #include "quadro.h"
@@ -14,15 +15,12 @@ namespace jogo {
 
 anotador::retrato anotador::tirar() {
     retrato r{lancamento,
-              score1,
-              score2,
               chutes_home + chutes_away,
               passeserrados_home + passeserrados_away,
               desarmes_home + desarmes_away,
               impedimentos_home + impedimentos_away,
               traveou,
               tiro_meta,
-              time_bola,
               jogador_bola,
               min,
               seg,
@@ -56,8 +54,8 @@ const char* nome_do_evento(tipo_evento t) {
 }
 
 int codigo_do_jogador(int lado, int slot) {
-    if (slot == GOLEIRO_NOS_NUMEROS) return (lado == 0 ? goleirohome : goleiroaway)[0].cod;
-    return (lado == 0 ? jogadorhome : jogadoraway)[slot].cod;
+    if (slot == GOLEIRO_NOS_NUMEROS) return goleiro_do_lado(lado).cod;
+    return jogador_do_lado(lado, slot).cod;
 }
 
 void anotador::anotar(int lado, tipo_evento t, std::vector<int> jogadores) {
@@ -86,8 +84,12 @@ void anotador::anotar_eventos(const retrato& agora) {
                 chutador_[lado] = codigo_do_jogador(lado, slot);
                 ultimo_chute_ = lado;
             }
-            for (int n = mais(lado, slot, &numeros_jogador::gols); n > 0; --n)
+            // The scorer is the player the side's ball was with when it went in.
+            for (int n = mais(lado, slot, &numeros_jogador::gols); n > 0; --n) {
+                folha_.gols_marcados.push_back({lado, jogador_do_lado(lado, slot).nome, min});
+                ++folha_.gols;
                 anotar(lado, tipo_evento::gol, {codigo_do_jogador(lado, slot)});
+            }
         }
     for (int lado = 0; lado < 2; ++lado)
         if (mais(lado, GOLEIRO_NOS_NUMEROS, &numeros_jogador::defesas) > 0) {
@@ -127,16 +129,7 @@ void anotador::observar() {
     f.impedimentos += agora.impedimentos - antes_.impedimentos;
     if (agora.traveou < antes_.traveou) ++f.traves;
     if (agora.tiro_meta < antes_.tiro_meta) ++(defendido ? f.defesas : f.tiros_de_meta);
-    for (int lado = 0; lado < 2; ++lado) {
-        const int novos = lado == 0 ? agora.score1 - antes_.score1 : agora.score2 - antes_.score2;
-        for (int n = 0; n < novos; ++n) {
-            // The scorer is the player the side's ball was with when it went in.
-            const jogadores& autor = lado == 0 ? jogadorhome[jogador_bola] : jogadoraway[jogador_bola];
-            f.gols_marcados.push_back({lado, autor.nome, min});
-            ++f.gols;
-        }
-    }
-    anotar_eventos(agora);
+    anotar_eventos(agora);  // the goals with them, from the scorers' own counts
     antes_ = agora;
 }
 
@@ -211,9 +204,8 @@ const char* const LINHAS[3] = {"defesa", "meio", "ataque"};
 std::string jogador_json(int lado, int slot) {
     const bool goleiro = slot == GOLEIRO_NOS_NUMEROS;
     const int cod = codigo_do_jogador(lado, slot);
-    const int numero = goleiro ? (lado == 0 ? goleirohome : goleiroaway)[0].numero
-                               : (lado == 0 ? jogadorhome : jogadoraway)[slot].numero;
-    const int posicao = goleiro ? -1 : (lado == 0 ? jogadorhome : jogadoraway)[slot].posicao;
+    const int numero = goleiro ? goleiro_do_lado(lado).numero : jogador_do_lado(lado, slot).numero;
+    const int posicao = goleiro ? -1 : jogador_do_lado(lado, slot).posicao;
     const numeros_jogador& n = numeros[lado][slot];
     std::string j = "{\"cod\":" + std::to_string(cod) + ",\"nome\":" + texto_json(nome_escrito_de(cod, goleiro)) +
                     ",\"numero\":" + std::to_string(numero) + ",\"linha\":\"" +

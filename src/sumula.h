@@ -50,9 +50,9 @@ public:
 
 private:
     struct retrato {
-        int lancamento, score1, score2, chutes, passes_errados, desarmes, impedimentos;
+        int lancamento, chutes, passes_errados, desarmes, impedimentos;
         int traveou, tiro_meta;
-        int time_bola, jogador_bola, min, seg;
+        int jogador_bola, min, seg;
         bool primeiro_tempo, apito_final;
         numeros_jogador numeros[2][11];
     };

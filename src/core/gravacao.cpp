@@ -20,6 +20,21 @@ constexpr unsigned char RELOGIO_LONGO = 0x7F;
 
 gzFile gz(void* p) { return static_cast<gzFile>(p); }
 
+// The clock item at `i` of `b` (ticks since the last reading; a varint after
+// RELOGIO_LONGO): its value, with `i` moved past it; -1 when the bytes end inside it.
+long long ler_relogio(const std::vector<unsigned char>& b, std::size_t& i) {
+    if (i >= b.size()) return -1;
+    const unsigned char primeiro = b[i++];
+    if (primeiro != RELOGIO_LONGO) return primeiro;
+    long long d = 0;
+    for (int desloca = 0; i < b.size(); desloca += 7) {
+        const unsigned char c = b[i++];
+        d |= static_cast<long long>(c & 0x7F) << desloca;
+        if (!(c & 0x80)) return d;
+    }
+    return -1;
+}
+
 std::string texto_cabecalho(const cabecalho_gravacao& c) {
     std::ostringstream s;
     s << MAGICA << " " << c.formato << "\n"
@@ -160,23 +175,24 @@ gravacao gravacao::ler(const std::string& arquivo) {
     if (!completo) throw erro_gravacao(nome + " is truncated (in its header)");
 
     // The answers up to the end mark, then their count.
-    const std::size_t inicio = static_cast<std::size_t>(s.tellg());
-    std::size_t i = inicio;
+    std::vector<unsigned char> corpo(bytes.begin() + static_cast<std::ptrdiff_t>(s.tellg()), bytes.end());
+    std::size_t i = 0;
     long long respostas = 0;
-    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) != FIM) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i++]);
-        if (b == RELOGIO_LONGO)
-            while (i < bytes.size() && (static_cast<unsigned char>(bytes[i++]) & 0x80)) {
-            }
+    while (i < corpo.size() && corpo[i] != FIM) {
+        if (corpo[i] & TECLA)
+            ++i;
+        else if (ler_relogio(corpo, i) < 0)
+            break;
         ++respostas;
     }
-    if (i >= bytes.size() || bytes.size() - i < 9) throw erro_gravacao(nome + " is truncated");
+    if (i >= corpo.size() || corpo.size() - i < 9) throw erro_gravacao(nome + " is truncated");
     long long contadas = 0;
-    for (int k = 0; k < 8; ++k) contadas |= static_cast<long long>(static_cast<unsigned char>(bytes[i + 1 + k])) << (8 * k);
-    if (contadas != respostas || bytes.size() != i + 9)
+    for (int k = 0; k < 8; ++k) contadas |= static_cast<long long>(corpo[i + 1 + k]) << (8 * k);
+    if (contadas != respostas || corpo.size() != i + 9)
         throw erro_gravacao(nome + " is corrupt (" + std::to_string(respostas) + " answers where it counts " +
                             std::to_string(contadas) + ")");
-    g.respostas.assign(bytes.begin() + static_cast<std::ptrdiff_t>(inicio), bytes.begin() + static_cast<std::ptrdiff_t>(i));
+    corpo.resize(i);
+    g.respostas = std::move(corpo);
     return g;
 }
 
@@ -191,19 +207,13 @@ unsigned char reprodutor::proxima(const char* o_que) {
 }
 
 int reprodutor::relogio() {
-    const unsigned char b = proxima("a clock reading");
-    if (b & TECLA)
+    if (!terminou() && (g_.respostas[pos_] & TECLA))
         throw erro_gravacao("the recording holds a key where the match asks for the clock (it was made by other "
                             "rules, or is corrupt)");
-    long long d = b;
-    if (b == RELOGIO_LONGO) {
-        d = 0;
-        for (int desloca = 0;; desloca += 7) {
-            const unsigned char c = proxima("a clock reading");
-            d |= static_cast<long long>(c & 0x7F) << desloca;
-            if (!(c & 0x80)) break;
-        }
-    }
+    const long long d = ler_relogio(g_.respostas, pos_);
+    if (d < 0)
+        throw erro_gravacao("the recording ends where the match asks for a clock reading (it was made by other "
+                            "rules, or is corrupt)");
     tique_ += d;
     temporizadores_.disparar_ate(tique_ * TIQUE_US);
     return ms_em_tiques(tique_ * TIQUE_US);
@@ -225,16 +235,8 @@ void reprodutor::instalar_temporizador(void (*funcao)(), int periodo_ms, void (*
 long long reprodutor::proximo_tique() {
     std::size_t i = pos_;
     while (i < g_.respostas.size() && (g_.respostas[i] & TECLA)) ++i;
-    if (i >= g_.respostas.size()) return -1;
-    long long d = g_.respostas[i];
-    if (d == RELOGIO_LONGO) {
-        d = 0;
-        for (int desloca = 0; ++i < g_.respostas.size(); desloca += 7) {
-            d |= static_cast<long long>(g_.respostas[i] & 0x7F) << desloca;
-            if (!(g_.respostas[i] & 0x80)) break;
-        }
-    }
-    return tique_ + d;
+    const long long d = ler_relogio(g_.respostas, i);
+    return d < 0 ? -1 : tique_ + d;
 }
 
 // At the recorded pace the next reading waits for its moment in real time; keypad +
