@@ -276,8 +276,19 @@ TEST(TemporadaRecusas, DadosQuebradosLinhaDeComandoEProcessoQueMorre) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // A signal sent from outside lands anywhere in the worker; the address sanitizer's
+    // own handler for it may then wait for a lock the worker held, and the worker hangs
+    // instead of dying (seen under load). The sanitizer leaves the signal alone here.
+    std::vector<std::string> ambiente;
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    ambiente.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "handle_segv=0");
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) ambiente.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : ambiente) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t programa = 0;
-    ASSERT_EQ(posix_spawn(&programa, PARTIDA_PROGRAMA, &acoes, nullptr, argv.data(), environ), 0);
+    ASSERT_EQ(posix_spawn(&programa, PARTIDA_PROGRAMA, &acoes, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&acoes);
     // A worker found may end by itself before the signal lands: then the next one is hit.
     int status = 0;
