@@ -8,14 +8,13 @@
 #   - the other end-to-end tests, which mostly wait on the screen;
 #   - at the lowest priority, the package and the many-seed sweeps of the release
 #     build, and the sanitizer build, then its unit and headless tests.
-# The programs on screen keep normal priority: those that still play on the real clock
-# (the window's pacing, the formations walking on) pace the game by their frames, and a
-# starved one walks its players on too slowly for the kick-off. The recorded matches
-# play the same whatever the load. The output of what ran in the background is shown
-# when it ends.
+# The programs on screen keep normal priority: the few that play on the real clock (the
+# window's pacing and fast mode, half a minute of play) are judged by what the clock
+# shows. The recorded matches play the same whatever the load. The output of what ran
+# in the background is shown when it ends.
 #
 # The tests are picked by their labels (tests/CMakeLists.txt): unidade, varredura, e2e
-# (sozinho: alone, after the others; inteira: the whole match), pacote.
+# (inteira: the whole match), pacote.
 #
 # usage: scripts/testar.sh BUILD_DIR JOBS
 set -uo pipefail
@@ -25,7 +24,7 @@ BUILD=$1 JOBS=$2
 # Verbose: its goals, replays seen and times are worth reading on a pass too.
 (cd "$BUILD" && exec ctest -V -L '^inteira$') > "$BUILD/partida_inteira.log" 2>&1 &
 INTEIRA_PID=$!
-(cd "$BUILD" && exec ctest --output-on-failure -j"$JOBS" -L '^e2e$' -LE '^(inteira|sozinho)$') > "$BUILD/na_tela.log" 2>&1 &
+(cd "$BUILD" && exec ctest --output-on-failure -j"$JOBS" -L '^e2e$' -LE '^inteira$') > "$BUILD/na_tela.log" 2>&1 &
 NA_TELA_PID=$!
 nice -n 19 make --no-print-directory build-sanitizers JOBS="$JOBS" > "$BUILD/build-asan.log" 2>&1 &
 ASAN_PID=$!
@@ -46,8 +45,6 @@ fi
 echo "== the end-to-end tests (started with the others) =="
 wait "$NA_TELA_PID" || falhas+=("end-to-end tests")
 cat "$BUILD/na_tela.log"
-echo "== the formations at the kick-off (alone, after the others) =="
-(cd "$BUILD" && exec ctest --output-on-failure -L '^sozinho$') || falhas+=("e2e.formacoes")
 echo "== the whole match (started with the others) =="
 wait "$INTEIRA_PID" || falhas+=("e2e.partida_inteira")
 cat "$BUILD/partida_inteira.log"

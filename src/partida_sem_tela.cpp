@@ -48,6 +48,7 @@ resultado_partida jogar_sem_tela(const opcoes_partida& o) {
     }
     montar_partida(p, o.semente, o.desenhar, o.formacoes, o.partida, usada);
     p.ao_mostrar = o.ao_mostrar;
+    if (o.ao_montar) o.ao_montar(p);
     anotador a;
     a.comecar();
     while (r.quadros < QUADROS_MAXIMOS) {

@@ -31,6 +31,9 @@ struct opcoes_partida {
     // seed and fixture the caller puts in `semente` and `partida`).
     const gravacao* rever = nullptr;
     std::function<void()> ao_mostrar;   // runs after every picture shown, replay frames included
+    // Runs once the match is set up, with the virtual platform under any recorder:
+    // what presses keys at given frames holds on to it.
+    std::function<void(plataforma_virtual&)> ao_montar;
 };
 
 struct resultado_partida {

@@ -1,15 +1,27 @@
 // The top of the screen over everything else: crests, club names and the score digits.
+#include <cstdio>
+
 #include "present/desenho_passos.h"
 #include "present/recursos.h"
 
 namespace jogo {
 
-// There are only the digits 0 to 9: a score of ten or more leaves its place empty.
-static void digito(lista_desenho& l, int gols, int x) {
-    if (gols >= 0 && gols <= 9)
-        l.figura(rec.placar[gols], x, 0);
-    else
+// A score's place holds one digit picture. A score of ten or more is drawn in the same
+// place with its digits narrowed to share it. Up to 99 a score takes two operations
+// (the second empty for one digit), so a goal leaves the rest of the list in its places.
+static void placar(lista_desenho& l, int gols, int x) {
+    char digitos[12];
+    const int n = std::snprintf(digitos, sizeof digitos, "%d", gols < 0 ? 0 : gols);
+    if (n == 1) {
+        l.figura(rec.placar[gols < 0 ? 0 : gols], x, 0);
         l.nada();
+        return;
+    }
+    const int largura = rec.placar[0]->w / n;
+    for (int i = 0; i < n; ++i) {
+        BITMAP* d = rec.placar[digitos[i] - '0'];
+        l.esticada(d, x + i * largura, 0, largura, d->h, parte_opaca(d));
+    }
 }
 
 void cabecalho_partida(lista_desenho& l, const cena& c) {
@@ -19,8 +31,8 @@ void cabecalho_partida(lista_desenho& l, const cena& c) {
     const int preto = makecol(0, 0, 0);
     l.texto_centrado(260, 70, branco, preto, "%s", equipe[cod_home].nome);
     l.texto_centrado(555, 70, branco, preto, "%s", equipe[cod_away].nome);
-    digito(l, c.score1, 310);
-    digito(l, c.score2, 435);
+    placar(l, c.score1, 310);
+    placar(l, c.score2, 435);
 }
 
 }  // namespace jogo

@@ -98,14 +98,14 @@ void lista_desenho::figura(BITMAP* f, int x, int y, retangulo opaco) {
     op.area = {x + opaco.x, y + opaco.y, opaco.w, opaco.h};
 }
 
-void lista_desenho::esticada(BITMAP* f, int x, int y, int lado, retangulo opaco) {
+void lista_desenho::esticada(BITMAP* f, int x, int y, int largura, int altura, retangulo opaco) {
     operacao& op = nova();
     op.t = operacao::tipo::esticada;
-    op.fig = f, op.x = x, op.y = y, op.lado = lado;
+    op.fig = f, op.x = x, op.y = y, op.lado = largura, op.altura = altura;
     // At the picture's own size this is the opaque part itself.
     int x0, n_x, y0, n_y;
-    escalado(opaco.x, opaco.w, f->w, lado, x0, n_x);
-    escalado(opaco.y, opaco.h, f->h, lado, y0, n_y);
+    escalado(opaco.x, opaco.w, f->w, largura, x0, n_x);
+    escalado(opaco.y, opaco.h, f->h, altura, y0, n_y);
     op.area = {x + x0, y + y0, n_x, n_y};
 }
 
@@ -142,7 +142,8 @@ bool lista_desenho::toca(retangulo r) const {
 }
 
 bool iguais(const operacao& a, const operacao& b) {
-    return a.t == b.t && a.fig == b.fig && a.x == b.x && a.y == b.y && a.lado == b.lado && a.cor == b.cor &&
+    return a.t == b.t && a.fig == b.fig && a.x == b.x && a.y == b.y && a.lado == b.lado && a.altura == b.altura &&
+           a.cor == b.cor &&
            a.fundo == b.fundo && a.area.x == b.area.x && a.area.y == b.area.y && a.area.w == b.area.w &&
            a.area.h == b.area.h && std::strcmp(a.texto, b.texto) == 0;
 }
@@ -154,8 +155,8 @@ void desenhar(BITMAP* b, const operacao& op) {
     case operacao::tipo::figura: return figura_mascarada(b, op.fig, op.x, op.y);
     case operacao::tipo::esticada:
         // Scaled to its own size a sprite is drawn as it is, and the plain drawing is faster.
-        if (op.lado == op.fig->w && op.lado == op.fig->h) return figura_mascarada(b, op.fig, op.x, op.y);
-        return stretch_sprite(b, op.fig, op.x, op.y, op.lado, op.lado);
+        if (op.lado == op.fig->w && op.altura == op.fig->h) return figura_mascarada(b, op.fig, op.x, op.y);
+        return stretch_sprite(b, op.fig, op.x, op.y, op.lado, op.altura);
     case operacao::tipo::bola:
         rectfill(op.fig, 0, 0, 50, 50, makecol(255, 0, 255));
         circlefill(op.fig, CENTRO_BOLA, CENTRO_BOLA, op.lado, makecol(200, 200, 0));

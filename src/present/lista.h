@@ -17,7 +17,8 @@ struct operacao {
     tipo t = tipo::nada;
     BITMAP* fig = nullptr;  // figura, esticada
     int x = 0, y = 0;       // corner; a fill's seed
-    int lado = 0;           // esticada: the square's side; bola: the radius
+    int lado = 0;           // esticada: the width; bola: the radius
+    int altura = 0;         // esticada: the height
     int cor = 0, fundo = 0; // texto: ink and box; marcador: the left and right fills; preenchimento: cor
     retangulo area{};       // every pixel the operation can change
     char texto[256] = "";
@@ -37,11 +38,12 @@ public:
     // Text on an opaque box, as textprintf_ex and textprintf_centre_ex draw it.
     void texto(int x, int y, int cor, int fundo, const char* formato, ...);
     void texto_centrado(int x, int y, int cor, int fundo, const char* formato, ...);
-    // A sprite, masked, at its size or scaled to a square. `opaco`, the part of the
-    // sprite that is not the mask colour, narrows what the operation can change.
+    // A sprite, masked, at its size or scaled to a rectangle (or a square). `opaco`, the
+    // part of the sprite that is not the mask colour, narrows what the operation can change.
     void figura(BITMAP* f, int x, int y);
     void figura(BITMAP* f, int x, int y, retangulo opaco);
-    void esticada(BITMAP* f, int x, int y, int lado, retangulo opaco);
+    void esticada(BITMAP* f, int x, int y, int largura, int altura, retangulo opaco);
+    void esticada(BITMAP* f, int x, int y, int lado, retangulo opaco) { esticada(f, x, y, lado, lado, opaco); }
     // The ball picture repainted at a radius, then drawn.
     void bola(int x, int y, int raio);
     // The two fills of the possession marker, from their seeds. `alcance` bounds what

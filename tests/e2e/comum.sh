@@ -64,15 +64,17 @@ iniciar_partida() {
   JANELA=$(esperar_janela "$PID")
 }
 
-# Waits up to 10 s for a visible window that `xdotool search --onlyvisible $3...` finds
-# and prints its id; fails with $2 when none appears, or at once when process $1 (if
-# given) has ended.
+# Waits up to $2 s for a visible window that `xdotool search --onlyvisible $4...` finds
+# and prints its id; fails with $3 when none appears, or at once when process $1 (if
+# given) has ended. The limits are generous: on a busy machine the program is slow to
+# open its window and to play a half, and a program that ended is seen at once.
 esperar_por_janela() {
-  local pid=$1 sem_janela=$2 id=""
-  shift 2
-  for _ in $(seq 1 100); do
+  local pid=$1 limite=$2 sem_janela=$3 id="" fim
+  shift 3
+  fim=$((SECONDS + limite))
+  while [ "$SECONDS" -le "$fim" ]; do
     [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null ||
-      falhar "the program ended before opening its window; it said: $(cat "${TMP:-/nonexistent}/erros.txt" 2>/dev/null)"
+      falhar "the program ended before opening the window; it said: $(cat "${TMP:-/nonexistent}/erros.txt" 2>/dev/null)"
     id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1
@@ -81,7 +83,7 @@ esperar_por_janela() {
 }
 
 # Waits for the program's window and prints its id.
-esperar_janela() { esperar_por_janela "$1" "no window appeared" --name 'partida'; }
+esperar_janela() { esperar_por_janela "$1" 60 "no window appeared" --name 'partida'; }
 
 # Holds a key for a moment: the program reads held keys once a frame.
 segurar() {
@@ -249,8 +251,10 @@ texto_caixa() {
   printf '%s' "${args[-1]%$'\n'}"
 }
 
-# Waits for the shown message box and prints its window id.
-janela_caixa() { esperar_por_janela "" "the message box never appeared on the screen" --classname '^xmessage$'; }
+# Waits for the program ($PID) to show a message box and prints the box's window id.
+janela_caixa() {
+  esperar_por_janela "$PID" 240 "the message box never appeared on the screen" --classname '^xmessage$'
+}
 
 # Closes message box window $1 as a user does: focus on it and a press of Return,
 # which works its default button.

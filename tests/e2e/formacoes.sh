@@ -1,78 +1,96 @@
 #!/usr/bin/env bash
 # Every formation in the real program: a fixture made by make fixture's generator for
 # each pair of shapes (home 4-4-2 against away 4-3-3, 3-5-2 against 5-3-2, 4-5-1
-# against 3-4-3), played from a league folder of its own with -C. At the kick-off a
-# body stands on each of the 20 places the game lines the two shapes' outfield up on; the
-# screenshots at the kick-off and in open play are kept in the build tree.
+# against 3-4-3), played from a league folder of its own with -C. Each match is
+# recorded headless with a pause just before the kick-off whistle and played back in
+# the window at eight times its pace: the screen then holds that one frame, so what is
+# looked at does not depend on how busy the machine is. A body stands on each of the
+# places the game lines the two shapes up on (those under the pause picture are not
+# seen), and the rest of the match, at full speed, ends with the headless result line,
+# which names both formations. The kick-off screenshots are kept in the build tree.
 set -euo pipefail
 source "$(dirname "$0")/comum.sh"
 
 preparar_teste "$@"
 preparar_artefatos
+registrar_caixas
 ALVOS=$(realpath "$4")
+GRAVAR_COM_PAUSA=$(realpath "$5")
 GERAR_DADOS="$(dirname "$PARTIDA")/gerar_dados"
 NOMES=("3-4-3" "4-4-2" "4-3-3" "3-5-2" "5-3-2" "4-5-1")
+SEMENTE=6
+APITO=1024             # the kick-off whistle: 16 s, in ticks of 1/64 s
+PAUSA=$((64 * 240))    # four minutes of pause, half a minute at eight times the pace
 
-# Pixels of the 25 x 25 square around (x, y) that differ between two screenshots: a
-# body a step or two short of its place (frames come slower at start-up on a busy
-# machine) still covers most of it. The comparisons run at the lowest priority: twenty
-# of them a look, at the program's priority, took the frames its players walk on by.
+# Pixels of the 25 x 25 square around (x, y) that differ between two pictures.
 diferentes_em() {
   local r
-  r=$(nice -n 19 compare -metric AE -extract "25x25+$(($3 - 12))+$(($4 - 12))" "$TMP/$1.png" "$TMP/$2.png" null: 2>&1 || true)
+  r=$(compare -metric AE -extract "25x25+$(($3 - 12))+$(($4 - 12))" "$1" "$2" null: 2>&1 || true)
   echo "${r%%.*}"
 }
 
-# Places of the 20 outfield players not covered in screenshot $1, against the bare
-# pitch of screenshot $2; "" when every place has its body. A body is drawn 25 px right
-# of and below its place. The keepers (lines 0 and 11) wander in front of their goals.
+# Places of the 20 outfield players with no body in screenshot $1, against the bare
+# pitch; "" when every place seen has its body. A body is drawn 25 px right of and below
+# its place. The keepers (lines 0 and 11) wander in front of their goals; the pause
+# picture covers (250, 300) to (550, 400). The count of places seen is in $VISTOS.
 vazios() {
-  local n=0 vazios="" x y
+  local n=0 vazios="" x y cx cy
+  VISTOS=0
   while read -r x y; do
-    if [ "$n" -ne 0 ] && [ "$n" -ne 11 ]; then
-      [ "$(diferentes_em "$1" "$2" $((x + 25)) $((y + 25)))" -ge 100 ] || vazios+=" $n($x,$y)"
+    cx=$((x + 25)) cy=$((y + 25))
+    if [ "$n" -ne 0 ] && [ "$n" -ne 11 ] &&
+       ! { [ $((cx + 12)) -ge 250 ] && [ $((cx - 12)) -lt 550 ] && [ $((cy + 12)) -ge 300 ] && [ $((cy - 12)) -lt 400 ]; }; then
+      VISTOS=$((VISTOS + 1))
+      [ "$(diferentes_em "$1" "$TMP/campo.png" "$cx" "$cy")" -ge 100 ] || vazios+=" $n($x,$y)"
     fi
     n=$((n + 1))
   done < "$TMP/alvos.txt"
-  echo "$vazios"
+  echo "$vazios" > "$TMP/vazios.txt"
 }
 
 jogar() {
-  local casa=$1 fora=$2 nome="${NOMES[$1]}_contra_${NOMES[$2]}"
-  rm -rf "$TMP/liga"
-  mkdir -p "$TMP/liga"
-  cp -r data "$TMP/liga/data"
-  (cd "$TMP/liga" && "$GERAR_DADOS" --fixture 3 17 "$casa" "$fora" > /dev/null)
-  grep -q "^$casa $fora\$" <(sed -n 2p "$TMP/liga/data/config/lista.txt" | tr -s ' \t' '  ' | sed 's/^ *//; s/ *$//') ||
-    falhar "the fixture does not name formations $casa and $fora"
+  local casa=$1 fora=$2 nome="${NOMES[$1]}_contra_${NOMES[$2]}" liga="$TMP/liga" esperada caixa status
+  rm -rf "$liga" "$TMP"/caixas/*
+  mkdir -p "$liga"
+  cp -r data "$liga/data"
+  (cd "$liga" && "$GERAR_DADOS" --fixture 3 17 "$casa" "$fora" > /dev/null)
   "$ALVOS" "$casa" "$fora" > "$TMP/alvos.txt"
+  convert "$liga/data/texturas/InGame/back2.bmp" "$TMP/campo.png"
+  esperada=$(cd "$liga" && "$GRAVAR_COM_PAUSA" "$TMP/saida.rec" "$SEMENTE" $((APITO - 4)) "$PAUSA")
+  [[ "$esperada" == *'"formacao":'"$casa"'}'*'"formacao":'"$fora"'}'* ]] ||
+    falhar "the fixture's formations $casa and $fora are not in the result line: $esperada"
 
-  iniciar_partida -C "$TMP/liga"
-  sleep 1
-  foto campo  # the players stand at the top corners: the pitch bare
-  # The bodies walk on until the kick-off whistle, 16 s after start-up; the clock
-  # stands at 00:00 until then. Look from 11 s on until every place has its body.
-  sleep 10
-  local faltam="not looked at"
-  for _ in $(seq 1 16); do
-    foto_com_relogio saida
-    [ "$(relogio saida)" -eq 0 ] || break
-    faltam=$(vazios saida campo)
-    [ -z "$faltam" ] && break
-    sleep 0.5
+  iniciar_partida -C "$liga" --rever "$TMP/saida.rec" --vezes 8
+  # Looks until the pause picture is on the screen; the program plays on only as the
+  # recording says, so however long this takes, the frame is the same.
+  local visto=0
+  while [ "$visto" != 1 ]; do
+    kill -0 "$PID" 2>/dev/null || falhar "the program ended before the pause: $(cat "$TMP/erros.txt")"
+    [ "$(caixas_abertas)" -eq 0 ] || falhar "half time came and the screen never showed the pause"
+    sleep 0.2
+    foto saida
+    visto=$("$LER_TELA" --figura "$TMP/saida.bmp" 250 300 "$liga/data/texturas/InGame/pausado.bmp")
   done
-  [ -z "$faltam" ] || falhar "home ${NOMES[$casa]} against away ${NOMES[$fora]}: no body at the kick-off on place(s)$faltam"
+  [ "$(relogio saida)" -eq 0 ] || falhar "the clock runs before the kick-off whistle"
+  vazios "$TMP/saida.png"
+  [ -z "$(cat "$TMP/vazios.txt")" ] ||
+    falhar "home ${NOMES[$casa]} against away ${NOMES[$fora]}: no body at the kick-off on place(s)$(cat "$TMP/vazios.txt")"
   cp "$TMP/saida.png" "$ARTEFATOS/formacao_${nome}_saida.png"
 
-  # Open play: the shapes move with the ball.
-  sleep 20
-  foto_com_relogio jogo
-  [ "$(relogio jogo)" -gt 0 ] || falhar "the clock has not started"
-  cp "$TMP/jogo.png" "$ARTEFATOS/formacao_${nome}_jogo.png"
-  segurar Escape
-  wait "$PID" || true
+  # Keypad plus: the rest at full speed; both boxes closed as a user closes them.
+  segurar KP_Add
+  for n in 1 2; do
+    caixa=$(janela_caixa)
+    fechar_caixa "$caixa"
+  done
+  status=0
+  wait "$PID" || status=$?
   PID=""
-  echo "home ${NOMES[$casa]} against away ${NOMES[$fora]}: every place taken at the kick-off"
+  [ "$status" -eq 0 ] || falhar "status $status: $(cat "$TMP/erros.txt")"
+  [ "$(cat "$TMP/saida.txt")" = "$esperada" ] || falhar "home ${NOMES[$casa]} against away ${NOMES[$fora]}: the window's result line differs from the headless one:
+window:   $(cat "$TMP/saida.txt")
+headless: $esperada"
+  echo "home ${NOMES[$casa]} against away ${NOMES[$fora]}: a body on each of the $VISTOS places seen at the kick-off; the headless result line"
 }
 
 jogar 1 2

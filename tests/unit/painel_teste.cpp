@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "core/campo.h"
 #include "core/estado.h"
@@ -170,22 +172,40 @@ TEST_F(Painel, CommentaryLineInTheColoursOfTheSideInPossessionBlinkingOnAGoal) {
     }
 }
 
-// The digits are 0 to 9: a score of 10 draws nothing where its digit would be.
-TEST_F(Painel, ScoreOfTenDrawsNoDigit) {
-    score1 = 10, score2 = 10;
-    desenhar_quadro();
-    BITMAP* com_dez = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    blit(rec.buffer, com_dez, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
-
-    // The same frame with a nil score drawn from transparent digits.
+// One digit fills its place; a score of ten or more shares the place between its
+// digits, narrowed: the frame is the one with no digits drawn and the narrowed ones on it.
+TEST_F(Painel, ScoresOfTenOrMoreShareTheDigitsPlace) {
+    // The frame with no digits: a nil score drawn from transparent digits.
     BITMAP* zero = rec.placar[0];
     rec.placar[0] = figura_solida(zero->w, zero->h, makecol(255, 0, 255));
     score1 = 0, score2 = 0;
     desenhar_quadro();
-    EXPECT_EQ(pixels_diferentes(rec.buffer, com_dez), 0);
+    BITMAP* sem_digitos = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    blit(rec.buffer, sem_digitos, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
     destroy_bitmap(rec.placar[0]);
     rec.placar[0] = zero;
-    destroy_bitmap(com_dez);
+
+    struct caso {
+        int casa, fora;
+    };
+    for (const caso c : {caso{10, 3}, caso{4, 23}, caso{99, 11}}) {
+        SCOPED_TRACE(::testing::Message() << c.casa << "x" << c.fora);
+        score1 = c.casa, score2 = c.fora;
+        desenhar_quadro();
+        BITMAP* esperado = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+        blit(sem_digitos, esperado, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+        for (const auto& [gols, x] : {std::pair{c.casa, 310}, std::pair{c.fora, 435}}) {
+            const std::string digitos = std::to_string(gols);
+            const int largura = zero->w / static_cast<int>(digitos.size());
+            for (std::size_t i = 0; i < digitos.size(); ++i) {
+                BITMAP* d = rec.placar[digitos[i] - '0'];
+                stretch_sprite(esperado, d, x + static_cast<int>(i) * largura, 0, largura, d->h);
+            }
+        }
+        EXPECT_EQ(pixels_diferentes(rec.buffer, esperado), 0);
+        destroy_bitmap(esperado);
+    }
+    destroy_bitmap(sem_digitos);
 
     score1 = 9, score2 = 2;
     desenhar_quadro();
