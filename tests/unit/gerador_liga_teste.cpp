@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "gerador_apoio.h"
@@ -14,7 +13,19 @@
 namespace jogo {
 namespace {
 
-bool e_inteiro(const std::string& s) { return std::regex_match(s, std::regex("[-+]?[0-9]+")); }
+bool digitos(const std::string& s, size_t de, size_t ate) {
+    return de < ate && ate <= s.size() &&
+           std::all_of(s.begin() + de, s.begin() + ate, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// [-+]?[0-9]+
+bool e_inteiro(const std::string& s) { return digitos(s, !s.empty() && (s[0] == '-' || s[0] == '+'), s.size()); }
+
+// [0-9]+\.[0-9][0-9]: a price or a rating written with two decimals.
+bool com_duas_casas(const std::string& s) {
+    const size_t ponto = s.find('.');
+    return ponto != std::string::npos && digitos(s, 0, ponto) && s.size() == ponto + 3 && digitos(s, ponto + 1, s.size());
+}
 
 // A table of the league read as its grammar says: so many tokens a record.
 struct tabela {
@@ -89,7 +100,7 @@ TEST(GeradorLiga, RatingsAndIndicesLieInTheRangesTheMatchNeeds) {
     for (int e = 0; e < 38; ++e) {
         menor = std::min(menor, est.num(e, 3));
         maior = std::max(maior, est.num(e, 3));
-        EXPECT_TRUE(std::regex_match(est.at(e, 4), std::regex("[0-9]+\\.[0-9][0-9]"))) << est.at(e, 4);
+        EXPECT_TRUE(com_duas_casas(est.at(e, 4))) << est.at(e, 4);
     }
     EXPECT_LE(menor, 6000);
     EXPECT_EQ(maior, 80000);
@@ -112,7 +123,8 @@ TEST(GeradorLiga, WordsFitTheirFieldsAndEveryCrestIsInTheTree) {
     for (int p = 0; p < 800; ++p) EXPECT_LE(jog.at(p, 1).size(), 29u);
     for (int p = 0; p < 120; ++p) {
         EXPECT_LE(gol.at(p, 1).size(), 29u);
-        EXPECT_TRUE(std::regex_match(gol.at(p, 10), std::regex("[12]\\.[0-9][0-9]"))) << gol.at(p, 10);
+        const std::string& v = gol.at(p, 10);  // 1.00 to 2.99
+        EXPECT_TRUE(com_duas_casas(v) && v.size() == 4 && (v[0] == '1' || v[0] == '2')) << v;
     }
     for (int e = 0; e < 38; ++e) {
         EXPECT_LE(est.at(e, 1).size(), 29u);

@@ -13,7 +13,6 @@
 namespace jogo {
 namespace {
 
-jogadores* squad(int lado) { return lado == 0 ? jogadorhome : jogadoraway; }
 
 // Coordinates are written for an attack to the right and mirrored (x -> 780 - x) for
 // an attack to the left, so every case runs at both ends.
@@ -26,10 +25,10 @@ protected:
         defesa = 1 - a.lado;
         for (int i = 0; i < 10; ++i) {
             // The attackers well behind play; the defenders level on one line, y by slot.
-            squad(a.lado)[i].x = px(100);
-            squad(a.lado)[i].y = 300;
-            squad(defesa)[i].x = px(600);
-            squad(defesa)[i].y = 100 + 30 * i;
+            elenco_do_lado(a.lado)[i].x = px(100);
+            elenco_do_lado(a.lado)[i].y = 300;
+            elenco_do_lado(defesa)[i].x = px(600);
+            elenco_do_lado(defesa)[i].y = 100 + 30 * i;
         }
         // The keeper stands deepest of all, yet never sets the line.
         (defesa == 0 ? goleirohome : goleiroaway)[0].x = px(740);
@@ -46,7 +45,7 @@ protected:
     }
 
     float px(float x) const { return GetParam().direita ? x : 780 - x; }
-    jogadores& receptor() { return squad(GetParam().lado)[jogador_bola]; }
+    jogadores& receptor() { return elenco_do_lado(GetParam().lado)[jogador_bola]; }
     int& contagem(int lado) { return lado == 0 ? impedimentos_home : impedimentos_away; }
 
     void espera_jogo_segue() {
@@ -88,8 +87,8 @@ TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
 }
 
 TEST_P(Impedimento, TheDeepestDefenderSetsTheLineAndTakesTheKick) {
-    squad(defesa)[4].x = px(650);
-    squad(defesa)[6].x = px(650);  // level with slot 4: the first slot keeps it
+    elenco_do_lado(defesa)[4].x = px(650);
+    elenco_do_lado(defesa)[6].x = px(650);  // level with slot 4: the first slot keeps it
     receptor().x = px(651);
     impedimento_existe();
     EXPECT_EQ(lancamento, LANCE_FALTA);
@@ -99,7 +98,7 @@ TEST_P(Impedimento, TheDeepestDefenderSetsTheLineAndTakesTheKick) {
 }
 
 TEST_P(Impedimento, ReceiverBehindTheDeepestDefenderIsOnside) {
-    squad(defesa)[5].x = px(620);
+    elenco_do_lado(defesa)[5].x = px(620);
     receptor().x = px(610);
     espera_jogo_segue();
 }

@@ -13,8 +13,6 @@
 namespace jogo {
 namespace {
 
-jogadores* squad(int lado) { return lado == 0 ? jogadorhome : jogadoraway; }
-
 // Positions are written for the right goal and mirrored with x -> 815 - x for the
 // left one, which maps the bound 645 onto 170.
 class Cruzamento : public ::testing::TestWithParam<Ataque> {
@@ -36,7 +34,7 @@ protected:
     }
 
     float px(float x) const { return GetParam().direita ? x : 815 - x; }
-    jogadores& portador() { return squad(GetParam().lado)[jogador_bola]; }
+    jogadores& portador() { return elenco_do_lado(GetParam().lado)[jogador_bola]; }
     void no_lugar(float x, float y) {
         portador().x = px(x);
         portador().y = y;

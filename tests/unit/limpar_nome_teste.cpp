@@ -15,7 +15,7 @@ struct caso_nome {
 };
 
 // Latin-1: á é Á É í ó â ê î ô ã, then letters that stay: ç õ ú à Í Ã.
-const caso_nome CASOS[] = {
+const caso_nome NOMES[] = {
     {"\xE1\xE9\xC1\xC9\xED\xF3\xE2\xEA\xEE\xF4\xE3", "ae\xC1\xC9ioaeioa", "aeAEioaeioa"},
     {"\xE7\xF5\xFA\xE0\xCD\xC3", "\xE7\xF5\xFA\xE0\xCD\xC3", "\xE7\xF5\xFA\xE0\xCD\xC3"},
     {"Uni\xE3o_da_Vila", "Uniao da Vila", "Uniao da Vila"},
@@ -25,7 +25,7 @@ const caso_nome CASOS[] = {
 };
 
 TEST(LimparNome, FoldsTheTableAndLeavesEveryOtherCharacter) {
-    for (const caso_nome& c : CASOS) {
+    for (const caso_nome& c : NOMES) {
         std::string clube = c.escrito, pessoa = c.escrito;
         limpar_nome(clube.data(), maiusculas::mantidas);
         limpar_nome(pessoa.data(), maiusculas::dobradas);
