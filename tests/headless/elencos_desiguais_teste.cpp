@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../unit/liga_teste.h"
+#include "liga_teste.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
 #include "data/tabelas.h"

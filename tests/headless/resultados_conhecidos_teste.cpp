@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../unit/gerador_apoio.h"
+#include "gerador_apoio.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
 #include "data/formato.h"

@@ -19,7 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "../unit/liga_teste.h"
+#include "arquivos_teste.h"
+#include "liga_teste.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
 #include "escrita.h"
@@ -30,13 +31,6 @@ extern char** environ;
 
 namespace jogo {
 namespace {
-
-std::string ler_arquivo(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> linhas(const std::string& texto) {
     std::vector<std::string> v;
@@ -57,7 +51,7 @@ execucao rodar(const std::string& pasta, const std::string& argumentos, const st
     const std::string comando =
         std::string("'") + PARTIDA_PROGRAMA + "' " + argumentos + " >'" + saida + "' 2>'" + erros + "' <'" + in + "'";
     const int s = std::system(comando.c_str());
-    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, ler_arquivo(saida), ler_arquivo(erros)};
+    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, ler_bytes(saida), ler_bytes(erros)};
 }
 
 // Four clubs in division 1 (the rest of the test league is in division 2); the
@@ -98,7 +92,7 @@ pid_t filho_de(pid_t pai) {
     for (const auto& d : std::filesystem::directory_iterator("/proc", e)) {
         const std::string nome = d.path().filename().string();
         if (nome.find_first_not_of("0123456789") != std::string::npos) continue;
-        const std::string stat = ler_arquivo(d.path().string() + "/stat");
+        const std::string stat = ler_bytes(d.path().string() + "/stat");
         const std::size_t fecha = stat.rfind(')');
         if (fecha == std::string::npos) continue;
         char estado = 0;
@@ -304,7 +298,7 @@ TEST(TemporadaRecusas, DadosQuebradosLinhaDeComandoEProcessoQueMorre) {
         FAIL() << "the season went on with its workers killed";
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    const std::string mensagem = ler_arquivo(erros);
+    const std::string mensagem = ler_bytes(erros);
 #ifdef PARTIDA_SANITIZE
     // Under the sanitizers the worker catches the signal itself and ends with status 1.
     EXPECT_TRUE(mensagem.find("was killed by signal 11") != std::string::npos ||
@@ -313,7 +307,7 @@ TEST(TemporadaRecusas, DadosQuebradosLinhaDeComandoEProcessoQueMorre) {
 #else
     EXPECT_NE(mensagem.find("was killed by signal 11"), std::string::npos) << mensagem;
 #endif
-    EXPECT_EQ(ler_arquivo(saida).find("projecao"), std::string::npos);
+    EXPECT_EQ(ler_bytes(saida).find("projecao"), std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "arquivos_teste.h"
 #include "core/gravacao.h"
 #include "core/plataforma_virtual.h"
 
@@ -52,12 +53,7 @@ protected:
         }
     }
 
-    std::string bytes() const {
-        std::ifstream f(arquivo, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    std::string bytes() const { return ler_bytes(arquivo); }
     void escrever(const std::string& b) const { std::ofstream(arquivo, std::ios::binary) << b; }
     // The uncompressed content written back compressed, for hand-made recordings.
     void escrever_gz(const std::string& conteudo) const {

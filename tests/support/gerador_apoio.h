@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arquivos_teste.h"
 #include "gerador.h"
 #include "plataforma_teste.h"
 
@@ -34,13 +35,6 @@ inline const std::filesystem::path& arvore_de_teste() {
     };
     static arvore a;
     return a.raiz;
-}
-
-inline std::string ler_bytes(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 // The league files' grammar: tokens separated by any whitespace.
