@@ -77,7 +77,7 @@ const char USO[] =
     "  --temporada   play division D's season headless: a double round robin,\n"
     "                every club at home and away to every other, the second half\n"
     "                the first with home and away swapped; each club fields its\n"
-    "                best eleven in formation 0, as make fixture picks it. Prints\n"
+    "                best eleven for formation 0, as the day's fixture does. Prints\n"
     "                each match's result line in the order played, with\n"
     "                \"rodada\" (round) and \"semente\" (that match's seed, which\n"
     "                --sem-tela --semente plays again) first, then one line\n"

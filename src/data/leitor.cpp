@@ -38,7 +38,8 @@ static std::string nao_abriu(const std::string& caminho, const std::string& exib
         m += " (the program reads data/ from its working directory, " +
              std::filesystem::current_path(e).string() + ")";
     }
-    return m + "; `make data` in the project folder makes the missing default files";
+    return m + "; the default league installed with the program (share/partida/data beside its bin/) has "
+               "every file, and `make data` in the project folder makes the missing ones";
 }
 
 leitor::leitor(const std::string& caminho, const std::string& exibido) : exibido_(exibido) {

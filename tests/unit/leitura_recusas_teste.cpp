@@ -34,7 +34,9 @@ TEST_F(LeituraRecusas, AMissingOrUnreadableFileIsRefused) {
             ADD_FAILURE() << nome << " missing was accepted";
         } catch (const erro_dados& e) {
             EXPECT_EQ(std::string(e.what()), caminho + ": cannot be opened: No such file or directory; "
-                                                       "`make data` in the project folder makes the missing default files");
+                                                       "the default league installed with the program (share/partida/data beside "
+                                                       "its bin/) has every file, and `make data` in the project folder "
+                                                       "makes the missing ones");
         }
         // A directory in its place opens but cannot be read.
         std::filesystem::create_directory(caminho);
@@ -250,7 +252,8 @@ TEST_F(LeituraRecusas, AMissingFileUnderTheWorkingDirectorySaysWhereItLookedAndH
     std::filesystem::current_path(antes);
     EXPECT_EQ(mensagem, "data/config/goleiros.txt: cannot be opened: No such file or directory (the program reads "
                         "data/ from its working directory, " + std::filesystem::path(liga.raiz).string() +
-                        "); `make data` in the project folder makes the missing default files");
+                        "); the default league installed with the program (share/partida/data beside its bin/) has every "
+                        "file, and `make data` in the project folder makes the missing ones");
 }
 
 TEST_F(LeituraRecusas, IntsTakeASign) {
