@@ -1,6 +1,7 @@
 // The frame: keys, simulation, sounds, halves, drawing, pacing and replay, in the
 // order the rules depend on (a shot decided in a frame comes before a catch in it,
-// a first-time shot before the arrival of the pass that set it up).
+// a first-time shot before the arrival of the pass that set it up). The rules only
+// raise requests; the frame plays the sounds, shows the boxes and waits for the tick.
 #include "quadro.h"
 
 #include <cstdio>
@@ -92,6 +93,10 @@ bool quadro() {
     servir(som_falta, amostra::falt);
 
     fim_tempo();
+    if (caixa_intervalo) {
+        plat->mensagem("Fim do Primeiro Tempo");
+        caixa_intervalo = false;
+    }
     if (fim_de_jogo()) return false;
     // The kick-off whistle sounds in every frame of its 101 ms window.
     if (comeco >= SEQUENCIA_SAIDA_MS && comeco <= APITO_SAIDA_FIM_MS) tocar(amostra::fimjogo);
@@ -104,6 +109,7 @@ bool quadro() {
 
     necessidade_lancamento();
     rola_bola_e_fps();
+    ritmo_do_quadro();
     replay_gravar(quadro_desenha);
 
     if (travacomeco == 1) {

@@ -10,7 +10,7 @@ namespace jogo {
 
 int comeco, seg, min;
 int temp_seg, temp_min;
-char periodo[40];
+int periodo;
 
 int roubada, tiro_meta, falta, cabecada, traveou, tempo_gol;
 
@@ -50,6 +50,7 @@ bool defendido, impedimento, cabeceio;
 int narra_drible;
 char jogadoranterior[80], jogadorchute[80];
 bool som_rede, som_gol, som_golfora, som_trave, som_passe, som_chute, som_falta, toca_inicio;
+bool caixa_intervalo;
 int travacomeco;
 int volume;
 
@@ -67,7 +68,7 @@ static void encher(int (&v)[10], int valor) {
 
 void estado_inicial() {
     // The home side kicks off the first half at 0:00.
-    saida_do_tempo("Primeiro Tempo", 0, 0);
+    saida_do_tempo(1, 0, 0);
     temp_seg = temp_min = 0;
 
     // The goalkeeper's hold has already run out, and tackles are allowed from the
@@ -119,6 +120,7 @@ void estado_inicial() {
     jogadoranterior[0] = jogadorchute[0] = '\0';
     som_rede = som_gol = som_golfora = som_trave = false;
     som_passe = som_chute = som_falta = toca_inicio = false;
+    caixa_intervalo = false;
     travacomeco = 1;
     volume = 255;
 
@@ -133,7 +135,7 @@ void estado_inicial() {
     t1 = t2 = t3 = delta = 0;
 }
 
-bool primeiro_tempo() { return std::strcmp(periodo, "Primeiro Tempo") == 0; }
+bool primeiro_tempo() { return periodo == 1; }
 
 // The program starts from these values without having to ask for them.
 static const bool estado_pronto = (estado_inicial(), true);

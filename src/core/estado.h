@@ -10,7 +10,7 @@ namespace jogo {
 extern int comeco;  // ms since this half's kick-off sequence began
 extern int seg, min;
 extern int temp_seg, temp_min;  // clock saved over a pause or a replay playback
-extern char periodo[40];        // "Primeiro Tempo" or "Segundo Tempo"
+extern int periodo;             // the half being played: 1 or 2 (its name is drawn)
 
 // Millisecond cooldowns, each restarted at 0 by the event it times
 extern int roubada, tiro_meta, falta, cabecada, traveou, tempo_gol;
@@ -80,6 +80,7 @@ extern bool defendido, impedimento, cabeceio;
 extern int narra_drible;
 extern char jogadoranterior[80], jogadorchute[80];
 extern bool som_rede, som_gol, som_golfora, som_trave, som_passe, som_chute, som_falta, toca_inicio;
+extern bool caixa_intervalo;  // half time: the frame shows its box
 extern int travacomeco;
 extern int volume;
 

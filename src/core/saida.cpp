@@ -1,12 +1,10 @@
 // The kick-off of a half.
 #include "core/saida.h"
 
-#include <cstring>
-
 namespace jogo {
 
-void saida_do_tempo(const char* nome, int minuto, int lado) {
-    std::strcpy(periodo, nome);
+void saida_do_tempo(int qual, int minuto, int lado) {
+    periodo = qual;
     comeco = 0;
     min = minuto;
     seg = 0;

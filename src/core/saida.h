@@ -12,10 +12,10 @@ inline void bola_no_centro() {
     y1 = y2 = BOLA_CENTRO_Y;
 }
 
-// Half `nome` ("Primeiro Tempo" or "Segundo Tempo") opens at `minuto`:00 with side
+// Half `qual` (1 or 2) opens at `minuto`:00 with side
 // `lado` (0 home, 1 away) to kick off: its forward 9 has the ball on the centre spot,
 // and the clock stands still through the kick-off sequence. The line-up is the
 // formation's business.
-void saida_do_tempo(const char* nome, int minuto, int lado);
+void saida_do_tempo(int qual, int minuto, int lado);
 
 }  // namespace jogo

@@ -73,7 +73,7 @@ void compor_cena(cena& c) {
     c.fps = mostrafps;
     c.min = min;
     c.seg = seg;
-    copiar_texto(c.periodo, periodo);
+    c.periodo = periodo;
     compor_estatisticas(c);
     compor_bandeiras(c);
 

@@ -17,7 +17,7 @@ struct corpo_na_tela {
 struct cena {
     // Top strip
     int fps, min, seg;
-    char periodo[40];
+    int periodo;  // the half: 1 or 2
     // Statistics panels: home, away
     int posse[2], chutes[2], passes_errados[2], impedimentos[2], desarmes[2];
     // Offside flags, where each is drawn

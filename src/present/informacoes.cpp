@@ -12,8 +12,11 @@ static void campo_relogio(char (&campo)[4], int valor) {
     std::snprintf(campo, sizeof campo, valor <= 9 ? "0%d" : "%d", valor);
 }
 
-// The background takes the half's name to be no longer than this.
-static_assert(sizeof(cena::periodo) - 1 <= TOPO_PERIODO.caracteres, "the half's name outgrows its place");
+// The half's name as the top strip shows it; the background takes it to be no longer
+// than its place.
+constexpr char PRIMEIRO_TEMPO[] = "Primeiro Tempo", SEGUNDO_TEMPO[] = "Segundo Tempo";
+static_assert(sizeof PRIMEIRO_TEMPO - 1 <= TOPO_PERIODO.caracteres && sizeof SEGUNDO_TEMPO - 1 <= TOPO_PERIODO.caracteres,
+              "the half's name outgrows its place");
 
 void textos_informativos(lista_desenho& l, const cena& c) {
     const int branco = makecol(255, 255, 255);
@@ -23,7 +26,8 @@ void textos_informativos(lista_desenho& l, const cena& c) {
     campo_relogio(minu, c.min);
     campo_relogio(segu, c.seg);
     l.texto(TOPO_RELOGIO.x, TOPO_RELOGIO.y, branco, preto, "Tempo de Jogo: %s:%s", minu, segu);
-    l.texto(TOPO_PERIODO.x, TOPO_PERIODO.y, branco, preto, "%s", c.periodo);
+    l.texto(TOPO_PERIODO.x, TOPO_PERIODO.y, branco, preto, "%s",
+            c.periodo == 1 ? PRIMEIRO_TEMPO : SEGUNDO_TEMPO);
 }
 
 // The home club's ground is where the match is played.

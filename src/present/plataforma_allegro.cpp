@@ -90,9 +90,14 @@ void plataforma_allegro::tocar(amostra qual, int vol, int pan, int freq, bool re
 
 // In real time the counters ran on while the box was open: they catch up before the
 // caller, which may reset some of them, goes on. In fast mode the game waited.
+// The game's time stands still while a box is open: the match goes on where it was
+// when the viewer closes it, however long that took.
 void plataforma_allegro::mensagem(const char* texto) {
-    allegro_message("%s", texto);
     em_dia_us();
+    const long long antes_us = decorrido_us();
+    allegro_message("%s", texto);
+    desvio_us_ += decorrido_us() - antes_us;
+    if (rapido_) rapido_desde_real_us_ += decorrido_us() - antes_us;
 }
 
 void plataforma_allegro::mostrar(BITMAP* quadro) { copiar_para_tela(screen, quadro); }

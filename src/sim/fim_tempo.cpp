@@ -1,5 +1,4 @@
 // fim_tempo: half time, with the change of ends and the away side's kick-off.
-#include "core/plataforma.h"
 #include "core/saida.h"
 #include "data/formacao.h"
 #include "sim/passos.h"
@@ -11,7 +10,7 @@ namespace {
 
 // The second half starts at 45:00, away kick-off, ball still on the centre spot.
 void saida_do_segundo_tempo() {
-    saida_do_tempo("Segundo Tempo", 45, 1);
+    saida_do_tempo(2, 45, 1);
     // Ends change: the away side now defends the left goal and kicks off.
     alinhar(1);
     toca_inicio = true;
@@ -19,11 +18,11 @@ void saida_do_segundo_tempo() {
 
 }  // namespace
 
-// A goal replay still to be shown holds half time back. The clock keeps running
-// while the box is open; resetting it afterwards drops that time.
+// A goal replay still to be shown holds half time back. The frame shows the half-time
+// box the rules ask for; the game's time stands still while it is open.
 void fim_tempo() {
     if (!(min > 45 && bola_no_meio() && !fazreplay && primeiro_tempo())) return;
-    plat->mensagem("Fim do Primeiro Tempo");
+    caixa_intervalo = true;
     saida_do_segundo_tempo();
 }
 

@@ -11,7 +11,7 @@ void defesas_goleiro();         // goalkeeper catches
 void impedimento_existe();      // offside
 void fim_tempo();               // half time
 void necessidade_lancamento();  // cross trigger
-void rola_bola_e_fps();         // ball arrival, holds, passing, then the frame pacing
+void rola_bola_e_fps();         // ball arrival, holds and passing (the frame paces itself)
 void tamanho_cabeceio();        // the heading player grows for a moment; the header ends
 
 }  // namespace jogo

@@ -1,9 +1,8 @@
-// Ball arrival: the holds of the restarts, keep or pass, and all passing of the match;
-// then the frame's pacing.
+// Ball arrival: the holds of the restarts, keep or pass, and all passing of the match.
+// (The frame paces itself after it: the rules never wait on the clock.)
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/ritmo.h"
 #include "sim/passos.h"
 #include "sim/regras.h"
 
@@ -111,7 +110,6 @@ void decidir() {
 
 void rola_bola_e_fps() {
     if (bola_chegou()) decidir();
-    ritmo_do_quadro();
 }
 
 }  // namespace jogo

@@ -83,13 +83,13 @@ TEST_F(GolEIntervalo, WithReplaysOffTheRequestIsDroppedAndHalfTimeStillComes) {
     jogar_quadros(1);
     EXPECT_FALSE(fazreplay);
     EXPECT_EQ(p.quadros_mostrados - mostrados, 1);
-    jogar_ate([] { return std::strcmp(periodo, "Primeiro Tempo") != 0; });
+    jogar_ate([] { return periodo != 1; });
     ASSERT_EQ(p.mensagens.size(), 1u);
     EXPECT_EQ(p.mensagens[0], "Fim do Primeiro Tempo");
 }
 
 TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
-    jogar_ate([] { return std::strcmp(periodo, "Primeiro Tempo") != 0; });
+    jogar_ate([] { return periodo != 1; });
     ASSERT_EQ(p.mensagens.size(), 1u);
     EXPECT_EQ(p.mensagens[0], "Fim do Primeiro Tempo");
     EXPECT_EQ(min, 45);

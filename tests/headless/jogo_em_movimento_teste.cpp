@@ -119,7 +119,7 @@ TEST_F(JogoEmMovimento, TheBallKeepsMovingBetweenTeamMatesForTheRestOfTheHalf) {
         }
         maior_parada = std::max(maior_parada, ms() - parada_desde);
         EXPECT_TRUE(std::isfinite(x1) && std::isfinite(y1));
-        return std::strcmp(periodo, "Primeiro Tempo") != 0 || min >= 45;
+        return periodo != 1 || min >= 45;
     });
     EXPECT_FALSE(terminou);
     RecordProperty("passes", passes);

@@ -108,7 +108,7 @@ TEST_F(MesmasFiguras, EveryScreenAcrossHalfTime) {
     jogar_ate([] { return min >= 44; });
     quadro_desenha = true;
     conferindo = true;
-    jogar_ate([] { return std::strcmp(periodo, "Segundo Tempo") == 0; });
+    jogar_ate([] { return periodo == 2; });
     jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 6000; });
     EXPECT_GT(conferir.conferidos, 1500);
 }

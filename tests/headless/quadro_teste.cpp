@@ -212,7 +212,7 @@ TEST_F(Quadro, EscapeEndsTheProgramAtTheLoopTest) {
 TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
     std::strcpy(equipe[cod_home].nome, "Uniao");
     std::strcpy(equipe[cod_away].nome, "Vila");
-    std::strcpy(periodo, "Segundo Tempo");
+    periodo = 2;
     score1 = 2;
     score2 = 1;
     struct caso {
@@ -308,7 +308,7 @@ TEST_F(Quadro, AWholeMatchEndsAtFullTimeWithTheResultBox) {
                                   equipe[cod_away].nome);
     EXPECT_EQ(p.sons.back().qual, amostra::fimjogo);
     EXPECT_EQ(min, 91);
-    EXPECT_STREQ(periodo, "Segundo Tempo");
+    EXPECT_EQ(periodo, 2);
     // Two kick-off sequences and 91 minutes of 3 s, plus the waits for the ball
     // to reach the middle at the end of each half and the goals' replays.
     EXPECT_GT(ms(), 2 * SEQUENCIA_SAIDA_MS + 91 * 3000);

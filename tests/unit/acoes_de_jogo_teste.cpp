@@ -57,7 +57,7 @@ TEST_F(AcoesDeJogo, DribbleTargetsAheadOfTheCarrierWithTheirClamps) {
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
         SetUp();
-        if (!c.primeiro) std::strcpy(periodo, "Segundo Tempo");
+        if (!c.primeiro) periodo = 2;
         time_bola = c.lado;
         jogador_bola = 5;
         jogadores& k = c.lado == 0 ? jogadorhome[5] : jogadoraway[5];

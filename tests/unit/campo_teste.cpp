@@ -24,7 +24,7 @@ long opacos(BITMAP* figura) { return pixels_fora_da_cor(figura, bitmap_mask_colo
 
 // In the second half the sides change ends: home stands at 500, away at 300, in line.
 void segundo_tempo() {
-    std::strcpy(periodo, "Segundo Tempo");
+    periodo = 2;
     for (int i = 0; i < 10; ++i) jogadorhome[i].x = 500, jogadoraway[i].x = 300;
 }
 

@@ -28,7 +28,7 @@ protected:
         lancamento = LANCE_CONDUCAO;
     }
 
-    static void meio(bool primeiro) { std::strcpy(periodo, primeiro ? "Primeiro Tempo" : "Segundo Tempo"); }
+    static void meio(bool primeiro) { periodo = primeiro ? 1 : 2; }
 
     static jogadores& jogador(int lado, int slot) { return lado == 0 ? jogadorhome[slot] : jogadoraway[slot]; }
 

@@ -40,7 +40,7 @@ protected:
         x1 = k.x + dx;
         y1 = k.y + dy;
     }
-    static void segundo_tempo() { std::strcpy(periodo, "Segundo Tempo"); }
+    static void segundo_tempo() { periodo = 2; }
     static int flags_erguidas() {
         int n = 0;
         for (int i = 0; i < 10; ++i) n += primeirahome[i] + primeiraaway[i];

@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override { plat = nullptr; }
 
-    bool intervalo() const { return std::strcmp(periodo, "Segundo Tempo") == 0; }
+    bool intervalo() const { return periodo == 2; }
 
     plataforma_teste plataforma;
 };
@@ -47,12 +47,12 @@ TEST_F(FimTempo, NothingWhileTheBallIsOutOfTheMiddleThenAtTheFirstFrameItIsIn) {
     x1 = 250;
     fim_tempo();
     EXPECT_FALSE(intervalo());
-    EXPECT_TRUE(plataforma.mensagens.empty());
+    EXPECT_FALSE(caixa_intervalo);
     min = 80;  // however late
     x1 = 301;
     fim_tempo();
     EXPECT_TRUE(intervalo());
-    EXPECT_EQ(plataforma.mensagens.size(), 1u);
+    EXPECT_TRUE(caixa_intervalo);
 }
 
 TEST_F(FimTempo, WhenTheHalfEnds) {
@@ -74,9 +74,8 @@ TEST_F(FimTempo, WhenTheHalfEnds) {
         SCOPED_TRACE(testing::Message() << "min " << c.min << " ball x " << c.x << " replay " << c.fazreplay);
         fim_tempo();
         EXPECT_EQ(intervalo(), c.termina);
-        EXPECT_EQ(plataforma.mensagens.size(), c.termina ? 1u : 0u);
+        EXPECT_EQ(caixa_intervalo, c.termina);
         EXPECT_EQ(min, c.termina ? 45 : c.min);
-        plataforma.mensagens.clear();
     }
 }
 
@@ -87,30 +86,22 @@ TEST_F(FimTempo, AnyHeightOfTheBall) {
     EXPECT_TRUE(intervalo());
 }
 
-// The box comes first and once; the second half never ends a half again.
-TEST_F(FimTempo, TheBoxIsShownOnceBeforeAnythingChanges) {
-    bool ainda_primeiro = false;
-    plataforma.ao_mensagem = [&] {
-        ainda_primeiro = primeiro_tempo();
-        // The clock runs on while the box is open.
-        min = 48;
-        seg = 30;
-        comeco = 9000;
-    };
+// The rules ask for the box once and open no box themselves; the second half never
+// ends a half again.
+TEST_F(FimTempo, TheBoxIsAskedForOnceAndTheClockStartsAgainAt45) {
     fim_tempo();
-    ASSERT_EQ(plataforma.mensagens.size(), 1u);
-    EXPECT_EQ(plataforma.mensagens[0], "Fim do Primeiro Tempo");
-    EXPECT_TRUE(ainda_primeiro);
-    // The time the box stood open does not count.
+    EXPECT_TRUE(caixa_intervalo);
+    EXPECT_TRUE(plataforma.mensagens.empty());
     EXPECT_EQ(min, 45);
     EXPECT_EQ(seg, 0);
     EXPECT_EQ(comeco, 0);
 
+    caixa_intervalo = false;
     min = 50;
     x1 = 400;
     fazreplay = false;
     fim_tempo();
-    EXPECT_EQ(plataforma.mensagens.size(), 1u);
+    EXPECT_FALSE(caixa_intervalo);
     EXPECT_EQ(min, 50);
 }
 
@@ -123,7 +114,7 @@ TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
     x2 = y2 = 5;
     altura = largura = 70;
     fim_tempo();
-    EXPECT_STREQ(periodo, "Segundo Tempo");
+    EXPECT_EQ(periodo, 2);
     EXPECT_EQ(time_bola, 1);
     EXPECT_EQ(jogador_bola, 9);
     EXPECT_EQ(lancamento, LANCE_SAIDA);

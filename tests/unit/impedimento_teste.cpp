@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         partida_de_teste();
         const Ataque& a = GetParam();
-        if (!a.primeiro) std::strcpy(periodo, "Segundo Tempo");
+        if (!a.primeiro) periodo = 2;
         defesa = 1 - a.lado;
         for (int i = 0; i < 10; ++i) {
             // The attackers well behind play; the defenders level on one line, y by slot.

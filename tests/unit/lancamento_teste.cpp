@@ -19,7 +19,7 @@ class Cruzamento : public ::testing::TestWithParam<Ataque> {
 protected:
     void SetUp() override {
         partida_de_teste();
-        if (!GetParam().primeiro) std::strcpy(periodo, "Segundo Tempo");
+        if (!GetParam().primeiro) periodo = 2;
         // Everybody in midfield, out of every wide area.
         for (int i = 0; i < 10; ++i) {
             jogadorhome[i].x = jogadoraway[i].x = 400;
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(BothSidesBothHalves, Cruzamento, ::testing::ValuesIn(AT
 TEST(CruzamentoMeioTempo, AwayCarrierAtTheLeftCornerOnlyInTheFirstHalf) {
     for (bool primeiro : {true, false}) {
         partida_de_teste();
-        if (!primeiro) std::strcpy(periodo, "Segundo Tempo");
+        if (!primeiro) periodo = 2;
         time_bola = 1;
         jogador_bola = 2;
         jogadoraway[2].x = 170;

@@ -34,7 +34,7 @@ protected:
         lancamento = LANCE_CONDUCAO;
         comeco = 20000;
     }
-    static void segundo_tempo() { std::strcpy(periodo, "Segundo Tempo"); }
+    static void segundo_tempo() { periodo = 2; }
 };
 
 struct faixa {

@@ -40,7 +40,7 @@ protected:
     }
 };
 
-void segundo_tempo() { std::strcpy(periodo, "Segundo Tempo"); }
+void segundo_tempo() { periodo = 2; }
 void fora() { time_bola = 1; }
 
 struct caso_narracao {

@@ -91,7 +91,7 @@ TEST_F(Painel, ClockFieldsHaveTwoDigitsAtLeast) {
 TEST_F(Painel, StadiumPanelAndHalf) {
     publico = 23456;
     renda = 98765.4f;
-    std::strcpy(periodo, "Segundo Tempo");
+    periodo = 2;
     mostrafps = 64;
     desenhar_quadro();
     const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);

@@ -203,7 +203,7 @@ TEST_F(RolaBola, TheAttackDirectionFollowsSideAndHalf) {
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << (c.primeiro ? "first" : "second") << " half, side " << c.lado);
         SetUp();
-        if (!c.primeiro) std::strcpy(periodo, "Segundo Tempo");
+        if (!c.primeiro) periodo = 2;
         for (int i = 0; i < 10; ++i) {
             jogadores& j = c.lado == 0 ? jogadorhome[i] : jogadoraway[i];
             j.x = 800 - c.frente_x;  // all on the wrong side of the ball
@@ -304,16 +304,16 @@ TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
     EXPECT_FALSE(lanca);
 }
 
-// The frame is counted and paced at the end of the step, arrived or not.
-TEST_F(RolaBola, TheStepEndsWithTheFramePacing) {
+// The rules never wait on the clock: the frame counts and paces itself after the step.
+TEST_F(RolaBola, TheStepLeavesThePacingToTheFrame) {
     acelerado = false;
     t1 = p.relogio();
     lancamento = LANCE_PASSE_RASTEIRO;
     x2 = 700;
     const int antes = fps;
     rola_bola_e_fps();
-    EXPECT_EQ(fps, antes + 1);
-    EXPECT_GT(p.relogio(), t1);
+    EXPECT_EQ(fps, antes);
+    EXPECT_EQ(p.relogio(), t1);
 }
 
 }  // namespace

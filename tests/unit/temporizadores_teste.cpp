@@ -31,7 +31,7 @@ TEST_F(Temporizadores, TheMatchStartsWithTheHomeKickOff) {
     EXPECT_EQ(comeco, 0);
     EXPECT_EQ(time_bola, 0);
     EXPECT_EQ(jogador_bola, 9);
-    EXPECT_STREQ(periodo, "Primeiro Tempo");
+    EXPECT_EQ(periodo, 1);
     EXPECT_FLOAT_EQ(x1, BOLA_CENTRO_X);
     EXPECT_FLOAT_EQ(y1, BOLA_CENTRO_Y);
 }
