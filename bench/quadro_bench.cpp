@@ -17,7 +17,7 @@
 #include "present/desenho.h"
 #include "present/recursos.h"
 #include "present/replay.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 #include "sim/passos.h"
 
 namespace jogo {

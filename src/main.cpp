@@ -23,15 +23,15 @@
 #include "data/formacao.h"
 #include "data/latin1.h"
 #include "data/tabelas.h"
-#include "lugar_da_liga.h"
-#include "partida_sem_tela.h"
-#include "sumula.h"
+#include "data/lugar_da_liga.h"
+#include "quadro/partida_sem_tela.h"
+#include "quadro/sumula.h"
 #include "present/arranque.h"
 #include "present/iniciar.h"
 #include "present/narracao.h"
-#include "present/plataforma_allegro.h"
-#include "quadro.h"
-#include "temporada.h"
+#include "plataforma/plataforma_allegro.h"
+#include "quadro/quadro.h"
+#include "temporada/temporada.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "core/gravacao.h"
-#include "partida_sem_tela.h"
+#include "quadro/partida_sem_tela.h"
 
 int main(int argc, char** argv) {
     if (argc != 5) {

@@ -10,7 +10,7 @@
 #include "data/carregar.h"
 #include "data/escalacao.h"
 #include "data/tabelas.h"
-#include "partida_sem_tela.h"
+#include "quadro/partida_sem_tela.h"
 
 namespace jogo {
 namespace {

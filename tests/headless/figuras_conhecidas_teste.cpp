@@ -13,10 +13,10 @@
 #include "conferir_desenho.h"
 #include "pixels_teste.h"
 #include "core/estado.h"
-#include "partida_sem_tela.h"
+#include "quadro/partida_sem_tela.h"
 #include "plataforma_teste.h"
 #include "present/recursos.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 
 namespace jogo {
 namespace {

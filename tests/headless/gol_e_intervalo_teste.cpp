@@ -11,7 +11,7 @@
 #include "data/tabelas.h"
 #include "partida_virtual.h"
 #include "present/recursos.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 #include "tela_teste.h"
 
 namespace jogo {

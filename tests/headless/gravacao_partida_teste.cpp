@@ -8,9 +8,9 @@
 
 #include "core/estado.h"
 #include "core/gravacao.h"
-#include "partida_sem_tela.h"
+#include "quadro/partida_sem_tela.h"
 #include "plataforma_teste.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 
 namespace jogo {
 namespace {

@@ -12,7 +12,7 @@
 #include "data/formacao.h"
 #include "data/tabelas.h"
 #include "partida_virtual.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 
 namespace jogo {
 namespace {

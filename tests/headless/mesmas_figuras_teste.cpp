@@ -12,12 +12,12 @@
 #include "pixels_teste.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
-#include "partida_sem_tela.h"
+#include "quadro/partida_sem_tela.h"
 #include "plataforma_teste.h"
 #include "present/desenho.h"
 #include "present/fundo.h"
 #include "present/recursos.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 
 namespace jogo {
 namespace {

@@ -16,10 +16,10 @@
 #include "data/escalacao.h"
 #include "data/formacao.h"
 #include "data/tabelas.h"
-#include "json.h"
-#include "partida_sem_tela.h"
+#include "comum/json.h"
+#include "quadro/partida_sem_tela.h"
 #include "present/recursos.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 #include "tela_teste.h"
 
 namespace jogo {

@@ -7,7 +7,7 @@
 
 #include "core/campo.h"
 #include "core/estado.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 #include "data/tabelas.h"
 #include "partida_virtual.h"
 #include "present/recursos.h"

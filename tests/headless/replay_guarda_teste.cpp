@@ -9,10 +9,10 @@
 #include "conferir_desenho.h"
 
 #include "core/estado.h"
-#include "partida_sem_tela.h"
+#include "quadro/partida_sem_tela.h"
 #include "partida_virtual.h"
 #include "present/recursos.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 
 namespace jogo {
 namespace {

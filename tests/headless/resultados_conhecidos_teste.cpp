@@ -17,8 +17,8 @@
 #include "data/latin1.h"
 #include "data/leitura.h"
 #include "data/tabelas.h"
-#include "partida_sem_tela.h"
-#include "temporada.h"
+#include "quadro/partida_sem_tela.h"
+#include "temporada/temporada.h"
 
 namespace jogo {
 namespace {

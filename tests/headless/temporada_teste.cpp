@@ -24,8 +24,8 @@
 #include "data/carregar.h"
 #include "data/escalacao.h"
 #include "escrita.h"
-#include "partida_sem_tela.h"
-#include "temporada.h"
+#include "quadro/partida_sem_tela.h"
+#include "temporada/temporada.h"
 
 extern char** environ;
 

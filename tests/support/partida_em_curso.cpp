@@ -1,7 +1,7 @@
 // The match played frame by frame on the virtual platform.
 #include "partida_em_curso.h"
 
-#include "quadro.h"
+#include "quadro/quadro.h"
 
 namespace jogo {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "partida_sem_tela.h"
+#include "quadro/partida_sem_tela.h"
 
 namespace jogo {
 

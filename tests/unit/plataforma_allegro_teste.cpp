@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "present/plataforma_allegro.h"
+#include "plataforma/plataforma_allegro.h"
 #include "present/sem_tela.h"
 
 namespace jogo {

@@ -10,8 +10,8 @@
 
 #include "core/estado.h"
 #include "data/tabelas.h"
-#include "json.h"
-#include "sumula.h"
+#include "comum/json.h"
+#include "quadro/sumula.h"
 #include "nome_do_caso.h"
 
 namespace jogo {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "temporada.h"
+#include "temporada/temporada.h"
 
 namespace jogo {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "core/plataforma.h"
 #include "data/formacao.h"
-#include "partida_sem_tela.h"
+#include "quadro/partida_sem_tela.h"
 
 namespace {
 

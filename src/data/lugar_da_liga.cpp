@@ -1,5 +1,5 @@
 // Choosing the league's folder at start-up.
-#include "lugar_da_liga.h"
+#include "data/lugar_da_liga.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // A division's season: fixture list, table, and the worker processes that play it.
-#include "temporada.h"
+#include "temporada/temporada.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -17,8 +17,8 @@
 #include "data/formato.h"
 #include "data/latin1.h"
 #include "data/tabelas.h"
-#include "partida_sem_tela.h"
-#include "sumula.h"
+#include "quadro/partida_sem_tela.h"
+#include "quadro/sumula.h"
 
 namespace jogo {
 

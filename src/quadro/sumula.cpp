@@ -1,5 +1,5 @@
 // The match sheet and its JSON line.
-#include "sumula.h"
+#include "quadro/sumula.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "sim/regras.h"
 #include "data/latin1.h"
 #include "data/tabelas.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 
 namespace jogo {
 

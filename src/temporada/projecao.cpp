@@ -6,9 +6,9 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "json.h"
-#include "sumula.h"
-#include "temporada.h"
+#include "comum/json.h"
+#include "quadro/sumula.h"
+#include "temporada/temporada.h"
 
 namespace jogo {
 

@@ -8,7 +8,7 @@
 
 #include "core/gravacao.h"
 #include "core/plataforma_virtual.h"
-#include "sumula.h"
+#include "quadro/sumula.h"
 
 namespace jogo {
 

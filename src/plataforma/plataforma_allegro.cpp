@@ -1,5 +1,5 @@
 // The program's platform on the media library and a monotonic clock.
-#include "present/plataforma_allegro.h"
+#include "plataforma/plataforma_allegro.h"
 
 #include <allegro.h>
 

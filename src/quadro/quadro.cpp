@@ -2,7 +2,7 @@
 // order the rules depend on (a shot decided in a frame comes before a catch in it,
 // a first-time shot before the arrival of the pass that set it up). The rules only
 // raise requests; the frame plays the sounds, shows the boxes and waits for the tick.
-#include "quadro.h"
+#include "quadro/quadro.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // The headless match runner.
-#include "partida_sem_tela.h"
+#include "quadro/partida_sem_tela.h"
 
 #include <cstdlib>
 #include <memory>
@@ -7,7 +7,7 @@
 #include "core/estado.h"
 #include "present/arranque.h"
 #include "present/sem_tela.h"
-#include "quadro.h"
+#include "quadro/quadro.h"
 
 namespace jogo {
 
