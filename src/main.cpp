@@ -31,6 +31,7 @@
 #include "present/narracao.h"
 #include "plataforma/plataforma_allegro.h"
 #include "quadro/quadro.h"
+#include "temporada/projecao.h"
 #include "temporada/temporada.h"
 
 namespace {

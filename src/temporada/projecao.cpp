@@ -8,7 +8,7 @@
 
 #include "comum/json.h"
 #include "quadro/sumula.h"
-#include "temporada/temporada.h"
+#include "temporada/projecao.h"
 
 namespace jogo {
 

@@ -18,6 +18,9 @@
 #include "data/leitura.h"
 #include "data/tabelas.h"
 #include "quadro/partida_sem_tela.h"
+#include "temporada/calendario.h"
+#include "temporada/projecao.h"
+#include "temporada/tabela.h"
 #include "temporada/temporada.h"
 
 namespace jogo {

@@ -25,6 +25,9 @@
 #include "data/escalacao.h"
 #include "escrita.h"
 #include "quadro/partida_sem_tela.h"
+#include "temporada/calendario.h"
+#include "temporada/projecao.h"
+#include "temporada/tabela.h"
 #include "temporada/temporada.h"
 
 extern char** environ;

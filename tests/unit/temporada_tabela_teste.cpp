@@ -7,6 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "temporada/calendario.h"
+#include "temporada/projecao.h"
+#include "temporada/tabela.h"
 #include "temporada/temporada.h"
 
 namespace jogo {

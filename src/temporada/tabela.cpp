@@ -1,0 +1,96 @@
+#include "temporada/tabela.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "quadro/sumula.h"
+
+namespace jogo {
+
+namespace {
+
+void anotar(linha_tabela& l, int pro, int contra) {
+    ++l.jogos;
+    l.gols_pro += pro;
+    l.gols_contra += contra;
+    l.saldo = l.gols_pro - l.gols_contra;
+    if (pro > contra) {
+        ++l.vitorias;
+        l.pontos += 3;
+    } else if (pro == contra) {
+        ++l.empates;
+        l.pontos += 1;
+    } else {
+        ++l.derrotas;
+    }
+}
+
+}  // namespace
+
+std::size_t largura_utf8(const std::string& s) {
+    std::size_t n = 0;
+    for (const unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string alinhado(const std::string& s, std::size_t largura) {
+    const std::size_t n = largura_utf8(s);
+    return n >= largura ? s : s + std::string(largura - n, ' ');
+}
+
+std::vector<linha_tabela> classificar(const std::vector<std::string>& nomes, const std::vector<confronto>& jogos,
+                                      const std::vector<placar>& placares) {
+    std::vector<linha_tabela> t(nomes.size());
+    for (std::size_t c = 0; c < nomes.size(); ++c) {
+        t[c] = linha_tabela{};
+        t[c].clube = static_cast<int>(c);
+        t[c].nome = nomes[c];
+    }
+    for (std::size_t i = 0; i < jogos.size() && i < placares.size(); ++i) {
+        anotar(t[jogos[i].mandante], placares[i].mandante, placares[i].visitante);
+        anotar(t[jogos[i].visitante], placares[i].visitante, placares[i].mandante);
+    }
+    std::sort(t.begin(), t.end(), [](const linha_tabela& a, const linha_tabela& b) {
+        if (a.pontos != b.pontos) return a.pontos > b.pontos;
+        if (a.saldo != b.saldo) return a.saldo > b.saldo;
+        if (a.gols_pro != b.gols_pro) return a.gols_pro > b.gols_pro;
+        if (a.nome != b.nome) return a.nome < b.nome;
+        return a.clube < b.clube;
+    });
+    for (std::size_t i = 0; i < t.size(); ++i) t[i].posicao = static_cast<int>(i) + 1;
+    return t;
+}
+
+std::string tabela_json(const std::vector<linha_tabela>& tabela) {
+    std::string j = "{\"tabela\":[";
+    for (const linha_tabela& l : tabela) {
+        char numeros[300];
+        std::snprintf(numeros, sizeof numeros,
+                      ",\"jogos\":%d,\"vitorias\":%d,\"empates\":%d,\"derrotas\":%d,\"gols_pro\":%d,"
+                      "\"gols_contra\":%d,\"saldo\":%d,\"pontos\":%d}",
+                      l.jogos, l.vitorias, l.empates, l.derrotas, l.gols_pro, l.gols_contra, l.saldo, l.pontos);
+        if (l.posicao > 1) j += ",";
+        j += "{\"posicao\":" + std::to_string(l.posicao) + ",\"clube\":" + texto_json_utf8(l.nome) + numeros;
+    }
+    return j + "]}";
+}
+
+std::string tabela_texto(const std::vector<linha_tabela>& tabela) {
+    std::size_t largura = 4;
+    for (const linha_tabela& l : tabela) largura = std::max(largura, largura_utf8(l.nome));
+    char linha[200];
+    std::snprintf(linha, sizeof linha, "%3s  ", "#");
+    std::string t = linha + alinhado("club", largura);
+    std::snprintf(linha, sizeof linha, "%4s%4s%4s%4s%5s%5s%5s%5s\n", "P", "W", "D", "L", "GF", "GA", "GD", "Pts");
+    t += linha;
+    for (const linha_tabela& l : tabela) {
+        std::snprintf(linha, sizeof linha, "%3d  ", l.posicao);
+        t += linha + alinhado(l.nome, largura);
+        std::snprintf(linha, sizeof linha, "%4d%4d%4d%4d%5d%5d%+5d%5d\n", l.jogos, l.vitorias, l.empates, l.derrotas,
+                      l.gols_pro, l.gols_contra, l.saldo, l.pontos);
+        t += linha;
+    }
+    return t;
+}
+
+}  // namespace jogo
