@@ -31,6 +31,7 @@
 #include "present/narracao.h"
 #include "plataforma/plataforma_allegro.h"
 #include "quadro/quadro.h"
+#include "comum/escrita.h"
 #include "temporada/projecao.h"
 #include "temporada/temporada.h"
 
@@ -389,9 +390,7 @@ int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* r
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int principal(int argc, char** argv) {
     opcoes o;
     bool ajuda = false;
     if (!ler_opcoes(argc, argv, o, ajuda)) {
@@ -425,5 +424,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "partida: %s\n", e.what());
         return 1;
     }
+}
+
+}  // namespace
+
+// Output that could not be written is a failure, whatever else went well: a full disk
+// or a closed pipe must not look like a finished run to whoever reads the status.
+int main(int argc, char** argv) {
+    // Buffered beyond the longest thing written at once (a result line, the usage), so a
+    // failed write shows at the flush that follows it, with its reason.
+    static char buffer[1 << 16];
+    if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    const int status = principal(argc, argv);
+    const std::string erro = jogo::erro_de_escrita(stdout);
+    // A run that failed has said why already (a season stopped by its output too).
+    if (erro.empty() || status != 0) return status;
+    std::fprintf(stderr, "partida: standard output: %s\n", erro.c_str());
+    return 1;
 }
 END_OF_MAIN()

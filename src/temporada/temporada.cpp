@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "comum/escrita.h"
 #include "comum/trabalhadores.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
@@ -138,6 +139,7 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
     std::vector<placar> placares(t.partidas.size());
     std::vector<linha_tabela> tabela;
     barra_progresso barra(erros, por_temporada * o.temporadas);
+    std::string erro_saida;  // why the output could not be written, which stops the season
 
     trabalho w;
     w.tarefas = por_temporada * o.temporadas;
@@ -163,6 +165,9 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
             std::fprintf(saida, "%s\n", tabela_json(tabela).c_str());
             somar_temporada(proj, tabela);
         }
+        // Each line is flushed: a full disk or a closed pipe stops the workers at once.
+        erro_saida = erro_de_escrita(saida);
+        if (!erro_saida.empty()) return "standard output: " + erro_saida;
         barra.mostrar(tarefa + 1);
         return "";
     };
@@ -171,6 +176,10 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
     std::fflush(erros);
     const std::optional<falha_tarefa> falha = executar(w);
     barra.apagar();
+    if (!erro_saida.empty()) {
+        std::fprintf(erros, "partida: standard output: %s\n", erro_saida.c_str());
+        return 1;
+    }
     if (falha) {
         const confronto& j = t.jogos[falha->tarefa % por_temporada];
         std::string temporada;

@@ -18,6 +18,35 @@ for errado in "--bogus" "--semente" "--semente x" "--semente -3"; do
   [[ "$saida" == *"usage: partida"* ]] || falhar "'$errado' did not print the usage"
 done
 
+# Output that cannot be written is a failure, said on stderr: to a full disk and to a
+# closed standard output, in each mode that prints; and a season whose reader has gone
+# (SIGPIPE ignored, as some shells and services leave it) stops there.
+projecao=$("$PARTIDA" --temporadas 1 --semente 5 -j 2 2>/dev/null)
+for modo in "--help" "--sem-tela --semente 6" "--temporada --semente 3 -j 2" "--temporadas 1 --semente 3" "--juntar"; do
+  for destino in full fechada; do
+    status=0
+    if [ "$destino" = full ]; then
+      # shellcheck disable=SC2086
+      erro=$(printf '%s\n' "$projecao" | "$PARTIDA" $modo 2>&1 >/dev/full) || status=$?
+      motivo="No space left on device"
+    else
+      # shellcheck disable=SC2086
+      erro=$(printf '%s\n' "$projecao" | "$PARTIDA" $modo 2>&1 >&-) || status=$?
+      motivo="Bad file descriptor"
+    fi
+    [ "$status" -eq 1 ] && [[ "$erro" == *"partida: standard output: $motivo"* ]] ||
+      falhar "'$modo' to a $destino output: status $status, '$erro'"
+  done
+done
+T=$(mktemp -d)
+trap 'rm -rf "$T"' EXIT
+set +o pipefail
+(trap '' PIPE; exec "$PARTIDA" --temporada --semente 3 -j 2 2> "$T/erro") | head -n 1 > "$T/linha"
+status=${PIPESTATUS[0]}
+set -o pipefail
+[ "$(wc -l < "$T/linha")" -eq 1 ] && [ "$status" -eq 1 ] && grep -q "partida: standard output: Broken pipe" "$T/erro" ||
+  falhar "a season read by head -n 1 with SIGPIPE ignored: status $status, '$(cat "$T/erro")'"
+
 # Another pairing from the command line: the clubs by code, abbreviation or name (accents
 # and case ignored), the day's fixture file untouched; mistakes refused with status 2.
 lista_antes=$(sha256sum data/config/lista.txt)
