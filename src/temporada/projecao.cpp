@@ -68,6 +68,48 @@ long long inteiro(const valor_json& objeto, const std::string& nome, const std::
     return n;
 }
 
+// Sums and products of counts, refused where they would not fit.
+long long mais(long long a, long long b, const std::string& o_que) {
+    long long r;
+    if (__builtin_add_overflow(a, b, &r)) throw erro_projecao(o_que + " add up to more than a count can hold");
+    return r;
+}
+long long vezes(long long a, long long b, const std::string& o_que) {
+    long long r;
+    if (__builtin_mul_overflow(a, b, &r)) throw erro_projecao(o_que + ": more seasons than a count can hold");
+    return r;
+}
+
+// What K whole seasons of n clubs add up to, club by club and over all the clubs: one
+// title a season, four places in the top four and four in the bottom four (all of them
+// with fewer than four clubs), the positions 1 to n, and at most 6(n - 1) points a club
+// (a win in each of its 2(n - 1) matches).
+void conferir_temporadas(const projecao& p) {
+    const long long k = p.temporadas, n = static_cast<long long>(p.clubes.size());
+    const std::string o_que = std::to_string(k) + " seasons of " + std::to_string(n) + " clubs";
+    const long long quatro = std::min<long long>(QUATRO, n);
+    const long long maximo_pontos = vezes(k, 6 * (n - 1), o_que);
+    long long titulos = 0, primeiros = 0, ultimos = 0, posicoes = 0;
+    for (const projecao_clube& c : p.clubes) {
+        if (c.titulos > k || c.quatro_primeiros > k || c.quatro_ultimos > k || c.titulos > c.quatro_primeiros ||
+            c.soma_posicoes < k || c.soma_posicoes > vezes(k, n, o_que) || c.soma_pontos > maximo_pontos)
+            throw erro_projecao("\"" + c.nome + "\" has counts " + o_que + " cannot give");
+        titulos = mais(titulos, c.titulos, "the titles");
+        primeiros = mais(primeiros, c.quatro_primeiros, "the top-four places");
+        ultimos = mais(ultimos, c.quatro_ultimos, "the bottom-four places");
+        posicoes = mais(posicoes, c.soma_posicoes, "the positions");
+    }
+    const auto deve = [&](long long soma, long long esperado, const char* o_que_soma) {
+        if (soma != esperado)
+            throw erro_projecao(std::string(o_que_soma) + " add up to " + std::to_string(soma) + ", where " + o_que +
+                                " give " + std::to_string(esperado));
+    };
+    deve(titulos, k, "the titles");
+    deve(primeiros, vezes(k, quatro, o_que), "the top-four places");
+    deve(ultimos, vezes(k, quatro, o_que), "the bottom-four places");
+    deve(posicoes, vezes(k, n * (n + 1) / 2, o_que), "the positions");
+}
+
 }  // namespace
 
 void somar_temporada(projecao& p, const std::vector<linha_tabela>& tabela) {
@@ -101,15 +143,20 @@ void somar(projecao& p, const projecao& outra) {
         if (std::none_of(p.clubes.begin(), p.clubes.end(), igual))
             throw erro_projecao("club \"" + c.nome + "\", not among the clubs of the lines before");
     }
-    p.temporadas += outra.temporadas;
+    // Added into a copy, so a sum that does not fit leaves `p` as it was.
+    projecao soma = p;
+    soma.temporadas = mais(p.temporadas, outra.temporadas, "the seasons");
     for (const projecao_clube& c : outra.clubes) {
-        projecao_clube& d = clube_de(p, c.nome);
-        d.titulos += c.titulos;
-        d.quatro_primeiros += c.quatro_primeiros;
-        d.quatro_ultimos += c.quatro_ultimos;
-        d.soma_pontos += c.soma_pontos;
-        d.soma_posicoes += c.soma_posicoes;
+        projecao_clube& d = clube_de(soma, c.nome);
+        const std::string de = " of \"" + c.nome + "\"";
+        d.titulos = mais(d.titulos, c.titulos, "the titles" + de);
+        d.quatro_primeiros = mais(d.quatro_primeiros, c.quatro_primeiros, "the top-four places" + de);
+        d.quatro_ultimos = mais(d.quatro_ultimos, c.quatro_ultimos, "the bottom-four places" + de);
+        d.soma_pontos = mais(d.soma_pontos, c.soma_pontos, "the points" + de);
+        d.soma_posicoes = mais(d.soma_posicoes, c.soma_posicoes, "the positions" + de);
     }
+    conferir_temporadas(soma);
+    p = std::move(soma);
     ordenar(p);
 }
 
@@ -177,15 +224,13 @@ projecao projecao_de(const valor_json& doc) {
         c.quatro_ultimos = inteiro(v, "quatro_ultimos", onde, 0);
         c.soma_pontos = inteiro(v, "soma_pontos", onde, 0);
         c.soma_posicoes = inteiro(v, "soma_posicoes", onde, 1);
-        // Counts no run of seasons can give are a sign of a damaged line.
-        if (c.titulos > p.temporadas || c.quatro_primeiros > p.temporadas || c.quatro_ultimos > p.temporadas ||
-            c.titulos > c.quatro_primeiros || c.soma_posicoes < p.temporadas || c.soma_posicoes > p.temporadas * n)
-            throw erro_projecao(onde + " (\"" + c.nome + "\") has counts " + std::to_string(p.temporadas) +
-                                " seasons of " + std::to_string(n) + " clubs cannot give");
         for (const projecao_clube& d : p.clubes)
             if (d.nome == c.nome) throw erro_projecao("the projection names \"" + c.nome + "\" twice");
         p.clubes.push_back(c);
     }
+    // Counts no run of whole seasons can give are a sign of a damaged line.
+    if (n < 2) throw erro_projecao("the projection has one club; a season needs two or more");
+    conferir_temporadas(p);
     ordenar(p);
     return p;
 }

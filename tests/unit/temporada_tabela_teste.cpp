@@ -157,8 +157,10 @@ TEST(Projecao, LinhaLidaDeVoltaSomaERecusas) {
     // Escapes, key order and white space are the reader's business, not the writer's.
     const projecao escapada = ler_projecao(
         " { \"projecao\" : { \"clubes\" : [ {\"soma_posicoes\":1,\"clube\":\"Drag\\u00f5es \\\"B\\\"\",\"titulos\":1,"
-        "\"quatro_primeiros\":1,\"quatro_ultimos\":0,\"soma_pontos\":9} ], \"temporadas\":1, \"divisao\":2 } } ");
-    ASSERT_EQ(escapada.clubes.size(), 1u);
+        "\"quatro_primeiros\":1,\"quatro_ultimos\":1,\"soma_pontos\":4}, {\"clube\":\"C\",\"titulos\":0,"
+        "\"quatro_primeiros\":1,\"quatro_ultimos\":1,\"soma_pontos\":1,\"soma_posicoes\":2} ], \"temporadas\":1, "
+        "\"divisao\":2 } } ");
+    ASSERT_EQ(escapada.clubes.size(), 2u);
     EXPECT_EQ(escapada.clubes[0].nome, "Dragões \"B\"");
     EXPECT_EQ(escapada.divisao, 2);
 
@@ -174,7 +176,8 @@ TEST(Projecao, LinhaLidaDeVoltaSomaERecusas) {
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":1.5,\"clubes\":[]}}", "\"temporadas\" must be a whole number"},
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":7}]}}", "is not a string"},
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":\"a\",\"titulos\":2,"
-         "\"quatro_primeiros\":2,\"quatro_ultimos\":0,\"soma_pontos\":1,\"soma_posicoes\":1}]}}",
+         "\"quatro_primeiros\":2,\"quatro_ultimos\":0,\"soma_pontos\":1,\"soma_posicoes\":1},{\"clube\":\"b\","
+         "\"titulos\":0,\"quatro_primeiros\":0,\"quatro_ultimos\":0,\"soma_pontos\":1,\"soma_posicoes\":2}]}}",
          "cannot give"},
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":\"\\ud800\"}]}}", "not JSON: high surrogate alone"},
     };
@@ -194,6 +197,58 @@ TEST(Projecao, LinhaLidaDeVoltaSomaERecusas) {
     outra = p2;
     outra.clubes[1].nome = "Estrela";
     EXPECT_THROW(somar(soma, outra), std::runtime_error);
+}
+
+// Counts that no run of whole seasons gives, in one line or summed from two, are refused
+// with what does not add up; a sum too big for a count never wraps round.
+TEST(Projecao, CountsNoRunOfSeasonsGivesAreRefused) {
+    tabela_conhecida c;
+    const projecao p2 = projecao_de_tabela(classificar(c.nomes, c.jogos, c.placares), 2);
+    struct caso {
+        const char* o_que;
+        void (*mudar)(projecao&);
+        const char* motivo;
+    };
+    const caso casos[] = {
+        {"every club first in both seasons",
+         [](projecao& p) {
+             for (projecao_clube& k : p.clubes) k.titulos = k.quatro_primeiros = 2;
+         },
+         "the titles add up to 8, where 2 seasons of 4 clubs give 2"},
+        {"10^18 points in 2 seasons", [](projecao& p) { p.clubes[0].soma_pontos = 1000000000000000000; },
+         "cannot give"},
+        {"positions that do not add up", [](projecao& p) { ++p.clubes[0].soma_posicoes; },
+         "the positions add up to 21, where 2 seasons of 4 clubs give 20"},
+        {"a top four of three", [](projecao& p) { --p.clubes[3].quatro_primeiros; }, "the top-four places add up to 7"},
+        {"more seasons than a count holds", [](projecao& p) { p.temporadas = 4611686018427387904; },
+         "more seasons than a count can hold"},
+    };
+    for (const caso& k : casos) {
+        projecao p = p2;
+        k.mudar(p);
+        try {
+            ler_projecao(projecao_json(p));
+            ADD_FAILURE() << k.o_que << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(k.motivo), std::string::npos) << k.o_que << ": " << e.what();
+        }
+    }
+
+    // 2^60 seasons of two clubs, one winning everything: a line that fits, whose double
+    // does not.
+    const long long k = 1LL << 60;
+    projecao grande;
+    grande.divisao = 1;
+    grande.temporadas = k;
+    grande.clubes = {{"A", k, k, k, 6 * k, k}, {"B", 0, k, k, 0, 2 * k}};
+    projecao soma = ler_projecao(projecao_json(grande));
+    try {
+        somar(soma, ler_projecao(projecao_json(grande)));
+        ADD_FAILURE() << "the sum was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "the points of \"A\" add up to more than a count can hold");
+    }
+    EXPECT_EQ(soma.temporadas, k);  // left as it was
 }
 
 std::pair<int, std::string> juntar_texto(const std::string& entrada, std::string& erros) {
