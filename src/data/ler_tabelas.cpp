@@ -1,7 +1,9 @@
 // Reading of the five league tables: clubs, players, keepers, stadiums, manager.
 #include <cstring>
 
+#include "data/carregar.h"
 #include "data/formato.h"
+#include "data/latin1.h"
 #include "data/leitura.h"
 #include "data/limpar_nome.h"
 #include "data/tabelas.h"
@@ -32,10 +34,23 @@ void guardar_nomes(const Registro (&tabela)[N], nome_escrito (&escritos)[N]) {
     }
 }
 
+// A division's clubs are told apart by name (the season's table and projection go by
+// it): two of one name, as shown, are refused.
+static void conferir_nomes_da_divisao(const arquivo_dados& a) {
+    for (int i = 0; i < MAX_TIMES; ++i)
+        for (int j = 0; j < i; ++j)
+            if (equipe[i].divisao == equipe[j].divisao && std::strcmp(equipe[i].nome, equipe[j].nome) == 0)
+                throw erro_dados(mensagem_dados(a.exibido, i + 1, "nome",
+                                                "\"" + latin1_para_utf8(equipe[i].nome) + "\" is also the name of record " +
+                                                    std::to_string(j + 1) + ", in the same division (" +
+                                                    std::to_string(equipe[i].divisao) + ")"));
+}
+
 void ler_times(const arquivo_dados& a) {
     ler_tabela(a, equipe);
     guardar_nomes(equipe, nome_escrito_clube);
     for (times& t : equipe) limpar_nome(t.nome, maiusculas::mantidas);
+    conferir_nomes_da_divisao(a);
 }
 
 void ler_jogadores(const arquivo_dados& a) {

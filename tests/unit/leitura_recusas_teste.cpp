@@ -130,6 +130,14 @@ const caso_recusa CASOS[] = {
     {"price -.01", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[0], 5, "-.01"); },
      "data/config/estadios.txt: record 1, field preco: -0.01 is below 0"},
 
+    // A division's clubs are told apart by the name shown.
+    {"two clubs of one name", [](liga_teste& l) { liga_teste::trocar_token(l.times[16], 2, "Clube_3"); },
+     "data/config/times.txt: record 17, field nome: \"Clube 3\" is also the name of record 4, in the same division (2)"},
+    {"two names shown alike", [](liga_teste& l) {
+         liga_teste::trocar_token(l.times[5], 2, "Uni\xE3o");
+         liga_teste::trocar_token(l.times[9], 2, "Uniao"); },
+     "data/config/times.txt: record 10, field nome: \"Uniao\" is also the name of record 6, in the same division (2)"},
+
     // A club's ground.
     {"home stadium 38", [](liga_teste& l) { liga_teste::trocar_token(l.times[6], 6, "38"); },
      "data/config/times.txt: record 7, field home: 38 is out of range 0..37"},
@@ -150,6 +158,14 @@ const caso_recusa CASOS[] = {
     {"line -1", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[29], 21, "-1"); },
      "data/config/jogadores.txt: record 30, field posicao: -1 is out of range 0..2"},
 };
+
+// Clubs of different divisions never meet in a table: one name may serve both.
+TEST_F(LeituraRecusas, AClubsNameMayRepeatInAnotherDivision) {
+    liga_teste l;
+    liga_teste::trocar_token(l.times[16], 2, "Clube_3");
+    liga_teste::trocar_token(l.times[16], 12, "1");
+    EXPECT_EQ(l.erro(), "");
+}
 
 TEST_F(LeituraRecusas, EachBrokenFileGivesItsMessage) {
     for (const caso_recusa& c : CASOS) {
