@@ -50,8 +50,9 @@ private:
     }
     unsigned char atual() const { return i_ < t_.size() ? static_cast<unsigned char>(t_[i_]) : 0; }
     bool fim() const { return i_ >= t_.size(); }
+    // JSON's four white-space characters; a NUL byte is not one of them.
     void espacos() {
-        while (!fim() && std::strchr(" \t\n\r", t_[i_])) ++i_;
+        while (!fim() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r')) ++i_;
     }
     bool literal(const char* palavra) {
         const std::size_t n = std::strlen(palavra);
@@ -102,7 +103,11 @@ private:
             espacos();
             std::pair<std::string, valor_json> m;
             if (atual() != '"') return falha("member name expected");
+            const std::size_t inicio_nome = i_;
             if (!texto(m.first)) return false;
+            // A name given twice would leave which value counts to the reader: refused.
+            for (const auto& outro : v.membros)
+                if (outro.first == m.first) return i_ = inicio_nome, falha("member name given twice");
             espacos();
             if (atual() != ':') return falha("':' expected");
             ++i_;

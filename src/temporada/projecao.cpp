@@ -239,6 +239,10 @@ projecao projecao_de(const valor_json& doc) {
 
 projecao ler_projecao(const std::string& linha) { return projecao_de(ler_json(linha)); }
 
+// A projection line of a whole division of 40 clubs is about 16 KB; a line far longer
+// is not one, and reading it whole would cost memory for nothing.
+constexpr std::size_t LINHA_MAXIMA = 256 * 1024;
+
 int juntar_projecoes(std::FILE* entrada, std::FILE* saida, std::FILE* erros) {
     projecao soma;
     std::string linha;
@@ -247,10 +251,17 @@ int juntar_projecoes(std::FILE* entrada, std::FILE* saida, std::FILE* erros) {
     while (!fim) {
         linha.clear();
         int c;
-        while ((c = std::fgetc(entrada)) != EOF && c != '\n') linha += static_cast<char>(c);
+        while ((c = std::fgetc(entrada)) != EOF && c != '\n' && linha.size() <= LINHA_MAXIMA)
+            linha += static_cast<char>(c);
         fim = c == EOF;
         if (fim && linha.empty()) break;
         ++numero;
+        if (linha.size() > LINHA_MAXIMA) {
+            std::fprintf(erros, "partida --juntar: line %lld of the input is longer than %zu bytes, far beyond a "
+                                "projection's\n",
+                         numero, LINHA_MAXIMA);
+            return 1;
+        }
         if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
         try {
             const valor_json doc = ler_json(linha);

@@ -21,7 +21,7 @@ namespace {
 // nothing.
 TEST(LeitorJson, RefusesBrokenTextAndDecodesEscapes) {
     const struct {
-        const char* texto;
+        std::string texto;
         bool valido;
     } casos[] = {
         {"\"a\\\"b\\\\c\\n\\u0001\\u00e7\\ud83d\\ude00\"", true},
@@ -37,6 +37,10 @@ TEST(LeitorJson, RefusesBrokenTextAndDecodesEscapes) {
         {"\"\\ud800\"", false},          // lone surrogate
         {"{\"a\":1,}", false},
         {"{\"a\":1} x", false},
+        {std::string("{\"a\":1}\0", 8), false},          // a NUL byte is not white space
+        {std::string("{\0\"a\":1}", 8), false},
+        {"{\"a\":1,\"b\":2,\"a\":3}", false},              // a name given twice
+        {"{\"a\":{\"b\":1},\"b\":{\"b\":2}}", true},       // one name in two objects
     };
     for (const auto& c : casos) {
         valor_json v;

@@ -286,6 +286,11 @@ TEST(Projecao, JuntarSomaAsLinhasEApontaALinhaRecusada) {
     r = juntar_texto("", erros);
     EXPECT_EQ(r.first, 1);
     EXPECT_NE(erros.find("no projection line"), std::string::npos) << erros;
+
+    // A line far longer than any projection's is refused as it is read, not held whole.
+    r = juntar_texto(uma + "\n" + std::string(10'000'000, ' ') + uma + "\n", erros);
+    EXPECT_EQ(r.first, 1);
+    EXPECT_EQ(erros, "partida --juntar: line 2 of the input is longer than 262144 bytes, far beyond a projection's\n");
 }
 
 }  // namespace
