@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,7 @@
 #include "plataforma/plataforma_allegro.h"
 #include "quadro/quadro.h"
 #include "comum/escrita.h"
+#include "comum/numero.h"
 #include "temporada/projecao.h"
 #include "temporada/temporada.h"
 
@@ -98,7 +100,10 @@ const char USO[] =
     "                (default: the number of processors)\n"
     "  --juntar      read projection lines on stdin (season tables and blank\n"
     "                lines are passed over) and print their sum as one line\n"
-    "  --help        this text\n"
+    "  -h, --help    this text\n"
+    "  --version     the program's version\n"
+    "An option's value may follow it as the next argument or, for the long ones,\n"
+    "after '=' (--semente=6).\n"
     "Keys: Escape ends the program; keypad + / - fast mode (the game's time\n"
     "eight times real time: the same match, sooner) on / off; P pauses\n"
     "and C resumes; R replays the last attack (Enter or Escape ends the replay).\n"
@@ -126,99 +131,134 @@ struct opcoes {
     int vezes = 1;                    // --vezes N: a recording N times its pace
 };
 
-// A whole number from `minimo` to `maximo` for `opcao`, or false after saying why.
-bool numero(const char* opcao, const char* texto, unsigned long minimo, unsigned long maximo, unsigned long& n) {
-    char* fim = nullptr;
-    errno = 0;
-    n = std::strtoul(texto, &fim, 10);
-    if (errno || *fim || !*texto || texto[0] == '-' || texto[0] == '+' || n < minimo || n > maximo) {
-        std::fprintf(stderr, "partida: %s takes a whole number from %lu to %lu, not '%s'\n", opcao, minimo, maximo,
-                     texto);
-        return false;
-    }
-    return true;
+// Says what is wrong with the command line; false, for the caller to return.
+bool errado(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+bool errado(const char* formato, ...) {
+    std::va_list args;
+    va_start(args, formato);
+    std::fputs("partida: ", stderr);
+    std::vfprintf(stderr, formato, args);
+    std::fputc('\n', stderr);
+    va_end(args);
+    return false;
 }
 
-// "F,G": two formations 0..5 for --formacoes, or false after saying why.
+// "F,G": two formations 0..5 for --formacoes.
 bool ler_formacoes(const char* texto, int (&f)[2]) {
     int lidos = 0;
     char resto = 0;
     if (std::sscanf(texto, "%1d,%1d%n%c", &f[0], &f[1], &lidos, &resto) != 2 || lidos != 3 || f[0] < 0 ||
-        f[0] >= jogo::NUM_FORMACOES || f[1] < 0 || f[1] >= jogo::NUM_FORMACOES) {
-        std::fprintf(stderr, "partida: --formacoes takes two formations 0..5 as F,G (e.g. 1,0), not '%s'\n", texto);
-        return false;
-    }
+        f[0] >= jogo::NUM_FORMACOES || f[1] < 0 || f[1] >= jogo::NUM_FORMACOES)
+        return errado("--formacoes takes two formations 0..5 as F,G (e.g. 1,0), not '%s'", texto);
     return true;
 }
 
-// The club named for `opcao`, or false after saying why.
-bool ler_clube(const char* opcao, int argc, char** argv, int& i, std::string& clube) {
-    if (i + 1 >= argc || !*argv[i + 1]) {
-        std::fprintf(stderr, "partida: %s takes a club (code, abbreviation or name)\n", opcao);
-        return false;
-    }
-    clube = argv[++i];
-    return true;
-}
-
-// False (after saying why) when the command line is not understood.
-bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            ajuda = true;
-        } else if (std::strcmp(argv[i], "-C") == 0) {
-            if (i + 1 >= argc || !*argv[i + 1]) {
-                std::fprintf(stderr, "partida: -C takes a folder\n");
-                return false;
-            }
-            o.pasta = argv[++i];
-        } else if (std::strcmp(argv[i], "--sem-tela") == 0) {
-            o.sem_tela = true;
-        } else if (std::strcmp(argv[i], "--semente") == 0 && i + 1 < argc) {
-            unsigned long n = 0;
-            if (!numero("--semente", argv[++i], 0, 0xFFFFFFFFul, n)) return false;
-            o.tem_semente = true;
-            o.semente = static_cast<unsigned>(n);
-        } else if (std::strcmp(argv[i], "--temporada") == 0) {
-            o.temporada = true;
-        } else if (std::strcmp(argv[i], "--temporadas") == 0 && i + 1 < argc) {
-            unsigned long n = 0;
-            if (!numero("--temporadas", argv[++i], 1, 1000000, n)) return false;
-            o.temporadas = static_cast<int>(n);
-        } else if (std::strcmp(argv[i], "--divisao") == 0 && i + 1 < argc) {
-            unsigned long n = 0;
-            if (!numero("--divisao", argv[++i], 0, 2147483647ul, n)) return false;
-            o.divisao = static_cast<int>(n);
-            o.tem_divisao = true;
-        } else if (std::strcmp(argv[i], "-j") == 0 && i + 1 < argc) {
-            unsigned long n = 0;
-            if (!numero("-j", argv[++i], 1, 1024, n)) return false;
-            o.processos = static_cast<int>(n);
-        } else if (std::strcmp(argv[i], "--mandante") == 0) {
-            if (!ler_clube("--mandante", argc, argv, i, o.mandante)) return false;
-        } else if (std::strcmp(argv[i], "--visitante") == 0) {
-            if (!ler_clube("--visitante", argc, argv, i, o.visitante)) return false;
-        } else if (std::strcmp(argv[i], "--formacoes") == 0 && i + 1 < argc) {
-            if (!ler_formacoes(argv[++i], o.formacoes)) return false;
-        } else if ((std::strcmp(argv[i], "--gravar") == 0 || std::strcmp(argv[i], "--rever") == 0) && i + 1 < argc &&
-                   *argv[i + 1]) {
-            (argv[i][2] == 'g' ? o.gravar : o.rever) = argv[i + 1];
-            ++i;
-        } else if (std::strcmp(argv[i], "--vezes") == 0 && i + 1 < argc) {
-            unsigned long n = 0;
-            if (!numero("--vezes", argv[++i], 1, 64, n)) return false;
-            o.vezes = static_cast<int>(n);
-        } else if (std::strcmp(argv[i], "--rapido") == 0) {
-            o.rapido = true;
-        } else if (std::strcmp(argv[i], "--narracao") == 0) {
-            o.narracao = true;
-        } else if (std::strcmp(argv[i], "--juntar") == 0) {
-            o.juntar = true;
-        } else {
-            std::fprintf(stderr, "partida: unknown option '%s'\n", argv[i]);
-            return false;
+// One argument of the command line and its value, as GNU programs take them: a long
+// option's value after '=' (--semente=6) or in the next argument.
+class argumento {
+public:
+    argumento(int argc, char** argv, int& i) : argc_(argc), argv_(argv), i_(i), nome(argv[i]) {
+        const std::size_t igual = nome.find('=');
+        if (nome.rfind("--", 0) == 0 && igual != std::string::npos) {
+            embutido_ = argv[i] + igual + 1;
+            nome.resize(igual);
         }
     }
+    // The value, or false after saying it is missing.
+    bool valor(const char*& v) {
+        if (embutido_) {
+            v = embutido_;
+        } else if (i_ + 1 < argc_) {
+            v = argv_[++i_];
+        } else {
+            return errado("option '%s' needs a value", nome.c_str());
+        }
+        return true;
+    }
+    // A value that is not empty: a folder, a file, a club.
+    bool palavra(std::string& destino, const char* o_que) {
+        const char* v = nullptr;
+        if (!valor(v)) return false;
+        if (!*v) return errado("%s takes %s", nome.c_str(), o_que);
+        destino = v;
+        return true;
+    }
+    bool inteiro(long long minimo, long long maximo, long long& n) {
+        const char* v = nullptr;
+        if (!valor(v)) return false;
+        if (jogo::ler_inteiro(v, minimo, maximo, n)) return true;
+        return errado("%s takes a whole number from %lld to %lld, not '%s'", nome.c_str(), minimo, maximo, v);
+    }
+    // An option without a value, which may not be given one after '='.
+    bool sinal(bool& destino) {
+        if (embutido_) return errado("option '%s' takes no value", nome.c_str());
+        destino = true;
+        return true;
+    }
+
+private:
+    int argc_;
+    char** argv_;
+    int& i_;
+    const char* embutido_ = nullptr;
+
+public:
+    std::string nome;
+};
+
+// False (after saying why) when the command line is not understood.
+bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda, bool& versao) {
+    for (int i = 1; i < argc; ++i) {
+        argumento a(argc, argv, i);
+        const std::string& nome = a.nome;
+        long long n = 0;
+        const char* v = nullptr;
+        bool certo = true;
+        if (nome == "--help" || nome == "-h") {
+            certo = a.sinal(ajuda);
+        } else if (nome == "--version") {
+            certo = a.sinal(versao);
+        } else if (nome == "-C") {
+            certo = a.palavra(o.pasta, "a folder");
+        } else if (nome == "--sem-tela") {
+            certo = a.sinal(o.sem_tela);
+        } else if (nome == "--semente") {
+            certo = a.inteiro(0, 0xFFFFFFFFll, n);
+            o.semente = static_cast<unsigned>(n);
+            o.tem_semente = true;
+        } else if (nome == "--temporada") {
+            certo = a.sinal(o.temporada);
+        } else if (nome == "--temporadas") {
+            certo = a.inteiro(1, 1000000, n);
+            o.temporadas = static_cast<int>(n);
+        } else if (nome == "--divisao") {
+            certo = a.inteiro(0, 2147483647ll, n);
+            o.divisao = static_cast<int>(n);
+            o.tem_divisao = true;
+        } else if (nome == "-j") {
+            certo = a.inteiro(1, 1024, n);
+            o.processos = static_cast<int>(n);
+        } else if (nome == "--mandante" || nome == "--visitante") {
+            certo = a.palavra(nome == "--mandante" ? o.mandante : o.visitante, "a club (code, abbreviation or name)");
+        } else if (nome == "--formacoes") {
+            certo = a.valor(v) && ler_formacoes(v, o.formacoes);
+        } else if (nome == "--gravar" || nome == "--rever") {
+            certo = a.palavra(nome == "--gravar" ? o.gravar : o.rever, "a file");
+        } else if (nome == "--vezes") {
+            certo = a.inteiro(1, 64, n);
+            o.vezes = static_cast<int>(n);
+        } else if (nome == "--rapido") {
+            certo = a.sinal(o.rapido);
+        } else if (nome == "--narracao") {
+            certo = a.sinal(o.narracao);
+        } else if (nome == "--juntar") {
+            certo = a.sinal(o.juntar);
+        } else {
+            certo = errado("unknown option '%s'", argv[i]);
+        }
+        if (!certo) return false;
+    }
+    if (ajuda || versao) return true;
     const bool temporada = o.temporada || o.temporadas > 0;
     if (o.juntar && (temporada || o.sem_tela || o.tem_semente || !o.pasta.empty())) {
         std::fprintf(stderr, "partida: --juntar takes no other option\n");
@@ -392,13 +432,17 @@ int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* r
 
 int principal(int argc, char** argv) {
     opcoes o;
-    bool ajuda = false;
-    if (!ler_opcoes(argc, argv, o, ajuda)) {
-        std::fputs(USO, stderr);
+    bool ajuda = false, versao = false;
+    if (!ler_opcoes(argc, argv, o, ajuda, versao)) {
+        std::fputs("Try 'partida --help' for more information.\n", stderr);
         return 2;
     }
     if (ajuda) {
         std::fputs(USO, stdout);
+        return 0;
+    }
+    if (versao) {
+        std::printf("partida %s\n", PARTIDA_VERSAO);
         return 0;
     }
     if (o.juntar) return jogo::juntar_projecoes(stdin, stdout, stderr);

@@ -10,13 +10,29 @@ grep -q '^usage: partida' /tmp/partida_ajuda.$$ || falhar "--help printed no usa
 grep -q 'Exit status' /tmp/partida_ajuda.$$ || falhar "--help says nothing of the exit statuses"
 rm -f /tmp/partida_ajuda.$$
 
-for errado in "--bogus" "--semente" "--semente x" "--semente -3"; do
+[ "$("$PARTIDA" -h)" = "$("$PARTIDA" --help)" ] || falhar "-h is not --help"
+[ "$("$PARTIDA" --version)" = "partida 1.0.0" ] || falhar "--version printed '$("$PARTIDA" --version)'"
+
+# A mistake is said in one line, with where to look, status 2.
+while IFS='|' read -r errado motivo; do
   status=0
-  # shellcheck disable=SC2086
-  saida=$("$PARTIDA" $errado 2>&1 >/dev/null) || status=$?
-  [ "$status" -eq 2 ] || falhar "'$errado' gave status $status, not 2"
-  [[ "$saida" == *"usage: partida"* ]] || falhar "'$errado' did not print the usage"
-done
+  saida=$(eval "\"\$PARTIDA\" $errado" 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 2 ] && [ "$saida" = "partida: $motivo
+Try 'partida --help' for more information." ] || falhar "'$errado': status $status, '$saida'"
+done <<'CASOS'
+--bogus|unknown option '--bogus'
+--semente|option '--semente' needs a value
+--semente x|--semente takes a whole number from 0 to 4294967295, not 'x'
+--semente -3|--semente takes a whole number from 0 to 4294967295, not '-3'
+--semente ' -18446744073709551610'|--semente takes a whole number from 0 to 4294967295, not ' -18446744073709551610'
+--semente +6|--semente takes a whole number from 0 to 4294967295, not '+6'
+--sem-tela=sim|option '--sem-tela' takes no value
+-C|option '-C' needs a value
+--gravar=|--gravar takes a file
+CASOS
+# A long option's value after '=' is the same option.
+[ "$("$PARTIDA" --sem-tela --semente=6)" = "$("$PARTIDA" --sem-tela --semente 6)" ] || falhar "--semente=6 is not --semente 6"
+
 
 # Output that cannot be written is a failure, said on stderr: to a full disk and to a
 # closed standard output, in each mode that prints; and a season whose reader has gone

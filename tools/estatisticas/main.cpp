@@ -5,12 +5,15 @@
 // Given the two sides' formations (0..5, -1 for the fixture's), it shows how that
 // pairing plays, at the program's tick only.
 //   estatisticas [N] [first seed] [home formation away formation]
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "comum/numero.h"
 #include "core/plataforma.h"
 #include "data/formacao.h"
 #include "quadro/partida_sem_tela.h"
@@ -55,22 +58,15 @@ void tabela(const char* titulo, const std::vector<jogo::resultado_partida>& rs) 
 
 }  // namespace
 
-// A formation argument: -1 (the fixture's) to 5.
-bool formacao(const char* texto, int& f) {
-    char* fim = nullptr;
-    const long v = std::strtol(texto, &fim, 10);
-    if (!*texto || *fim || v < -1 || v >= jogo::NUM_FORMACOES) return false;
-    f = static_cast<int>(v);
-    return true;
-}
-
 int main(int argc, char** argv) {
-    const int n = argc > 1 ? std::atoi(argv[1]) : 100;
-    const unsigned primeira = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
-    int formacoes[2] = {-1, -1};
+    long long n = 100, primeira = 1, formacoes[2] = {-1, -1};
     const bool com_formacoes = argc == 5;
-    if (n <= 0 || (argc > 3 && !com_formacoes) ||
-        (com_formacoes && (!formacao(argv[3], formacoes[0]) || !formacao(argv[4], formacoes[1])))) {
+    // Matches > 0, the first seed, formations -1 (the fixture's) to 5.
+    const bool certo = (argc <= 1 || jogo::ler_inteiro(argv[1], 1, 1000000000, n)) &&
+                       (argc <= 2 || jogo::ler_inteiro(argv[2], 0, 0xFFFFFFFFll, primeira)) &&
+                       (argc <= 3 || (com_formacoes && jogo::ler_inteiro(argv[3], -1, jogo::NUM_FORMACOES - 1, formacoes[0]) &&
+                                      jogo::ler_inteiro(argv[4], -1, jogo::NUM_FORMACOES - 1, formacoes[1])));
+    if (!certo) {
         std::fprintf(stderr,
                      "usage: estatisticas [matches > 0] [first seed] [home formation away formation]\n"
                      "       formations: 0 3-4-3, 1 4-4-2, 2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1, -1 the fixture's\n");
@@ -82,23 +78,25 @@ int main(int argc, char** argv) {
     };
     std::vector<duracao> duracoes = {{"1/64 s frames (the program's tick)", jogo::TIQUE_US}, {"4 ms frames", 4000}, {"1 ms frames", 1000}};
     if (com_formacoes) {
-        auto nome = [](int f) { return f < 0 ? std::string("the fixture's formation") : jogo::nome_da_formacao(f); };
+        auto nome = [](long long f) { return f < 0 ? std::string("the fixture's formation") : jogo::nome_da_formacao(static_cast<int>(f)); };
         duracoes = {{"home " + nome(formacoes[0]) + " against away " + nome(formacoes[1]) + ", 1/64 s frames",
                      jogo::TIQUE_US}};
     }
+    const bool terminal = isatty(STDERR_FILENO);
     try {
         for (const duracao& d : duracoes) {
             std::vector<jogo::resultado_partida> rs;
-            for (int i = 0; i < n; ++i) {
-                std::fprintf(stderr, "\r%s: match %d of %d", d.nome.c_str(), i + 1, n);
+            for (long long i = 0; i < n; ++i) {
+                // The count on a terminal only: carriage returns would fill a log.
+                if (terminal) std::fprintf(stderr, "\r%s: match %lld of %lld", d.nome.c_str(), i + 1, n);
                 jogo::opcoes_partida o;
-                o.semente = primeira + i;
+                o.semente = static_cast<unsigned>(primeira + i);
                 o.tique_us = d.tique_us;
-                o.formacoes[0] = formacoes[0];
-                o.formacoes[1] = formacoes[1];
+                o.formacoes[0] = static_cast<int>(formacoes[0]);
+                o.formacoes[1] = static_cast<int>(formacoes[1]);
                 rs.push_back(jogo::jogar_sem_tela(o));
             }
-            std::fprintf(stderr, "\n");
+            if (terminal) std::fprintf(stderr, "\n");
             tabela(d.nome.c_str(), rs);
             std::fflush(stdout);
         }

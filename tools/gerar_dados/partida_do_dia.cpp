@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "comum/numero.h"
 #include "data/carregar.h"
 #include "data/formacao.h"
 #include "data/formato.h"
@@ -25,10 +26,8 @@ struct erro_partida : std::runtime_error {
 };
 
 int numero(const std::string& texto, jogo::faixa f, const std::string& o_que, const char* explicacao) {
-    char* fim = nullptr;
-    errno = 0;
-    const long v = texto.empty() ? -1 : std::strtol(texto.c_str(), &fim, 10);
-    if (texto.empty() || errno != 0 || *fim != '\0' || v < f.minimo || v > f.maximo)
+    long long v = 0;
+    if (!jogo::ler_inteiro(texto.c_str(), f.minimo, f.maximo, v))
         throw erro_partida("bad " + o_que + " '" + texto + "': give a number from " + std::to_string(f.minimo) +
                            " to " + std::to_string(f.maximo) + explicacao);
     return static_cast<int>(v);
