@@ -7,6 +7,7 @@
 
 #include "core/estado.h"
 #include "data/formacao.h"
+#include "data/latin1.h"
 #include "data/tabelas.h"
 
 namespace jogo {
@@ -73,7 +74,7 @@ escalacao escalar_clube(int clube, int formacao) {
     try {
         return escalar(equipe[clube].cod, linha, gols, formacao);
     } catch (const std::runtime_error& e) {
-        throw std::runtime_error("club " + std::to_string(clube) + " (" + equipe[clube].nome + ") " + e.what());
+        throw std::runtime_error("club " + std::to_string(clube) + " (" + latin1_para_utf8(equipe[clube].nome) + ") " + e.what());
     }
 }
 

@@ -249,13 +249,17 @@ TEST(TemporadaRecusas, DadosQuebradosLinhaDeComandoEProcessoQueMorre) {
     EXPECT_NE(r.erros.find("record 66, field velocidade"), std::string::npos) << r.erros;
     liga_teste::trocar_token(liga.jogadores[65], 10, "140");
 
-    // A club without a keeper cannot field a side.
+    // A club without a keeper cannot field a side; its name is said in UTF-8, as every
+    // message says names (the file holds Latin-1).
     for (int g = 9; g < 12; ++g) liga_teste::trocar_token(liga.goleiros[g], 18, "39");
+    const std::string antes = liga.times[2];
+    liga_teste::trocar_token(liga.times[2], 2, "Gra\xE7" "a_2");
     liga.gravar();
     r = rodar(liga.raiz, c);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.erros.find("club 2 (Clube 2) has no goalkeeper"), std::string::npos) << r.erros;
+    EXPECT_NE(r.erros.find("club 2 (Gra\xC3\xA7""a 2) has no goalkeeper"), std::string::npos) << r.erros;
     for (int g = 9; g < 12; ++g) liga_teste::trocar_token(liga.goleiros[g], 18, "3");
+    liga.times[2] = antes;
     liga.gravar();
 
     for (const char* errada : {"--temporadas 0", "-j 0", "--divisao -1", "--temporada --juntar"}) {
