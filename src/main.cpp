@@ -430,6 +430,15 @@ int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* r
     return 0;
 }
 
+// Started from a menu, the program has no terminal for its standard error: a refusal is
+// shown in the library's message box too, where there is a display to show it on.
+void mostrar_na_tela(const std::string& mensagem) {
+    if (isatty(STDERR_FILENO) || !std::getenv("DISPLAY")) return;
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) != 0) return;
+    allegro_message("%s\n", mensagem.c_str());
+    allegro_exit();
+}
+
 int principal(int argc, char** argv) {
     opcoes o;
     bool ajuda = false, versao = false;
@@ -466,6 +475,7 @@ int principal(int argc, char** argv) {
         // Close the window first, so the message is the last thing the user sees.
         allegro_exit();
         std::fprintf(stderr, "partida: %s\n", e.what());
+        if (!o.sem_tela && !o.temporada && o.temporadas == 0) mostrar_na_tela(std::string("partida: ") + e.what());
         return 1;
     }
 }

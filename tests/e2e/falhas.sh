@@ -1,25 +1,49 @@
 #!/usr/bin/env bash
 # The real program when the machine or the data lets it down: a clear message and
-# status 1 where the match cannot be played, a warning and play on where it can.
+# status 1 where the match cannot be played, a warning and play on where it can. Its
+# standard error is a file here, as when it is started from a menu, so a refusal is
+# shown in a message box as well, which is closed as a user closes it.
 set -euo pipefail
 source "$(dirname "$0")/comum.sh"
 
 preparar_teste "$@"
+registrar_caixas
 RAIZ=$PWD
 
-# Runs the program in folder $1 until it ends by itself or Escape (after $2 s).
+# Runs the program in folder $1 until it ends by itself, after closing the message box
+# it shows (its text in $CAIXA), or until Escape after $2 s of play.
 jogar() {
-  local pasta=$1 segundos=$2
+  local pasta=$1 segundos=$2 caixa
+  rm -f "$TMP"/caixas/*
+  CAIXA=""
   ( cd "$pasta" && exec "$PARTIDA" ) > "$TMP/saida.txt" 2> "$TMP/erros.txt" &
-  local pid=$!
-  for _ in $(seq 1 $((segundos * 10))); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    JANELA=$(esperar_janela "$pid")
+  PID=$!
+  for _ in $(seq 1 $((segundos * 10))); do
+    kill -0 "$PID" 2>/dev/null || break
+    if [ "$(caixas_abertas)" -gt 0 ]; then
+      caixa=$(janela_caixa)
+      CAIXA=$(texto_caixa 1)
+      fechar_caixa "$caixa"
+    fi
+    sleep 0.1
+  done
+  if kill -0 "$PID" 2>/dev/null; then
+    JANELA=$(esperar_janela "$PID")
     xdotool windowfocus --sync "$JANELA" || true
     segurar Escape
   fi
   STATUS=0
-  wait "$pid" || STATUS=$?
+  wait "$PID" || STATUS=$?
+  PID=""
+}
+
+# A refusal: status 1, the program's line on stderr naming $1, and the same line in a box.
+recusado() {
+  [ "$STATUS" -eq 1 ] || falhar "status $STATUS with $2"
+  grep -q "$1" "$TMP/erros.txt" || falhar "$2: '$1' is not named: $(cat "$TMP/erros.txt")"
+  local linha
+  linha=$(grep '^partida:' "$TMP/erros.txt" || true)
+  [ "$CAIXA" = "$linha" ] || falhar "$2: the box said '$CAIXA', stderr '$linha'"
 }
 
 # No display at all.
@@ -31,16 +55,14 @@ grep -q "cannot start the Allegro library" "$TMP/erros.txt" || falhar "no clear 
 mkdir -p "$TMP/sem_som" && cp -r "$RAIZ/data" "$TMP/sem_som/"
 rm "$TMP/sem_som/data/sons/InGame/trave.wav"
 jogar "$TMP/sem_som" 5
-[ "$STATUS" -eq 1 ] || falhar "status $STATUS with a sound missing"
-grep -q "data/sons/InGame/trave.wav" "$TMP/erros.txt" || falhar "the missing sound is not named: $(cat "$TMP/erros.txt")"
+recusado "data/sons/InGame/trave.wav" "a sound missing"
 [ "$(grep -c '^partida:' "$TMP/erros.txt")" -eq 1 ] || falhar "not exactly one line for a missing sound"
 
 # A picture missing.
 mkdir -p "$TMP/sem_figura" && cp -r "$RAIZ/data" "$TMP/sem_figura/"
 rm "$TMP/sem_figura/data/texturas/InGame/impedido.bmp"
 jogar "$TMP/sem_figura" 5
-[ "$STATUS" -eq 1 ] || falhar "status $STATUS with a picture missing"
-grep -q "data/texturas/InGame/impedido.bmp" "$TMP/erros.txt" || falhar "the missing picture is not named"
+recusado "data/texturas/InGame/impedido.bmp" "a picture missing"
 
 # The home club's crest missing: its path was typed in the club file, so the message
 # names that file's record and field as well as the picture.
@@ -49,9 +71,12 @@ casa=$(awk 'NR == 1 { print $1 }' "$RAIZ/data/config/lista.txt")
 escudo=$(awk -v r=$((casa + 1)) 'NR == r { print $8 }' "$RAIZ/data/config/times.txt")
 rm "$TMP/sem_escudo/$escudo"
 jogar "$TMP/sem_escudo" 5
-[ "$STATUS" -eq 1 ] || falhar "status $STATUS with the home crest missing"
-grep -q "data/config/times.txt: record $((casa + 1)), field escudo: .*$escudo" "$TMP/erros.txt" ||
-  falhar "the missing crest is not named with its record: $(cat "$TMP/erros.txt")"
+recusado "data/config/times.txt: record $((casa + 1)), field escudo: .*$escudo" "the home crest missing"
+
+# No league at all where the program is started.
+mkdir -p "$TMP/sem_liga"
+jogar "$TMP/sem_liga" 5
+recusado "no league found" "no league"
 
 # No sound device (no ALSA configuration, no card): silent match, one warning.
 export HOME="$TMP/sem_alsa"
