@@ -38,6 +38,7 @@ preparar_teste() {
   dentro_do_xvfb "$@"
   PARTIDA=$(realpath "$1")
   LER_TELA=$(realpath "$2")
+  FIGURA_PAUSA="$PWD/data/texturas/InGame/pausado.bmp"
   PEDIR_FECHAMENTO=$(realpath "$3")
   TMP=$(mktemp -d)
   PID=""
@@ -85,12 +86,39 @@ esperar_por_janela() {
 # Waits for the program's window and prints its id.
 esperar_janela() { esperar_por_janela "$1" 60 "no window appeared" --name 'partida'; }
 
-# Holds a key for a moment: the program reads held keys once a frame.
+# Holds a key for a moment: the program reads held keys once a frame. Where what the key
+# does must happen, segurar_ate holds it until it has.
 segurar() {
   xdotool keydown "$@"
   sleep 0.3
   xdotool keyup "$@"
 }
+
+# Holds key(s) $2... down until command $1 succeeds (looked at every 0.1 s, for at most
+# 60 s), then lets go; fails if it never does. The program reads held keys once a frame,
+# and a busy machine may draw no frame for a while: a key held for a set time could fall
+# between two frames.
+segurar_ate() {
+  local condicao=$1 fim=$((SECONDS + 60)) certo=0
+  shift
+  xdotool keydown "$@"
+  while [ "$SECONDS" -le "$fim" ]; do
+    if $condicao; then certo=1; break; fi
+    sleep 0.1
+  done
+  xdotool keyup "$@"
+  [ "$certo" -eq 1 ]
+}
+
+# The program ($PID) has ended.
+terminou() { ! kill -0 "$PID" 2>/dev/null; }
+
+# The window shows the pause picture (screenshot in $TMP/tela_pausa).
+pausado() {
+  foto tela_pausa
+  [ "$("$LER_TELA" --figura "$TMP/tela_pausa.bmp" 250 300 "$FIGURA_PAUSA")" = 1 ]
+}
+em_jogo() { ! pausado; }
 
 # Screenshot of the window as a BMP the library can read, in true colour: a screen of
 # few colours would otherwise be saved with a palette, which the library reads back
@@ -259,11 +287,14 @@ janela_caixa() {
 # Closes message box window $1 as a user does: focus on it and a press of Return,
 # which works its default button.
 fechar_caixa() {
-  xdotool windowfocus --sync "$1"
-  xdotool key Return
-  for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --classname '^xmessage$' 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
+  local fim=$((SECONDS + 60))
+  while [ "$SECONDS" -le "$fim" ]; do
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key Return
+    for _ in $(seq 1 20); do
+      xdotool search --onlyvisible --classname '^xmessage$' 2>/dev/null | grep -qx "$1" || return 0
+      sleep 0.1
+    done
   done
   falhar "Return did not close the message box"
 }

@@ -12,7 +12,7 @@ esperar_relogio
 kill -0 "$PID" 2>/dev/null || falhar "the program ended by itself"
 
 "$PEDIR_FECHAMENTO" "$JANELA" || falhar "the window refused the close request"
-esperar_fim "$PID" 5 || falhar "the close button did not end the program"
+esperar_fim "$PID" 30 || falhar "the close button did not end the program"
 status=0
 wait "$PID" || status=$?
 [ "$status" -eq 0 ] || falhar "exit status $status after the close button: $(cat "$TMP/erros.txt")"
@@ -22,7 +22,7 @@ grep -q "X Error" "$TMP/erros.txt" && falhar "X error on closing: $(cat "$TMP/er
 for saida in fechar Escape; do
   iniciar_partida
   esperar_relogio
-  segurar p
+  segurar_ate pausado p || falhar "P did not pause"
   foto pausado
   sleep 1
   foto pausado2
@@ -30,9 +30,9 @@ for saida in fechar Escape; do
   if [ "$saida" = fechar ]; then
     "$PEDIR_FECHAMENTO" "$JANELA" || falhar "the paused window refused the close request"
   else
-    segurar Escape
+    segurar_ate terminou Escape || falhar "Escape did not end a paused program"
   fi
-  esperar_fim "$PID" 5 || falhar "$saida did not end a paused program"
+  esperar_fim "$PID" 30 || falhar "$saida did not end a paused program"
   status=0
   wait "$PID" || status=$?
   [ "$status" -eq 0 ] || falhar "exit status $status after $saida in a pause"

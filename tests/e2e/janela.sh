@@ -25,27 +25,32 @@ antes=$(relogio jogando)
 [ "$antes" -gt 0 ] || falhar "the clock has not started"
 
 # P pauses: the clock shown stands still however long the pause lasts.
-segurar p
+agora_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+segurar_ate pausado p || falhar "P did not pause"
 foto pausa1
 sleep 3
 foto pausa2
 em_pausa=$(relogio pausa1)
 [ "$(relogio pausa2)" -eq "$em_pausa" ] || falhar "the clock moved during the pause"
 cmp -s "$TMP/pausa1.bmp" "$TMP/pausa2.bmp" || falhar "the screen changed during the pause"
-segurar c
+retomada=$(agora_ms)
+segurar_ate em_jogo c || falhar "C did not resume"
 foto_com_relogio depois
 depois=$(relogio depois)
-# 3.6 s of pause are 72 match seconds; only the moments around it may count.
-[ $((depois - em_pausa)) -le 20 ] || falhar "the pause did not keep the clock ($em_pausa then $depois)"
+# The clock goes on from where the pause held it: it gains no more than the time since
+# C was pressed (20 match seconds a second) and a little, not the pause's 60 or more.
+desde=$(($(agora_ms) - retomada))
+[ $((depois - em_pausa)) -le $((20 * desde / 1000 + 20)) ] ||
+  falhar "the pause did not keep the clock ($em_pausa then $depois, $desde ms after C)"
 
 # Keypad plus: fast mode, the game's time runs eight times real time (the same match,
 # sooner): the match clock, 20 match seconds to a second of the game's time, runs far
 # ahead of real time. Measured on the clock shown, not on the processor, so a busy
-# machine only makes it run less far ahead.
-agora_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# machine only makes it run less far ahead. The keys stay held while the clock is
+# measured, so a frame late on a busy machine still sees them.
+xdotool keydown KP_Add
 foto_com_relogio antes_rapido
 t0=$(agora_ms)
-segurar KP_Add
 sleep 2
 foto_com_relogio rapido
 t1=$(agora_ms)
@@ -53,19 +58,19 @@ rapido=$(($(relogio rapido) - $(relogio antes_rapido)))
 [ "$rapido" -gt $((2 * 20 * (t1 - t0) / 1000)) ] ||
   falhar "fast mode: the clock gained $rapido match seconds in $((t1 - t0)) ms"
 # Both keypad keys held: off again, the clock at real time.
-segurar KP_Add KP_Subtract
+xdotool keydown KP_Subtract
+sleep 0.5
 foto_com_relogio normal1
 t2=$(agora_ms)
 sleep 2
 foto_com_relogio normal2
 t3=$(agora_ms)
+xdotool keyup KP_Add KP_Subtract
 normal=$(($(relogio normal2) - $(relogio normal1)))
 [ "$normal" -le $((3 * 20 * (t3 - t2) / 2000 + 20)) ] ||
   falhar "fast mode still on with both keys held: the clock gained $normal match seconds in $((t3 - t2)) ms"
 
-segurar Escape
-for _ in $(seq 1 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$PID" 2>/dev/null && falhar "Escape did not end the program"
+segurar_ate terminou Escape || falhar "Escape did not end the program"
 status=0
 wait "$PID" || status=$?
 [ "$status" -eq 0 ] || falhar "exit status $status after Escape"
