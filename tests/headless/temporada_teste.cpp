@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "arquivos_teste.h"
+#include "comum/json.h"
 #include "liga_teste.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
@@ -74,18 +75,35 @@ struct partida_impressa {
     std::string resultado;  // the line without "rodada": the match's own line
 };
 
+// A season's match line read as JSON: "rodada" first, then the match's own line.
 partida_impressa ler_partida(const std::string& linha) {
     partida_impressa p;
-    char casa[64] = {}, fora[64] = {};
-    int lidos = 0;
-    const int n = std::sscanf(
-        linha.c_str(),
-        "{\"rodada\":%d,%n\"semente\":%u,\"mandante\":\"%63[^\"]\",\"visitante\":\"%63[^\"]\",\"placar\":[%d,%d]",
-        &p.rodada, &lidos, &p.semente, casa, fora, &p.gols.mandante, &p.gols.visitante);
-    EXPECT_EQ(n, 6) << linha;
-    p.mandante = casa;
-    p.visitante = fora;
-    p.resultado = "{" + linha.substr(static_cast<std::size_t>(lidos));
+    valor_json v;
+    leitor_json leitor(linha);
+    const bool lida = leitor.ler(v) && v.tipo == valor_json::OBJETO && v.membros.size() > 2 &&
+                      v.membros[0].first == "rodada" && v.membros[1].first == "semente";
+    EXPECT_TRUE(lida) << leitor.erro << ": " << linha;
+    if (!lida) return p;
+    const auto numero = [&](const char* nome) {
+        const valor_json* c = v[nome];
+        EXPECT_TRUE(c && c->tipo == valor_json::NUMERO) << nome << ": " << linha;
+        return c && c->tipo == valor_json::NUMERO ? c->numero : -1.0;
+    };
+    const auto texto = [&](const char* nome) {
+        const valor_json* c = v[nome];
+        EXPECT_TRUE(c && c->tipo == valor_json::TEXTO) << nome << ": " << linha;
+        return c ? c->texto : std::string();
+    };
+    p.rodada = static_cast<int>(numero("rodada"));
+    p.semente = static_cast<unsigned>(numero("semente"));
+    p.mandante = texto("mandante");
+    p.visitante = texto("visitante");
+    const valor_json* placar = v["placar"];
+    EXPECT_TRUE(placar && placar->itens.size() == 2) << linha;
+    if (placar && placar->itens.size() == 2)
+        p.gols = {static_cast<int>(placar->itens[0].numero), static_cast<int>(placar->itens[1].numero)};
+    // The match's own line is the rest after "rodada".
+    p.resultado = "{" + linha.substr(linha.find(",\"semente\":") + 1);
     return p;
 }
 
