@@ -412,6 +412,9 @@ private:
 };
 
 int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* revista) {
+    // A match whose seed was drawn says it at once, as a season does: the result line,
+    // which tells it too, comes only at full time.
+    if (!o.tem_semente) std::fprintf(stderr, "partida: seed %u (--semente %u plays it again)\n", o.semente, o.semente);
     jogo::opcoes_partida p;
     p.semente = o.semente;
     p.rever = revista;
@@ -454,7 +457,12 @@ int principal(int argc, char** argv) {
         std::printf("partida %s\n", PARTIDA_VERSAO);
         return 0;
     }
-    if (o.juntar) return jogo::juntar_projecoes(stdin, stdout, stderr);
+    if (o.juntar) {
+        // Typed at a terminal, the program would seem to hang: say what it waits for.
+        if (isatty(STDIN_FILENO))
+            std::fputs("partida --juntar: reading projection lines from standard input (Ctrl-D ends them)\n", stderr);
+        return jogo::juntar_projecoes(stdin, stdout, stderr);
+    }
     try {
         jogo::ir_para_a_liga(o.pasta, jogo::executavel_atual());
         if (o.temporada || o.temporadas > 0) return temporada(o);

@@ -184,7 +184,8 @@ std::string projecao_texto(const projecao& p) {
     std::size_t largura = 4;
     for (const projecao_clube& c : p.clubes) largura = std::max(largura, largura_utf8(c.nome));
     char linha[300];
-    std::snprintf(linha, sizeof linha, "%lld season(s) of division %d\n", p.temporadas, p.divisao);
+    std::snprintf(linha, sizeof linha, "%lld season%s of division %d\n", p.temporadas, p.temporadas == 1 ? "" : "s",
+                  p.divisao);
     std::string t = linha;
     t += alinhado("club", largura);
     std::snprintf(linha, sizeof linha, "%9s%9s%9s%9s%9s\n", "titles", "top 4", "bottom 4", "points", "position");

@@ -86,7 +86,9 @@ std::string tabela_texto(const std::vector<linha_tabela>& tabela) {
     for (const linha_tabela& l : tabela) {
         std::snprintf(linha, sizeof linha, "%3d  ", l.posicao);
         t += linha + alinhado(l.nome, largura);
-        std::snprintf(linha, sizeof linha, "%4d%4d%4d%4d%5d%5d%+5d%5d\n", l.jogos, l.vitorias, l.empates, l.derrotas,
+        // A goal difference of nought has no sign.
+        std::snprintf(linha, sizeof linha, l.saldo ? "%4d%4d%4d%4d%5d%5d%+5d%5d\n" : "%4d%4d%4d%4d%5d%5d%5d%5d\n",
+                      l.jogos, l.vitorias, l.empates, l.derrotas,
                       l.gols_pro, l.gols_contra, l.saldo, l.pontos);
         t += linha;
     }

@@ -4,6 +4,8 @@
 set -euo pipefail
 PARTIDA=$(realpath "$1")
 source "$(dirname "$0")/comum.sh"
+T=$(mktemp -d)
+trap 'rm -rf "$T"' EXIT
 
 "$PARTIDA" --help > /tmp/partida_ajuda.$$ || falhar "--help did not exit 0"
 grep -q '^usage: partida' /tmp/partida_ajuda.$$ || falhar "--help printed no usage"
@@ -30,6 +32,11 @@ done <<'CASOS'
 -C|option '-C' needs a value
 --gravar=|--gravar takes a file
 CASOS
+# Without --semente the seed drawn is said at once, and the result line plays it.
+linha=$("$PARTIDA" --sem-tela 2> "$T/semente")
+[[ "$(cat "$T/semente")" =~ ^partida:\ seed\ ([0-9]+)\ \(--semente\ ([0-9]+)\ plays\ it\ again\)$ ]] &&
+  [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[2]}" ] && [[ "$linha" == "{\"semente\":${BASH_REMATCH[1]},"* ]] ||
+  falhar "the seed drawn was not said: '$(cat "$T/semente")', $linha"
 # A long option's value after '=' is the same option.
 [ "$("$PARTIDA" --sem-tela --semente=6)" = "$("$PARTIDA" --sem-tela --semente 6)" ] || falhar "--semente=6 is not --semente 6"
 
@@ -54,8 +61,6 @@ for modo in "--help" "--sem-tela --semente 6" "--temporada --semente 3 -j 2" "--
       falhar "'$modo' to a $destino output: status $status, '$erro'"
   done
 done
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
 set +o pipefail
 (trap '' PIPE; exec "$PARTIDA" --temporada --semente 3 -j 2 2> "$T/erro") | head -n 1 > "$T/linha"
 status=${PIPESTATUS[0]}

@@ -126,7 +126,9 @@ TEST(Classificacao, PontosGolsEOrdemComDesempatePorNome) {
                                    0),
               0u)
         << tabela_json(t);
-    EXPECT_NE(tabela_texto(t).find("Atlético"), std::string::npos);
+    // As people read it: a goal difference of nought without a sign.
+    EXPECT_NE(tabela_texto(t).find("  1  Atlético   3   1   1   1    4    4    0    4\n"), std::string::npos)
+        << tabela_texto(t);
 }
 
 projecao projecao_de_tabela(const std::vector<linha_tabela>& t, int temporadas) {
@@ -147,6 +149,9 @@ TEST(Projecao, LinhaLidaDeVoltaSomaERecusas) {
                           0),
               0u)
         << linha;
+
+    EXPECT_EQ(projecao_texto(p2).rfind("2 seasons of division 3\n", 0), 0u) << projecao_texto(p2);
+    EXPECT_EQ(projecao_texto(projecao_de_tabela(t, 1)).rfind("1 season of division 3\n", 0), 0u);
 
     // Read back and added: the same as the seasons counted together.
     projecao soma = ler_projecao(linha);
