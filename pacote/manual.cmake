@@ -1,5 +1,6 @@
 # Makes the manual page partida.6.gz from the built program's usage text (`partida --help`).
 # cmake -DPARTIDA=<program> -DVERSAO=<version> -DSAIDA=<folder> -P manual.cmake
+cmake_minimum_required(VERSION 3.18)
 foreach(obrigatoria PARTIDA VERSAO SAIDA)
   if(NOT DEFINED ${obrigatoria})
     message(FATAL_ERROR "manual.cmake: -D${obrigatoria}=... is missing")
@@ -21,28 +22,53 @@ function(para_roff texto saida)
   set(${saida} "${texto}" PARENT_SCOPE)
 endfunction()
 
-# The leading "usage: partida ..." line (and any "       partida ..." under it) is the
-# synopsis; the rest of the text, kept as laid out, is the description.
+# The usage text in its parts, in the order it has them: the leading "usage: partida ..."
+# line (and any "       partida ..." under it) is the synopsis; then the description, up
+# to the first option line ("  -..."); the options; the keys, from "Keys:"; the exit
+# statuses, from "Exit status:". Each part is kept as laid out.
 # Walked line by line without CMake lists, whose ';' and '[' would split or join lines.
 string(STRIP "${uso}" resto)
 string(APPEND resto "\n")
 set(sinopse "")
 set(descricao "")
-set(na_sinopse TRUE)
+set(opcoes "")
+set(teclas "")
+set(estados "")
+set(parte sinopse)
 while(NOT resto STREQUAL "")
   string(FIND "${resto}" "\n" fim)
   string(SUBSTRING "${resto}" 0 ${fim} linha)
   math(EXPR fim "${fim} + 1")
   string(SUBSTRING "${resto}" ${fim} -1 resto)
-  if(na_sinopse AND linha MATCHES "^(usage:)? +partida( (.*))?$")
+  if(parte STREQUAL "sinopse" AND linha MATCHES "^(usage:)? +partida( (.*))?$")
     para_roff("${CMAKE_MATCH_3}" argumentos)
     string(APPEND sinopse ".B partida\n${argumentos}\n.br\n")
-  else()
-    set(na_sinopse FALSE)
-    para_roff("${linha}" linha)
-    string(APPEND descricao "${linha}\n")
+    continue()
   endif()
+  # A synopsis line too long for one line goes on, indented, under it.
+  if(parte STREQUAL "sinopse" AND NOT sinopse STREQUAL "" AND linha MATCHES "^ +(\\[.*)$")
+    para_roff("${CMAKE_MATCH_1}" argumentos)
+    string(APPEND sinopse "${argumentos}\n.br\n")
+    continue()
+  endif()
+  if(parte STREQUAL "sinopse")
+    set(parte descricao)
+  endif()
+  if(parte STREQUAL "descricao" AND linha MATCHES "^  -")
+    set(parte opcoes)
+  elseif(linha MATCHES "^Keys:")
+    set(parte teclas)
+  elseif(linha MATCHES "^Exit status:")
+    set(parte estados)
+  endif()
+  para_roff("${linha}" linha)
+  string(APPEND ${parte} "${linha}\n")
 endwhile()
+foreach(obrigatoria descricao opcoes teclas estados)
+  if(${obrigatoria} STREQUAL "")
+    message(FATAL_ERROR "manual.cmake: the usage text has no ${obrigatoria} part: ${uso}")
+  endif()
+endforeach()
 if(sinopse STREQUAL "")
   message(FATAL_ERROR "manual.cmake: the usage text does not start with 'usage: partida': ${uso}")
 endif()
@@ -59,6 +85,15 @@ partida \\- plays the day's match of a football league
 ${sinopse}.SH DESCRIPTION
 .nf
 ${descricao}.fi
+.SH OPTIONS
+.nf
+${opcoes}.fi
+.SH KEYS
+.nf
+${teclas}.fi
+.SH EXIT STATUS
+.nf
+${estados}.fi
 .SH FILES
 .TP
 .I data/
@@ -71,6 +106,14 @@ PREFIX is the folder above the program's bin/:
 for the Debian package,
 .I /usr/local
 by default for \\fBmake install\\fR.
+.SH SEE ALSO
+.BR xmessage (1),
+which shows the program's message boxes.
+The project's
+.I docs/liga.md
+describes the league's files field by field, and
+.I docs/temporada.md
+seasons and projections.
 ")
 
 # -n leaves the name and time out of the header, so the same page gives the same bytes.

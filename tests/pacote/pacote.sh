@@ -64,9 +64,11 @@ grep -q '<svg' "$RAIZ/usr/share/icons/hicolor/scalable/apps/partida.svg" || falh
 # The manual page is the usage text in roff, in the games section.
 pagina=$(gzip -dc "$RAIZ/usr/share/man/man6/partida.6.gz")
 [[ "$pagina" == *'.TH PARTIDA 6 '* ]] || falhar "the manual page has no .TH PARTIDA 6"
-for secao in NAME SYNOPSIS DESCRIPTION FILES; do
+for secao in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS "EXIT STATUS" FILES "SEE ALSO"; do
   grep -qx ".SH $secao" <<< "$pagina" || falhar "the manual page has no $secao section"
 done
+grep -A3 -x ".SH OPTIONS" <<< "$pagina" | grep -q '^  \\-C DIR' || falhar "OPTIONS does not open with the first option"
+grep -A2 -x ".SH EXIT STATUS" <<< "$pagina" | grep -q '^Exit status: 0' || falhar "EXIT STATUS does not hold the statuses"
 [[ "$pagina" == *'\-\-sem\-tela'* && "$pagina" == *share/partida/data* ]] ||
   falhar "the manual page holds no usage text or no word of share/partida/data"
 if command -v man > /dev/null; then
