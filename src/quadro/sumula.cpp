@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "comum/escritor_json.h"
 #include "core/estado.h"
 #include "sim/posse.h"
 #include "sim/regras.h"
@@ -148,32 +149,17 @@ void posse_inteira(int& casa, int& fora) {
 
 namespace {
 
-std::string painel_json(const painel_lado& p) {
-    char texto[200];
-    std::snprintf(texto, sizeof texto,
-                  "{\"posse\":%d,\"chutes\":%d,\"passes_errados\":%d,\"impedimentos\":%d,\"desarmes\":%d}", p.posse,
-                  p.chutes, p.passes_errados, p.impedimentos, p.desarmes);
-    return texto;
+void painel_json(escritor_json& j, const painel_lado& p) {
+    j.objeto()
+        .chave("posse").inteiro(p.posse)
+        .chave("chutes").inteiro(p.chutes)
+        .chave("passes_errados").inteiro(p.passes_errados)
+        .chave("impedimentos").inteiro(p.impedimentos)
+        .chave("desarmes").inteiro(p.desarmes)
+        .fim();
 }
 
 }  // namespace
-
-std::string texto_json_utf8(const std::string& utf8) {
-    std::string s = "\"";
-    for (const unsigned char c : utf8) {
-        if (c == '"' || c == '\\') {
-            s += '\\';
-            s += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            s += escape;
-        } else {
-            s += static_cast<char>(c);
-        }
-    }
-    return s + "\"";
-}
 
 std::string texto_json(const char* latin1) { return texto_json_utf8(latin1_para_utf8(latin1)); }
 
@@ -181,13 +167,21 @@ namespace {
 
 const char* const LADOS[2] = {"mandante", "visitante"};
 
-std::string lado_json(int lado) { return lado < 0 ? "null" : std::string("\"") + LADOS[lado] + "\""; }
+void lado_json(escritor_json& j, int lado) {
+    if (lado < 0)
+        j.nulo();
+    else
+        j.texto(LADOS[lado]);
+}
 
-std::string clube_json(int lado) {
+void clube_json(escritor_json& j, int lado) {
     const int k = lado == 0 ? cod_home : cod_away;
-    return std::string("{\"cod\":") + std::to_string(equipe[k].cod) + ",\"abrev\":" + texto_json(equipe[k].abrev) +
-           ",\"nome\":" + texto_json(nome_escrito_clube[k]) +
-           ",\"formacao\":" + std::to_string(lado == 0 ? tat_home : tat_away) + "}";
+    j.objeto()
+        .chave("cod").inteiro(equipe[k].cod)
+        .chave("abrev").texto(latin1_para_utf8(equipe[k].abrev))
+        .chave("nome").texto(latin1_para_utf8(nome_escrito_clube[k]))
+        .chave("formacao").inteiro(lado == 0 ? tat_home : tat_away)
+        .fim();
 }
 
 // A player's name as the league spells it, found by his code.
@@ -201,59 +195,77 @@ const char* nome_escrito_de(int cod, bool goleiro) {
 
 const char* const LINHAS[3] = {"defesa", "meio", "ataque"};
 
-std::string jogador_json(int lado, int slot) {
+void jogador_json(escritor_json& j, int lado, int slot) {
     const bool goleiro = slot == GOLEIRO_NOS_NUMEROS;
     const int cod = codigo_do_jogador(lado, slot);
     const int numero = goleiro ? goleiro_do_lado(lado).numero : jogador_do_lado(lado, slot).numero;
     const int posicao = goleiro ? -1 : jogador_do_lado(lado, slot).posicao;
     const numeros_jogador& n = numeros[lado][slot];
-    std::string j = "{\"cod\":" + std::to_string(cod) + ",\"nome\":" + texto_json(nome_escrito_de(cod, goleiro)) +
-                    ",\"numero\":" + std::to_string(numero) + ",\"linha\":\"" +
-                    (goleiro ? "goleiro" : posicao >= 0 && posicao < 3 ? LINHAS[posicao] : "meio") + "\"" +
-                    ",\"gols\":" + std::to_string(n.gols) + ",\"chutes\":" + std::to_string(n.chutes) +
-                    ",\"passes\":" + std::to_string(n.passes) + ",\"passes_perdidos\":" + std::to_string(n.passes_perdidos) +
-                    ",\"desarmes\":" + std::to_string(n.desarmes) + ",\"impedimentos\":" + std::to_string(n.impedimentos);
-    if (goleiro) j += ",\"defesas\":" + std::to_string(n.defesas);
-    return j + "}";
+    j.objeto()
+        .chave("cod").inteiro(cod)
+        .chave("nome").texto(latin1_para_utf8(nome_escrito_de(cod, goleiro)))
+        .chave("numero").inteiro(numero)
+        .chave("linha").texto(goleiro ? "goleiro" : posicao >= 0 && posicao < 3 ? LINHAS[posicao] : "meio")
+        .chave("gols").inteiro(n.gols)
+        .chave("chutes").inteiro(n.chutes)
+        .chave("passes").inteiro(n.passes)
+        .chave("passes_perdidos").inteiro(n.passes_perdidos)
+        .chave("desarmes").inteiro(n.desarmes)
+        .chave("impedimentos").inteiro(n.impedimentos);
+    if (goleiro) j.chave("defesas").inteiro(n.defesas);
+    j.fim();
 }
 
-std::string elenco_json(int lado) {
-    std::string j = "[" + jogador_json(lado, GOLEIRO_NOS_NUMEROS);
-    for (int slot = 0; slot < 10; ++slot) j += "," + jogador_json(lado, slot);
-    return j + "]";
+void elenco_json(escritor_json& j, int lado) {
+    j.lista();
+    jogador_json(j, lado, GOLEIRO_NOS_NUMEROS);
+    for (int slot = 0; slot < 10; ++slot) jogador_json(j, lado, slot);
+    j.fim();
 }
 
-std::string evento_json(const evento& e) {
-    std::string j = "{\"minuto\":" + std::to_string(e.minuto) + ",\"segundo\":" + std::to_string(e.segundo) +
-                    ",\"lado\":" + lado_json(e.lado) + ",\"tipo\":\"" + nome_do_evento(e.tipo) + "\",\"jogadores\":[";
-    for (std::size_t i = 0; i < e.jogadores.size(); ++i) j += (i ? "," : "") + std::to_string(e.jogadores[i]);
-    return j + "]}";
+void evento_json(escritor_json& j, const evento& e) {
+    j.objeto().chave("minuto").inteiro(e.minuto).chave("segundo").inteiro(e.segundo).chave("lado");
+    lado_json(j, e.lado);
+    j.chave("tipo").texto(nome_do_evento(e.tipo)).chave("jogadores").lista();
+    for (const int cod : e.jogadores) j.inteiro(cod);
+    j.fim().fim();
 }
 
 }  // namespace
 
 std::string sumula_json(const sumula& s, unsigned semente) {
-    std::string j = "{\"semente\":" + std::to_string(semente) + ",\"mandante\":" + texto_json(equipe[cod_home].nome) +
-                    ",\"visitante\":" + texto_json(equipe[cod_away].nome) +
-                    ",\"placar\":[" + std::to_string(score1) + "," + std::to_string(score2) + "],\"gols\":[";
-    for (std::size_t i = 0; i < s.gols_marcados.size(); ++i) {
-        const gol_marcado& g = s.gols_marcados[i];
-        if (i) j += ",";
-        j += "{\"lado\":" + lado_json(g.lado) + ",\"autor\":" + texto_json(g.autor.c_str()) +
-             ",\"minuto\":" + std::to_string(g.minuto) + "}";
+    escritor_json j;
+    j.objeto()
+        .chave("semente").inteiro(semente)
+        .chave("mandante").texto(latin1_para_utf8(equipe[cod_home].nome))
+        .chave("visitante").texto(latin1_para_utf8(equipe[cod_away].nome))
+        .chave("placar").lista().inteiro(score1).inteiro(score2).fim()
+        .chave("gols").lista();
+    for (const gol_marcado& g : s.gols_marcados) {
+        j.objeto().chave("lado");
+        lado_json(j, g.lado);
+        j.chave("autor").texto(latin1_para_utf8(g.autor.c_str())).chave("minuto").inteiro(g.minuto).fim();
     }
+    j.fim();
     painel_lado paineis[2] = {painel_do_lado(0), painel_do_lado(1)};
     posse_inteira(paineis[0].posse, paineis[1].posse);
-    j += "],\"estatisticas\":{\"mandante\":" + painel_json(paineis[0]) + ",\"visitante\":" + painel_json(paineis[1]) +
-         "}";
-    char renda_texto[64];
-    std::snprintf(renda_texto, sizeof renda_texto, "%.2f", static_cast<double>(renda));
-    j += ",\"clubes\":{\"mandante\":" + clube_json(0) + ",\"visitante\":" + clube_json(1) + "}";
-    j += ",\"publico\":" + std::to_string(publico) + ",\"renda\":" + renda_texto;
-    j += ",\"jogadores\":{\"mandante\":" + elenco_json(0) + ",\"visitante\":" + elenco_json(1) + "}";
-    j += ",\"eventos\":[";
-    for (std::size_t i = 0; i < s.eventos.size(); ++i) j += (i ? "," : "") + evento_json(s.eventos[i]);
-    return j + "]}";
+    j.chave("estatisticas").objeto().chave("mandante");
+    painel_json(j, paineis[0]);
+    j.chave("visitante");
+    painel_json(j, paineis[1]);
+    j.fim().chave("clubes").objeto().chave("mandante");
+    clube_json(j, 0);
+    j.chave("visitante");
+    clube_json(j, 1);
+    j.fim().chave("publico").inteiro(publico).chave("renda").decimal(static_cast<double>(renda), 2);
+    j.chave("jogadores").objeto().chave("mandante");
+    elenco_json(j, 0);
+    j.chave("visitante");
+    elenco_json(j, 1);
+    j.fim().chave("eventos").lista();
+    for (const evento& e : s.eventos) evento_json(j, e);
+    j.fim().fim();
+    return j.resultado();
 }
 
 }  // namespace jogo

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "comum/escritor_json.h"
 #include "comum/json.h"
-#include "quadro/sumula.h"
 #include "temporada/projecao.h"
 
 namespace jogo {
@@ -161,23 +161,24 @@ void somar(projecao& p, const projecao& outra) {
 }
 
 std::string projecao_json(const projecao& p) {
-    std::string j = "{\"projecao\":{\"divisao\":" + std::to_string(p.divisao) +
-                    ",\"temporadas\":" + std::to_string(p.temporadas) + ",\"clubes\":[";
-    for (std::size_t i = 0; i < p.clubes.size(); ++i) {
-        const projecao_clube& c = p.clubes[i];
-        char numeros[400];
-        std::snprintf(numeros, sizeof numeros,
-                      ",\"titulos\":%lld,\"quatro_primeiros\":%lld,\"quatro_ultimos\":%lld,\"soma_pontos\":%lld,"
-                      "\"soma_posicoes\":%lld,\"parte_titulos\":%.4f,\"parte_quatro_primeiros\":%.4f,"
-                      "\"parte_quatro_ultimos\":%.4f,\"media_pontos\":%.2f,\"media_posicao\":%.2f}",
-                      c.titulos, c.quatro_primeiros, c.quatro_ultimos, c.soma_pontos, c.soma_posicoes,
-                      razao(c.titulos, p.temporadas), razao(c.quatro_primeiros, p.temporadas),
-                      razao(c.quatro_ultimos, p.temporadas), razao(c.soma_pontos, p.temporadas),
-                      razao(c.soma_posicoes, p.temporadas));
-        if (i) j += ",";
-        j += "{\"clube\":" + texto_json_utf8(c.nome) + numeros;
-    }
-    return j + "]}}";
+    escritor_json j;
+    j.objeto().chave("projecao").objeto().chave("divisao").inteiro(p.divisao).chave("temporadas").inteiro(p.temporadas);
+    j.chave("clubes").lista();
+    for (const projecao_clube& c : p.clubes)
+        j.objeto()
+            .chave("clube").texto(c.nome)
+            .chave("titulos").inteiro(c.titulos)
+            .chave("quatro_primeiros").inteiro(c.quatro_primeiros)
+            .chave("quatro_ultimos").inteiro(c.quatro_ultimos)
+            .chave("soma_pontos").inteiro(c.soma_pontos)
+            .chave("soma_posicoes").inteiro(c.soma_posicoes)
+            .chave("parte_titulos").decimal(razao(c.titulos, p.temporadas), 4)
+            .chave("parte_quatro_primeiros").decimal(razao(c.quatro_primeiros, p.temporadas), 4)
+            .chave("parte_quatro_ultimos").decimal(razao(c.quatro_ultimos, p.temporadas), 4)
+            .chave("media_pontos").decimal(razao(c.soma_pontos, p.temporadas), 2)
+            .chave("media_posicao").decimal(razao(c.soma_posicoes, p.temporadas), 2)
+            .fim();
+    return j.fim().fim().fim().resultado();
 }
 
 std::string projecao_texto(const projecao& p) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "quadro/sumula.h"
+#include "comum/escritor_json.h"
 
 namespace jogo {
 
@@ -62,17 +62,22 @@ std::vector<linha_tabela> classificar(const std::vector<std::string>& nomes, con
 }
 
 std::string tabela_json(const std::vector<linha_tabela>& tabela) {
-    std::string j = "{\"tabela\":[";
-    for (const linha_tabela& l : tabela) {
-        char numeros[300];
-        std::snprintf(numeros, sizeof numeros,
-                      ",\"jogos\":%d,\"vitorias\":%d,\"empates\":%d,\"derrotas\":%d,\"gols_pro\":%d,"
-                      "\"gols_contra\":%d,\"saldo\":%d,\"pontos\":%d}",
-                      l.jogos, l.vitorias, l.empates, l.derrotas, l.gols_pro, l.gols_contra, l.saldo, l.pontos);
-        if (l.posicao > 1) j += ",";
-        j += "{\"posicao\":" + std::to_string(l.posicao) + ",\"clube\":" + texto_json_utf8(l.nome) + numeros;
-    }
-    return j + "]}";
+    escritor_json j;
+    j.objeto().chave("tabela").lista();
+    for (const linha_tabela& l : tabela)
+        j.objeto()
+            .chave("posicao").inteiro(l.posicao)
+            .chave("clube").texto(l.nome)
+            .chave("jogos").inteiro(l.jogos)
+            .chave("vitorias").inteiro(l.vitorias)
+            .chave("empates").inteiro(l.empates)
+            .chave("derrotas").inteiro(l.derrotas)
+            .chave("gols_pro").inteiro(l.gols_pro)
+            .chave("gols_contra").inteiro(l.gols_contra)
+            .chave("saldo").inteiro(l.saldo)
+            .chave("pontos").inteiro(l.pontos)
+            .fim();
+    return j.fim().fim().resultado();
 }
 
 std::string tabela_texto(const std::vector<linha_tabela>& tabela) {
