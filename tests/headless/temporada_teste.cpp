@@ -144,7 +144,7 @@ liga_teste* TemporadaPequena::liga = nullptr;
 execucao* TemporadaPequena::um = nullptr;
 execucao* TemporadaPequena::dois = nullptr;
 
-TEST_F(TemporadaPequena, MesmaSaidaComUmOuDoisProcessos) {
+TEST_F(TemporadaPequena, TheSameOutputWithOneOrTwoProcesses) {
     ASSERT_EQ(um->status, 0) << um->erros;
     ASSERT_EQ(dois->status, 0) << dois->erros;
     EXPECT_EQ(um->saida, dois->saida);
@@ -154,7 +154,7 @@ TEST_F(TemporadaPequena, MesmaSaidaComUmOuDoisProcessos) {
     EXPECT_EQ(um->erros.find('\r'), std::string::npos);
 }
 
-TEST_F(TemporadaPequena, PartidasNaOrdemDoCalendarioETabelaDasPartidas) {
+TEST_F(TemporadaPequena, MatchesInFixtureOrderThenTheTableOfThem) {
     ASSERT_EQ(um->status, 0) << um->erros;
     const std::vector<std::string> saida = linhas(um->saida);
     ASSERT_EQ(saida.size(), 13u);
@@ -188,7 +188,7 @@ TEST_F(TemporadaPequena, PartidasNaOrdemDoCalendarioETabelaDasPartidas) {
     EXPECT_EQ(pro, gols);
 }
 
-TEST_F(TemporadaPequena, CadaPartidaIgualAJogadaSozinhaPelaSemente) {
+TEST_F(TemporadaPequena, EachMatchIsTheOnePlayedAloneFromItsSeed) {
     ASSERT_EQ(um->status, 0) << um->erros;
     const std::vector<std::string> saida = linhas(um->saida);
     const std::vector<confronto> jogos = calendario(4);
@@ -219,7 +219,7 @@ TEST_F(TemporadaPequena, CadaPartidaIgualAJogadaSozinhaPelaSemente) {
     liga->gravar_arquivo("lista.txt", liga->lista);
 }
 
-TEST_F(TemporadaPequena, ProjecoesDeVariasExecucoesSeSomam) {
+TEST_F(TemporadaPequena, ProjectionsOfSeveralRunsAddUp) {
     const std::string c = "-C '" + liga->raiz + "' -j 2 --temporadas ";
     const execucao a = rodar(liga->raiz, c + "2 --semente 11");
     const execucao b = rodar(liga->raiz, c + "1 --semente 13");
@@ -248,7 +248,7 @@ TEST_F(TemporadaPequena, ProjecoesDeVariasExecucoesSeSomam) {
     EXPECT_NE(torta.erros.find("line 4 of the input"), std::string::npos) << torta.erros;
 }
 
-TEST(TemporadaRecusas, DadosQuebradosLinhaDeComandoEProcessoQueMorre) {
+TEST(TemporadaRecusas, BrokenDataWrongOptionsAndAKilledWorker) {
     liga_teste liga;
     quatro_clubes(liga);
     const std::string c = "-C '" + liga.raiz + "' --temporada --semente 3 ";

@@ -59,9 +59,9 @@ TEST_F(PlataformaAllegro, AClockReadingCatchesTheCountersUpWithTheMillisecondsPa
     EXPECT_LE(cada_ms - depois, 1 + ms_entre(lido, relogio::now()));
 }
 
-// The half-time box resets the clock when it closes: the time it was open must be
-// counted before that, or the next frame would add it to the new half.
-TEST_F(PlataformaAllegro, AMessageBoxCatchesTheCountersUpWhenItCloses) {
+// The game's time stands still while a box is open; what fell due before it opened is
+// counted first, so the match goes on from where the box found it.
+TEST_F(PlataformaAllegro, AMessageBoxCountsTheTimeBeforeItOpens) {
     plataforma_allegro p(false);
     p.instalar_temporizador(contar_ms, 1);
     const auto instalado = relogio::now();

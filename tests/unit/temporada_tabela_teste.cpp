@@ -15,7 +15,7 @@
 namespace jogo {
 namespace {
 
-TEST(Calendario, CadaParDuasVezesUmJogoPorRodadaReturnoInvertido) {
+TEST(Calendario, EveryPairMeetsTwiceOnceARoundTheSecondHalfSwapped) {
     for (int n : {2, 3, 4, 5, 6, 7, 20}) {
         SCOPED_TRACE("clubs: " + std::to_string(n));
         const std::vector<confronto> jogos = calendario(n);
@@ -69,7 +69,7 @@ TEST(Calendario, CadaParDuasVezesUmJogoPorRodadaReturnoInvertido) {
     EXPECT_TRUE(calendario(1).empty());
 }
 
-TEST(Calendario, SementesDasPartidasDistintasEFixas) {
+TEST(Calendario, MatchSeedsAreDistinctAndFixed) {
     std::set<std::uint32_t> vistas;
     for (std::uint32_t s : {0u, 1u, 2u, 4294967295u})
         for (int i = 0; i < 380; ++i) vistas.insert(semente_da_partida(s, i));
@@ -85,7 +85,7 @@ struct tabela_conhecida {
     std::vector<placar> placares{{2, 0}, {1, 1}, {3, 1}, {0, 0}, {0, 2}, {1, 1}};
 };
 
-TEST(Classificacao, PontosGolsEOrdemComDesempatePorNome) {
+TEST(Classificacao, PointsThenGoalDifferenceThenGoalsThenNameOrderTheTable) {
     tabela_conhecida c;
     const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
     ASSERT_EQ(t.size(), 4u);
@@ -138,7 +138,7 @@ projecao projecao_de_tabela(const std::vector<linha_tabela>& t, int temporadas) 
     return p;
 }
 
-TEST(Projecao, LinhaLidaDeVoltaSomaERecusas) {
+TEST(Projecao, ALineReadBackAddsUpAndDamagedOnesAreRefused) {
     tabela_conhecida c;
     const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
     const projecao p2 = projecao_de_tabela(t, 2);
@@ -273,7 +273,7 @@ std::pair<int, std::string> juntar_texto(const std::string& entrada, std::string
     return {status, ler(out)};
 }
 
-TEST(Projecao, JuntarSomaAsLinhasEApontaALinhaRecusada) {
+TEST(Projecao, JoiningAddsTheLinesUpAndNamesTheOneRefused) {
     tabela_conhecida c;
     const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
     const std::string uma = projecao_json(projecao_de_tabela(t, 1)), duas = projecao_json(projecao_de_tabela(t, 2));
