@@ -175,4 +175,16 @@ private:
 
 std::optional<falha_tarefa> executar(const trabalho& t) { return pool(t).executar(); }
 
+bool escrever_tudo(int fd, const void* dados, std::size_t n) {
+    const char* p = static_cast<const char*>(dados);
+    std::size_t feito = 0;
+    while (feito < n) {
+        const ssize_t k = write(fd, p + feito, n - feito);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        feito += static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
 }  // namespace jogo

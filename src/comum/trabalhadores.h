@@ -3,6 +3,7 @@
 // they finish in. Processes, not threads: what a task runs may keep global state.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +38,10 @@ struct falha_tarefa {
     long long tarefa;
     std::string como;
 };
+
+// Writes all `n` bytes to `fd` (a task's output), however the pipe splits them; false
+// on a write error.
+bool escrever_tudo(int fd, const void* dados, std::size_t n);
 
 // Runs every task. On the first task that fails the others are killed and waited
 // for, and the failure is returned; tasks handed back before it stay handed back.

@@ -96,8 +96,9 @@ void plataforma_allegro::mensagem(const char* texto) {
     em_dia_us();
     const long long antes_us = decorrido_us();
     allegro_message("%s", texto);
-    desvio_us_ += decorrido_us() - antes_us;
-    if (rapido_) rapido_desde_real_us_ += decorrido_us() - antes_us;
+    const long long aberta_us = decorrido_us() - antes_us;
+    desvio_us_ += aberta_us;
+    if (rapido_) rapido_desde_real_us_ += aberta_us;
 }
 
 void plataforma_allegro::mostrar(BITMAP* quadro) { copiar_para_tela(screen, quadro); }

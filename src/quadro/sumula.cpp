@@ -161,8 +161,6 @@ void painel_json(escritor_json& j, const painel_lado& p) {
 
 }  // namespace
 
-std::string texto_json(const char* latin1) { return texto_json_utf8(latin1_para_utf8(latin1)); }
-
 namespace {
 
 const char* const LADOS[2] = {"mandante", "visitante"};

@@ -77,8 +77,6 @@ void posse_inteira(int& casa, int& fora);
 // at GOLEIRO_NOS_NUMEROS.
 int codigo_do_jogador(int lado, int slot);
 
-// A JSON string from 8-bit Latin-1 league text (texto_json_utf8 takes UTF-8).
-std::string texto_json(const char* latin1);
 
 // One line of JSON: the match's seed, the clubs, the score, the scorers with their
 // minute, both panels' figures, then the clubs' codes, names and formations, the

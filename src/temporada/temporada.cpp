@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -37,18 +36,6 @@ struct erro_temporada : std::runtime_error {
 struct resultado_do_filho {
     std::int32_t casa, fora;
 };
-
-bool escrever_tudo(int fd, const void* dados, std::size_t n) {
-    const char* p = static_cast<const char*>(dados);
-    std::size_t feito = 0;
-    while (feito < n) {
-        const ssize_t k = write(fd, p + feito, n - feito);
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) return false;
-        feito += static_cast<std::size_t>(k);
-    }
-    return true;
-}
 
 // In the worker: plays one match and sends its score and result line down `fd`.
 int jogar_no_filho(const partida_do_dia& p, std::uint32_t semente, int fd) {

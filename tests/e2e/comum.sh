@@ -113,12 +113,27 @@ segurar_ate() {
 # The program ($PID) has ended.
 terminou() { ! kill -0 "$PID" 2>/dev/null; }
 
-# The window shows the pause picture (screenshot in $TMP/tela_pausa).
+# The window shows the pause picture (screenshot in $TMP/$1, tela_pausa when not given).
 pausado() {
-  foto tela_pausa
-  [ "$("$LER_TELA" --figura "$TMP/tela_pausa.bmp" 250 300 "$FIGURA_PAUSA")" = 1 ]
+  local nome=${1:-tela_pausa}
+  foto "$nome"
+  [ "$("$LER_TELA" --figura "$TMP/$nome.bmp" 250 300 "$FIGURA_PAUSA")" = 1 ]
 }
 em_jogo() { ! pausado; }
+
+# Looks until a recorded match played back shows its pause picture, the screenshot then in
+# $TMP/$1. The program plays on only as the recording says, so however long this takes,
+# the frame is the same. Fails if the program ends, or shows a message box, first.
+esperar_pausa() {
+  while :; do
+    kill -0 "$PID" 2>/dev/null || falhar "the program ended before the pause: $(cat "$TMP/erros.txt")"
+    if [ -d "$TMP/caixas" ] && [ "$(caixas_abertas)" -gt 0 ]; then
+      falhar "a message box came and the screen never showed the pause"
+    fi
+    sleep 0.2
+    pausado "$1" && return
+  done
+}
 
 # Screenshot of the window as a BMP the library can read, in true colour: a screen of
 # few colours would otherwise be saved with a palette, which the library reads back

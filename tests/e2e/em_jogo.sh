@@ -13,13 +13,7 @@ FIGURAS=$PWD/data/texturas/InGame
 
 "$GRAVAR_COM_PAUSA" "$TMP/meio.rec" 1 $((30 * 64)) $((64 * 240)) > /dev/null
 iniciar_partida --rever "$TMP/meio.rec" --vezes 8
-visto=0
-while [ "$visto" != 1 ]; do
-  kill -0 "$PID" 2>/dev/null || falhar "the program ended before the pause: $(cat "$TMP/erros.txt")"
-  sleep 0.2
-  foto meio
-  visto=$("$LER_TELA" --figura "$TMP/meio.bmp" 250 300 "$FIGURAS/pausado.bmp")
-done
+esperar_pausa meio
 cp "$TMP/meio.png" "$ARTEFATOS/em_jogo_30s.png"
 
 # 30 s after start-up: about 14 s of play at 20 match seconds a second.

@@ -61,16 +61,7 @@ jogar() {
     falhar "the fixture's formations $casa and $fora are not in the result line: $esperada"
 
   iniciar_partida -C "$liga" --rever "$TMP/saida.rec" --vezes 8
-  # Looks until the pause picture is on the screen; the program plays on only as the
-  # recording says, so however long this takes, the frame is the same.
-  local visto=0
-  while [ "$visto" != 1 ]; do
-    kill -0 "$PID" 2>/dev/null || falhar "the program ended before the pause: $(cat "$TMP/erros.txt")"
-    [ "$(caixas_abertas)" -eq 0 ] || falhar "half time came and the screen never showed the pause"
-    sleep 0.2
-    foto saida
-    visto=$("$LER_TELA" --figura "$TMP/saida.bmp" 250 300 "$liga/data/texturas/InGame/pausado.bmp")
-  done
+  esperar_pausa saida
   [ "$(relogio saida)" -eq 0 ] || falhar "the clock runs before the kick-off whistle"
   vazios "$TMP/saida.png"
   [ -z "$(cat "$TMP/vazios.txt")" ] ||

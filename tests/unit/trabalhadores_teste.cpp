@@ -18,15 +18,7 @@
 namespace jogo {
 namespace {
 
-bool escrever(int fd, const std::string& s) {
-    std::size_t feito = 0;
-    while (feito < s.size()) {
-        const ssize_t n = write(fd, s.data() + feito, s.size() - feito);
-        if (n <= 0) return false;
-        feito += static_cast<std::size_t>(n);
-    }
-    return true;
-}
+bool escrever(int fd, const std::string& s) { return escrever_tudo(fd, s.data(), s.size()); }
 
 // Every process the pool started has been waited for.
 bool sem_filhos() { return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }
