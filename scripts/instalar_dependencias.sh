@@ -10,7 +10,10 @@ set -euo pipefail
 pacotes=(build-essential cmake pkg-config liballegro4-dev zlib1g-dev x11-utils file)
 if [ "${1:-run}" = test ]; then
   # time: the bench scripts time whole processes with /usr/bin/time.
-  pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick alsa-utils time)
+  # lintian, desktop-file-utils, appstream: the package test runs Debian's checker, the menu
+  # entry's validator and the software centres' metadata validator on what make deb ships.
+  pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick alsa-utils time
+            lintian desktop-file-utils appstream)
 fi
 
 faltam=()

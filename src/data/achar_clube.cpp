@@ -30,7 +30,7 @@ bool clube_em_jogo(const times& t) { return t.nome[0] != '\0'; }
 
 std::string descrever(int k) {
     const times& t = equipe[k];
-    return "  " + std::to_string(t.cod) + "  " + t.abrev + "  " + latin1_para_utf8(t.nome);
+    return "  " + std::to_string(t.cod) + "  " + latin1_para_utf8(t.abrev) + "  " + latin1_para_utf8(t.nome);
 }
 
 std::string lista(const std::vector<int>& clubes) {

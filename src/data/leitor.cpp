@@ -24,8 +24,8 @@ std::string fora_da_faixa(int valor, int minimo, int maximo) {
 
 std::string citar(const std::string& palavra) {
     constexpr std::size_t MAXIMO = 40;
-    if (palavra.size() <= MAXIMO) return "\"" + palavra + "\"";
-    return "\"" + palavra.substr(0, MAXIMO) + "...\"";
+    if (palavra.size() <= MAXIMO) return "\"" + latin1_para_utf8(palavra) + "\"";
+    return "\"" + latin1_para_utf8(palavra.substr(0, MAXIMO)) + "...\"";
 }
 
 // A file that is not there is most often a first run, or a run from another
@@ -56,10 +56,14 @@ leitor::leitor(const std::string& caminho, const std::string& exibido) : exibido
     utf8_ = utf8_nao_ascii(texto_.data(), texto_.size());
     // The byte order mark some editors put first is no token.
     static const char BOM[] = "\xEF\xBB\xBF";
-    if (utf8_ && texto_.size() >= 3 && std::memcmp(texto_.data(), BOM, 3) == 0) pos_ = 3;
+    if (utf8_ && texto_.size() >= 3 && std::memcmp(texto_.data(), BOM, 3) == 0) pos_ = inicio_ = 3;
 }
 
 void leitor::recusar(const std::string& campo, const std::string& motivo) const {
+    if (campos_ > 0) {
+        std::string linha = linha_fora_do_formato();
+        if (!linha.empty()) throw erro_dados(linha);
+    }
     throw erro_dados(mensagem_dados(exibido_, registro_, campo, motivo));
 }
 
@@ -79,6 +83,42 @@ std::string leitor::proximo(const char* campo) {
     if (!utf8_para_latin1(t, latin1, fora))
         recusar(campo, "the character " + fora + " is not in Latin-1, the only letters the font draws");
     return latin1;
+}
+
+std::string leitor::linha_fora_do_formato() const {
+    struct linha {
+        int numero, campos;
+        std::size_t inicio;
+    };
+    std::vector<linha> linhas;  // the lines holding a token
+    linha atual{1, 0, inicio_};
+    bool em_palavra = false;
+    for (std::size_t i = inicio_; i <= texto_.size(); ++i) {
+        bool fim = i == texto_.size();
+        char c = fim ? '\n' : texto_[i];
+        if (!espaco(c) && !em_palavra) ++atual.campos;
+        em_palavra = !espaco(c);
+        if (c != '\n') continue;
+        if (atual.campos > 0) linhas.push_back(atual);
+        atual = linha{atual.numero + 1, 0, i + 1};
+    }
+    std::size_t no_formato = 0;
+    for (const linha& l : linhas) no_formato += l.campos == campos_;
+    // Most lines hold a record; or the file is one line of about a record (the manager's).
+    bool um_por_linha = 2 * no_formato > linhas.size() || (linhas.size() == 1 && linhas[0].campos < 2 * campos_);
+    if (!um_por_linha) return "";
+    for (std::size_t r = 0; r < linhas.size() && linhas[r].inicio < pos_; ++r) {
+        const linha& l = linhas[r];
+        if (l.campos == campos_) continue;
+        int d = campos_ - l.campos;
+        std::string dica = d == 1    ? "is one missing?"
+                           : d > 1   ? "are " + std::to_string(d) + " missing?"
+                           : d == -1 ? "is there one too many?"
+                                     : "are there " + std::to_string(-d) + " too many?";
+        return exibido_ + ": line " + std::to_string(l.numero) + ", record " + std::to_string(r + 1) + " has " +
+               std::to_string(l.campos) + " fields, " + std::to_string(campos_) + " expected (" + dica + ")";
+    }
+    return "";
 }
 
 static bool digitos(const std::string& t, std::size_t de, std::size_t ate) {

@@ -27,6 +27,11 @@ public:
     leitor(const std::string& caminho, const std::string& exibido);
 
     void registro(int numero) { registro_ = numero; }  // 1-based, for the messages
+    // Records of `n` fields. Line breaks carry no meaning, but where the file is laid out one
+    // record a line (as the generator and most people write it), a refusal that follows a line
+    // short of or beyond `n` fields names that line: a dropped field shifts every field after
+    // it, and the field refused is seldom the one missing.
+    void campos_por_registro(int n) { campos_ = n; }
 
     int inteiro(const char* campo);
     int inteiro_entre(const char* campo, int minimo, int maximo);  // refused outside minimo..maximo
@@ -62,11 +67,16 @@ public:
 
 private:
     std::string proximo(const char* campo);  // the next token, refused at the end of the file
+    // "<file>: line L, record R has K fields, N expected (...)" for the first such line before
+    // the point reached, or "" where the file is not laid out one record a line.
+    std::string linha_fora_do_formato() const;
 
     std::string exibido_;
     std::vector<char> texto_;
     std::size_t pos_ = 0;
+    std::size_t inicio_ = 0;  // past a byte order mark
     int registro_ = 1;
+    int campos_ = 0;  // 0: records of no fixed size
     bool utf8_ = false;
 };
 
@@ -78,7 +88,7 @@ std::string mensagem_dados(const std::string& arquivo, int registro, const std::
 // a range without an upper end.
 std::string fora_da_faixa(int valor, int minimo, int maximo);
 
-// The word as the messages quote it: cut short when long.
+// The Latin-1 word as the messages quote it, in UTF-8: cut short when long.
 std::string citar(const std::string& palavra);
 
 }  // namespace jogo

@@ -12,10 +12,29 @@ namespace jogo {
 
 namespace {
 
+// How many fields a record of the table has, counted off its format.
+struct contador_de_campos {
+    int n = 0;
+    template <typename... A>
+    void operator()(const char*, A&&...) {
+        ++n;
+    }
+    void fim_de_linha() {}
+};
+
+template <typename R>
+int campos_de() {
+    R r{};
+    contador_de_campos c;
+    campos(r, c);
+    return c.n;
+}
+
 // Every record of the table, in code order; the records must all be there.
 template <typename R, std::size_t N>
 void ler_tabela(const arquivo_dados& a, R (&tabela)[N]) {
     leitor l(a.caminho, a.exibido);
+    l.campos_por_registro(campos_de<R>());
     for (std::size_t i = 0; i < N; ++i) {
         l.registro(static_cast<int>(i) + 1);
         campos(tabela[i], l);
@@ -74,6 +93,7 @@ void ler_estadios(const arquivo_dados& a) {
 // The manager's name is shown nowhere and stays as written.
 void ler_player(const arquivo_dados& a) {
     leitor l(a.caminho, a.exibido);
+    l.campos_por_registro(campos_de<players>());
     campos(player, l);
 }
 

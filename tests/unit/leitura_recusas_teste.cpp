@@ -60,7 +60,7 @@ const caso_recusa CASOS[] = {
     {"799 players", [](liga_teste& l) { l.jogadores.pop_back(); },
      "data/config/jogadores.txt: record 800, field cod: the file ends before the record is complete"},
     {"last club without division", [](liga_teste& l) { l.times.back() = l.times.back().substr(0, l.times.back().rfind(' ')); },
-     "data/config/times.txt: record 40, field divisao: the file ends before the record is complete"},
+     "data/config/times.txt: line 40, record 40 has 11 fields, 12 expected (is one missing?)"},
     {"119 keepers", [](liga_teste& l) { l.goleiros.pop_back(); },
      "data/config/goleiros.txt: record 120, field cod: the file ends before the record is complete"},
     {"37 stadiums", [](liga_teste& l) { l.estadios.pop_back(); },
@@ -72,7 +72,26 @@ const caso_recusa CASOS[] = {
     {"fixture short of a count", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 10"; },
      "data/config/lista.txt: record 1, field num_jog_away: the file ends before the record is complete"},
 
+    // A record a field short or long shifts every field after it: the line is named, not the
+    // field that happened to be refused.
+    {"club without abrev", [](liga_teste& l) { liga_teste::trocar_token(l.times[3], 3, ""); },
+     "data/config/times.txt: line 4, record 4 has 11 fields, 12 expected (is one missing?)"},
+    {"player short of a field", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[49], 5, ""); },
+     "data/config/jogadores.txt: line 50, record 50 has 21 fields, 22 expected (is one missing?)"},
+    {"keeper with a field too many", [](liga_teste& l) { l.goleiros[6] += " 7"; },
+     "data/config/goleiros.txt: line 7, record 7 has 19 fields, 18 expected (is there one too many?)"},
+    {"last stadium short of two fields", [](liga_teste& l) {
+         liga_teste::trocar_token(l.estadios.back(), 5, "");
+         liga_teste::trocar_token(l.estadios.back(), 4, ""); },
+     "data/config/estadios.txt: line 38, record 38 has 3 fields, 5 expected (are 2 missing?)"},
+    {"manager short of a field", [](liga_teste& l) { liga_teste::trocar_token(l.player, 4, ""); },
+     "data/config/player.txt: line 1, record 1 has 3 fields, 4 expected (is one missing?)"},
+    {"blank lines are no records", [](liga_teste& l) { l.times[0] = "\n\n" + l.times[0]; liga_teste::trocar_token(l.times[1], 5, ""); },
+     "data/config/times.txt: line 4, record 2 has 11 fields, 12 expected (is one missing?)"},
+
     // Tokens of the wrong kind.
+    {"Latin-1 word for an int", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[11], 10, "r\xE1pido"); },
+     "data/config/jogadores.txt: record 12, field velocidade: \"r\xC3\xA1pido\" is not an int"},
     {"word for an int", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[11], 10, "rapido"); },
      "data/config/jogadores.txt: record 12, field velocidade: \"rapido\" is not an int"},
     {"price for an int", [](liga_teste& l) { liga_teste::trocar_token(l.times[0], 5, "10.5"); },
