@@ -17,8 +17,8 @@ arquivo_dados arquivo_config(const std::string& raiz, const char* nome) {
 
 namespace {
 
-// A squad player's refusal names the players' file of the league last read.
-arquivo_dados jogadores_lidos;
+// A squad player's refusal names the files of the league last read.
+arquivo_dados jogadores_lidos, lista_lida;
 
 }  // namespace
 
@@ -31,11 +31,12 @@ void ler_liga(const std::string& raiz) {
     ler_estadios(arquivo_config(raiz, ARQUIVO_ESTADIOS));
     ler_player(arquivo_config(raiz, ARQUIVO_PLAYER));
     jogadores_lidos = arquivo_config(raiz, ARQUIVO_JOGADORES);
+    lista_lida = arquivo_config(raiz, ARQUIVO_LISTA);
 }
 
 void aplicar_partida(const partida_do_dia& p) {
     por_elencos(p);
-    conferir_elencos(jogadores_lidos);
+    conferir_elencos(jogadores_lidos, lista_lida);
     calcular_publico();
     converter_cores();
     resolver_choque_cores();

@@ -25,7 +25,8 @@ partida_do_dia ler_lista(const arquivo_dados& a);
 // slots it leaves empty play as zero records.
 void por_elencos(const partida_do_dia& p);
 
-// The attributes the match steps depend on, for every player of the day's squads.
-void conferir_elencos(const arquivo_dados& jogadores_txt);
+// The attributes the match steps depend on, for every player of the day's squads, and
+// that each squad is of its own club.
+void conferir_elencos(const arquivo_dados& jogadores_txt, const arquivo_dados& lista_txt);
 
 }  // namespace jogo

@@ -5,6 +5,7 @@
 #include "core/estado.h"
 #include "data/carregar.h"
 #include "data/formato.h"
+#include "data/latin1.h"
 #include "data/leitor.h"
 #include "data/leitura.h"
 #include "data/tabelas.h"
@@ -30,6 +31,47 @@ void conferir_jogador(const arquivo_dados& a, const jogadores& j, int cod) {
     };
     conferir("velocidade", j.velocidade, FAIXA_VELOCIDADE);
     conferir("posicao", j.posicao, FAIXA_POSICAO);
+}
+
+// The place in times.txt of the club whose `cod` is `cod`, or -1.
+int clube_de_cod(int cod) {
+    for (int k = 0; k < MAX_TIMES; ++k)
+        if (equipe[k].cod == cod) return k;
+    return -1;
+}
+
+// Names as the league's files write them, accents and all.
+std::string clube_descrito(int k) {
+    return "club " + std::to_string(k) + " (" + latin1_para_utf8(nome_escrito_clube[k]) + ")";
+}
+
+// A side of the fixture: "home" or "away", its club and the field naming it.
+struct lado_da_lista {
+    const char* nome;
+    int clube;
+    const char* campo_clube;
+};
+
+// Every player of a side's squad is of that side's club: his `codtime` is its `cod`.
+// The usual slip is the club's `cod` typed for its place, which would play one club
+// under another's name and colours.
+template <typename R>
+void conferir_clube(const arquivo_dados& a, const lado_da_lista& lado, const char* quem, const char* campo,
+                    const int* codigos, int quantos, const R* tabela, const nome_escrito* nomes, int primeiro) {
+    for (int i = 0; i < quantos; ++i) {
+        const int k = codigos[i] - primeiro;
+        if (tabela[k].codtime == equipe[lado.clube].cod) continue;
+        const int dele = clube_de_cod(tabela[k].codtime);
+        std::string motivo = std::string(quem) + " " + std::to_string(codigos[i]) + " (" +
+                             latin1_para_utf8(nomes[k]) + ") plays for " +
+                             (dele < 0 ? "no club of times.txt (codtime " + std::to_string(tabela[k].codtime) + ")"
+                                       : clube_descrito(dele)) +
+                             ", not for the " + lado.nome + " club, " + clube_descrito(lado.clube);
+        if (dele >= 0 && lado.clube == equipe[dele].cod)
+            motivo += std::string("; ") + lado.campo_clube +
+                      " is the club's place in times.txt, counted from 0, not its cod";
+        throw erro_dados(mensagem_dados(a.exibido, 1, std::string(campo) + "[" + std::to_string(i) + "]", motivo));
+    }
 }
 
 }  // namespace
@@ -63,9 +105,19 @@ void por_elencos(const partida_do_dia& p) {
 
 // Substitutes too: all listed players are checked, so a squad never carries a
 // player the rules cannot move.
-void conferir_elencos(const arquivo_dados& jogadores_txt) {
+void conferir_elencos(const arquivo_dados& jogadores_txt, const arquivo_dados& lista_txt) {
     for (int i = 0; i < num_jog_home; ++i) conferir_jogador(jogadores_txt, jogadorhome[i], lida.jogadorhome[i]);
     for (int i = 0; i < num_jog_away; ++i) conferir_jogador(jogadores_txt, jogadoraway[i], lida.jogadoraway[i]);
+    const lado_da_lista casa{"home", lida.cod_home, "cod_home"}, fora{"away", lida.cod_away, "cod_away"};
+    const partida_do_dia& p = lida;
+    conferir_clube(lista_txt, casa, "keeper", "goleirohome", p.goleirohome, p.num_gol_home, goleiro,
+                   nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
+    conferir_clube(lista_txt, casa, "player", "jogadorhome", p.jogadorhome, p.num_jog_home, jogador,
+                   nome_escrito_jogador, 1);
+    conferir_clube(lista_txt, fora, "keeper", "goleiroaway", p.goleiroaway, p.num_gol_away, goleiro,
+                   nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
+    conferir_clube(lista_txt, fora, "player", "jogadoraway", p.jogadoraway, p.num_jog_away, jogador,
+                   nome_escrito_jogador, 1);
 }
 
 }  // namespace jogo

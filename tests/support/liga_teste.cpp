@@ -21,7 +21,8 @@ std::string juntar(const std::vector<std::string>& registros, const char* separa
     return s;
 }
 
-// Distinct values per field, so a field read into the wrong place shows.
+// Distinct values per field, so a field read into the wrong place shows. Club k (cod k + 1)
+// has players k * 20 + 1.. k * 20 + 20 and keepers 721 + 3k.. 723 + 3k.
 liga_teste::liga_teste() {
     for (int i = 0; i < 40; ++i)
         times.push_back(std::to_string(i + 1) + " Clube_" + std::to_string(i) + " C" + std::to_string(i % 10) +
@@ -31,10 +32,10 @@ liga_teste::liga_teste() {
         jogadores.push_back(std::to_string(i + 1) + " Jogador_" + std::to_string(i + 1) +
                             " 1 2 3 4 5 6 " + std::to_string(i % 99 + 1) +
                             " 80 11 12 13 14 15 16 17 18 19 20 " + std::to_string(i % 3) + " " +
-                            std::to_string(i / 20));
+                            std::to_string(i / 20 + 1));
     for (int i = 0; i < 120; ++i)
         goleiros.push_back(std::to_string(i + 721) + " Goleiro_" + std::to_string(i + 721) + " 1 2 3 4 5 6 " +
-                           std::to_string(i % 3 + 1) + " 80 1,90 12 13 14 15 16 17 " + std::to_string(i / 3));
+                           std::to_string(i % 3 + 1) + " 80 1,90 12 13 14 15 16 17 " + std::to_string(i / 3 + 1));
     for (int i = 0; i < 38; ++i)
         estadios.push_back(std::to_string(i + 1) + " Estadio_" + std::to_string(i) + " Cidade_" +
                            std::to_string(i) + " 30000 12.5");

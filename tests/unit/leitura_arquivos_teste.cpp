@@ -33,7 +33,7 @@ TEST_F(LeituraArquivos, EveryFieldLandsInItsPlaceWithLevelAndXpBeforeLesao) {
     int atributos[] = {j.peso, j.forca, j.resistencia, j.chute, j.passe, j.finta, j.cruzamento, j.cabeceio, j.desarme, j.intercep};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(atributos[k], 11 + k) << "attribute " << k;
     EXPECT_EQ(j.posicao, 1);
-    EXPECT_EQ(j.codtime, 0);
+    EXPECT_EQ(j.codtime, 1);
 
     const goleiros& g = goleiro[119];
     EXPECT_EQ(g.cod, 840);
@@ -46,7 +46,7 @@ TEST_F(LeituraArquivos, EveryFieldLandsInItsPlaceWithLevelAndXpBeforeLesao) {
     EXPECT_STREQ(g.altura, "1,90");
     int gol[] = {g.forca, g.resistencia, g.defesa, g.reflexo, g.saidagol, g.penalti};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(gol[k], 12 + k) << "attribute " << k;
-    EXPECT_EQ(g.codtime, 39);
+    EXPECT_EQ(g.codtime, 40);
 
     const times& t = equipe[39];
     EXPECT_EQ(t.cod, 40);
@@ -115,25 +115,27 @@ TEST_F(LeituraArquivos, SurplusTokensAtTheEndOfAFileAreIgnored) {
 
 TEST_F(LeituraArquivos, FixtureCopiesTheListedRecordsInOrder) {
     // Counts: keepers home and away, then outfield; lists side by side.
-    liga.lista = "3 17 0 0 2 3 12 1  721 840  1 800 5 6 7 8 9 10 11 12 13 14  722 723 724  400";
+    // Club 0's squad holds the first records of both tables, club 39's the last.
+    liga.lista = "0 39 0 0 2 3 12 1  721 723  1 20 5 6 7 8 9 10 11 12 13 14  838 839 840  800";
     liga.carregar();
-    EXPECT_EQ(cod_home, 3);
-    EXPECT_EQ(cod_away, 17);
+    EXPECT_EQ(cod_home, 0);
+    EXPECT_EQ(cod_away, 39);
     EXPECT_EQ(num_gol_home, 2);
     EXPECT_EQ(num_gol_away, 3);
     EXPECT_EQ(num_jog_home, 12);
     EXPECT_EQ(num_jog_away, 1);
-    // Code 1 and code 721 are the first records of their tables.
+    // Code 1 and code 721 are the first records of their tables, 800 and 840 the last.
     EXPECT_STREQ(jogadorhome[0].nome, jogador[0].nome);
     EXPECT_EQ(jogadorhome[0].cod, 1);
     EXPECT_STREQ(goleirohome[0].nome, goleiro[0].nome);
     EXPECT_EQ(goleirohome[0].cod, 721);
-    EXPECT_EQ(goleirohome[1].cod, 840);
-    EXPECT_EQ(jogadorhome[1].cod, 800);
+    EXPECT_EQ(goleirohome[1].cod, 723);
+    EXPECT_EQ(jogadorhome[1].cod, 20);
     EXPECT_EQ(jogadorhome[11].cod, 14);
-    EXPECT_EQ(goleiroaway[2].cod, 724);
-    EXPECT_EQ(jogadoraway[0].cod, 400);
-    EXPECT_EQ(jogadoraway[0].numero, jogador[399].numero);
+    EXPECT_EQ(goleiroaway[2].cod, 840);
+    EXPECT_STREQ(goleiroaway[2].nome, goleiro[119].nome);
+    EXPECT_EQ(jogadoraway[0].cod, 800);
+    EXPECT_EQ(jogadoraway[0].numero, jogador[799].numero);
 }
 
 TEST_F(LeituraArquivos, SquadsAreCopiesTheMatchMayMove) {

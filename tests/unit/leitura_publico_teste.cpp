@@ -114,7 +114,7 @@ TEST(PublicoArquivos, TheReaderTakesTheHomeGroundAndTheManagersSupport) {
     liga_teste::trocar_token(liga.times[3], 6, "20");
     liga_teste::trocar_token(liga.estadios[20], 4, "500");
     liga_teste::trocar_token(liga.estadios[20], 5, "4.5");
-    liga.lista.replace(0, 1, "3");
+    liga.lista = "3 1 0 0 1 1 10 10  730  61 62 63 64 65 66 67 68 69 70  724  21 22 23 24 25 26 27 28 29 30";
     for (unsigned s = 0; s < 20; ++s) {
         std::srand(s);
         liga.carregar();

@@ -139,6 +139,18 @@ const caso_recusa CASOS[] = {
     {"outfield code 801", [](liga_teste& l) { l.lista = "0 1 0 0 0 0 0 1 801"; },
      "data/config/lista.txt: record 1, field jogadoraway[0]: 801 is out of range 1..800"},
 
+    // Each squad is of its own club: a club's cod typed for its place would play one club's
+    // squad under another's name and colours.
+    {"home club's cod typed for its place", [](liga_teste& l) { l.lista.replace(0, 3, "1 2"); },
+     "data/config/lista.txt: record 1, field goleirohome[0]: keeper 721 (Goleiro 721) plays for club 0 (Clube 0), "
+     "not for the home club, club 1 (Clube 1); cod_home is the club's place in times.txt, counted from 0, not its cod"},
+    {"an away player of another club", [](liga_teste& l) { l.lista.replace(l.lista.rfind("30"), 2, "41"); },
+     "data/config/lista.txt: record 1, field jogadoraway[9]: player 41 (Jogador 41) plays for club 2 (Clube 2), "
+     "not for the away club, club 1 (Clube 1)"},
+    {"a starter of no club", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[4], 22, "77"); },
+     "data/config/lista.txt: record 1, field jogadorhome[4]: player 5 (Jogador 5) plays for no club of times.txt "
+     "(codtime 77), not for the home club, club 0 (Clube 0)"},
+
     // A ground cannot hold a negative crowd or charge a negative price.
     {"capacity -80000", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[2], 4, "-80000"); },
      "data/config/estadios.txt: record 3, field capacidade: -80000 is below 0"},
