@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "comum/escritor_json.h"
@@ -39,6 +40,34 @@ void ordenar(projecao& p) {
     });
 }
 
+std::string nomear(const faixa_sementes& f) {
+    if (f.primeira == f.ultima) return "seed " + std::to_string(f.primeira);
+    return "seeds " + std::to_string(f.primeira) + "-" + std::to_string(f.ultima);
+}
+
+// The ranges in order, those that touch or overlap made one.
+void juntar_faixas(std::vector<faixa_sementes>& faixas) {
+    std::sort(faixas.begin(), faixas.end(),
+              [](const faixa_sementes& a, const faixa_sementes& b) { return a.primeira < b.primeira; });
+    std::vector<faixa_sementes> juntas;
+    for (const faixa_sementes& f : faixas) {
+        if (!juntas.empty() && f.primeira <= static_cast<std::uint64_t>(juntas.back().ultima) + 1)
+            juntas.back().ultima = std::max(juntas.back().ultima, f.ultima);
+        else
+            juntas.push_back(f);
+    }
+    faixas = std::move(juntas);
+}
+
+// The first seeds both lists count, or nothing.
+std::optional<faixa_sementes> em_comum(const std::vector<faixa_sementes>& a, const std::vector<faixa_sementes>& b) {
+    for (const faixa_sementes& x : a)
+        for (const faixa_sementes& y : b)
+            if (x.primeira <= y.ultima && y.primeira <= x.ultima)
+                return faixa_sementes{std::max(x.primeira, y.primeira), std::min(x.ultima, y.ultima)};
+    return std::nullopt;
+}
+
 double razao(long long a, long long b) { return b ? static_cast<double>(a) / static_cast<double>(b) : 0.0; }
 
 valor_json ler_json(const std::string& linha) {
@@ -57,15 +86,20 @@ const valor_json& exigir_campo(const valor_json& objeto, const std::string& nome
     return *v;
 }
 
-long long inteiro(const valor_json& objeto, const std::string& nome, const std::string& onde, long long minimo) {
-    const std::string& s = exigir_campo(objeto, nome, valor_json::NUMERO, onde).texto;
+// The number's own text as a whole number from `minimo`; `quem` names it in the refusal.
+long long inteiro_de(const valor_json& v, const std::string& quem, long long minimo) {
+    if (v.tipo != valor_json::NUMERO) throw erro_projecao(quem + " is not a number");
+    const std::string& s = v.texto;
     char* fim = nullptr;
     errno = 0;
     const long long n = std::strtoll(s.c_str(), &fim, 10);
     if (errno || *fim || n < minimo)
-        throw erro_projecao(onde + ": \"" + nome + "\" must be a whole number from " + std::to_string(minimo) +
-                            ", not " + s);
+        throw erro_projecao(quem + " must be a whole number from " + std::to_string(minimo) + ", not " + s);
     return n;
+}
+
+long long inteiro(const valor_json& objeto, const std::string& nome, const std::string& onde, long long minimo) {
+    return inteiro_de(exigir_campo(objeto, nome, valor_json::NUMERO, onde), onde + ": \"" + nome + "\"", minimo);
 }
 
 // Sums and products of counts, refused where they would not fit.
@@ -112,9 +146,11 @@ void conferir_temporadas(const projecao& p) {
 
 }  // namespace
 
-void somar_temporada(projecao& p, const std::vector<linha_tabela>& tabela) {
+void somar_temporada(projecao& p, const std::vector<linha_tabela>& tabela, std::uint32_t semente) {
     const int n = static_cast<int>(tabela.size());
     ++p.temporadas;
+    p.sementes.push_back({semente, semente});
+    juntar_faixas(p.sementes);
     for (const linha_tabela& l : tabela) {
         projecao_clube& c = clube_de(p, l.nome);
         c.titulos += l.posicao == 1;
@@ -143,9 +179,13 @@ void somar(projecao& p, const projecao& outra) {
         if (std::none_of(p.clubes.begin(), p.clubes.end(), igual))
             throw erro_projecao("club \"" + c.nome + "\", not among the clubs of the lines before");
     }
+    if (const std::optional<faixa_sementes> ambas = em_comum(p.sementes, outra.sementes))
+        throw erro_projecao(nomear(*ambas) + ", counted by the lines before too: the same seasons would count twice");
     // Added into a copy, so a sum that does not fit leaves `p` as it was.
     projecao soma = p;
     soma.temporadas = mais(p.temporadas, outra.temporadas, "the seasons");
+    soma.sementes.insert(soma.sementes.end(), outra.sementes.begin(), outra.sementes.end());
+    juntar_faixas(soma.sementes);
     for (const projecao_clube& c : outra.clubes) {
         projecao_clube& d = clube_de(soma, c.nome);
         const std::string de = " of \"" + c.nome + "\"";
@@ -163,6 +203,9 @@ void somar(projecao& p, const projecao& outra) {
 std::string projecao_json(const projecao& p) {
     escritor_json j;
     j.objeto().chave("projecao").objeto().chave("divisao").inteiro(p.divisao).chave("temporadas").inteiro(p.temporadas);
+    j.chave("sementes").lista();
+    for (const faixa_sementes& f : p.sementes) j.lista().inteiro(f.primeira).inteiro(f.ultima).fim();
+    j.fim();
     j.chave("clubes").lista();
     for (const projecao_clube& c : p.clubes)
         j.objeto()
@@ -185,9 +228,11 @@ std::string projecao_texto(const projecao& p) {
     std::size_t largura = 4;
     for (const projecao_clube& c : p.clubes) largura = std::max(largura, largura_utf8(c.nome));
     char linha[300];
-    std::snprintf(linha, sizeof linha, "%lld season%s of division %d\n", p.temporadas, p.temporadas == 1 ? "" : "s",
+    std::snprintf(linha, sizeof linha, "%lld season%s of division %d", p.temporadas, p.temporadas == 1 ? "" : "s",
                   p.divisao);
     std::string t = linha;
+    for (std::size_t i = 0; i < p.sementes.size(); ++i) t += (i ? ", " : " (") + nomear(p.sementes[i]);
+    t += p.sementes.empty() ? "\n" : ")\n";
     t += alinhado("club", largura);
     std::snprintf(linha, sizeof linha, "%9s%9s%9s%9s%9s\n", "titles", "top 4", "bottom 4", "points", "position");
     t += linha;
@@ -203,6 +248,37 @@ std::string projecao_texto(const projecao& p) {
 
 namespace {
 
+// The seed ranges of a projection line: apart from each other, one seed a season.
+std::vector<faixa_sementes> sementes_de(const valor_json& corpo, long long temporadas) {
+    const valor_json& lista = exigir_campo(corpo, "sementes", valor_json::LISTA, "the projection");
+    std::vector<faixa_sementes> faixas;
+    std::uint64_t contadas = 0;
+    for (std::size_t i = 0; i < lista.itens.size(); ++i) {
+        const valor_json& v = lista.itens[i];
+        const std::string onde = "range " + std::to_string(i + 1) + " of \"sementes\"";
+        if (v.tipo != valor_json::LISTA || v.itens.size() != 2)
+            throw erro_projecao(onde + " is not [first seed, last seed]");
+        long long ponta[2];
+        for (int k = 0; k < 2; ++k) {
+            ponta[k] = inteiro_de(v.itens[k], onde + ": its " + (k ? "last" : "first") + " seed", 0);
+            if (ponta[k] > UINT32_MAX)
+                throw erro_projecao(onde + ": " + std::to_string(ponta[k]) + " is beyond the last seed, " +
+                                    std::to_string(UINT32_MAX));
+        }
+        if (ponta[0] > ponta[1]) throw erro_projecao(onde + " ends before it begins");
+        const faixa_sementes f{static_cast<std::uint32_t>(ponta[0]), static_cast<std::uint32_t>(ponta[1])};
+        if (const std::optional<faixa_sementes> ambas = em_comum(faixas, {f}))
+            throw erro_projecao("\"sementes\" names " + nomear(*ambas) + " twice");
+        faixas.push_back(f);
+        contadas += static_cast<std::uint64_t>(f.ultima) - f.primeira + 1;
+    }
+    if (contadas != static_cast<std::uint64_t>(temporadas))
+        throw erro_projecao("\"sementes\" names " + std::to_string(contadas) + " seasons, where \"temporadas\" is " +
+                            std::to_string(temporadas));
+    juntar_faixas(faixas);
+    return faixas;
+}
+
 projecao projecao_de(const valor_json& doc) {
     if (doc.tipo != valor_json::OBJETO || doc.membros.size() != 1 || doc.membros[0].first != "projecao")
         throw erro_projecao("not a projection line ({\"projecao\":{...}})");
@@ -212,6 +288,7 @@ projecao projecao_de(const valor_json& doc) {
     if (divisao > 2147483647) throw erro_projecao("the projection: \"divisao\" is too large");
     p.divisao = static_cast<int>(divisao);
     p.temporadas = inteiro(corpo, "temporadas", "the projection", 1);
+    p.sementes = sementes_de(corpo, p.temporadas);
     const valor_json& clubes = exigir_campo(corpo, "clubes", valor_json::LISTA, "the projection");
     if (clubes.itens.empty()) throw erro_projecao("the projection has no clubs");
     const long long n = static_cast<long long>(clubes.itens.size());

@@ -2,6 +2,7 @@
 // and run by run, written as one JSON line and read back (partida --juntar).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,19 +17,26 @@ struct projecao_clube {
     std::string nome;  // UTF-8
     long long titulos = 0, quatro_primeiros = 0, quatro_ultimos = 0, soma_pontos = 0, soma_posicoes = 0;
 };
+// Seeds first..last, both included. A season is named by its seed, so the seeds a
+// projection counts tell whether two runs played the same season.
+struct faixa_sementes {
+    std::uint32_t primeira, ultima;
+};
 struct projecao {
     int divisao = 0;
     long long temporadas = 0;
+    std::vector<faixa_sementes> sementes;  // in order, apart, one seed a season
     std::vector<projecao_clube> clubes;
 };
 
-// Adds one season's final table.
-void somar_temporada(projecao& p, const std::vector<linha_tabela>& tabela);
-// Adds another run's projection of the same division and clubs; throws
-// std::runtime_error saying what differs.
+// Adds the final table of the season played from `semente`.
+void somar_temporada(projecao& p, const std::vector<linha_tabela>& tabela, std::uint32_t semente);
+// Adds another run's projection of the same division and clubs, and of other seeds;
+// throws std::runtime_error saying what differs or which seeds both count.
 void somar(projecao& p, const projecao& outra);
-// {"projecao":{"divisao":D,"temporadas":K,"clubes":[...]}}: each club's counts and
-// the shares and means they give, the clubs by mean position.
+// {"projecao":{"divisao":D,"temporadas":K,"sementes":[[A,B],...],"clubes":[...]}}: the
+// seeds counted, each club's counts and the shares and means they give, the clubs by
+// mean position.
 std::string projecao_json(const projecao& p);
 std::string projecao_texto(const projecao& p);
 // A line projecao_json wrote; throws std::runtime_error saying what is wrong.

@@ -150,7 +150,7 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
         if (i + 1 == por_temporada) {
             tabela = classificar(t.nomes, t.jogos, placares);
             std::fprintf(saida, "%s\n", tabela_json(tabela).c_str());
-            somar_temporada(proj, tabela);
+            somar_temporada(proj, tabela, o.semente + static_cast<std::uint32_t>(tarefa / por_temporada));
         }
         // Each line is flushed: a full disk or a closed pipe stops the workers at once.
         erro_saida = erro_de_escrita(saida);

@@ -62,8 +62,8 @@ execucao rodar(const std::string& pasta, const std::string& argumentos, const st
 // faster players further down the list, so the matches are not all alike.
 void quatro_clubes(liga_teste& liga) {
     for (int k = 0; k < 4; ++k) liga_teste::trocar_token(liga.times[k], 12, "1");
-    for (int i = 20; i < 100; ++i)
-        liga_teste::trocar_token(liga.jogadores[i], 10, std::to_string(60 + 40 * (i / 20 - 1)));
+    for (int i = 0; i < 80; ++i)
+        liga_teste::trocar_token(liga.jogadores[i], 10, std::to_string(60 + 40 * (i / 20)));
     liga.gravar();
 }
 
@@ -243,6 +243,13 @@ TEST_F(TemporadaPequena, ProjectionsOfSeveralRunsAddUp) {
     EXPECT_EQ(junta.status, 0) << junta.erros;
     EXPECT_EQ(junta.saida, lt[3] + "\n");
 
+    // One run's output fed twice counts no season twice.
+    const execucao duas_vezes = rodar(liga->raiz, "--juntar", a.saida + a.saida);
+    EXPECT_EQ(duas_vezes.status, 1);
+    EXPECT_NE(duas_vezes.erros.find("line 6 of the input: seeds 11-12, counted by the lines before too"),
+              std::string::npos)
+        << duas_vezes.erros;
+
     const execucao torta = rodar(liga->raiz, "--juntar", a.saida + "{\"projecao\":{}}\n");
     EXPECT_EQ(torta.status, 1);
     EXPECT_NE(torta.erros.find("line 4 of the input"), std::string::npos) << torta.erros;
@@ -265,18 +272,18 @@ TEST(TemporadaRecusas, BrokenDataWrongOptionsAndAKilledWorker) {
     EXPECT_EQ(r.saida, "");
     EXPECT_NE(r.erros.find("jogadores.txt"), std::string::npos) << r.erros;
     EXPECT_NE(r.erros.find("record 66, field velocidade"), std::string::npos) << r.erros;
-    liga_teste::trocar_token(liga.jogadores[65], 10, "140");
+    liga_teste::trocar_token(liga.jogadores[65], 10, "180");
 
     // A club without a keeper cannot field a side; its name is said in UTF-8, as every
     // message says names (the file holds Latin-1).
-    for (int g = 9; g < 12; ++g) liga_teste::trocar_token(liga.goleiros[g], 18, "39");
+    for (int g = 6; g < 9; ++g) liga_teste::trocar_token(liga.goleiros[g], 18, "39");
     const std::string antes = liga.times[2];
     liga_teste::trocar_token(liga.times[2], 2, "Gra\xE7" "a_2");
     liga.gravar();
     r = rodar(liga.raiz, c);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.erros.find("club 2 (Gra\xC3\xA7""a 2) has no goalkeeper"), std::string::npos) << r.erros;
-    for (int g = 9; g < 12; ++g) liga_teste::trocar_token(liga.goleiros[g], 18, "3");
+    for (int g = 6; g < 9; ++g) liga_teste::trocar_token(liga.goleiros[g], 18, "3");
     liga.times[2] = antes;
     liga.gravar();
 

@@ -131,10 +131,11 @@ TEST(Classificacao, PointsThenGoalDifferenceThenGoalsThenNameOrderTheTable) {
         << tabela_texto(t);
 }
 
-projecao projecao_de_tabela(const std::vector<linha_tabela>& t, int temporadas) {
+// The same table for seasons of seeds primeira, primeira + 1, ...
+projecao projecao_de_tabela(const std::vector<linha_tabela>& t, int temporadas, std::uint32_t primeira = 0) {
     projecao p;
     p.divisao = 3;
-    for (int i = 0; i < temporadas; ++i) somar_temporada(p, t);
+    for (int i = 0; i < temporadas; ++i) somar_temporada(p, t, primeira + i);
     return p;
 }
 
@@ -143,20 +144,20 @@ TEST(Projecao, ALineReadBackAddsUpAndDamagedOnesAreRefused) {
     const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
     const projecao p2 = projecao_de_tabela(t, 2);
     const std::string linha = projecao_json(p2);
-    EXPECT_EQ(linha.rfind("{\"projecao\":{\"divisao\":3,\"temporadas\":2,\"clubes\":[{\"clube\":\"Atlético\","
+    EXPECT_EQ(linha.rfind("{\"projecao\":{\"divisao\":3,\"temporadas\":2,\"sementes\":[[0,1]],\"clubes\":[{\"clube\":\"Atlético\","
                           "\"titulos\":2,\"quatro_primeiros\":2,\"quatro_ultimos\":2,\"soma_pontos\":8,"
                           "\"soma_posicoes\":2,\"parte_titulos\":1.0000",
                           0),
               0u)
         << linha;
 
-    EXPECT_EQ(projecao_texto(p2).rfind("2 seasons of division 3\n", 0), 0u) << projecao_texto(p2);
-    EXPECT_EQ(projecao_texto(projecao_de_tabela(t, 1)).rfind("1 season of division 3\n", 0), 0u);
+    EXPECT_EQ(projecao_texto(p2).rfind("2 seasons of division 3 (seeds 0-1)\n", 0), 0u) << projecao_texto(p2);
+    EXPECT_EQ(projecao_texto(projecao_de_tabela(t, 1, 9)).rfind("1 season of division 3 (seed 9)\n", 0), 0u);
 
     // Read back and added: the same as the seasons counted together.
     projecao soma = ler_projecao(linha);
     EXPECT_EQ(projecao_json(soma), linha);
-    somar(soma, ler_projecao(projecao_json(projecao_de_tabela(t, 1))));
+    somar(soma, ler_projecao(projecao_json(projecao_de_tabela(t, 1, 2))));
     EXPECT_EQ(projecao_json(soma), projecao_json(projecao_de_tabela(t, 3)));
 
     // Escapes, key order and white space are the reader's business, not the writer's.
@@ -164,7 +165,7 @@ TEST(Projecao, ALineReadBackAddsUpAndDamagedOnesAreRefused) {
         " { \"projecao\" : { \"clubes\" : [ {\"soma_posicoes\":1,\"clube\":\"Drag\\u00f5es \\\"B\\\"\",\"titulos\":1,"
         "\"quatro_primeiros\":1,\"quatro_ultimos\":1,\"soma_pontos\":4}, {\"clube\":\"C\",\"titulos\":0,"
         "\"quatro_primeiros\":1,\"quatro_ultimos\":1,\"soma_pontos\":1,\"soma_posicoes\":2} ], \"temporadas\":1, "
-        "\"divisao\":2 } } ");
+        "\"divisao\":2, \"sementes\": [ [ 7 , 7 ] ] } } ");
     ASSERT_EQ(escapada.clubes.size(), 2u);
     EXPECT_EQ(escapada.clubes[0].nome, "Dragões \"B\"");
     EXPECT_EQ(escapada.divisao, 2);
@@ -179,12 +180,12 @@ TEST(Projecao, ALineReadBackAddsUpAndDamagedOnesAreRefused) {
         {"{\"projecao\":{\"divisao\":3,\"clubes\":[{}]}}", "has no \"temporadas\""},
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":0,\"clubes\":[]}}", "\"temporadas\" must be a whole number"},
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":1.5,\"clubes\":[]}}", "\"temporadas\" must be a whole number"},
-        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":7}]}}", "is not a string"},
-        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":\"a\",\"titulos\":2,"
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"clube\":7}]}}", "is not a string"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"clube\":\"a\",\"titulos\":2,"
          "\"quatro_primeiros\":2,\"quatro_ultimos\":0,\"soma_pontos\":1,\"soma_posicoes\":1},{\"clube\":\"b\","
          "\"titulos\":0,\"quatro_primeiros\":0,\"quatro_ultimos\":0,\"soma_pontos\":1,\"soma_posicoes\":2}]}}",
          "cannot give"},
-        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"clubes\":[{\"clube\":\"\\ud800\"}]}}", "not JSON: high surrogate alone"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"clube\":\"\\ud800\"}]}}", "not JSON: high surrogate alone"},
     };
     for (const auto& [texto, motivo] : recusas) {
         try {
@@ -225,8 +226,14 @@ TEST(Projecao, CountsNoRunOfSeasonsGivesAreRefused) {
         {"positions that do not add up", [](projecao& p) { ++p.clubes[0].soma_posicoes; },
          "the positions add up to 21, where 2 seasons of 4 clubs give 20"},
         {"a top four of three", [](projecao& p) { --p.clubes[3].quatro_primeiros; }, "the top-four places add up to 7"},
-        {"more seasons than a count holds", [](projecao& p) { p.temporadas = 4611686018427387904; },
-         "more seasons than a count can hold"},
+        {"more seasons than seeds", [](projecao& p) { p.temporadas = 4611686018427387904; },
+         "\"sementes\" names 2 seasons, where \"temporadas\" is 4611686018427387904"},
+        {"fewer seasons than seeds", [](projecao& p) { p.sementes = {{0, 1}, {5, 5}}; },
+         "\"sementes\" names 3 seasons, where \"temporadas\" is 2"},
+        {"a seed counted twice in a line", [](projecao& p) { p.sementes = {{4, 4}, {4, 4}}; },
+         "\"sementes\" names seed 4 twice"},
+        {"a range ending before it begins", [](projecao& p) { p.sementes = {{5, 4}}; },
+         "range 1 of \"sementes\" ends before it begins"},
     };
     for (const caso& k : casos) {
         projecao p = p2;
@@ -239,16 +246,16 @@ TEST(Projecao, CountsNoRunOfSeasonsGivesAreRefused) {
         }
     }
 
-    // 2^60 seasons of two clubs, one winning everything: a line that fits, whose double
-    // does not.
+    // 2^60 seasons of two clubs, one winning everything: counts that fit, whose double does
+    // not. (No line carries them: its seeds would name at most 2^32 seasons.)
     const long long k = 1LL << 60;
     projecao grande;
     grande.divisao = 1;
     grande.temporadas = k;
     grande.clubes = {{"A", k, k, k, 6 * k, k}, {"B", 0, k, k, 0, 2 * k}};
-    projecao soma = ler_projecao(projecao_json(grande));
+    projecao soma = grande;
     try {
-        somar(soma, ler_projecao(projecao_json(grande)));
+        somar(soma, grande);
         ADD_FAILURE() << "the sum was taken";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "the points of \"A\" add up to more than a count can hold");
@@ -276,7 +283,7 @@ std::pair<int, std::string> juntar_texto(const std::string& entrada, std::string
 TEST(Projecao, JoiningAddsTheLinesUpAndNamesTheOneRefused) {
     tabela_conhecida c;
     const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
-    const std::string uma = projecao_json(projecao_de_tabela(t, 1)), duas = projecao_json(projecao_de_tabela(t, 2));
+    const std::string uma = projecao_json(projecao_de_tabela(t, 1)), duas = projecao_json(projecao_de_tabela(t, 2, 1));
     std::string erros;
     // Tables and blank lines among the projections, the last line without its break.
     auto r = juntar_texto(tabela_json(t) + "\n" + uma + "\n\n" + tabela_json(t) + "\n" + duas, erros);
@@ -287,6 +294,24 @@ TEST(Projecao, JoiningAddsTheLinesUpAndNamesTheOneRefused) {
     EXPECT_EQ(r.first, 1);
     EXPECT_EQ(r.second, "");
     EXPECT_EQ(erros.rfind("partida --juntar: line 2 of the input: ", 0), 0u) << erros;
+
+    // A season is named by its seed: the same file fed twice, or runs whose seeds overlap,
+    // would count seasons twice.
+    r = juntar_texto(duas + "\n" + uma + "\n" + duas + "\n", erros);
+    EXPECT_EQ(r.first, 1);
+    EXPECT_EQ(erros, "partida --juntar: line 3 of the input: seeds 1-2, counted by the lines before too: the same "
+                     "seasons would count twice\n");
+    r = juntar_texto(projecao_json(projecao_de_tabela(t, 3, 2)) + "\n" + duas + "\n", erros);
+    EXPECT_EQ(r.first, 1);
+    EXPECT_NE(erros.find("line 2 of the input: seed 2, counted by"), std::string::npos) << erros;
+
+    // Seeds wrap round after the last: 4294967295, 0 and 1 are three seasons apart.
+    const projecao volta = projecao_de_tabela(t, 3, 4294967295u);
+    EXPECT_EQ(projecao_json(volta).rfind("{\"projecao\":{\"divisao\":3,\"temporadas\":3,\"sementes\":[[0,1],[4294967295,4294967295]],", 0), 0u);
+    EXPECT_EQ(projecao_texto(volta).rfind("3 seasons of division 3 (seeds 0-1, seed 4294967295)\n", 0), 0u);
+    r = juntar_texto(projecao_json(volta) + "\n" + projecao_json(projecao_de_tabela(t, 2, 2)) + "\n", erros);
+    EXPECT_EQ(r.first, 0) << erros;
+    EXPECT_NE(r.second.find("\"sementes\":[[0,3],[4294967295,4294967295]]"), std::string::npos) << r.second;
 
     r = juntar_texto("", erros);
     EXPECT_EQ(r.first, 1);
