@@ -72,7 +72,7 @@ bench: deps-test build-tests data
 # (make install PREFIX=/usr); DESTDIR=/some/folder stages the same tree under that folder.
 PREFIX ?= /usr/local
 install: deps build
-	cmake --build $(BUILD) -j$(JOBS) --target liga_padrao manual
+	cmake --build $(BUILD) -j$(JOBS) --target liga_padrao manual changelog
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian package $(BUILD)/partida_<version>_<arch>.deb, made by CPack for /usr.

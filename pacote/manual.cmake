@@ -101,7 +101,7 @@ The league read from the working directory: data/config/*.txt, data/texturas/ an
 .TP
 .IR PREFIX /share/partida/data/
 The default league, read when the working directory has no data/ folder.
-PREFIX is the folder above the program's bin/:
+PREFIX is the folder above the program's games/:
 .I /usr
 for the Debian package,
 .I /usr/local
@@ -109,10 +109,9 @@ by default for \\fBmake install\\fR.
 .SH SEE ALSO
 .BR xmessage (1),
 which shows the program's message boxes.
-The project's
-.I docs/liga.md
+.IR PREFIX /share/doc/partida/liga.md
 describes the league's files field by field, and
-.I docs/temporada.md
+.IR PREFIX /share/doc/partida/temporada.md
 seasons and projections.
 ")
 

@@ -50,7 +50,7 @@ const char USO[] =
     "Plays the day's match of the league in data/config/ and prints the result\n"
     "as one JSON line at full time. The league is read from data/ in the working\n"
     "directory or, where there is none, from the default league installed with\n"
-    "the program (<prefix>/share/partida/data for <prefix>/bin/partida).\n"
+    "the program (<prefix>/share/partida/data for <prefix>/games/partida).\n"
     "  -C DIR        play as if started in DIR: read the league from DIR/data\n"
     "                (crest paths in the club file are relative to DIR)\n"
     "  --sem-tela    play without a window, as fast as the machine goes\n"

@@ -38,7 +38,7 @@ static std::string nao_abriu(const std::string& caminho, const std::string& exib
         m += " (the program reads data/ from its working directory, " +
              std::filesystem::current_path(e).string() + ")";
     }
-    return m + "; the default league installed with the program (share/partida/data beside its bin/) has "
+    return m + "; the default league installed with the program (share/partida/data beside its games/) has "
                "every file, and `make data` in the project folder makes the missing ones";
 }
 

@@ -167,11 +167,11 @@ cp -r data/config "$VAZIO/so_config/data/"
 e=$("$PARTIDA" -C "$VAZIO/so_config" --sem-tela --semente 6) || falhar "the league's files alone did not play headless"
 [ "$e" = "$a" ] || falhar "without pictures and sounds another match: $e / $a"
 
-# Installed: <prefix>/bin/partida reads <prefix>/share/partida when the working
+# Installed: <prefix>/games/partida reads <prefix>/share/partida when the working
 # directory has no data/.
-mkdir -p "$VAZIO/prefixo/bin" "$VAZIO/prefixo/share/partida" "$VAZIO/longe"
-cp "$PARTIDA" "$VAZIO/prefixo/bin/"
+mkdir -p "$VAZIO/prefixo/games" "$VAZIO/prefixo/share/partida" "$VAZIO/longe"
+cp "$PARTIDA" "$VAZIO/prefixo/games/"
 ln -s "$PWD/data" "$VAZIO/prefixo/share/partida/data"
-d=$(cd "$VAZIO/longe" && "$VAZIO/prefixo/bin/partida" --sem-tela --semente 6)
+d=$(cd "$VAZIO/longe" && "$VAZIO/prefixo/games/partida" --sem-tela --semente 6)
 [ "$d" = "$a" ] || falhar "the installed league gave another match: $d / $a"
 echo "result line: $a"

@@ -34,20 +34,47 @@ depende=$(dpkg-deb -f "$DEB" Depends)
 [[ "$depende" == *x11-utils* ]] || falhar "Depends names no x11-utils (xmessage): $depende"
 [[ "$depende" == *libc6* ]] || falhar "Depends names no libc6: $depende"
 
+# Debian's own checker: no error and no warning it is not told why to accept (the league's
+# Latin-1 files, in the package's overrides).
+if command -v lintian > /dev/null; then
+  lintian --fail-on error,warning "$DEB" > "$TMP/lintian.txt" 2>&1 ||
+    falhar "lintian refused the package: $(grep -E '^[EW]:' "$TMP/lintian.txt" || cat "$TMP/lintian.txt")"
+fi
+
 RAIZ=$TMP/raiz
 dpkg-deb -x "$DEB" "$RAIZ"
-for arquivo in usr/bin/partida \
+METAINFO=usr/share/metainfo/invalid.partida.partida.metainfo.xml
+for arquivo in usr/games/partida \
                usr/share/applications/partida.desktop \
                usr/share/icons/hicolor/scalable/apps/partida.svg \
                usr/share/man/man6/partida.6.gz \
+               usr/share/doc/partida/liga.md \
+               usr/share/doc/partida/temporada.md \
+               usr/share/doc/partida/changelog.gz \
+               usr/share/doc/partida/copyright \
+               "$METAINFO" \
                usr/share/partida/data/config/lista.txt \
                usr/share/partida/data/config/times.txt; do
   [ -f "$RAIZ/$arquivo" ] || falhar "the package holds no $arquivo"
 done
-[ -x "$RAIZ/usr/bin/partida" ] || falhar "usr/bin/partida is not executable"
-extras=$(dpkg-deb -c "$DEB" | awk '{print $NF}' | grep -v -E '^\./usr/(bin/partida|share/(applications|doc|icons|man|partida)(/|$))' |
-         grep -v -E '^\./(usr/(bin|share)?/?)?$' || true)
+[ -x "$RAIZ/usr/games/partida" ] || falhar "usr/games/partida is not executable"
+file "$RAIZ/usr/games/partida" | grep -q ', stripped' || falhar "usr/games/partida is not stripped: $(file "$RAIZ/usr/games/partida")"
+extras=$(dpkg-deb -c "$DEB" | awk '{print $NF}' |
+         grep -v -E '^\./usr/(games/partida|share/(applications|doc|icons|lintian|man|metainfo|partida)(/|$))' |
+         grep -v -E '^\./(usr/(games|share)?/?)?$' || true)
 [ -z "$extras" ] || falhar "files outside the expected places: $extras"
+cmp -s <(gzip -dc "$RAIZ/usr/share/doc/partida/changelog.gz" | head -1) <(echo "partida ($versao) unstable; urgency=medium") ||
+  falhar "the changelog's first line is not this version's: $(gzip -dc "$RAIZ/usr/share/doc/partida/changelog.gz" | head -1)"
+
+# What software centres list: valid AppStream naming the menu entry and the program.
+if command -v appstreamcli > /dev/null; then
+  appstreamcli validate --no-net "$RAIZ/$METAINFO" > "$TMP/appstream.txt" 2>&1 ||
+    falhar "appstreamcli refused the metadata: $(cat "$TMP/appstream.txt")"
+fi
+for linha in '<launchable type="desktop-id">partida.desktop</launchable>' '<binary>partida</binary>' \
+             "<release version=\"$versao\"" 'partida.png</image>' '<content_rating type="oars-1.1"/>'; do
+  grep -qF "$linha" "$RAIZ/$METAINFO" || falhar "the metadata holds no $linha"
+done
 
 # The menu entry opens the day's match without a terminal.
 ENTRADA=$RAIZ/usr/share/applications/partida.desktop
@@ -93,14 +120,14 @@ resultado_valido() {
 }
 
 # The packaged program with the packaged league as its working directory's data/.
-linha=$(cd "$RAIZ/usr/share/partida" && "$RAIZ/usr/bin/partida" --sem-tela --semente 7) ||
+linha=$(cd "$RAIZ/usr/share/partida" && "$RAIZ/usr/games/partida" --sem-tela --semente 7) ||
   falhar "the packaged program did not play from usr/share/partida"
 resultado_valido "$linha" || falhar "from usr/share/partida, not the result line: $linha"
 
 # From an empty folder, with no data/, it finds the league installed beside it.
 mkdir "$TMP/vazio"
 status=0
-linha=$(cd "$TMP/vazio" && "$RAIZ/usr/bin/partida" --sem-tela --semente 7 2> "$TMP/erros.txt") || status=$?
+linha=$(cd "$TMP/vazio" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 2> "$TMP/erros.txt") || status=$?
 [ "$status" -eq 0 ] ||
   falhar "from an empty folder the packaged program gave status $status: $(cat "$TMP/erros.txt")"
 resultado_valido "$linha" || falhar "from an empty folder, not the result line: $linha"
@@ -109,7 +136,7 @@ resultado_valido "$linha" || falhar "from an empty folder, not the result line: 
 # Any pairing of the installed league, by name, headless; its fixture file is left as it was.
 lista_antes=$(sha256sum "$RAIZ/usr/share/partida/data/config/lista.txt")
 status=0
-par=$(cd "$TMP/vazio" && "$RAIZ/usr/bin/partida" --sem-tela --semente 7 --mandante 'estrela do oeste' \
+par=$(cd "$TMP/vazio" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 --mandante 'estrela do oeste' \
   --visitante GCB --formacoes 1,4 2> "$TMP/erros.txt") || status=$?
 [ "$status" -eq 0 ] || falhar "--mandante/--visitante from an empty folder gave status $status: $(cat "$TMP/erros.txt")"
 [[ "$par" == '{"semente":7,"mandante":"Estrela do Oeste","visitante":"Gremio Campo Belo",'* ]] || falhar "not the pairing asked for: $par"

@@ -35,7 +35,7 @@ TEST_F(LeituraRecusas, AMissingOrUnreadableFileIsRefused) {
         } catch (const erro_dados& e) {
             EXPECT_EQ(std::string(e.what()), caminho + ": cannot be opened: No such file or directory; "
                                                        "the default league installed with the program (share/partida/data beside "
-                                                       "its bin/) has every file, and `make data` in the project folder "
+                                                       "its games/) has every file, and `make data` in the project folder "
                                                        "makes the missing ones");
         }
         // A directory in its place opens but cannot be read.
@@ -299,7 +299,7 @@ TEST_F(LeituraRecusas, AMissingFileUnderTheWorkingDirectorySaysWhereItLookedAndH
     std::filesystem::current_path(antes);
     EXPECT_EQ(mensagem, "data/config/goleiros.txt: cannot be opened: No such file or directory (the program reads "
                         "data/ from its working directory, " + std::filesystem::path(liga.raiz).string() +
-                        "); the default league installed with the program (share/partida/data beside its bin/) has every "
+                        "); the default league installed with the program (share/partida/data beside its games/) has every "
                         "file, and `make data` in the project folder makes the missing ones");
 }
 
