@@ -1,6 +1,8 @@
 // Crests and shirts of the day's two clubs.
 #include "present/clubes.h"
 
+#include <cstdio>
+
 #include "core/estado.h"
 #include "data/formato.h"
 #include "data/leitor.h"
@@ -11,13 +13,35 @@
 
 namespace jogo {
 
-// A crest is named by the league's club file, so a missing one is refused like any
-// other bad field of that file: the user who typed the path finds it by its record.
+// A stand-in for a crest that cannot be loaded: a shield of the club's first colour,
+// edged in its second, with its abbreviation. A league plays headless without its
+// pictures, so a missing crest does not keep the same league out of the window.
+static BITMAP* escudo_substituto(const times& t) {
+    BITMAP* b = create_bitmap(LADO_ESCUDO, LADO_ESCUDO);
+    if (!b) throw erro_recurso("not enough memory for a stand-in crest");
+    const int prof = bitmap_color_depth(b);
+    const int primeira = makecol_depth(prof, t.cora1[0], t.cora1[1], t.cora1[2]);
+    const int segunda = makecol_depth(prof, t.cora2[0], t.cora2[1], t.cora2[2]);
+    clear_to_color(b, bitmap_mask_color(b));
+    // The shield: a square top and a pointed foot, edged by drawing it twice.
+    rectfill(b, 4, 2, 55, 34, segunda);
+    triangle(b, 4, 34, 55, 34, 29, 58, segunda);
+    rectfill(b, 7, 5, 52, 34, primeira);
+    triangle(b, 7, 34, 52, 34, 29, 54, primeira);
+    textout_centre_ex(b, font, t.abrev, 30, 22, segunda, -1);
+    return b;
+}
+
+// A crest is named by the league's club file, so the message names that file's record
+// and field as well as the picture: the user who typed the path finds it by its record.
+// The match plays on with a stand-in.
 static BITMAP* carregar_escudo(int cod) {
     try {
         return carregar_figura(equipe[cod].escudo);
     } catch (const erro_recurso& e) {
-        throw erro_recurso(mensagem_dados(arquivo_config(".", ARQUIVO_TIMES).exibido, cod + 1, "escudo", e.what()));
+        std::fprintf(stderr, "partida: %s; a stand-in crest is drawn\n",
+                     mensagem_dados(arquivo_config(".", ARQUIVO_TIMES).exibido, cod + 1, "escudo", e.what()).c_str());
+        return escudo_substituto(equipe[cod]);
     }
 }
 

@@ -144,6 +144,8 @@ foto() {
 }
 
 ler() { "$LER_TELA" "$TMP/$1.bmp" "$2" "$3" "$4"; }
+# 1 when the picture $4 is drawn at ($2, $3) of screenshot $1, else 0.
+ler_figura() { "$LER_TELA" --figura "$TMP/$1.bmp" "$2" "$3" "$4"; }
 
 # The match clock of a screenshot in match seconds.
 relogio() {

@@ -11,7 +11,8 @@ registrar_caixas
 RAIZ=$PWD
 
 # Runs the program in folder $1 until it ends by itself, after closing the message box
-# it shows (its text in $CAIXA), or until Escape after $2 s of play.
+# it shows (its text in $CAIXA), or until Escape after $2 s of play; with $FOTO set, a
+# screenshot of that name is taken first.
 jogar() {
   local pasta=$1 segundos=$2 caixa
   rm -f "$TMP"/caixas/*
@@ -29,6 +30,7 @@ jogar() {
   done
   if kill -0 "$PID" 2>/dev/null; then
     JANELA=$(esperar_janela "$PID")
+    [ -z "${FOTO:-}" ] || foto "$FOTO"
     xdotool windowfocus --sync "$JANELA" || true
     segurar Escape
   fi
@@ -64,14 +66,27 @@ rm "$TMP/sem_figura/data/texturas/InGame/impedido.bmp"
 jogar "$TMP/sem_figura" 5
 recusado "data/texturas/InGame/impedido.bmp" "a picture missing"
 
-# The home club's crest missing: its path was typed in the club file, so the message
-# names that file's record and field as well as the picture.
+# The home club's crest missing: the league plays headless without its pictures, so the
+# window plays it too, with a stand-in crest in the club's colours. Its path was typed in
+# the club file, so the warning names that file's record and field as well as the picture.
 mkdir -p "$TMP/sem_escudo" && cp -r "$RAIZ/data" "$TMP/sem_escudo/"
 casa=$(awk 'NR == 1 { print $1 }' "$RAIZ/data/config/lista.txt")
+fora=$(awk 'NR == 1 { print $2 }' "$RAIZ/data/config/lista.txt")
 escudo=$(awk -v r=$((casa + 1)) 'NR == r { print $8 }' "$RAIZ/data/config/times.txt")
-rm "$TMP/sem_escudo/$escudo"
-jogar "$TMP/sem_escudo" 5
-recusado "data/config/times.txt: record $((casa + 1)), field escudo: .*$escudo" "the home crest missing"
+escudo_fora=$(awk -v r=$((fora + 1)) 'NR == r { print $8 }' "$RAIZ/data/config/times.txt")
+mv "$TMP/sem_escudo/$escudo" "$TMP/escudo_tirado.bmp"
+FOTO=sem_escudo jogar "$TMP/sem_escudo" 5
+[ "$STATUS" -eq 0 ] || falhar "status $STATUS with the home crest missing: $(cat "$TMP/erros.txt")"
+[ -z "$CAIXA" ] || falhar "a box with the home crest missing: $CAIXA"
+[ "$(grep '^partida:' "$TMP/erros.txt")" = "partida: data/config/times.txt: record $((casa + 1)), field escudo: cannot load the picture $escudo; a stand-in crest is drawn" ] ||
+  falhar "not the one warning for the home crest missing: $(cat "$TMP/erros.txt")"
+[ "$(ler_figura sem_escudo 525 5 "$RAIZ/$escudo_fora")" = 1 ] || falhar "the away crest is not drawn beside a stand-in"
+[ "$(ler_figura sem_escudo 230 5 "$TMP/escudo_tirado.bmp")" = 0 ] || falhar "the missing crest is drawn"
+# The stand-in: a shield of one colour (top and foot) edged in another.
+pixel() { convert "$TMP/sem_escudo.png" -format "%[pixel:p{$1,$2}]" info:; }
+escudo_cima=$(pixel 242 17)
+[ "$(pixel 259 50)" = "$escudo_cima" ] && [ "$(pixel 235 12)" != "$escudo_cima" ] ||
+  falhar "no stand-in shield at the home crest's place: $(pixel 242 17) $(pixel 259 50) $(pixel 235 12)"
 
 # No league at all where the program is started.
 mkdir -p "$TMP/sem_liga"
@@ -89,4 +104,4 @@ jogar "$RAIZ" 4
 # so the match plays with its replays on.
 ( ulimit -v 400000; jogar "$RAIZ" 4; exit "$STATUS" ) || falhar "status $? with little memory"
 ! grep -q "replays are off" "$TMP/erros.txt" || falhar "replays switched off with 400 MB: $(cat "$TMP/erros.txt")"
-echo "no display, missing files and crests, no sound and little memory all handled"
+echo "no display, missing files, a missing crest drawn as a stand-in, no sound and little memory all handled"

@@ -161,18 +161,41 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
     rec = antes;
 }
 
-TEST(Escudos, AMissingCrestStopsWithItsFileName) {
+// A league plays headless without its pictures; in the window a crest that cannot be
+// loaded is said, naming the club file's record, and drawn as a stand-in in the club's colours.
+TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     allegro_sem_tela();
     partida_de_teste();
     cod_home = 0;
     cod_away = 1;
+    const recursos_partida antes = rec;
     std::strcpy(equipe[0].escudo, "data/nao_existe/escudo_0.bmp");
-    try {
-        carregar_escudos();
-        ADD_FAILURE() << "no refusal";
-    } catch (const erro_recurso& e) {
-        EXPECT_NE(std::string(e.what()).find("data/nao_existe/escudo_0.bmp"), std::string::npos) << e.what();
-    }
+    std::strcpy(equipe[0].abrev, "ABC");
+    const int azul[3] = {0, 0, 200}, branco[3] = {255, 255, 255};
+    std::memcpy(equipe[0].cora1, azul, sizeof azul);
+    std::memcpy(equipe[0].cora2, branco, sizeof branco);
+    testing::internal::CaptureStderr();
+    carregar_escudos();
+    const std::string erros = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(erros, "partida: data/config/times.txt: record 1, field escudo: cannot load the picture "
+                     "data/nao_existe/escudo_0.bmp; a stand-in crest is drawn\n"
+                     "partida: data/config/times.txt: record 2, field escudo: cannot load the picture ; a stand-in "
+                     "crest is drawn\n");  // the test's away club names no crest
+    BITMAP* b = rec.escudo_home;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->w, LADO_ESCUDO);
+    EXPECT_EQ(b->h, LADO_ESCUDO);
+    EXPECT_EQ(getpixel(b, 0, 0), bitmap_mask_color(b));    // the corners let the panel show
+    EXPECT_EQ(getpixel(b, 12, 12), cor(equipe[0].cora1));  // the shield
+    EXPECT_EQ(getpixel(b, 29, 45), cor(equipe[0].cora1));  // its foot
+    EXPECT_EQ(getpixel(b, 5, 12), cor(equipe[0].cora2));   // its edge
+    int letras = 0;  // the abbreviation, in the second colour on the first
+    for (int y = 22; y < 30; ++y)
+        for (int x = 18; x < 42; ++x) letras += getpixel(b, x, y) == cor(equipe[0].cora2);
+    EXPECT_GT(letras, 20);
+    destroy_bitmap(rec.escudo_home);
+    destroy_bitmap(rec.escudo_away);
+    rec = antes;
 }
 
 }  // namespace
