@@ -1,6 +1,7 @@
 // The white-on-black texts of the top strip: frame rate, match clock, half and stadium.
 #include <cstdio>
 
+#include "present/caber.h"
 #include "present/desenho_passos.h"
 #include "present/textos_topo.h"
 
@@ -30,15 +31,21 @@ void textos_informativos(lista_desenho& l, const cena& c) {
             c.periodo == 1 ? PRIMEIRO_TEMPO : SEGUNDO_TEMPO);
 }
 
-// The home club's ground is where the match is played.
+// The stadium panel's inside ends at x 215: its lines, from x 15, hold 25 characters.
+constexpr int CARACTERES_ESTADIO = (216 - 15) / LARGURA_LETRA;
+
+// The home club's ground is where the match is played. A long name, place or figure is
+// cut at the panel's edge rather than run under the crest.
 void painel_estadio(lista_desenho& l) {
     const int branco = makecol(255, 255, 255);
     const int preto = makecol(0, 0, 0);
     const estadios& e = estadio[equipe[cod_home].home];
-    l.texto(15, 15, branco, preto, "Estadio: %s", e.nome);
-    l.texto(15, 30, branco, preto, "Local: %s", e.local);
-    l.texto(15, 45, branco, preto, "Publico: %d Pagantes", publico);
-    l.texto(15, 60, branco, preto, "Renda: R$ %.2f", renda);
+    char linhas[4][96];
+    std::snprintf(linhas[0], sizeof linhas[0], "Estadio: %s", e.nome);
+    std::snprintf(linhas[1], sizeof linhas[1], "Local: %s", e.local);
+    std::snprintf(linhas[2], sizeof linhas[2], "Publico: %d Pagantes", publico);
+    std::snprintf(linhas[3], sizeof linhas[3], "Renda: R$ %.2f", renda);
+    for (int i = 0; i < 4; ++i) l.texto(15, 15 + 15 * i, branco, preto, "%s", caber(linhas[i], CARACTERES_ESTADIO).c_str());
 }
 
 }  // namespace jogo

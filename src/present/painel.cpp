@@ -1,5 +1,8 @@
 // The statistics panels: club-colour regions of the background and the five lines a side.
+#include <string>
+
 #include "core/campo.h"
+#include "present/caber.h"
 #include "present/desenho_passos.h"
 
 namespace jogo {
@@ -15,14 +18,23 @@ void regioes_clube(lista_desenho& l) {
     l.preenchimento(SEMENTE_INTERIOR_AWAY, cor_clube(away.cora1));
 }
 
+// Each panel's inside is 158 pixels wide (x 14 to 171 and 626 to 786 of the background):
+// from x 20 and 628 its lines hold 19 characters. "Posse de Bola...100%" would hold 20.
+constexpr int CARACTERES_ESTATISTICA = (172 - 20) / LARGURA_LETRA;
+
+static void linha_estatistica(lista_desenho& l, int x, int y, int cor, int fundo, const char* rotulo,
+                              const std::string& valor) {
+    l.texto(x, y, cor, fundo, "%s", linha_com_pontos(rotulo, valor, CARACTERES_ESTATISTICA).c_str());
+}
+
 static void painel_lado(lista_desenho& l, int x, const times& clube, const cena& c, int lado) {
     const int cor = cor_clube(clube.cora2);
     const int fundo = cor_clube(clube.cora1);
-    l.texto(x, 618, cor, fundo, "Posse de Bola...%d%%", c.posse[lado]);
-    l.texto(x, 633, cor, fundo, "Chutes a Gol....%d", c.chutes[lado]);
-    l.texto(x, 648, cor, fundo, "Passes Errados..%d", c.passes_errados[lado]);
-    l.texto(x, 663, cor, fundo, "Impedimentos....%d", c.impedimentos[lado]);
-    l.texto(x, 678, cor, fundo, "Desarmes........%d", c.desarmes[lado]);
+    linha_estatistica(l, x, 618, cor, fundo, "Posse de Bola...", std::to_string(c.posse[lado]) + "%");
+    linha_estatistica(l, x, 633, cor, fundo, "Chutes a Gol....", std::to_string(c.chutes[lado]));
+    linha_estatistica(l, x, 648, cor, fundo, "Passes Errados..", std::to_string(c.passes_errados[lado]));
+    linha_estatistica(l, x, 663, cor, fundo, "Impedimentos....", std::to_string(c.impedimentos[lado]));
+    linha_estatistica(l, x, 678, cor, fundo, "Desarmes........", std::to_string(c.desarmes[lado]));
 }
 
 void paineis_estatisticas(lista_desenho& l, const cena& c) {

@@ -202,9 +202,16 @@ esperar_fim() {
 # the two colours as the ink, made white on black for ler_tela, and the reading with
 # fewer unknown cells ('?': letters the reader lacks, such as accented ones) is printed.
 # Empty where no text is drawn.
-ler_centrado() {
-  local nome=$1 cx=$2 y=$3 extensao n x0 cores cor texto erros melhor="" erros_melhor=999999
-  extensao=$(convert "$TMP/$nome.png" -crop "800x8+0+$y" +repage -depth 8 txt:- | awk -v cx="$cx" '
+ler_centrado() { ler_texto_em "$1" "$2" "$3" centrado; }
+
+# The text of screenshot $1 over the point ($2, $3), wherever it begins and ends: a text
+# of two colours drawn over other colours (a club's name, moved off centre to stay in its
+# half of the panel).
+ler_em_volta() { ler_texto_em "$1" "$2" "$3" livre; }
+
+ler_texto_em() {
+  local nome=$1 cx=$2 y=$3 modo=$4 extensao n x0 cores cor texto erros melhor="" erros_melhor=999999
+  extensao=$(convert "$TMP/$nome.png" -crop "800x8+0+$y" +repage -depth 8 txt:- | awk -v cx="$cx" -v modo="$modo" '
     function so_do_texto(x,   j) {
       for (j = 0; j < 8; j++) if (!((x, j) in pixel) || !(pixel[x, j] in meio)) return 0
       return 1
@@ -221,6 +228,7 @@ ler_centrado() {
       if (k != 2) exit
       for (e = cx; so_do_texto(e - 1); e--) {}
       for (d = cx; so_do_texto(d); d++) {}
+      if (modo == "livre") { print int((d - e) / 8), e lista; exit }
       n = int((cx - e < d - cx ? cx - e : d - cx) / 4)
       print n, cx - 4 * n lista
     }')

@@ -153,8 +153,8 @@ foto final
 import -window root "$TMP/resultado.png"
 guardar resultado partida_resultado
 # Letters the screen font lacks read as '?': any one character there.
-nome_casa=$(ler_centrado final 260 70)
-nome_fora=$(ler_centrado final 555 70)
+nome_casa=$(ler_em_volta final 260 70)
+nome_fora=$(ler_em_volta final 555 70)
 [[ -n "$nome_casa" && "$casa" == $nome_casa ]] || falhar "home club '$casa' in the box, '$nome_casa' on the screen"
 [[ -n "$nome_fora" && "$fora" == $nome_fora ]] || falhar "away club '$fora' in the box, '$nome_fora' on the screen"
 placar() { [ "$1" -le 9 ] && echo "$1" || echo "-"; }

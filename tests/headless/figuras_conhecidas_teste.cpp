@@ -30,11 +30,11 @@ struct figura_conhecida {
 // play, the goal, the tenth picture of its replay, a pause two minutes later, and the
 // screen behind the half-time box.
 constexpr figura_conhecida FIGURAS[] = {
-    {"kick_off", 0xa796b07b9fbd836cull},
-    {"goal", 0x17e27e6b522c700bull},
-    {"replay", 0xf39883d4df503bddull},
-    {"pause", 0xa70ba97b85ec735cull},
-    {"half_time", 0x6480f5329d554889ull},
+    {"kick_off", 0xaf36653d38f127bdull},
+    {"goal", 0xbb1137c407b87a66ull},
+    {"replay", 0x502129f5f088fc04ull},
+    {"pause", 0xb45529c09ea6c161ull},
+    {"half_time", 0xe95fd5aeb60ce2d8ull},
 };
 
 std::uint64_t esperada(const std::string& nome) {

@@ -41,7 +41,8 @@ TEST_F(Painel, PossessionPercentagesAreTruncatedShares) {
         const char *linha_home, *linha_away;
     };
     const caso casos[] = {
-        {1, 0, "Posse de Bola...100%", "Posse de Bola...0%"},
+        {1, 0, "Posse de Bola..100%", "Posse de Bola...0%"},  // a dot gives way: the panel holds 19
+        {0, 1, "Posse de Bola...0%", "Posse de Bola..100%"},
         {1, 2, "Posse de Bola...33%", "Posse de Bola...66%"},
         {3, 1, "Posse de Bola...75%", "Posse de Bola...25%"},
     };
@@ -101,8 +102,38 @@ TEST_F(Painel, StadiumPanelAndHalf) {
     EXPECT_TRUE(mostra_texto(rec.buffer, 15, 60, "Renda: R$ 98765.40", branco, preto));
     EXPECT_TRUE(mostra_texto(rec.buffer, 645, 65, "Segundo Tempo", branco, preto));
     EXPECT_TRUE(mostra_texto(rec.buffer, 730, 15, "FPS: 64", branco, preto));
-    EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 260, 70, "Atletico Serrano", branco, preto));
-    EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 555, 70, "Uniao Ribeirinha", branco, preto));
+    // Centred under their crests these would run out of their halves of the centre panel.
+    EXPECT_TRUE(mostra_texto(rec.buffer, 223, 70, "Atletico Serrano", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 592 - 16 * 8, 70, "Uniao Ribeirinha", branco, preto));
+}
+
+// Texts longer than their panel are cut at its edge, a "." showing the cut; a long club
+// name moves off centre to stay in its half of the centre panel, and a longer one is cut.
+TEST_F(Painel, LongTextsStayInsideTheirPanels) {
+    estadios& e = estadio[equipe[cod_home].home];
+    std::strcpy(e.nome, "Estadio Municipal Joao Paulo");
+    std::strcpy(e.local, "Sao Joao da Boa Vista do Norte");
+    publico = 2147483647;
+    renda = 98765.4f;
+    desarmes_away = 1234;
+    std::strcpy(equipe[cod_home].nome, "Associacao Atletica Ponte Pr");  // 28 of 29
+    std::strcpy(equipe[cod_away].nome, "Bandeirante de Piracema");
+    desenhar_quadro();
+    const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);
+    EXPECT_TRUE(mostra_texto(rec.buffer, 15, 15, "Estadio: Estadio Municip.", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 15, 30, "Local: Sao Joao da Boa V.", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 15, 45, "Publico: 2147483647 Paga.", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 15, 60, "Renda: R$ 98765.40", branco, preto));  // fits: whole
+    // 23 characters fill a half: the home name from the panel's left edge, the away one
+    // up to its right edge.
+    EXPECT_TRUE(mostra_texto(rec.buffer, 223, 70, "Associacao Atletica Po.", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 408, 70, "Bandeirante de Piracema", branco, preto));
+    EXPECT_TRUE(mostra_texto(rec.buffer, 628, 678, "Desarmes.......1234", away2, away1));
+
+    // A short name stays centred under its crest.
+    std::strcpy(equipe[cod_away].nome, "Clube");
+    desenhar_quadro();
+    EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 555, 70, "Clube", branco, preto));
 }
 
 // The whole frame: the regions keep their club colours under the texts drawn later.
