@@ -107,6 +107,16 @@ TEST_F(GeradorArvore, BadFixtureIndicesChangeNothingAndSayWhy) {
     }
 }
 
+// What it says of the clubs is UTF-8, as every message, though the league is Latin-1.
+TEST_F(GeradorArvore, FixtureNamesTheClubsInUtf8) {
+    gerador::gerar_arvore(raiz.string());
+    std::ostringstream saida, erros;
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "18", "32", "0", "0", saida, erros), 0) << erros.str();
+    EXPECT_NE(saida.str().find(": Juventude Ara\xC3\xA7" "a (home, 3-4-3) against Cai\xC3\xA7" "ara Esporte Clube (away"),
+              std::string::npos)
+        << saida.str();
+}
+
 // The fixture carries the formations asked for, and each side's starters stand in
 // their shape's lines by their playing line.
 TEST_F(GeradorArvore, FixtureCarriesTheFormationsAndFieldsTheirLines) {

@@ -10,6 +10,7 @@
 #include "data/carregar.h"
 #include "data/formacao.h"
 #include "data/formato.h"
+#include "data/latin1.h"
 #include "data/leitura.h"
 #include "elenco.h"
 #include "escrita.h"
@@ -86,8 +87,9 @@ int trocar_partida(const std::string& raiz, const std::string& home, const std::
             if (!f) throw erro_partida("cannot write " + provisorio.string());
         }
         fs::rename(provisorio, lista);
-        saida << "wrote " << lista.string() << ": " << jogo::equipe[casa].nome << " (home, "
-              << jogo::nome_da_formacao(tat_casa) << ") against " << jogo::equipe[fora].nome << " (away, "
+        saida << "wrote " << lista.string() << ": " << jogo::latin1_para_utf8(jogo::equipe[casa].nome) << " (home, "
+              << jogo::nome_da_formacao(tat_casa) << ") against " << jogo::latin1_para_utf8(jogo::equipe[fora].nome)
+              << " (away, "
               << jogo::nome_da_formacao(tat_fora) << ")\n";
         return 0;
     } catch (const std::exception& e) {
