@@ -96,8 +96,9 @@ temporada_montada montar(int divisao) {
     for (int k = 0; k < MAX_TIMES; ++k)
         if (equipe[k].divisao == divisao) clubes.push_back(k);
     if (clubes.size() < 2)
-        throw erro_temporada("division " + std::to_string(divisao) + " has " + std::to_string(clubes.size()) +
-                             " club(s) in data/config/times.txt (field divisao); a season needs two or more");
+        throw erro_temporada("division " + std::to_string(divisao) + " has " +
+                             (clubes.empty() ? "no club" : "one club") +
+                             " in data/config/times.txt (field divisao); a season needs two or more");
     temporada_montada t;
     std::vector<escalacao> elencos;
     for (const int c : clubes) {

@@ -262,7 +262,14 @@ TEST(TemporadaRecusas, BrokenDataWrongOptionsAndAKilledWorker) {
 
     execucao r = rodar(liga.raiz, c + "--divisao 7");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.erros.find("division 7 has 0 club(s)"), std::string::npos) << r.erros;
+    EXPECT_NE(r.erros.find("division 7 has no club in data/config/times.txt"), std::string::npos) << r.erros;
+    liga_teste::trocar_token(liga.times[30], 12, "7");
+    liga.gravar();
+    r = rodar(liga.raiz, c + "--divisao 7");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.erros.find("division 7 has one club in data/config/times.txt"), std::string::npos) << r.erros;
+    liga_teste::trocar_token(liga.times[30], 12, "2");
+    liga.gravar();
 
     // A starter the rules cannot move: refused with the reader's message, nothing played.
     liga_teste::trocar_token(liga.jogadores[65], 10, "400");
