@@ -107,15 +107,31 @@ std::string leitor::linha_fora_do_formato() const {
     // Most lines hold a record; or the file is one line of about a record (the manager's).
     bool um_por_linha = 2 * no_formato > linhas.size() || (linhas.size() == 1 && linhas[0].campos < 2 * campos_);
     if (!um_por_linha) return "";
+    int registro = 1;  // the record the line begins
     for (std::size_t r = 0; r < linhas.size() && linhas[r].inicio < pos_; ++r) {
         const linha& l = linhas[r];
-        if (l.campos == campos_) continue;
-        int d = campos_ - l.campos;
-        std::string dica = d == 1    ? "is one missing?"
-                           : d > 1   ? "are " + std::to_string(d) + " missing?"
-                           : d == -1 ? "is there one too many?"
-                                     : "are there " + std::to_string(-d) + " too many?";
-        return exibido_ + ": line " + std::to_string(l.numero) + ", record " + std::to_string(r + 1) + " has " +
+        // Whole records: one, or several sharing the line.
+        if (l.campos % campos_ == 0) {
+            registro += l.campos / campos_;
+            continue;
+        }
+        // A record spread over lines that add up to its fields.
+        if (l.campos < campos_) {
+            int soma = l.campos;
+            std::size_t k = r + 1;
+            while (k < linhas.size() && soma < campos_) soma += linhas[k++].campos;
+            if (soma == campos_) {
+                ++registro;
+                r = k - 1;
+                continue;
+            }
+        }
+        const int d = campos_ - l.campos;
+        const std::string dica = d == 1    ? "is one missing?"
+                                 : d > 1   ? "are " + std::to_string(d) + " missing?"
+                                 : d == -1 ? "is there one too many?"
+                                           : "are there " + std::to_string(-d) + " too many?";
+        return exibido_ + ": line " + std::to_string(l.numero) + ", record " + std::to_string(registro) + " has " +
                std::to_string(l.campos) + " fields, " + std::to_string(campos_) + " expected (" + dica + ")";
     }
     return "";

@@ -88,6 +88,17 @@ const caso_recusa CASOS[] = {
      "data/config/player.txt: line 1, record 1 has 3 fields, 4 expected (is one missing?)"},
     {"blank lines are no records", [](liga_teste& l) { l.times[0] = "\n\n" + l.times[0]; liga_teste::trocar_token(l.times[1], 5, ""); },
      "data/config/times.txt: line 4, record 2 has 11 fields, 12 expected (is one missing?)"},
+    // Records spread over lines or sharing one are the format's own: a fault after them is
+    // named as it is, and a line short of a field after them by its record.
+    {"a record spread over two lines before a fault", [](liga_teste& l) {
+         l.times[1].replace(l.times[1].find(" clRed"), 1, "\n");
+         liga_teste::trocar_token(l.times[6], 6, "38"); },
+     "data/config/times.txt: record 7, field home: 38 is out of range 0..37"},
+    {"two records on a line before a short one", [](liga_teste& l) {
+         l.times[1] += " " + l.times[2];
+         l.times.erase(l.times.begin() + 2);
+         liga_teste::trocar_token(l.times[4], 3, ""); },
+     "data/config/times.txt: line 5, record 6 has 11 fields, 12 expected (is one missing?)"},
 
     // Tokens of the wrong kind.
     {"Latin-1 word for an int", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[11], 10, "r\xE1pido"); },
