@@ -5,6 +5,7 @@
 
 #include "core/estado.h"
 #include "data/formato.h"
+#include "data/latin1.h"
 #include "data/leitor.h"
 #include "data/leitura.h"
 #include "data/tabelas.h"
@@ -38,9 +39,11 @@ static BITMAP* escudo_substituto(const times& t) {
 static BITMAP* carregar_escudo(int cod) {
     try {
         return carregar_figura(equipe[cod].escudo);
-    } catch (const erro_recurso& e) {
+    } catch (const erro_recurso&) {
+        // The path is the league's Latin-1, as the library hands it to the system in UTF-8.
+        const std::string motivo = "cannot load the picture " + latin1_para_utf8(equipe[cod].escudo);
         std::fprintf(stderr, "partida: %s; a stand-in crest is drawn\n",
-                     mensagem_dados(arquivo_config(".", ARQUIVO_TIMES).exibido, cod + 1, "escudo", e.what()).c_str());
+                     mensagem_dados(arquivo_config(".", ARQUIVO_TIMES).exibido, cod + 1, "escudo", motivo).c_str());
         return escudo_substituto(equipe[cod]);
     }
 }

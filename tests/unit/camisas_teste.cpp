@@ -169,7 +169,7 @@ TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     cod_home = 0;
     cod_away = 1;
     const recursos_partida antes = rec;
-    std::strcpy(equipe[0].escudo, "data/nao_existe/escudo_0.bmp");
+    std::strcpy(equipe[0].escudo, "data/nao_existe/escudo_\xC1.bmp");  // Latin-1, as the league
     std::strcpy(equipe[0].abrev, "ABC");
     const int azul[3] = {0, 0, 200}, branco[3] = {255, 255, 255};
     std::memcpy(equipe[0].cora1, azul, sizeof azul);
@@ -178,7 +178,7 @@ TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     carregar_escudos();
     const std::string erros = testing::internal::GetCapturedStderr();
     EXPECT_EQ(erros, "partida: data/config/times.txt: record 1, field escudo: cannot load the picture "
-                     "data/nao_existe/escudo_0.bmp; a stand-in crest is drawn\n"
+                     "data/nao_existe/escudo_\xC3\x81.bmp; a stand-in crest is drawn\n"
                      "partida: data/config/times.txt: record 2, field escudo: cannot load the picture ; a stand-in "
                      "crest is drawn\n");  // the test's away club names no crest
     BITMAP* b = rec.escudo_home;
