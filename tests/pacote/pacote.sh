@@ -66,9 +66,11 @@ extras=$(dpkg-deb -c "$DEB" | awk '{print $NF}' |
 cmp -s <(gzip -dc "$RAIZ/usr/share/doc/partida/changelog.gz" | head -1) <(echo "partida ($versao) unstable; urgency=medium") ||
   falhar "the changelog's first line is not this version's: $(gzip -dc "$RAIZ/usr/share/doc/partida/changelog.gz" | head -1)"
 
-# What software centres list: valid AppStream naming the menu entry and the program.
+# What software centres list: valid AppStream naming the menu entry and the program; the
+# whole tree is checked, so the menu entry it names must be there and agree with it. (No
+# network: the web site is a setting, and its screenshot is published apart.)
 if command -v appstreamcli > /dev/null; then
-  appstreamcli validate --no-net "$RAIZ/$METAINFO" > "$TMP/appstream.txt" 2>&1 ||
+  appstreamcli validate-tree --no-net "$RAIZ" > "$TMP/appstream.txt" 2>&1 ||
     falhar "appstreamcli refused the metadata: $(cat "$TMP/appstream.txt")"
 fi
 for linha in '<launchable type="desktop-id">partida.desktop</launchable>' '<binary>partida</binary>' \
