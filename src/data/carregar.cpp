@@ -17,8 +17,8 @@ arquivo_dados arquivo_config(const std::string& raiz, const char* nome) {
 
 namespace {
 
-// A squad player's refusal names the files of the league last read.
-arquivo_dados jogadores_lidos, lista_lida;
+// A squad's refusal names the files of the league last read.
+std::string raiz_lida;
 
 }  // namespace
 
@@ -30,13 +30,12 @@ void ler_liga(const std::string& raiz) {
     ler_goleiros(arquivo_config(raiz, ARQUIVO_GOLEIROS));
     ler_estadios(arquivo_config(raiz, ARQUIVO_ESTADIOS));
     ler_player(arquivo_config(raiz, ARQUIVO_PLAYER));
-    jogadores_lidos = arquivo_config(raiz, ARQUIVO_JOGADORES);
-    lista_lida = arquivo_config(raiz, ARQUIVO_LISTA);
+    raiz_lida = raiz;
 }
 
 void aplicar_partida(const partida_do_dia& p) {
     por_elencos(p);
-    conferir_elencos(jogadores_lidos, lista_lida);
+    conferir_elencos(arquivo_config(raiz_lida, ARQUIVO_JOGADORES), arquivo_config(raiz_lida, ARQUIVO_LISTA));
     calcular_publico();
     converter_cores();
     resolver_choque_cores();

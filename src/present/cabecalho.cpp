@@ -1,9 +1,6 @@
 // The top of the screen over everything else: crests, club names and the score digits.
-#include <algorithm>
 #include <cstdio>
-#include <string>
 
-#include "present/caber.h"
 #include "present/desenho_passos.h"
 #include "present/recursos.h"
 
@@ -34,21 +31,16 @@ struct metade {
 };
 constexpr metade METADE_HOME{223, 407}, METADE_AWAY{408, 592};
 
-// A club's name is centred under its crest inside its half of the centre panel: a long
-// name moves off centre to stay in, and one longer than the half is cut.
-static void nome_clube(lista_desenho& l, const char* nome, int centro, metade m, int cor, int fundo) {
-    const std::string t = caber(nome, (m.ate - m.de) / LARGURA_LETRA);
-    const int largura = static_cast<int>(t.size()) * LARGURA_LETRA;
-    l.texto(std::clamp(centro - largura / 2, m.de, m.ate - largura), 70, cor, fundo, "%s", t.c_str());
-}
 
 void cabecalho_partida(lista_desenho& l, const cena& c) {
     l.figura(rec.escudo_home, 230, 5);
     l.figura(rec.escudo_away, 525, 5);
     const int branco = makecol(255, 255, 255);
     const int preto = makecol(0, 0, 0);
-    nome_clube(l, equipe[cod_home].nome, 260, METADE_HOME, branco, preto);
-    nome_clube(l, equipe[cod_away].nome, 555, METADE_AWAY, branco, preto);
+    // A club's name is centred under its crest inside its half of the centre panel: a long
+    // name moves off centre to stay in, and one longer than the half is cut.
+    l.texto_na_faixa(260, 70, METADE_HOME.de, METADE_HOME.ate, branco, preto, "%s", equipe[cod_home].nome);
+    l.texto_na_faixa(555, 70, METADE_AWAY.de, METADE_AWAY.ate, branco, preto, "%s", equipe[cod_away].nome);
     placar(l, c.score1, 310);
     placar(l, c.score2, 435);
 }

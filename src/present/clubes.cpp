@@ -9,6 +9,7 @@
 #include "data/leitor.h"
 #include "data/leitura.h"
 #include "data/tabelas.h"
+#include "present/desenho_passos.h"
 #include "present/lista.h"
 #include "present/recursos.h"
 
@@ -20,9 +21,8 @@ namespace jogo {
 static BITMAP* escudo_substituto(const times& t) {
     BITMAP* b = create_bitmap(LADO_ESCUDO, LADO_ESCUDO);
     if (!b) throw erro_recurso("not enough memory for a stand-in crest");
-    const int prof = bitmap_color_depth(b);
-    const int primeira = makecol_depth(prof, t.cora1[0], t.cora1[1], t.cora1[2]);
-    const int segunda = makecol_depth(prof, t.cora2[0], t.cora2[1], t.cora2[2]);
+    const int primeira = cor_clube(t.cora1);
+    const int segunda = cor_clube(t.cora2);
     clear_to_color(b, bitmap_mask_color(b));
     // The shield: a square top and a pointed foot, edged by drawing it twice.
     rectfill(b, 4, 2, 55, 34, segunda);

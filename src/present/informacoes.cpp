@@ -1,7 +1,6 @@
 // The white-on-black texts of the top strip: frame rate, match clock, half and stadium.
 #include <cstdio>
 
-#include "present/caber.h"
 #include "present/desenho_passos.h"
 #include "present/textos_topo.h"
 
@@ -40,12 +39,10 @@ void painel_estadio(lista_desenho& l) {
     const int branco = makecol(255, 255, 255);
     const int preto = makecol(0, 0, 0);
     const estadios& e = estadio[equipe[cod_home].home];
-    char linhas[4][96];
-    std::snprintf(linhas[0], sizeof linhas[0], "Estadio: %s", e.nome);
-    std::snprintf(linhas[1], sizeof linhas[1], "Local: %s", e.local);
-    std::snprintf(linhas[2], sizeof linhas[2], "Publico: %d Pagantes", publico);
-    std::snprintf(linhas[3], sizeof linhas[3], "Renda: R$ %.2f", renda);
-    for (int i = 0; i < 4; ++i) l.texto(15, 15 + 15 * i, branco, preto, "%s", caber(linhas[i], CARACTERES_ESTADIO).c_str());
+    l.texto_cortado(15, 15, CARACTERES_ESTADIO, branco, preto, "Estadio: %s", e.nome);
+    l.texto_cortado(15, 30, CARACTERES_ESTADIO, branco, preto, "Local: %s", e.local);
+    l.texto_cortado(15, 45, CARACTERES_ESTADIO, branco, preto, "Publico: %d Pagantes", publico);
+    l.texto_cortado(15, 60, CARACTERES_ESTADIO, branco, preto, "Renda: R$ %.2f", renda);
 }
 
 }  // namespace jogo

@@ -2,6 +2,7 @@
 #include "present/lista.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstring>
 #include <stdexcept>
@@ -66,26 +67,45 @@ operacao& lista_desenho::nova() {
 void lista_desenho::nada() { nova(); }
 
 // As textout_centre_ex, a centred text starts half its length left of x.
-void lista_desenho::novo_texto(bool centrado, int x, int y, int cor, int fundo, const char* formato, va_list args) {
+void lista_desenho::novo_texto(const lugar_texto& lugar, int cor, int fundo, const char* formato, va_list args) {
     operacao& op = nova();
     formatar(op.texto, formato, args);
+    if (lugar.caracteres >= 0 && std::strlen(op.texto) > static_cast<std::size_t>(lugar.caracteres)) {
+        op.texto[lugar.caracteres] = '\0';
+        if (lugar.caracteres > 0) op.texto[lugar.caracteres - 1] = '.';
+    }
     const int largura = text_length(font, op.texto);
     op.t = operacao::tipo::texto;
-    op.x = centrado ? x - largura / 2 : x, op.y = y, op.cor = cor, op.fundo = fundo;
-    op.area = {op.x, y, largura, text_height(font)};
+    op.x = lugar.centrado ? std::clamp(lugar.x - largura / 2, lugar.de, std::max(lugar.de, lugar.ate - largura)) : lugar.x;
+    op.y = lugar.y, op.cor = cor, op.fundo = fundo;
+    op.area = {op.x, lugar.y, largura, text_height(font)};
 }
 
 void lista_desenho::texto(int x, int y, int cor, int fundo, const char* formato, ...) {
     va_list args;
     va_start(args, formato);
-    novo_texto(false, x, y, cor, fundo, formato, args);
+    novo_texto({x, y, false, -1, INT_MIN, INT_MAX}, cor, fundo, formato, args);
     va_end(args);
 }
 
 void lista_desenho::texto_centrado(int x, int y, int cor, int fundo, const char* formato, ...) {
     va_list args;
     va_start(args, formato);
-    novo_texto(true, x, y, cor, fundo, formato, args);
+    novo_texto({x, y, true, -1, INT_MIN, INT_MAX}, cor, fundo, formato, args);
+    va_end(args);
+}
+
+void lista_desenho::texto_cortado(int x, int y, int caracteres, int cor, int fundo, const char* formato, ...) {
+    va_list args;
+    va_start(args, formato);
+    novo_texto({x, y, false, caracteres, INT_MIN, INT_MAX}, cor, fundo, formato, args);
+    va_end(args);
+}
+
+void lista_desenho::texto_na_faixa(int x, int y, int de, int ate, int cor, int fundo, const char* formato, ...) {
+    va_list args;
+    va_start(args, formato);
+    novo_texto({x, y, true, (ate - de) / LARGURA_LETRA, de, ate}, cor, fundo, formato, args);
     va_end(args);
 }
 

@@ -24,6 +24,9 @@ struct operacao {
     char texto[256] = "";
 };
 
+// The library's font: 8 pixels a character.
+constexpr int LARGURA_LETRA = 8;
+
 class lista_desenho {
 public:
     static constexpr int MAXIMO = 96;
@@ -38,6 +41,12 @@ public:
     // Text on an opaque box, as textprintf_ex and textprintf_centre_ex draw it.
     void texto(int x, int y, int cor, int fundo, const char* formato, ...);
     void texto_centrado(int x, int y, int cor, int fundo, const char* formato, ...);
+    // Text in a place of the background that holds `caracteres`: a longer one is cut to
+    // them, its last shown as "." so the cut shows.
+    void texto_cortado(int x, int y, int caracteres, int cor, int fundo, const char* formato, ...);
+    // Text centred on x, kept inside the columns [de, ate): moved off centre when long,
+    // cut when longer than they hold.
+    void texto_na_faixa(int x, int y, int de, int ate, int cor, int fundo, const char* formato, ...);
     // A sprite, masked, at its size or scaled to a rectangle (or a square). `opaco`, the
     // part of the sprite that is not the mask colour, narrows what the operation can change.
     void figura(BITMAP* f, int x, int y);
@@ -57,7 +66,15 @@ public:
 
 private:
     operacao& nova();
-    void novo_texto(bool centrado, int x, int y, int cor, int fundo, const char* formato, va_list args);
+    // Where a text goes: from x, or centred on x and kept inside [de, ate), which bounds
+    // its characters too.
+    struct lugar_texto {
+        int x, y;
+        bool centrado;
+        int caracteres;  // the most it shows; -1 for no bound
+        int de, ate;
+    };
+    void novo_texto(const lugar_texto& lugar, int cor, int fundo, const char* formato, va_list args);
     operacao ops_[MAXIMO];
     int n_ = 0;
 };

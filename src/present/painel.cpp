@@ -1,8 +1,8 @@
 // The statistics panels: club-colour regions of the background and the five lines a side.
-#include <string>
+#include <cstdio>
+#include <cstring>
 
 #include "core/campo.h"
-#include "present/caber.h"
 #include "present/desenho_passos.h"
 
 namespace jogo {
@@ -22,19 +22,27 @@ void regioes_clube(lista_desenho& l) {
 // from x 20 and 628 its lines hold 19 characters. "Posse de Bola...100%" would hold 20.
 constexpr int CARACTERES_ESTATISTICA = (172 - 20) / LARGURA_LETRA;
 
-static void linha_estatistica(lista_desenho& l, int x, int y, int cor, int fundo, const char* rotulo,
-                              const std::string& valor) {
-    l.texto(x, y, cor, fundo, "%s", linha_com_pontos(rotulo, valor, CARACTERES_ESTATISTICA).c_str());
+// The label, then the number: the dots that pad the label give way to a longer number,
+// down to one; a line still too long is cut.
+static void linha_estatistica(lista_desenho& l, int x, int y, int cor, int fundo, const char* rotulo, int valor,
+                              const char* unidade = "") {
+    char numero[24];
+    const int n = std::snprintf(numero, sizeof numero, "%d%s", valor, unidade);
+    int r = static_cast<int>(std::strlen(rotulo));
+    while (r + n > CARACTERES_ESTATISTICA && r >= 2 && rotulo[r - 1] == '.' && rotulo[r - 2] == '.') --r;
+    char linha[48];
+    std::snprintf(linha, sizeof linha, "%.*s%s", r, rotulo, numero);
+    l.texto_cortado(x, y, CARACTERES_ESTATISTICA, cor, fundo, "%s", linha);
 }
 
 static void painel_lado(lista_desenho& l, int x, const times& clube, const cena& c, int lado) {
     const int cor = cor_clube(clube.cora2);
     const int fundo = cor_clube(clube.cora1);
-    linha_estatistica(l, x, 618, cor, fundo, "Posse de Bola...", std::to_string(c.posse[lado]) + "%");
-    linha_estatistica(l, x, 633, cor, fundo, "Chutes a Gol....", std::to_string(c.chutes[lado]));
-    linha_estatistica(l, x, 648, cor, fundo, "Passes Errados..", std::to_string(c.passes_errados[lado]));
-    linha_estatistica(l, x, 663, cor, fundo, "Impedimentos....", std::to_string(c.impedimentos[lado]));
-    linha_estatistica(l, x, 678, cor, fundo, "Desarmes........", std::to_string(c.desarmes[lado]));
+    linha_estatistica(l, x, 618, cor, fundo, "Posse de Bola...", c.posse[lado], "%");
+    linha_estatistica(l, x, 633, cor, fundo, "Chutes a Gol....", c.chutes[lado]);
+    linha_estatistica(l, x, 648, cor, fundo, "Passes Errados..", c.passes_errados[lado]);
+    linha_estatistica(l, x, 663, cor, fundo, "Impedimentos....", c.impedimentos[lado]);
+    linha_estatistica(l, x, 678, cor, fundo, "Desarmes........", c.desarmes[lado]);
 }
 
 void paineis_estatisticas(lista_desenho& l, const cena& c) {

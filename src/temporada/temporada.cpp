@@ -118,9 +118,12 @@ temporada_montada montar(int divisao) {
 int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros) {
     const temporada_montada t = montar(o.divisao);
     const long long por_temporada = static_cast<long long>(t.partidas.size());
+    // Season k plays from seed N + k (wrapping round); each of its matches from a seed of its own.
+    const auto semente_da_temporada = [&](long long tarefa) {
+        return o.semente + static_cast<std::uint32_t>(tarefa / por_temporada);
+    };
     const auto semente_de = [&](long long tarefa) {
-        return semente_da_partida(o.semente + static_cast<std::uint32_t>(tarefa / por_temporada),
-                                  static_cast<int>(tarefa % por_temporada));
+        return semente_da_partida(semente_da_temporada(tarefa), static_cast<int>(tarefa % por_temporada));
     };
     projecao proj;
     proj.divisao = o.divisao;
@@ -151,7 +154,7 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
         if (i + 1 == por_temporada) {
             tabela = classificar(t.nomes, t.jogos, placares);
             std::fprintf(saida, "%s\n", tabela_json(tabela).c_str());
-            somar_temporada(proj, tabela, o.semente + static_cast<std::uint32_t>(tarefa / por_temporada));
+            somar_temporada(proj, tabela, semente_da_temporada(tarefa));
         }
         // Each line is flushed: a full disk or a closed pipe stops the workers at once.
         erro_saida = erro_de_escrita(saida);

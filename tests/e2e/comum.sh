@@ -117,7 +117,7 @@ terminou() { ! kill -0 "$PID" 2>/dev/null; }
 pausado() {
   local nome=${1:-tela_pausa}
   foto "$nome"
-  [ "$("$LER_TELA" --figura "$TMP/$nome.bmp" 250 300 "$FIGURA_PAUSA")" = 1 ]
+  [ "$(ler_figura "$nome" 250 300 "$FIGURA_PAUSA")" = 1 ]
 }
 em_jogo() { ! pausado; }
 
@@ -144,8 +144,9 @@ foto() {
 }
 
 ler() { "$LER_TELA" "$TMP/$1.bmp" "$2" "$3" "$4"; }
-# 1 when the picture $4 is drawn at ($2, $3) of screenshot $1, else 0.
-ler_figura() { "$LER_TELA" --figura "$TMP/$1.bmp" "$2" "$3" "$4"; }
+# Which of the pictures $4... is drawn at ($2, $3) of screenshot $1 (1 for the first),
+# or 0 for none.
+ler_figura() { "$LER_TELA" --figura "$TMP/$1.bmp" "$2" "$3" "${@:4}"; }
 
 # The match clock of a screenshot in match seconds.
 relogio() {

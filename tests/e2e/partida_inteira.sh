@@ -37,7 +37,7 @@ olhar() {
   foto tela
   RELOGIO=$(ler_relogio tela)
   NARRACAO=$(ler_narracao tela)
-  SELO=$("$LER_TELA" --figura "$TMP/tela.bmp" 40 100 "$DADOS"/texturas/InGame/r{1,2,3,4,5,6}.bmp)
+  SELO=$(ler_figura tela 40 100 "$DADOS"/texturas/InGame/r{1,2,3,4,5,6}.bmp)
   if [ "$SELO" != 0 ] && [ "$antes" = 0 ]; then
     REPLAYS=$((REPLAYS + 1))
     [ "$REPLAYS" -gt 1 ] || guardar tela partida_replay
