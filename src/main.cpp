@@ -14,10 +14,13 @@
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "core/gravacao.h"
+#include "core/gravador.h"
 #include "core/plataforma.h"
+#include "core/reprodutor.h"
 #include "data/achar_clube.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
@@ -31,6 +34,7 @@
 #include "present/iniciar.h"
 #include "present/narracao.h"
 #include "plataforma/plataforma_allegro.h"
+#include "plataforma/sinais.h"
 #include "quadro/quadro.h"
 #include "comum/escrita.h"
 #include "comum/numero.h"
@@ -56,9 +60,10 @@ const char USO[] =
     "  --sem-tela    play without a window, as fast as the machine goes\n"
     "  --narracao    with --sem-tela: the commentary line on stderr, with the\n"
     "                match clock, each time it changes\n"
-    "  --semente N   seed of the match's random draws (headless, the same seed\n"
-    "                and data give the same match); the result line tells the\n"
-    "                seed played, also when none was given\n"
+    "  --semente N   seed of the match's random draws: the same seed and data give\n"
+    "                the same match, in the window, headless or recorded; the\n"
+    "                result line tells the seed played, also when none was given\n"
+    "                (then drawn from the system's random source)\n"
     "  --mandante CLUBE  --visitante CLUBE\n"
     "                play these two clubs (home, away) instead of the day's\n"
     "                fixture, each with its best eleven for its formation; a\n"
@@ -68,8 +73,10 @@ const char USO[] =
     "                2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1); with --mandante 0,0\n"
     "                when left out, else the day's fixture's sides lined up\n"
     "                again for these shapes\n"
-    "  --gravar ARQ  record the match to ARQ as it plays: every clock reading and\n"
-    "                key it asks for (a whole match is a few kilobytes)\n"
+    "  --gravar ARQ  record the match to ARQ as it plays: every key it asks about\n"
+    "                (a whole match is a few kilobytes), flushed every two seconds;\n"
+    "                never written over a league file or a file that is not a\n"
+    "                recording\n"
     "  --rever ARQ   play recording ARQ again: the same match, frame for frame,\n"
     "                with the same pictures, sounds, boxes and result line, at\n"
     "                the recorded pace (keypad + full speed, keypad - the\n"
@@ -107,8 +114,11 @@ const char USO[] =
     "Keys: Escape ends the program; keypad + / - fast mode (the game's time\n"
     "eight times real time: the same match, sooner) on / off; P pauses\n"
     "and C resumes; R replays the last attack (Enter or Escape ends the replay).\n"
+    "SIGTERM and SIGINT end a window match as Escape does. A match left before full\n"
+    "time prints its line too, with \"fim\":{\"motivo\":\"interrompida\",...}.\n"
     "Exit status: 0 at full time or on Escape, 1 on broken data or when the\n"
-    "window, sound or timers cannot be set up, 2 on a wrong command line. A season\n"
+    "window, sound or timers cannot be set up, 2 on a wrong command line, 3 when a\n"
+    "recording played back does not reach full time (left, or cut short). A season\n"
     "ends with status 1 when a match's process fails, and --juntar on input that is\n"
     "no projection.\n";
 
@@ -297,10 +307,18 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda, bool& versao) {
     return true;
 }
 
+// A seed not given comes from the system's random source: two runs started in the same
+// second play two matches.
+unsigned semente_sorteada() { return std::random_device{}(); }
+
+// Exit status of a recording played back that does not reach full time (its viewer's
+// Escape, or a file its program never finished): the line it prints is no result.
+constexpr int STATUS_INTERROMPIDA = 3;
+
 int temporada(const opcoes& o) {
     jogo::opcoes_temporada t;
     t.divisao = o.divisao;
-    t.semente = o.tem_semente ? o.semente : static_cast<unsigned>(std::time(nullptr));
+    t.semente = o.tem_semente ? o.semente : semente_sorteada();
     if (!o.tem_semente) std::fprintf(stderr, "partida: seed %u (--semente %u plays it again)\n", t.semente, t.semente);
     t.temporadas = std::max(1, o.temporadas);
     t.projetar = o.temporadas > 0;
@@ -346,6 +364,13 @@ std::unique_ptr<jogo::gravacao> rever(opcoes& o) {
     o.tem_semente = true;
     o.semente = h.semente;
     if (h.mandante) {
+        // The league is the one it was made with: a club it does not hold is a corrupt header.
+        jogo::ler_liga(".");
+        for (const int cod : {h.mandante, h.visitante})
+            if (jogo::clube_de_codigo(cod) < 0)
+                throw jogo::erro_gravacao("the recording " + o.rever + " is corrupt (field " +
+                                          (cod == h.mandante ? "mandante" : "visitante") + ": the league has no club " +
+                                          std::to_string(cod) + ")");
         o.mandante = std::to_string(h.mandante);
         o.visitante = std::to_string(h.visitante);
     }
@@ -367,6 +392,18 @@ jogo::cabecalho_gravacao cabecalho(const opcoes& o, const confronto_pedido& c) {
     return h;
 }
 
+// What a match played from a recording that did not reach full time says of it.
+void dizer_interrompida(const std::string& arquivo, bool passou_do_fim, int minuto, int segundo) {
+    if (passou_do_fim)
+        std::fprintf(stderr,
+                     "partida: the recording %s stops at %02d:%02d: the program that made it was stopped there before "
+                     "closing it\n",
+                     arquivo.c_str(), minuto, segundo);
+    else
+        std::fprintf(stderr, "partida: the match in %s was left at %02d:%02d, before full time\n", arquivo.c_str(),
+                     minuto, segundo);
+}
+
 int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* revista) {
     jogo::plataforma_allegro programa(jogo::init());
     std::unique_ptr<jogo::gravador> gravando;
@@ -375,12 +412,14 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
     if (revista) {
         revendo = std::make_unique<jogo::reprodutor>(*revista, programa, !o.rapido, o.vezes);
         jogo::plat = revendo.get();
-    } else if (!o.gravar.empty()) {
-        gravando = std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(o, c));
-        jogo::plat = gravando.get();
     }
     std::srand(o.semente);
     jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, c.pedido ? &c.dia : nullptr);
+    // Opened once the league has been read: broken data leaves no file behind.
+    if (!o.gravar.empty()) {
+        gravando = std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(o, c), jogo::arquivos_da_liga("."));
+        jogo::plat = gravando.get();
+    }
     if (o.rapido && !revista) jogo::acelerado = true;
     jogo::anotador a;
     a.comecar();
@@ -390,7 +429,15 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
         a.observar();
     }
     if (gravando) gravando->fechar();
-    if (jogo::apito_final) std::printf("%s\n", jogo::sumula_json(a.folha(), o.semente).c_str());
+    if (revendo && revendo->terminou() == false && jogo::apito_final)
+        throw jogo::erro_gravacao("the recording " + o.rever +
+                                  " holds more than the match asked for (it was made by other rules, or is corrupt)");
+    // Left before full time, the line still tells the match as far as it went.
+    std::printf("%s\n", jogo::sumula_json(a.folha(), o.semente).c_str());
+    if (revendo && !jogo::apito_final) {
+        dizer_interrompida(o.rever, revendo->passou_do_fim(), jogo::min, jogo::seg);
+        return STATUS_INTERROMPIDA;
+    }
     return 0;
 }
 
@@ -429,7 +476,14 @@ int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* r
     else
         std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
     const jogo::resultado_partida r = jogo::jogar_sem_tela(p);
-    if (r.ate_o_fim) std::printf("%s\n", r.json.c_str());  // a recording ended by Escape has none
+    if (r.respostas_sobrando)
+        throw jogo::erro_gravacao("the recording " + o.rever +
+                                  " holds more than the match asked for (it was made by other rules, or is corrupt)");
+    std::printf("%s\n", r.json.c_str());
+    if (revista && !r.ate_o_fim) {
+        dizer_interrompida(o.rever, r.passou_do_fim, r.minuto_final, r.segundo_final);
+        return STATUS_INTERROMPIDA;
+    }
     return 0;
 }
 
@@ -470,7 +524,7 @@ int principal(int argc, char** argv) {
         if (!o.rever.empty()) revista = rever(o);
         // A match's seed is chosen once, here, so the recording, the draws and the result
         // line all tell the one played, also when none was asked for.
-        if (!o.tem_semente) o.semente = static_cast<unsigned>(std::time(nullptr));
+        if (!o.tem_semente) o.semente = semente_sorteada();
         confronto_pedido c;
         try {
             c = montar_confronto(o);
@@ -493,6 +547,7 @@ int principal(int argc, char** argv) {
 // Output that could not be written is a failure, whatever else went well: a full disk
 // or a closed pipe must not look like a finished run to whoever reads the status.
 int main(int argc, char** argv) {
+    jogo::notar_sinais_herdados();
     // Buffered beyond the longest thing written at once (a result line, the usage), so a
     // failed write shows at the flush that follows it, with its reason.
     static char buffer[1 << 16];

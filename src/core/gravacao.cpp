@@ -1,13 +1,20 @@
-// Recording a match's answers, and playing them again.
+// Reading a recording as untrusted input: the file, its compressed data, its header
+// and its answers, each checked before anything is played from it.
 #include "core/gravacao.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
+
+#include "comum/numero.h"
 
 namespace jogo {
 
@@ -16,23 +23,118 @@ namespace {
 constexpr const char* MAGICA = "partida gravacao";
 constexpr unsigned char FIM = 0xFF;
 constexpr unsigned char TECLA = 0x80;
-constexpr unsigned char RELOGIO_LONGO = 0x7F;
+// The header's lines are short; a longer one is no header of ours.
+constexpr std::size_t MAXIMO_LINHA = 200;
 
-gzFile gz(void* p) { return static_cast<gzFile>(p); }
+std::string motivo() { return std::strerror(errno); }
 
-// The clock item at `i` of `b` (ticks since the last reading; a varint after
-// RELOGIO_LONGO): its value, with `i` moved past it; -1 when the bytes end inside it.
-long long ler_relogio(const std::vector<unsigned char>& b, std::size_t& i) {
-    if (i >= b.size()) return -1;
-    const unsigned char primeiro = b[i++];
-    if (primeiro != RELOGIO_LONGO) return primeiro;
-    long long d = 0;
-    for (int desloca = 0; i < b.size(); desloca += 7) {
-        const unsigned char c = b[i++];
-        d |= static_cast<long long>(c & 0x7F) << desloca;
-        if (!(c & 0x80)) return d;
+const char* tipo_de_arquivo(mode_t m) {
+    if (S_ISDIR(m)) return "a directory";
+    if (S_ISFIFO(m)) return "a FIFO";
+    if (S_ISCHR(m) || S_ISBLK(m)) return "a device";
+    if (S_ISSOCK(m)) return "a socket";
+    return "not a regular file";
+}
+
+// The decompressed bytes of `arquivo`; `cortada` when its compressed data end before
+// their end (a program stopped by force leaves it so).
+std::string descomprimir(const std::string& arquivo, bool& cortada) {
+    const std::string nome = "the recording " + arquivo;
+    // O_NONBLOCK: opening a FIFO does not wait for a writer; it is refused below.
+    const int fd = open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw erro_gravacao("cannot read " + nome + ": " + motivo());
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        const std::string m = motivo();
+        close(fd);
+        throw erro_gravacao("cannot read " + nome + ": " + m);
     }
-    return -1;
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        throw erro_gravacao("cannot read " + nome + ": it is " + tipo_de_arquivo(st.st_mode) + ", not a file");
+    }
+    gzFile f = gzdopen(fd, "rb");
+    if (!f) {
+        close(fd);
+        throw erro_gravacao("cannot read " + nome + ": out of memory");
+    }
+    std::string bytes;
+    char bloco[65536];
+    int n = 0;
+    while ((n = gzread(f, bloco, sizeof bloco)) > 0) {
+        if (bytes.size() + static_cast<std::size_t>(n) > MAXIMO_DESCOMPRIMIDO) {
+            gzclose(f);
+            throw erro_gravacao(nome + " is corrupt (it decompresses to more than " +
+                                std::to_string(MAXIMO_DESCOMPRIMIDO >> 20) + " MB, far beyond any match)");
+        }
+        bytes.append(bloco, static_cast<std::size_t>(n));
+    }
+    // A cut in the data or in the trailer leaves zlib's "unexpected end of file", with
+    // or without an error from the last read: the data up to the cut may still be whole.
+    int erro = Z_OK;
+    const std::string texto = gzerror(f, &erro);
+    // Not the plain file zlib passes through as it is: only gzip is a recording.
+    const bool direto = gzdirect(f) != 0;
+    gzclose(f);
+    if (erro == Z_ERRNO) throw erro_gravacao("cannot read " + nome + ": " + motivo());
+    if (direto) throw erro_gravacao(arquivo + " is not a recording of partida (it is not gzip)");
+    cortada = erro == Z_BUF_ERROR;
+    if (erro != Z_OK && !cortada) throw erro_gravacao(nome + " is corrupt (" + texto + ")");
+    if (n < 0 && !cortada) throw erro_gravacao(nome + " is corrupt");
+    return bytes;
+}
+
+// "chave valor" of one header line.
+struct linha_cabecalho {
+    std::string chave, valor;
+};
+
+int inteiro_do_campo(const std::string& nome, const std::string& campo, const std::string& valor, long long minimo,
+                     long long maximo) {
+    long long n = 0;
+    if (!ler_inteiro(valor.c_str(), minimo, maximo, n))
+        throw erro_gravacao(nome + " is corrupt (field " + campo + ": '" + citar(valor) + "' is not a whole number from " +
+                            std::to_string(minimo) + " to " + std::to_string(maximo) + ")");
+    return static_cast<int>(n);
+}
+
+void ler_campo(cabecalho_gravacao& c, const linha_cabecalho& l, const std::string& nome) {
+    const std::string& v = l.valor;
+    if (l.chave == "versao") {
+        if (v.empty() || v.size() > 32 || v.find_first_of(" \t") != std::string::npos)
+            throw erro_gravacao(nome + " is corrupt (field versao: '" + citar(v) + "')");
+        c.versao = v;
+    } else if (l.chave == "semente") {
+        long long n = 0;
+        if (!ler_inteiro(v.c_str(), 0, 0xFFFFFFFFll, n))
+            throw erro_gravacao(nome + " is corrupt (field semente: '" + citar(v) +
+                                "' is not a whole number from 0 to 4294967295)");
+        c.semente = static_cast<std::uint32_t>(n);
+    } else if (l.chave == "liga") {
+        if (v.size() != 16 || v.find_first_not_of("0123456789abcdef") != std::string::npos)
+            throw erro_gravacao(nome + " is corrupt (field liga: '" + citar(v) + "' is not a league's digest)");
+        c.liga = v;
+    } else if (l.chave == "mandante" || l.chave == "visitante") {
+        (l.chave == "mandante" ? c.mandante : c.visitante) = inteiro_do_campo(nome, l.chave, v, 0, 2147483647ll);
+    } else if (l.chave == "formacoes") {
+        const std::size_t espaco = v.find(' ');
+        if (espaco == std::string::npos)
+            throw erro_gravacao(nome + " is corrupt (field formacoes: '" + citar(v) + "' is not two formations)");
+        for (int i = 0; i < 2; ++i)
+            c.formacoes[i] = inteiro_do_campo(nome, "formacoes", i == 0 ? v.substr(0, espaco) : v.substr(espaco + 1),
+                                              -1, 5);
+    } else {
+        throw erro_gravacao(nome + " is corrupt (unknown header field '" + citar(l.chave) + "')");
+    }
+}
+
+}  // namespace
+
+std::string citar(const std::string& texto, std::size_t maximo) {
+    std::string r;
+    for (const unsigned char c : texto.substr(0, maximo)) r += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    if (texto.size() > maximo) r += "...";
+    return r;
 }
 
 std::string texto_cabecalho(const cabecalho_gravacao& c) {
@@ -47,221 +149,107 @@ std::string texto_cabecalho(const cabecalho_gravacao& c) {
     return s.str();
 }
 
-long long agora_us() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-}  // namespace
-
-gravador::gravador(plataforma& base, const std::string& arquivo, const cabecalho_gravacao& c)
-    : base_(base), arquivo_(arquivo) {
-    gz_ = gzopen(arquivo.c_str(), "wb9");
-    if (!gz_) throw erro_gravacao("cannot write the recording " + arquivo);
-    const std::string cabecalho = texto_cabecalho(c);
-    escrever(reinterpret_cast<const unsigned char*>(cabecalho.data()), cabecalho.size());
-}
-
-gravador::~gravador() {
-    try {
-        fechar();
-    } catch (const erro_gravacao& e) {
-        std::fprintf(stderr, "partida: %s\n", e.what());
-    }
-}
-
-void gravador::escrever(const unsigned char* bytes, std::size_t n) {
-    if (!gz_ || n == 0) return;
-    if (gzwrite(gz(gz_), bytes, static_cast<unsigned>(n)) != static_cast<int>(n))
-        throw erro_gravacao("cannot write the recording " + arquivo_);
-}
-
-int gravador::relogio() {
-    const int ms = base_.relogio();
-    long long d = tiques_de_ms(ms) - tique_;
-    tique_ += d;
-    unsigned char b[12];
-    std::size_t n = 0;
-    if (d < RELOGIO_LONGO) {
-        b[n++] = static_cast<unsigned char>(d);
-    } else {
-        b[n++] = RELOGIO_LONGO;
-        for (; d >= 0x80; d >>= 7) b[n++] = static_cast<unsigned char>(0x80 | (d & 0x7F));
-        b[n++] = static_cast<unsigned char>(d);
-    }
-    escrever(b, n);
-    ++respostas_;
-    return ms;
-}
-
-bool gravador::apertada(tecla t) {
-    const bool a = base_.apertada(t);
-    const unsigned char b = static_cast<unsigned char>(TECLA | static_cast<int>(t) << 1 | (a ? 1 : 0));
-    escrever(&b, 1);
-    ++respostas_;
-    return a;
-}
-
-void gravador::fechar() {
-    if (!gz_) return;
-    unsigned char fim[9] = {FIM};
-    for (int i = 0; i < 8; ++i) fim[1 + i] = static_cast<unsigned char>(respostas_ >> (8 * i));
-    escrever(fim, sizeof fim);
-    const int r = gzclose(gz(gz_));
-    gz_ = nullptr;
-    if (r != Z_OK) throw erro_gravacao("cannot write the recording " + arquivo_);
-}
-
 gravacao gravacao::ler(const std::string& arquivo) {
-    {
-        std::ifstream existe(arquivo, std::ios::binary);
-        if (!existe) throw erro_gravacao("cannot read the recording " + arquivo);
-    }
-    gzFile f = gzopen(arquivo.c_str(), "rb");
-    if (!f) throw erro_gravacao("cannot read the recording " + arquivo);
-    std::string bytes;
-    char bloco[65536];
-    int n;
-    while ((n = gzread(f, bloco, sizeof bloco)) > 0) bytes.append(bloco, static_cast<std::size_t>(n));
-    int erro = Z_OK;
-    gzerror(f, &erro);
-    gzclose(f);
-    const std::string nome = "the recording " + arquivo;
-    if (n < 0 && erro == Z_BUF_ERROR) throw erro_gravacao(nome + " is truncated");
-    if (n < 0) throw erro_gravacao(nome + " is corrupt (its compressed data do not check)");
+    bool cortada = false;
+    const std::string bytes = descomprimir(arquivo, cortada);
+    return interpretar(bytes, cortada, arquivo);
+}
 
+gravacao gravacao::interpretar(const std::string& bytes, bool cortada, const std::string& arquivo) {
+    const std::string nome = "the recording " + arquivo;
     gravacao g;
-    std::istringstream s(bytes);
-    std::string magica, linha;
-    std::getline(s, linha);
-    if (linha.rfind(MAGICA, 0) != 0) throw erro_gravacao(arquivo + " is not a recording of partida");
-    g.cabecalho.formato = std::atoi(linha.c_str() + std::string(MAGICA).size());
-    if (g.cabecalho.formato != FORMATO_GRAVACAO)
-        throw erro_gravacao(nome + " is of format " + std::to_string(g.cabecalho.formato) +
-                            "; this program reads format " + std::to_string(FORMATO_GRAVACAO));
-    std::string chave;
+    // The header: one field a line, each once, up to a blank line.
+    std::size_t i = 0;
+    std::vector<linha_cabecalho> linhas;
+    std::string formato;  // what follows the magic words on the first line
     bool completo = false;
-    while (std::getline(s, linha)) {
-        if (s.eof()) break;  // a line the file ends in the middle of
+    while (i < bytes.size()) {
+        const std::size_t fim = bytes.find('\n', i);
+        const std::size_t ate = fim == std::string::npos ? bytes.size() : fim;
+        if (ate - i > MAXIMO_LINHA) {
+            if (linhas.empty()) throw erro_gravacao(arquivo + " is not a recording of partida");
+            throw erro_gravacao(nome + " is corrupt (a header line of more than " + std::to_string(MAXIMO_LINHA) +
+                                " bytes: '" + citar(bytes.substr(i, 60)) + "')");
+        }
+        if (fim == std::string::npos) break;  // the file ends inside this line
+        const std::string linha = bytes.substr(i, ate - i);
+        i = fim + 1;
+        if (linhas.empty()) {
+            if (linha.rfind(std::string(MAGICA) + " ", 0) != 0)
+                throw erro_gravacao(arquivo + " is not a recording of partida");
+            formato = linha.substr(std::strlen(MAGICA) + 1);
+        }
         if (linha.empty()) {
             completo = true;
             break;
         }
-        std::istringstream l(linha);
-        l >> chave;
-        cabecalho_gravacao& c = g.cabecalho;
-        // Words may be empty (a header written without them): the rest of the line.
-        const auto palavra = [&](std::string& destino) {
-            std::getline(l >> std::ws, destino);
-            l.clear();
-        };
-        if (chave == "versao")
-            palavra(c.versao);
-        else if (chave == "semente")
-            l >> c.semente;
-        else if (chave == "liga")
-            palavra(c.liga);
-        else if (chave == "mandante")
-            l >> c.mandante;
-        else if (chave == "visitante")
-            l >> c.visitante;
-        else if (chave == "formacoes")
-            l >> c.formacoes[0] >> c.formacoes[1];
-        else
-            throw erro_gravacao(nome + " is corrupt (unknown header line '" + linha + "')");
-        if (l.fail()) throw erro_gravacao(nome + " is corrupt (header line '" + linha + "')");
+        const std::size_t espaco = linha.find(' ');
+        linhas.push_back({linha.substr(0, espaco), espaco == std::string::npos ? "" : linha.substr(espaco + 1)});
     }
+    if (linhas.empty()) {
+        const std::string magica = std::string(MAGICA) + " ";
+        const bool comeco_da_magica = magica.compare(0, std::min(magica.size(), bytes.size()), bytes, 0,
+                                                     std::min(magica.size(), bytes.size())) == 0;
+        if (cortada && comeco_da_magica) throw erro_gravacao(nome + " is truncated (in its header)");
+        throw erro_gravacao(arquivo + " is not a recording of partida");
+    }
+    cabecalho_gravacao& c = g.cabecalho;
+    c.formato = inteiro_do_campo(nome, "format", formato, 0, 2147483647ll);
+    if (c.formato != FORMATO_GRAVACAO)
+        throw erro_gravacao(nome + " is of format " + std::to_string(c.formato) + "; this program reads format " +
+                            std::to_string(FORMATO_GRAVACAO));
     if (!completo) throw erro_gravacao(nome + " is truncated (in its header)");
-
-    // The answers up to the end mark, then their count.
-    std::vector<unsigned char> corpo(bytes.begin() + static_cast<std::ptrdiff_t>(s.tellg()), bytes.end());
-    std::size_t i = 0;
-    long long respostas = 0;
-    while (i < corpo.size() && corpo[i] != FIM) {
-        if (corpo[i] & TECLA)
-            ++i;
-        else if (ler_relogio(corpo, i) < 0)
-            break;
-        ++respostas;
+    static const char* const CAMPOS[] = {"versao", "semente", "liga", "mandante", "visitante", "formacoes"};
+    for (const char* campo : CAMPOS) {
+        int vezes = 0;
+        for (std::size_t k = 1; k < linhas.size(); ++k)
+            if (linhas[k].chave == campo) ++vezes;
+        if (vezes != 1)
+            throw erro_gravacao(nome + " is corrupt (field " + campo + (vezes ? " given twice)" : " missing)"));
     }
-    if (i >= corpo.size() || corpo.size() - i < 9) throw erro_gravacao(nome + " is truncated");
-    long long contadas = 0;
-    for (int k = 0; k < 8; ++k) contadas |= static_cast<long long>(corpo[i + 1 + k]) << (8 * k);
-    if (contadas != respostas || corpo.size() != i + 9)
-        throw erro_gravacao(nome + " is corrupt (" + std::to_string(respostas) + " answers where it counts " +
+    for (std::size_t k = 1; k < linhas.size(); ++k) ler_campo(c, linhas[k], nome);
+    if ((c.mandante == 0) != (c.visitante == 0) || (c.mandante != 0 && c.mandante == c.visitante))
+        throw erro_gravacao(nome + " is corrupt (fields mandante and visitante: " + std::to_string(c.mandante) +
+                            " and " + std::to_string(c.visitante) + " are no pairing)");
+
+    // The answers, up to the end mark, then their count and nothing after it.
+    const std::size_t inicio = i;
+    while (i < bytes.size() && bytes[i] != static_cast<char>(FIM)) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b < TECLA || ((b >> 1) & 0x3F) >= NUM_TECLAS)
+            throw erro_gravacao(nome + " is corrupt (byte " + std::to_string(b) + " at " + std::to_string(i) +
+                                " is no answer)");
+        ++i;
+    }
+    g.respostas.assign(bytes.begin() + static_cast<std::ptrdiff_t>(inicio),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i >= bytes.size()) {
+        // No end mark: its program stopped before closing it. What was flushed plays.
+        if (!cortada) throw erro_gravacao(nome + " is truncated (it has no end mark)");
+        g.completa = false;
+        return g;
+    }
+    if (bytes.size() - i < 9) throw erro_gravacao(nome + " is truncated (in its end mark)");
+    unsigned long long contadas = 0;
+    for (int k = 0; k < 8; ++k) contadas |= static_cast<unsigned long long>(static_cast<unsigned char>(bytes[i + 1 + k])) << (8 * k);
+    if (contadas != g.respostas.size() || bytes.size() != i + 9)
+        throw erro_gravacao(nome + " is corrupt (" + std::to_string(g.respostas.size()) + " answers where it counts " +
                             std::to_string(contadas) + ")");
-    corpo.resize(i);
-    g.respostas = std::move(corpo);
+    // Closed by its program, its compressed data must end whole, with their check.
+    if (cortada) throw erro_gravacao(nome + " is truncated (in its compressed data's end)");
     return g;
 }
 
-reprodutor::reprodutor(const gravacao& g, plataforma& saida, bool tempo_real, int vezes)
-    : g_(g), saida_(saida), tempo_real_(tempo_real), vezes_(vezes < 1 ? 1 : vezes) {}
+static const char* const ARQUIVOS[] = {"times.txt",   "jogadores.txt", "goleiros.txt",
+                                       "estadios.txt", "player.txt",    "lista.txt"};
 
-unsigned char reprodutor::proxima(const char* o_que) {
-    if (terminou())
-        throw erro_gravacao(std::string("the recording ends where the match asks for ") + o_que +
-                            " (it was made by other rules, or is corrupt)");
-    return g_.respostas[pos_++];
-}
-
-int reprodutor::relogio() {
-    if (!terminou() && (g_.respostas[pos_] & TECLA))
-        throw erro_gravacao("the recording holds a key where the match asks for the clock (it was made by other "
-                            "rules, or is corrupt)");
-    const long long d = ler_relogio(g_.respostas, pos_);
-    if (d < 0)
-        throw erro_gravacao("the recording ends where the match asks for a clock reading (it was made by other "
-                            "rules, or is corrupt)");
-    tique_ += d;
-    temporizadores_.disparar_ate(tique_ * TIQUE_US);
-    return ms_em_tiques(tique_ * TIQUE_US);
-}
-
-bool reprodutor::apertada(tecla t) {
-    if (t == tecla::esc && saida_.apertada(tecla::esc)) return true;  // the viewer ends it
-    const unsigned char b = proxima("a key");
-    if (!(b & TECLA) || ((b >> 1) & 0x7) != static_cast<int>(t))
-        throw erro_gravacao("the recording holds another answer where the match asks about a key (it was made by "
-                            "other rules, or is corrupt)");
-    return b & 1;
-}
-
-void reprodutor::instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int)) {
-    temporizadores_.instalar(funcao, periodo_ms * 1000LL, tique_ * TIQUE_US, varias);
-}
-
-long long reprodutor::proximo_tique() {
-    std::size_t i = pos_;
-    while (i < g_.respostas.size() && (g_.respostas[i] & TECLA)) ++i;
-    const long long d = ler_relogio(g_.respostas, i);
-    return d < 0 ? -1 : tique_ + d;
-}
-
-// At the recorded pace the next reading waits for its moment in real time; keypad +
-// on the viewer's keyboard drops the wait, keypad - takes it up again from here.
-void reprodutor::esperar_tique(int) {
-    if (saida_.apertada(tecla::mais_numerico)) tempo_real_ = false;
-    if (saida_.apertada(tecla::menos_numerico) && !tempo_real_) {
-        tempo_real_ = true;
-        real_inicio_us_ = -1;
-    }
-    if (!tempo_real_) return;
-    const long long proximo = proximo_tique();
-    if (proximo < 0) return;
-    if (real_inicio_us_ < 0) {
-        real_inicio_us_ = agora_us();
-        tique_inicio_ = tique_;
-    }
-    const long long alvo = real_inicio_us_ + (proximo - tique_inicio_) * TIQUE_US / vezes_;
-    const long long falta = alvo - agora_us();
-    if (falta > 0) std::this_thread::sleep_for(std::chrono::microseconds(falta));
+std::vector<std::string> arquivos_da_liga(const std::string& raiz) {
+    std::vector<std::string> r;
+    for (const char* nome : ARQUIVOS) r.push_back((raiz.empty() ? std::string(".") : raiz) + "/data/config/" + nome);
+    return r;
 }
 
 std::string impressao_da_liga(const std::string& raiz) {
-    static const char* const ARQUIVOS[] = {"times.txt",   "jogadores.txt", "goleiros.txt",
-                                           "estadios.txt", "player.txt",    "lista.txt"};
     std::uint64_t h = 0xcbf29ce484222325ull;
     const auto somar = [&](const std::string& s) {
         for (const unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;

@@ -20,27 +20,42 @@ constexpr int NUM_TECLAS = 7;
 // the pace of play.
 constexpr int TIQUE_US = 15625;
 
+// How much faster than real time fast mode plays: a person can still follow the
+// match, which lasts about forty seconds so.
+constexpr int VEZES_MODO_RAPIDO = 8;
+
 class plataforma {
 public:
     virtual ~plataforma() = default;
 
-    // The game's time in milliseconds since the timers were installed, advancing in
-    // whole ticks. Reading it fires every timer that fell due meanwhile.
+    // The game's time in milliseconds since the timers were installed, in whole ticks.
+    // Only esperar_tique moves it: the game's time is the count of frames played.
     virtual int relogio() = 0;
-    // Returns once relogio() has moved past `desde`: sleeping to the next tick in real
-    // time, or in fast mode moving the game's time on by the tick at once.
+    // Moves the game's time on to the next tick past `desde`, firing every timer that
+    // falls due on the way, and waits for that tick's moment at the platform's pace
+    // (real time, fast mode, as fast as it goes).
     virtual void esperar_tique(int desde) = 0;
+    // A tick of real time while play stands still (a pause, a replay): the game's time
+    // does not move, and the pace does not catch up on the time it stood.
+    virtual void esperar_parado() = 0;
+    // Whether the frame now being played is to be drawn: false while a machine too
+    // slow for its pace catches up, playing ticks without drawing them.
+    virtual bool em_dia() { return true; }
     // `funcao` runs once every `periodo_ms` of the game's time, fired by the clock
-    // readings on the frame's own thread. `varias`, when given, does what that many
-    // calls of `funcao` in a row do: the clock uses it for a run of calls with nothing
-    // else due in between.
+    // on the frame's own thread. `varias`, when given, does what that many calls of
+    // `funcao` in a row do: the clock uses it for a run of calls with nothing else due
+    // in between.
     virtual void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) = 0;
-    // Fast mode: the game's time moves one tick a frame, frames back to back, so the
-    // match is the one the same seed plays headless, only sooner. A clock that always
-    // steps by ticks (the headless one) has nothing to change.
-    virtual void modo_rapido(bool /*ligado*/) {}
+    // Fast mode, as the match last said: frames VEZES_MODO_RAPIDO times real time.
+    // The game's time moves a tick a frame all the same: the match is the one played
+    // without it, only sooner.
+    virtual void modo_rapido(bool ligado) { ritmo(ligado ? VEZES_MODO_RAPIDO : 1); }
+    // The pace itself: `vezes` times real time, 0 as fast as the machine goes. A clock
+    // with no real time to keep (headless) has nothing to change.
+    virtual void ritmo(int /*vezes*/) {}
     virtual void tocar(amostra qual, int vol, int pan, int freq, bool repetir) = 0;
-    // A modal message; returns when the user has closed it.
+    // A modal message; returns when the user has closed it. The game's time stands
+    // still while it is open.
     virtual void mensagem(const char* texto) = 0;
     // Puts the finished frame on the screen, masked like every sprite.
     virtual void mostrar(BITMAP* quadro) = 0;
@@ -49,10 +64,5 @@ public:
 
 // The platform the frame runs on, set once at start-up.
 extern plataforma* plat;
-
-// A tick-aligned millisecond reading from a count of microseconds.
-inline int ms_em_tiques(long long micros) {
-    return static_cast<int>((micros / TIQUE_US) * TIQUE_US / 1000);
-}
 
 }  // namespace jogo

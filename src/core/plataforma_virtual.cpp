@@ -1,37 +1,33 @@
-// The virtual platform's clock, timers and records.
+// The virtual platform's clocks, timers and records.
 #include "core/plataforma_virtual.h"
 
 #include <algorithm>
 
 namespace jogo {
 
-int plataforma_virtual::relogio() { return static_cast<int>((agora_us / tique_us) * tique_us / 1000); }
-
 void plataforma_virtual::esperar_tique(int desde) {
-    while (relogio() <= desde) avancar_us((agora_us / tique_us + 1) * tique_us - agora_us);
+    while (relogio() <= desde) jogo_.tique();
+    em_dia_ = compasso_.esperar_tique();
 }
 
-void plataforma_virtual::instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int)) {
-    temporizadores_.instalar(funcao, periodo_ms * 1000LL, agora_us, varias);
-}
-
-void plataforma_virtual::avancar_us(long long us) {
-    agora_us += us;
-    temporizadores_.disparar_ate(agora_us);
+void plataforma_virtual::esperar_parado() {
+    ++esperas_paradas;
+    compasso_.esperar_parado();
 }
 
 void plataforma_virtual::tocar(amostra qual, int vol, int pan, int freq, bool repetir) {
-    sons.push_back({qual, vol, pan, freq, repetir, quadros_mostrados, agora_us});
+    sons.push_back({qual, vol, pan, freq, repetir, quadros_mostrados, jogo_.agora_us});
 }
 
 void plataforma_virtual::mensagem(const char* texto) {
     mensagens.emplace_back(texto);
     if (ao_mensagem) ao_mensagem();
+    compasso_.retomar();
 }
 
 void plataforma_virtual::mostrar(BITMAP*) {
     ++quadros_mostrados;
-    if (custo_quadro_us) avancar_us(custo_quadro_us);
+    real_us += custo_quadro_us;
     if (ao_mostrar) ao_mostrar();
 }
 

@@ -6,16 +6,6 @@
 
 namespace jogo {
 
-void esperar_relogio_passar(int desde) {
-    t2 = plat->relogio();
-    delta = t2 - desde;
-    while (delta <= 0) {
-        plat->esperar_tique(desde);
-        t3 = plat->relogio();
-        delta = t3 - desde;
-    }
-}
-
 void parar_o_jogo() {
     temp_min = min;
     temp_seg = seg;
@@ -27,10 +17,13 @@ void retomar_o_jogo() {
     segundos_em_jogo = 0;
 }
 
-// In fast mode too: the platform then moves the game's time on by the tick at once.
+// The game's time moves one tick a frame, in every mode; the platform decides when.
+// The frame rate counts the frames the machine keeps up with, which it draws.
 void ritmo_do_quadro() {
-    esperar_relogio_passar(t1);
-    ++fps;
+    plat->esperar_tique(t1);
+    t2 = plat->relogio();
+    delta = t2 - t1;
+    if (plat->em_dia()) ++fps;
 }
 
 }  // namespace jogo

@@ -41,6 +41,12 @@ std::string lista(const std::vector<int>& clubes) {
 
 }  // namespace
 
+int clube_de_codigo(int cod) {
+    for (int k = 0; k < MAX_TIMES; ++k)
+        if (clube_em_jogo(equipe[k]) && equipe[k].cod == cod) return k;
+    return -1;
+}
+
 std::string chave_de_busca(const std::string& latin1) {
     std::string s;
     for (unsigned char c : latin1) {

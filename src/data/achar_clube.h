@@ -18,6 +18,9 @@ struct erro_clube : std::runtime_error {
 // wins; otherwise the one club whose name holds `pedido`. Throws erro_clube.
 int achar_clube(const std::string& pedido);
 
+// The index in the club table of the club whose code (`cod`) is `cod`, or -1.
+int clube_de_codigo(int cod);
+
 // Latin-1 text as the search compares it: lower case, accents off, underscores and
 // runs of blanks one blank, no blank at either end.
 std::string chave_de_busca(const std::string& latin1);

@@ -1,46 +1,43 @@
-// The program's platform: the library's timers, samples, message box and screen.
+// The program's platform: the game's time paced on the machine's monotonic clock, the
+// library's samples, keys and screen, and the desktop's message box.
 #pragma once
 
-#include <chrono>
-
-#include "core/agenda.h"
+#include "core/compasso.h"
 #include "core/plataforma.h"
+#include "core/relogio_de_jogo.h"
 
 namespace jogo {
 
-// How much faster than real time fast mode plays: a person can still follow the
-// match, which lasts about forty seconds so.
-constexpr int VEZES_MODO_RAPIDO = 8;
+// The machine's monotonic clock, sleeping to a moment rather than spinning on it.
+class relogio_da_maquina : public relogio_real {
+public:
+    long long agora_us() override;
+    void dormir_ate(long long us) override;
+};
 
 class plataforma_allegro : public plataforma {
 public:
     explicit plataforma_allegro(bool com_som);
 
-    int relogio() override;
+    int relogio() override { return jogo_.ms(); }
     void esperar_tique(int desde) override;
-    void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override;
-    void modo_rapido(bool ligado) override;
+    void esperar_parado() override { compasso_.esperar_parado(); }
+    bool em_dia() override { return em_dia_; }
+    void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override {
+        jogo_.instalar(funcao, periodo_ms, varias);
+    }
+    void ritmo(int vezes) override { compasso_.ritmo(vezes); }
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override;
     void mensagem(const char* texto) override;
     void mostrar(BITMAP* quadro) override;
     bool apertada(tecla t) override;
 
 private:
-    using relogio_monotono = std::chrono::steady_clock;
-
-    long long decorrido_us() const;
-    // The game's time brought up to date and every timer due by then fired.
-    long long em_dia_us();
-
-    relogio_monotono::time_point inicio_;
     bool com_som_;
-    agenda temporizadores_;   // in microseconds of the game's time
-    bool comecou_ = false;    // the first timer starts the game's time at 0
-    bool rapido_ = false;
-    long long jogo_us_ = 0;   // the game's time
-    long long desvio_us_ = 0; // in real time, the game's time is decorrido_us() - desvio_us_
-    // Fast mode, since it began: the game's time at most this many times real time.
-    long long rapido_desde_real_us_ = 0, rapido_desde_jogo_us_ = 0;
+    relogio_de_jogo jogo_;
+    relogio_da_maquina maquina_;
+    compasso compasso_{maquina_};
+    bool em_dia_ = true;
 };
 
 }  // namespace jogo

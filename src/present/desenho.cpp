@@ -46,8 +46,10 @@ void desenhar_cena_inteira(BITMAP* b, const cena& c, BITMAP* selo, BITMAP* campo
     desenhar(b, l);
 }
 
+void compor_quadro() { compor_cena(ultima_cena); }
+
 void desenhar_quadro() {
-    compor_cena(ultima_cena);
+    compor_quadro();
     buffer_partida.desenhar(ultima_cena);
 }
 

@@ -9,7 +9,8 @@
 
 namespace jogo {
 
-void desenhar_quadro();  // one whole frame of the match as it stands into the buffer
+void compor_quadro();    // the scene of the match as it stands (ultima_cena), not drawn
+void desenhar_quadro();  // that scene, then one whole frame of it into the buffer
 void mostrar_pausa();    // the pause picture over the frozen frame, on screen
 
 // The frame of scene `c` as a list, with the replay badge `selo` last when given. The

@@ -7,6 +7,7 @@
 #include "core/campo.h"
 #include "core/estado.h"
 #include "core/ritmo.h"
+#include "core/plataforma.h"
 #include "core/sons.h"
 #include "present/buffer.h"
 #include "present/desenho.h"
@@ -29,31 +30,26 @@ static void desenhar_gravado(int per) {
         buffer_partida.apagar();
 }
 
+// Play stands still while a replay is shown: the game's time does not move, so the
+// match after it is the one played without it. Replays switched off on a slow machine
+// show nothing and take no time, but the keys are asked all the same: what the match
+// asks never depends on the machine, so its recording plays back on any other.
 void replay_tocar(bool desenhar) {
-    if (tirareplay) {
-        fazreplay = false;
-        return;
-    }
     if (!plat->apertada(tecla::r) && !fazreplay) return;
-
-    parar_o_jogo();
-    // Each picture stays at least two clock ticks, fast mode or not. Headless, nothing
-    // is drawn but the replay takes its time all the same, so the match goes on as
-    // it does in the window.
-    for (int per = 0; per < contareplay && !plat->apertada(tecla::enter) && !plat->apertada(tecla::esc); ++per) {
-        t1 = plat->relogio();
-        if (desenhar && rec.replay) {
-            desenhar_gravado(per);
-            plat->mostrar(rec.buffer);
-        }
-        esperar_relogio_passar(t1);
-        t1 = plat->relogio();
-        esperar_relogio_passar(t1);
-    }
     fazreplay = false;
+    parar_o_jogo();
+    const bool mostrar = desenhar && rec.replay && !tirareplay;
+    // Each picture stays two ticks, at the platform's pace.
+    for (int per = 0; per < contareplay && !plat->apertada(tecla::enter) && !plat->apertada(tecla::esc); ++per) {
+        if (!mostrar) continue;
+        desenhar_gravado(per);
+        plat->mostrar(rec.buffer);
+        plat->esperar_parado();
+        plat->esperar_parado();
+    }
     retomar_o_jogo();
     // After a goal the ball waits on the centre spot: the whistle restarts play.
-    if (bola_esta_no_centro()) tocar(amostra::fimjogo);
+    if (!tirareplay && bola_esta_no_centro()) tocar(amostra::fimjogo);
 }
 
 // The band just inside the half a side attacks, about 75 to 145 px from the centre spot.
@@ -64,15 +60,12 @@ void replay_marca_inicio() {
     if (x1 >= de && x1 <= ate) contareplay = 0;
 }
 
-// Below 40 frames a second of play the machine is too slow to record as well. A second
-// that a pause or a replay took part of counts no frames for that time, so the guard
-// waits for a whole second of play after each: otherwise the first goal's replay would
-// switch replays off before the second goal.
+// Drawing fewer than 40 frames a second of play, the machine is too slow to show
+// replays as well. A second that a pause or a replay took part of is not a whole second
+// of play, so the guard waits for one after each. It only stops the showing: a goal's
+// replay still falls due (and is passed over), as on any machine.
 void replay_guarda() {
-    if (comeco > 2000 && segundos_em_jogo >= 2 && mostrafps <= 39 && !tirareplay) {
-        fazreplay = false;
-        liberar_replay();
-    }
+    if (comeco > 2000 && segundos_em_jogo >= 2 && mostrafps <= 39 && !tirareplay) liberar_replay();
 }
 
 void replay_gravar(bool guardar) {
@@ -81,8 +74,9 @@ void replay_gravar(bool guardar) {
         variareplay = 0;
         ++variadenovo;
     }
-    if (variareplay == 0 && variadenovo == 0 && !tirareplay) {
-        if (guardar && rec.replay) rec.replay[contareplay] = {true, ultima_cena};
+    // The ring goes round on a slow machine too: what a replay asks stays the same.
+    if (variareplay == 0 && variadenovo == 0) {
+        if (guardar && rec.replay && !tirareplay) rec.replay[contareplay] = {true, ultima_cena};
         contareplay = (contareplay + 1) % QUADROS_REPLAY;
         ++variareplay;
     }

@@ -4,8 +4,8 @@
 
 namespace jogo {
 
-// Plays the recording on R or after a goal; headless (`desenhar` false) it shows
-// nothing but takes its time all the same, so the match goes on as in the window.
+// Plays the recording on R or after a goal, the game's time standing still; headless
+// (`desenhar` false) it shows nothing and asks the same keys as in the window.
 void replay_tocar(bool desenhar);
 void replay_marca_inicio();  // a new recording starts as an attack enters its band
 void replay_guarda();        // a slow machine switches replays off for good

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "core/estado.h"
+#include "core/gravador.h"
+#include "core/reprodutor.h"
 #include "present/arranque.h"
 #include "present/sem_tela.h"
 #include "quadro/quadro.h"
@@ -42,11 +44,18 @@ resultado_partida jogar_sem_tela(const opcoes_partida& o) {
     if (o.rever) {
         revendo = std::make_unique<reprodutor>(*o.rever, p, false);
         usada = revendo.get();
-    } else if (!o.gravar.empty()) {
-        gravando = std::make_unique<gravador>(p, o.gravar, o.cabecalho);
-        usada = gravando.get();
     }
     montar_partida(p, o.semente, o.desenhar, o.formacoes, o.partida, usada);
+    // The file is opened once the league has been read: broken data leaves no file.
+    if (!o.gravar.empty()) {
+        try {
+            gravando = std::make_unique<gravador>(p, o.gravar, o.cabecalho, arquivos_da_liga("."));
+        } catch (...) {
+            desmontar_partida();
+            throw;
+        }
+        plat = gravando.get();
+    }
     p.ao_mostrar = o.ao_mostrar;
     if (o.ao_montar) o.ao_montar(p);
     anotador a;
@@ -67,6 +76,10 @@ resultado_partida jogar_sem_tela(const opcoes_partida& o) {
     if (p.mensagens.size() > 1) r.caixa_resultado = p.mensagens.back();
     for (const auto& s : p.sons) r.sons.push_back(s.qual);
     r.ate_o_fim = apito_final;
+    r.minuto_final = min;
+    r.segundo_final = seg;
+    r.passou_do_fim = revendo && revendo->passou_do_fim();
+    r.respostas_sobrando = revendo && apito_final && !revendo->terminou();
     r.json = sumula_json(r.folha, o.semente);
     desmontar_partida();
     if (gravando) gravando->fechar();

@@ -44,6 +44,9 @@ struct resultado_partida {
     std::vector<amostra> sons;                     // every sound started, in order
     int quadros = 0;
     bool ate_o_fim = false;  // the final whistle was blown
+    int minuto_final = 0, segundo_final = 0;  // the match clock where it ended
+    bool passou_do_fim = false;       // played from a recording cut short, to its end
+    bool respostas_sobrando = false;  // full time came before the recording's answers ran out
     std::string json;        // the result line the program prints
 };
 

@@ -37,14 +37,14 @@ static void teclas_modo_rapido() {
 bool quadro_desenha = true;
 bool apito_final = false;
 
-// Nothing is simulated while paused, but the timers run on: only the match clock
-// is put back as it was. C resumes; Escape leaves the program from the pause too.
-// False when Escape ended it.
+// Nothing is simulated while paused and the game's time stands still: the match goes
+// on after it as if there had been none. C resumes; Escape leaves the program from the
+// pause too. False when Escape ended it.
 static bool pausa() {
     parar_o_jogo();
     do {
         if (quadro_desenha) mostrar_pausa();
-        plat->esperar_tique(plat->relogio());
+        plat->esperar_parado();
     } while (!plat->apertada(tecla::c) && !plat->apertada(tecla::esc));
     retomar_o_jogo();
     return !plat->apertada(tecla::esc);
@@ -102,9 +102,13 @@ bool quadro() {
     if (comeco >= SEQUENCIA_SAIDA_MS && comeco <= APITO_SAIDA_FIM_MS) tocar(amostra::fimjogo);
     replay_guarda();
 
-    if (quadro_desenha) {
+    // A frame the machine is too late to draw is played all the same: its scene is
+    // kept for the replay, and the next one on time is drawn.
+    if (quadro_desenha && plat->em_dia()) {
         desenhar_quadro();
         plat->mostrar(rec.buffer);
+    } else if (quadro_desenha) {
+        compor_quadro();
     }
 
     necessidade_lancamento();

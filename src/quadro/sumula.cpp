@@ -237,8 +237,15 @@ std::string sumula_json(const sumula& s, unsigned semente) {
         .chave("semente").inteiro(semente)
         .chave("mandante").texto(latin1_para_utf8(equipe[cod_home].nome))
         .chave("visitante").texto(latin1_para_utf8(equipe[cod_away].nome))
-        .chave("placar").lista().inteiro(score1).inteiro(score2).fim()
-        .chave("gols").lista();
+        .chave("placar").lista().inteiro(score1).inteiro(score2).fim();
+    // How the match ended, and when: a match left before full time (Escape, the close
+    // button, a signal, a recording cut short) is no result, and says so.
+    j.chave("fim").objeto()
+        .chave("motivo").texto(apito_final ? "apito_final" : "interrompida")
+        .chave("minuto").inteiro(min)
+        .chave("segundo").inteiro(seg)
+        .fim();
+    j.chave("gols").lista();
     for (const gol_marcado& g : s.gols_marcados) {
         j.objeto().chave("lado");
         lado_json(j, g.lado);

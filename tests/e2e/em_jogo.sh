@@ -37,9 +37,12 @@ for terco in 0 1 2; do
   [ "$n" -gt 150 ] || falhar "hardly anybody in third $terco of the pitch ($n pixels)"
 done
 
+# Left by its viewer before full time, a recording played back is no result: status 3,
+# and its line says where it was left.
 segurar Escape
 status=0
 wait "$PID" || status=$?
 PID=""
-[ "$status" -eq 0 ] || falhar "exit status $status after Escape"
+[ "$status" -eq 3 ] || falhar "exit status $status after Escape"
+grep -q '"fim":{"motivo":"interrompida"' "$TMP/saida.txt" || falhar "the line after Escape: $(cat "$TMP/saida.txt")"
 echo "clock $t s; $diferentes pitch pixels changed; screenshot $ARTEFATOS/em_jogo_30s.png"

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     enum { antes, em_pausa, depois } fase = antes;
     long long pausados = 0;
     o.apos_quadro = [&] {
-        if (fase == antes && p->agora_us >= tique * jogo::TIQUE_US) {
+        if (fase == antes && p->tempo_de_jogo_us() >= tique * jogo::TIQUE_US) {
             p->apertar(jogo::tecla::p);
             fase = em_pausa;
         } else if (fase == depois) {

@@ -93,7 +93,7 @@ a=$("$PARTIDA" --sem-tela --semente 6)
 b=$("$PARTIDA" --sem-tela --semente 6)
 [ "$a" = "$b" ] || falhar "the same seed gave two matches: $a / $b"
 [ "$(printf '%s\n' "$a" | wc -l)" -eq 1 ] || falhar "more than one line on standard output"
-[[ "$a" =~ ^\{\"semente\":6,\"mandante\":\".+\",\"visitante\":\".+\",\"placar\":\[[0-9]+,[0-9]+\],\"gols\":\[.*\],\"estatisticas\":\{.+\},\"clubes\":.+,\"eventos\":\[.*\]\}$ ]] ||
+[[ "$a" =~ ^\{\"semente\":6,\"mandante\":\".+\",\"visitante\":\".+\",\"placar\":\[[0-9]+,[0-9]+\],\"fim\":\{\"motivo\":\"apito_final\",[^}]+\},\"gols\":\[.*\],\"estatisticas\":\{.+\},\"clubes\":.+,\"eventos\":\[.*\]\}$ ]] ||
   falhar "not the result line: $a"
 [[ "$a" == *'"posse":'* && "$a" == *'"desarmes":'* ]] || falhar "the panels' figures are missing: $a"
 if command -v python3 > /dev/null; then
@@ -120,11 +120,15 @@ g=$("$PARTIDA" -C "$REC" --sem-tela --semente 6 --gravar "$REC/m.rec")
 [ "$g" = "$a" ] || falhar "--gravar changed the match: $g"
 r=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/m.rec")
 [ "$r" = "$a" ] || falhar "--rever gave another match: $r"
+# Cut short (its program killed), a recording plays to where it stops: status 3, no result.
 head -c 200 "$REC/m.rec" > "$REC/cortada.rec"
-for caso in "cortada.rec:is truncated" "nao_existe.rec:cannot read the recording"; do
+head -c 20 "$REC/m.rec" > "$REC/sem_cabecalho.rec"
+for caso in "cortada.rec:3:the program that made it was stopped there" "sem_cabecalho.rec:1:is truncated (in its header)" \
+            "nao_existe.rec:1:cannot read the recording $REC/nao_existe.rec: No such file or directory"; do
+  IFS=: read -r arquivo esperado mensagem <<< "$caso"
   status=0
-  erro=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/${caso%%:*}" 2>&1 >/dev/null) || status=$?
-  [ "$status" -eq 1 ] && [[ "$erro" == *"${caso#*:}"* ]] || falhar "--rever ${caso%%:*}: status $status, '$erro'"
+  erro=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/$arquivo" 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq "$esperado" ] && [[ "$erro" == *"$mensagem"* ]] || falhar "--rever $arquivo: status $status, '$erro'"
 done
 echo " " >> "$REC/data/config/player.txt"
 status=0

@@ -33,8 +33,8 @@ constexpr figura_conhecida FIGURAS[] = {
     {"kick_off", 0xaf36653d38f127bdull},
     {"goal", 0xbb1137c407b87a66ull},
     {"replay", 0x502129f5f088fc04ull},
-    {"pause", 0xb45529c09ea6c161ull},
-    {"half_time", 0xe95fd5aeb60ce2d8ull},
+    {"pause", 0x88b31e0e0607e650ull},
+    {"half_time", 0xe6cba7854b3ce853ull},
 };
 
 std::uint64_t esperada(const std::string& nome) {

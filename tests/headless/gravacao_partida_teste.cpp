@@ -8,6 +8,8 @@
 
 #include "core/estado.h"
 #include "core/gravacao.h"
+#include "core/gravador.h"
+#include "core/reprodutor.h"
 #include "quadro/partida_sem_tela.h"
 #include "plataforma_teste.h"
 #include "quadro/quadro.h"
@@ -74,6 +76,7 @@ TEST_F(GravacaoPartida, AMatchPlayedFromItsRecordingIsTheSameMatch) {
             plataforma_virtual p;
             cabecalho_gravacao c;
             c.versao = PARTIDA_VERSAO;
+            c.liga = impressao_da_liga(".");
             gravador g(p, arquivo, c);
             original = jogar(p, &g, escape);
         }
@@ -94,12 +97,36 @@ TEST_F(GravacaoPartida, AMatchPlayedFromItsRecordingIsTheSameMatch) {
     }
 }
 
+// The keys a viewer presses change nothing of the match: a pause, a replay asked for
+// with R, a slow machine that skips drawing, fast mode on and off, each stops or paces
+// the showing, never the game's time. The line is the one the headless runner prints.
+TEST_F(GravacaoPartida, KeysPausesReplaysAndASlowMachineChangeNothingOfTheMatch) {
+    opcoes_partida o;
+    o.semente = 6;
+    const std::string sem_tela = jogar_sem_tela(o).json;
+    for (long long custo : {0LL, 40000LL}) {
+        SCOPED_TRACE(custo ? "frames that take 40 ms to draw" : "frames drawn on time");
+        plataforma_virtual p;
+        p.custo_quadro_us = custo;
+        const partida_jogada vista = jogar(p, &p, 0);
+        EXPECT_EQ(vista.json, sem_tela);
+        if (custo) {
+            EXPECT_LT(p.quadros_mostrados, 10000) << "a slow machine draws a part of the frames";
+            EXPECT_TRUE(tirareplay) << "and shows no replays";
+        } else {
+            EXPECT_GT(p.esperas_paradas, 200) << "the pause and the replays stood still";
+        }
+    }
+}
+
 // The runner the program uses headless records and plays the same way.
 TEST_F(GravacaoPartida, TheHeadlessRunnerRecordsAndPlaysBack) {
     opcoes_partida o;
     o.semente = 9;
     o.gravar = arquivo;
     o.cabecalho.semente = 9;
+    o.cabecalho.versao = PARTIDA_VERSAO;
+    o.cabecalho.liga = impressao_da_liga(".");
     const resultado_partida a = jogar_sem_tela(o);
     const gravacao g = gravacao::ler(arquivo);
     EXPECT_EQ(g.cabecalho.semente, 9u);

@@ -31,7 +31,7 @@ TEST_F(Quadro, HalfStartSoundPlaysOnceBeforeTheFirstFrame) {
 
 TEST_F(Quadro, FramesArePacedToTheSixtyFourthOfASecond) {
     jogar_quadros(64);
-    EXPECT_EQ(p.agora_us, 64LL * TIQUE_US);
+    EXPECT_EQ(p.tempo_de_jogo_us(), 64LL * TIQUE_US);
     // The one-second tick comes while the 64th frame waits, before it is counted.
     EXPECT_EQ(mostrafps, 63);
     jogar_quadros(64);
@@ -116,7 +116,10 @@ TEST_F(Quadro, SoundRequestsArePlayedInTheFrameOrderAndCleared) {
     }
 }
 
-TEST_F(Quadro, PauseFreezesTheMatchClockButNotTheCounters) {
+// The game's time stands still through a pause: the match clock, the kick-off sequence
+// and every cooldown go on after it from where they were, so the match is the one
+// played without it.
+TEST_F(Quadro, PauseStopsTheGamesTime) {
     jogar_ate([&] { return ms() > 25000; });
     const int antes = segundos_de_jogo();
     const int comeco_antes = comeco;
@@ -134,8 +137,9 @@ TEST_F(Quadro, PauseFreezesTheMatchClockButNotTheCounters) {
     ASSERT_TRUE(quadro());
     p.ao_mostrar = nullptr;
     EXPECT_EQ(quadros_em_pausa, 201);  // the pause pictures, then the frame itself
+    EXPECT_EQ(p.esperas_paradas, 200) << "a tick of real time each";
     EXPECT_EQ(segundos_de_jogo(), antes);
-    EXPECT_GE(comeco - comeco_antes, 3000);
+    EXPECT_LE(comeco - comeco_antes, 16) << "only the frame's own tick";
     EXPECT_FALSE(acelerado);
 }
 
@@ -156,7 +160,9 @@ TEST_F(Quadro, EscapeDuringAPauseEndsTheProgram) {
     EXPECT_EQ(segundos_de_jogo(), antes);
 }
 
-TEST_F(Quadro, PauseDuringTheKickOffSequenceCanSwallowTheWhistle) {
+// However long a pause during the kick-off sequence, the whistle sounds when the
+// sequence's time is up, and the clock starts from 00:00 then.
+TEST_F(Quadro, PauseDuringTheKickOffSequenceKeepsTheWhistle) {
     jogar_ate([&] { return ms() > 15000; });
     apertar(tecla::p);
     int n = 0;
@@ -167,26 +173,23 @@ TEST_F(Quadro, PauseDuringTheKickOffSequenceCanSwallowTheWhistle) {
     quadro();
     p.ao_mostrar = nullptr;
     apertar(tecla::c, false);
-    // The pause ended past the whistle window: the clock was put back to 00:00
-    // and runs from there.
-    ASSERT_GT(comeco, APITO_SAIDA_FIM_MS);
+    ASSERT_LT(comeco, SEQUENCIA_SAIDA_MS);
     EXPECT_EQ(segundos_de_jogo(), 0);
-    const long long fim_da_pausa = ms();
     jogar_ate([&] { return ms() > 20000; });
-    EXPECT_EQ(p.quantos(amostra::fimjogo), 0);
-    EXPECT_NEAR(segundos_de_jogo(), (ms() - fim_da_pausa) / 50, 1);
+    EXPECT_GE(p.quantos(amostra::fimjogo), 1);
+    EXPECT_NEAR(segundos_de_jogo(), (ms() - SEQUENCIA_SAIDA_MS) / 50, 2);
 }
 
-// Fast mode is the platform's clock moving a tick a frame: the frame tells it, and
-// each frame still waits for its tick, so the match is the one played without it.
+// Fast mode is only the pace: the frame tells the platform, and the game's time still
+// moves a tick a frame, so the match is the one played without it.
 TEST_F(Quadro, FastModeIsToldToTheClockAndBothKeysLeaveItOff) {
-    p.custo_quadro_us = 1000;  // one virtual millisecond of work a frame
+    p.custo_quadro_us = 1000;  // one millisecond of real work a frame
     apertar(tecla::mais_numerico);
-    const long long inicio = p.agora_us;
+    const long long inicio = p.tempo_de_jogo_us();
     jogar_quadros(500);
     EXPECT_TRUE(acelerado);
     EXPECT_TRUE(p.rapido);
-    EXPECT_EQ(p.agora_us - inicio, 500LL * TIQUE_US) << "a tick a frame";
+    EXPECT_EQ(p.tempo_de_jogo_us() - inicio, 500LL * TIQUE_US) << "a tick a frame";
 
     apertar(tecla::menos_numerico);
     jogar_quadros(1);
@@ -196,9 +199,9 @@ TEST_F(Quadro, FastModeIsToldToTheClockAndBothKeysLeaveItOff) {
     jogar_quadros(1);
     EXPECT_FALSE(acelerado);
     apertar(tecla::menos_numerico, false);
-    const long long depois = p.agora_us;
+    const long long depois = p.tempo_de_jogo_us();
     jogar_quadros(64);
-    EXPECT_EQ(p.agora_us - depois, 64LL * TIQUE_US);
+    EXPECT_EQ(p.tempo_de_jogo_us() - depois, 64LL * TIQUE_US);
 }
 
 TEST_F(Quadro, EscapeEndsTheProgramAtTheLoopTest) {
@@ -262,13 +265,17 @@ TEST_F(Quadro, ReplayShowsTheRecordedFramesWithTheClockFrozen) {
     const int antes = segundos_de_jogo();
     const int mostrados = p.quadros_mostrados;
     const int apitos = p.quantos(amostra::fimjogo);
+    const long long jogo_antes = p.tempo_de_jogo_us();
     apertar(tecla::r);
     p.ao_mostrar = [&] { apertar(tecla::r, false); };
     x1 = 200;  // in open play: no whistle after the replay
     quadro();
     p.ao_mostrar = nullptr;
-    // The 30 recorded pictures, then the live frame; each picture stays two ticks.
+    // The 30 recorded pictures, then the live frame; each picture stays two ticks of
+    // real time, while the game's time moves only by the frame's own tick.
     EXPECT_EQ(p.quadros_mostrados - mostrados, 31);
+    EXPECT_EQ(p.esperas_paradas, 60);
+    EXPECT_EQ(p.tempo_de_jogo_us() - jogo_antes, TIQUE_US);
     EXPECT_EQ(segundos_de_jogo(), antes);
     EXPECT_EQ(p.quantos(amostra::fimjogo), apitos);
 

@@ -88,13 +88,13 @@ protected:
         return p.quadros_mostrados - antes;
     }
 
-    // P, then C after `ms_pausa` milliseconds of the pause picture.
+    // P, then C after `ms_pausa` milliseconds of the pause picture (a tick each).
     void pausar(long long ms_pausa) {
-        const long long fim = p.agora_us + ms_pausa * 1000;
+        const int fim = p.esperas_paradas + static_cast<int>(ms_pausa * 1000 / TIQUE_US);
         apertar(tecla::p);
         p.ao_mostrar = [&] {
             apertar(tecla::p, false);
-            if (p.agora_us >= fim) apertar(tecla::c);
+            if (p.esperas_paradas >= fim) apertar(tecla::c);
         };
         quadro();
         p.ao_mostrar = nullptr;
@@ -169,7 +169,7 @@ TEST_P(ReplayGuardaLento, ASlowMachineStillLosesItsReplays) {
     jogar_tres_segundos();
     EXPECT_TRUE(tirareplay);
     EXPECT_EQ(rec.replay, nullptr);
-    EXPECT_EQ(replay_com_r(), 1);
+    EXPECT_LE(replay_com_r(), 1) << "no replay picture: at most the frame's own, when it is on time";
 }
 
 INSTANTIATE_TEST_SUITE_P(CustoDoQuadro, ReplayGuardaLento, ::testing::Values(26000LL, 40000LL));

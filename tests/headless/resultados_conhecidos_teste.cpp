@@ -41,28 +41,28 @@ struct conhecido {
 };
 
 const conhecido CONHECIDOS[] = {
-    {1, -1, -1, 2, 0, 0xd77f644ebedf080dull},
-    {2, -1, -1, 2, 0, 0xfe499fdc7f9bf08full},
-    {3, -1, -1, 2, 1, 0xa3d54a3cf807e4b7ull},
-    {4, -1, -1, 1, 0, 0xc7f79e5eaebbc70cull},
-    {5, -1, -1, 0, 1, 0x6d1f80a015deec64ull},
-    {6, -1, -1, 1, 1, 0xe014de0994fd7e3eull},
-    {7, -1, -1, 3, 2, 0xb7666d3216416707ull},
-    {8, -1, -1, 0, 2, 0x853cbb11e493647bull},
-    {9, -1, -1, 0, 1, 0x48496b39359470aaull},
-    {10, -1, -1, 3, 0, 0xbccaf6c1bda246a9ull},
-    {11, -1, -1, 0, 2, 0x83541558c37089fdull},
-    {12, -1, -1, 0, 2, 0xf5a7a9449e07ddd0ull},
-    {13, -1, -1, 3, 2, 0xf8a9935abb71490eull},
-    {14, -1, -1, 0, 0, 0xafa77fd411987edcull},
-    {15, -1, -1, 0, 1, 0xd37047ce7e3f44d3ull},
-    {16, -1, -1, 2, 0, 0xb450268bb0514229ull},
-    {17, -1, -1, 0, 1, 0x7e42228085c0b1c3ull},
-    {18, -1, -1, 0, 1, 0x915f3f3b9c32785aull},
-    {19, -1, -1, 0, 1, 0xfcb660ed975bda6dull},
-    {20, -1, -1, 2, 1, 0x712bf8648fc3cc59ull},
-    {1, 1, 0, 1, 0, 0x9d99f904d20e4a14ull},
-    {2, 5, 4, 1, 2, 0x010fbbf066c68d5eull},
+    {1, -1, -1, 2, 0, 0xb9d960f0461eb1b8ull},
+    {2, -1, -1, 2, 0, 0x84e400802a99d321ull},
+    {3, -1, -1, 0, 1, 0x14f9bf1c00bcec37ull},
+    {4, -1, -1, 1, 0, 0x27939f4d049c66f0ull},
+    {5, -1, -1, 0, 1, 0xb587d35668d5ed07ull},
+    {6, -1, -1, 1, 1, 0xe35ecd312946edddull},
+    {7, -1, -1, 3, 2, 0xf5022646e39738abull},
+    {8, -1, -1, 0, 2, 0x1c1bd4ffef6445afull},
+    {9, -1, -1, 0, 1, 0x6530085ed590dfc5ull},
+    {10, -1, -1, 3, 0, 0xc563a76b360e5e2cull},
+    {11, -1, -1, 0, 2, 0x9b60049d4a8bf88bull},
+    {12, -1, -1, 0, 2, 0x0f2a5875c9b28175ull},
+    {13, -1, -1, 3, 2, 0xdc7cae29a74d2058ull},
+    {14, -1, -1, 0, 0, 0x83ac38456a023494ull},
+    {15, -1, -1, 0, 1, 0x1cb6f190c93d6d75ull},
+    {16, -1, -1, 2, 0, 0x90c08f37855a0cdaull},
+    {17, -1, -1, 0, 1, 0x02a619315f97a240ull},
+    {18, -1, -1, 0, 1, 0x795333173f9cd6b5ull},
+    {19, -1, -1, 0, 1, 0xd22bd7c618455390ull},
+    {20, -1, -1, 2, 1, 0x3e24682b1724d4a0ull},
+    {1, 1, 0, 1, 0, 0xd174904814afa2d0ull},
+    {2, 5, 4, 1, 2, 0x8aadef596614e2a0ull},
 };
 
 class ResultadosConhecidos : public ::testing::Test {
@@ -102,10 +102,10 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 // --temporada plays it (each match from its own seed), and its table line.
 const char TABELA_CONHECIDA[] =
     "{\"tabela\":["
-    "{\"posicao\":1,\"clube\":\"Uniao Ribeirinha\",\"jogos\":6,\"vitorias\":4,\"empates\":0,\"derrotas\":2,\"gols_pro\":9,\"gols_contra\":3,\"saldo\":6,\"pontos\":12},"
+    "{\"posicao\":1,\"clube\":\"Uniao Ribeirinha\",\"jogos\":6,\"vitorias\":4,\"empates\":0,\"derrotas\":2,\"gols_pro\":9,\"gols_contra\":4,\"saldo\":5,\"pontos\":12},"
     "{\"posicao\":2,\"clube\":\"Gremio Campo Belo\",\"jogos\":6,\"vitorias\":3,\"empates\":2,\"derrotas\":1,\"gols_pro\":6,\"gols_contra\":2,\"saldo\":4,\"pontos\":11},"
     "{\"posicao\":3,\"clube\":\"Atletico Serra Azul\",\"jogos\":6,\"vitorias\":2,\"empates\":2,\"derrotas\":2,\"gols_pro\":4,\"gols_contra\":3,\"saldo\":1,\"pontos\":8},"
-    "{\"posicao\":4,\"clube\":\"Esporte Clube Ipe\",\"jogos\":6,\"vitorias\":0,\"empates\":2,\"derrotas\":4,\"gols_pro\":1,\"gols_contra\":12,\"saldo\":-11,\"pontos\":2}"
+    "{\"posicao\":4,\"clube\":\"Esporte Clube Ipe\",\"jogos\":6,\"vitorias\":0,\"empates\":2,\"derrotas\":4,\"gols_pro\":1,\"gols_contra\":11,\"saldo\":-10,\"pontos\":2}"
     "]}";
 
 TEST_F(ResultadosConhecidos, ASmallSeasonsTableIsUnchanged) {

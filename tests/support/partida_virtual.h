@@ -15,7 +15,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    long long ms() const { return p.agora_us / 1000; }
+    long long ms() const { return p.tempo_de_jogo_us() / 1000; }
     void apertar(tecla t, bool apertada = true) { p.apertar(t, apertada); }
 
     plataforma_teste p;

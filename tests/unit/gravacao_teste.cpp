@@ -1,28 +1,31 @@
-// A recording keeps the clock readings and key answers a match gets, in order, and
-// gives them back; anything that is not a whole recording of this format is refused
-// saying what it is.
+// A recording keeps the key answers a match gets, in order, and gives them back; a
+// file is read as untrusted input: anything that is not a whole recording of this
+// format is refused saying what and why, and one its program never closed plays up
+// to where it was flushed.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "arquivos_teste.h"
 #include "core/gravacao.h"
+#include "core/gravador.h"
 #include "core/plataforma_virtual.h"
+#include "core/reprodutor.h"
 
 namespace jogo {
 namespace {
 
 namespace fs = std::filesystem;
-
-int disparos = 0;
-void contar() { ++disparos; }
 
 class Gravacao : public ::testing::Test {
 protected:
@@ -37,24 +40,21 @@ protected:
         cabecalho.visitante = 17;
         cabecalho.formacoes[0] = 1;
         cabecalho.formacoes[1] = 5;
-        disparos = 0;
     }
     void TearDown() override { fs::remove_all(pasta); }
 
-    // A recording of these clock steps (in ticks) and keys, asked alternately.
-    void gravar(const std::vector<long long>& passos) {
+    // A recording of `n` answers about R, held every third time.
+    void gravar(int n) {
         plataforma_virtual p;
         gravador g(p, arquivo, cabecalho);
-        for (std::size_t i = 0; i < passos.size(); ++i) {
-            p.avancar_us(passos[i] * TIQUE_US);
-            g.relogio();
+        for (int i = 0; i < n; ++i) {
             p.apertar(tecla::r, i % 3 == 0);
             g.apertada(tecla::r);
         }
     }
 
     std::string bytes() const { return ler_bytes(arquivo); }
-    void escrever(const std::string& b) const { std::ofstream(arquivo, std::ios::binary) << b; }
+    void escrever(const std::string& b) const { std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << b; }
     // The uncompressed content written back compressed, for hand-made recordings.
     void escrever_gz(const std::string& conteudo) const {
         gzFile f = gzopen(arquivo.c_str(), "wb");
@@ -85,11 +85,10 @@ protected:
     cabecalho_gravacao cabecalho;
 };
 
-TEST_F(Gravacao, TheAnswersComeBackInOrderWithTheHeaderAndTheTimersOnTheirClock) {
-    // Ticks of every size: none, one, a long pause, a very long one.
-    const std::vector<long long> passos = {0, 1, 1, 2, 126, 127, 128, 5000, 1, 0, 300000};
-    gravar(passos);
+TEST_F(Gravacao, TheAnswersComeBackInOrderWithTheHeader) {
+    gravar(10);
     const gravacao g = gravacao::ler(arquivo);
+    EXPECT_TRUE(g.completa);
     EXPECT_EQ(g.cabecalho.versao, "9.9.9");
     EXPECT_EQ(g.cabecalho.semente, 4000000123u);
     EXPECT_EQ(g.cabecalho.liga, "0123456789abcdef");
@@ -100,37 +99,23 @@ TEST_F(Gravacao, TheAnswersComeBackInOrderWithTheHeaderAndTheTimersOnTheirClock)
 
     plataforma_virtual saida;
     reprodutor r(g, saida, false);
-    r.instalar_temporizador(contar, 1);
-    long long tique = 0;
-    for (std::size_t i = 0; i < passos.size(); ++i) {
-        tique += passos[i];
-        ASSERT_EQ(r.relogio(), ms_em_tiques(tique * TIQUE_US)) << "reading " << i;
-        EXPECT_EQ(disparos, ms_em_tiques(tique * TIQUE_US)) << "the timers fire on the recorded clock";
-        ASSERT_EQ(r.apertada(tecla::r), i % 3 == 0) << "key " << i;
-    }
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(r.apertada(tecla::r), i % 3 == 0) << "key " << i;
     EXPECT_TRUE(r.terminou());
 }
 
 TEST_F(Gravacao, AMatchThatAsksWhatTheRecordingDoesNotHoldIsStopped) {
-    gravar({1, 1});
+    gravar(2);
     const gravacao g = gravacao::ler(arquivo);
     plataforma_virtual saida;
     {
         reprodutor r(g, saida, false);
-        EXPECT_THROW(r.apertada(tecla::r), erro_gravacao) << "a key where a reading was recorded";
-    }
-    {
-        reprodutor r(g, saida, false);
-        r.relogio();
         EXPECT_THROW(r.apertada(tecla::p), erro_gravacao) << "another key";
     }
     {
         reprodutor r(g, saida, false);
-        for (int i = 0; i < 2; ++i) {
-            r.relogio();
-            r.apertada(tecla::r);
-        }
-        EXPECT_THROW(r.relogio(), erro_gravacao) << "past its end";
+        r.apertada(tecla::r);
+        r.apertada(tecla::r);
+        EXPECT_THROW(r.apertada(tecla::r), erro_gravacao) << "past the end of a whole recording";
     }
     {
         // Escape on the viewer's keyboard ends the match wherever it is.
@@ -140,22 +125,65 @@ TEST_F(Gravacao, AMatchThatAsksWhatTheRecordingDoesNotHoldIsStopped) {
     }
 }
 
-TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhat) {
-    gravar({1, 2, 3, 1000});
+// A program stopped by force (SIGKILL, a crash) leaves what it flushed: the match plays
+// that far, then ends at its next look at Escape, with nothing else held.
+TEST_F(Gravacao, ARecordingItsProgramNeverClosedPlaysUpToItsLastFlush) {
+    plataforma_virtual p;
+    auto g = std::make_unique<gravador>(p, arquivo, cabecalho);
+    for (int i = 0; i < 7; ++i) {
+        p.apertar(tecla::p, i % 2 == 1);
+        g->apertada(tecla::p);
+    }
+    g->descarregar();
+    const std::string ate_aqui = bytes();
+    g.reset();
+    escrever(ate_aqui);
+
+    const gravacao lida = gravacao::ler(arquivo);
+    EXPECT_FALSE(lida.completa);
+    ASSERT_EQ(lida.respostas.size(), 7u);
+    plataforma_virtual saida;
+    reprodutor r(lida, saida, false);
+    for (int i = 0; i < 7; ++i) ASSERT_EQ(r.apertada(tecla::p), i % 2 == 1);
+    EXPECT_FALSE(r.passou_do_fim());
+    EXPECT_FALSE(r.apertada(tecla::c));
+    EXPECT_TRUE(r.apertada(tecla::esc));
+    EXPECT_TRUE(r.passou_do_fim());
+}
+
+TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhatAndWhy) {
+    gravar(4);
     const std::string inteira = bytes();
     const std::string dentro = conteudo();
+    const std::size_t corpo = dentro.find("\n\n") + 2;
+    const auto trocar = [&](const std::string& de, const std::string& para) {
+        std::string c = dentro;
+        c.replace(c.find(de), de.size(), para);
+        escrever_gz(c);
+    };
+    mkfifo((pasta / "fifo").c_str(), 0600);
     const struct {
         const char* caso;
         std::function<void()> estragar;
         const char* mensagem;
     } casos[] = {
-        {"missing", [&] { fs::remove(arquivo); }, "cannot read the recording"},
-        {"plain text", [&] { escrever("{\"placar\":[1,0]}\n"); }, "is not a recording of partida"},
+        {"missing", [&] { fs::remove(arquivo); }, "cannot read the recording " },
+        {"missing, with the reason", [&] { fs::remove(arquivo); }, ": No such file or directory"},
+        {"a directory", [&] { fs::remove(arquivo); fs::create_directory(arquivo); }, "it is a directory, not a file"},
+        {"a FIFO, without waiting for a writer", [&] { fs::remove(arquivo); fs::create_symlink(pasta / "fifo", arquivo); },
+         "it is a FIFO, not a file"},
+        {"a device", [&] { fs::remove(arquivo); fs::create_symlink("/dev/zero", arquivo); }, "it is a device, not a file"},
+        {"plain text", [&] { escrever("{\"placar\":[1,0]}\n"); }, "is not a recording of partida (it is not gzip)"},
         {"empty", [&] { escrever(""); }, "is not a recording of partida"},
-        {"another format", [&] { escrever_gz("partida gravacao 2\nversao 1.0.0\n\n"); }, "is of format 2; this program reads format 1"},
-        {"cut in its compressed data", [&] { escrever(inteira.substr(0, inteira.size() / 2)); }, "is truncated"},
-        {"cut before its end mark", [&] { escrever_gz(dentro.substr(0, dentro.size() - 12)); }, "is truncated"},
-        {"cut in its header", [&] { escrever_gz(dentro.substr(0, 40)); }, "is truncated (in its header)"},
+        {"gzip of something else", [&] { escrever_gz("hello\n\n"); }, "is not a recording of partida"},
+        {"another format", [&] { escrever_gz("partida gravacao 1\nversao 1.0.0\n\n"); }, "is of format 1; this program reads format 2"},
+        {"a format that is no number", [&] { escrever_gz("partida gravacao 2x\n\n"); }, "(field format: '2x' is not a whole number"},
+        {"cut in its compressed data", [&] { escrever(inteira.substr(0, 30)); }, "is truncated (in its header)"},
+        {"cut in its gzip trailer", [&] { escrever(inteira.substr(0, inteira.size() - 3)); },
+         "is truncated (in its compressed data's end)"},
+        {"cut in its end mark", [&] { escrever_gz(dentro.substr(0, dentro.size() - 4)); }, "is truncated (in its end mark)"},
+        {"no end mark, though its data end whole", [&] { escrever_gz(dentro.substr(0, dentro.size() - 9)); },
+         "is truncated (it has no end mark)"},
         {"a byte changed in its compressed data",
          [&] {
              std::string b = inteira;
@@ -163,28 +191,94 @@ TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhat) {
              escrever(b);
          },
          "is corrupt"},
-        {"an answer more than it counts",
-         [&] {
-             std::string c = dentro;
-             c.insert(c.size() - 9, 1, '\x01');
-             escrever_gz(c);
-         },
-         "is corrupt (9 answers where it counts 8)"},
-        {"an unknown header line",
-         [&] {
-             std::string c = dentro;
-             c.insert(c.find("liga"), "velocidade 3\n");
-             escrever_gz(c);
-         },
-         "is corrupt (unknown header line 'velocidade 3')"},
+        {"an answer more than it counts", [&] { std::string c = dentro; c.insert(corpo, 1, '\x80'); escrever_gz(c); },
+         "is corrupt (5 answers where it counts 4)"},
+        {"a byte that is no answer", [&] { std::string c = dentro; c.insert(corpo, 1, '\x01'); escrever_gz(c); },
+         "is corrupt (byte 1 at "},
+        {"a key past the last", [&] { std::string c = dentro; c.insert(corpo, 1, '\x9E'); escrever_gz(c); },
+         "is corrupt (byte 158 at "},
+        {"bytes after its count", [&] { escrever_gz(dentro + "x"); }, "is corrupt (4 answers where it counts"},
+        {"an unknown field", [&] { trocar("liga", "velocidade 3\nliga"); }, "is corrupt (unknown header field 'velocidade')"},
+        {"a field twice", [&] { trocar("liga", "semente 5\nliga"); }, "is corrupt (field semente given twice)"},
+        {"a field missing", [&] { trocar("semente 4000000123\n", ""); }, "is corrupt (field semente missing)"},
+        {"a seed with letters", [&] { trocar("semente 4000000123", "semente 12abc"); },
+         "(field semente: '12abc' is not a whole number from 0 to 4294967295)"},
+        {"a seed too big", [&] { trocar("semente 4000000123", "semente 4294967296"); }, "(field semente:"},
+        {"formations out of range", [&] { trocar("formacoes 1 5", "formacoes 9 9"); },
+         "(field formacoes: '9' is not a whole number from -1 to 5)"},
+        {"formations past any int", [&] { trocar("formacoes 1 5", "formacoes 2147483647 2147483647"); },
+         "(field formacoes: '2147483647' is not a whole number from -1 to 5)"},
+        {"one formation", [&] { trocar("formacoes 1 5", "formacoes 1"); }, "(field formacoes: '1' is not two formations)"},
+        {"a home club without its opponent", [&] { trocar("visitante 17", "visitante 0"); },
+         "(fields mandante and visitante: 3 and 0 are no pairing)"},
+        {"a club against itself", [&] { trocar("visitante 17", "visitante 3"); }, "3 and 3 are no pairing"},
+        {"a negative club", [&] { trocar("mandante 3", "mandante -3"); }, "(field mandante: '-3' is not a whole number"},
+        {"a league that is no digest", [&] { trocar("liga 0123456789abcdef", "liga ../../etc"); },
+         "(field liga: '../../etc' is not a league's digest)"},
+        {"a version with a blank", [&] { trocar("versao 9.9.9", "versao 9 9"); }, "(field versao: '9 9')"},
+        {"a header line of ten megabytes, quoted short",
+         [&] { trocar("liga", "x" + std::string(10u << 20, 'y') + "\nliga"); }, "(a header line of more than 200 bytes: 'xyyy"},
+        {"control bytes quoted as ?", [&] { trocar("liga", "\x1b[2Jx 1\nliga"); }, "unknown header field '?[2Jx'"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
+        fs::remove_all(arquivo);
         escrever(inteira);
         c.estragar();
         const std::string m = recusa();
         EXPECT_NE(m.find(c.mensagem), std::string::npos) << m;
+        EXPECT_LT(m.size(), 400u) << "a message quotes the file short";
     }
+}
+
+// A file that decompresses far beyond any match is refused before it is all in memory.
+TEST_F(Gravacao, ARecordingThatDecompressesPastTheCapIsRefused) {
+    gzFile f = gzopen(arquivo.c_str(), "wb9");
+    const std::string cabeca = texto_cabecalho(cabecalho);
+    gzwrite(f, cabeca.data(), static_cast<unsigned>(cabeca.size()));
+    const std::string bloco(1 << 20, '\x80');
+    for (std::size_t escrito = 0; escrito <= MAXIMO_DESCOMPRIMIDO; escrito += bloco.size())
+        gzwrite(f, bloco.data(), static_cast<unsigned>(bloco.size()));
+    gzclose(f);
+    EXPECT_LT(fs::file_size(arquivo), 1u << 20);
+    EXPECT_NE(recusa().find("decompresses to more than 32 MB"), std::string::npos) << recusa();
+}
+
+// A recording is written only where nothing of the user's is lost: a file that is not
+// a recording stays as it was, the league's files under any name too; an older
+// recording is written over.
+TEST_F(Gravacao, TheRecorderWritesOverNothingButARecording) {
+    plataforma_virtual p;
+    const std::string liga = (pasta / "lista.txt").string();
+    std::ofstream(liga) << "0 1 2\n";
+    const std::string outro_nome = (pasta / "outro_nome.rec").string();
+    fs::create_hard_link(liga, outro_nome);
+    const std::string texto = (pasta / "notas.txt").string();
+    std::ofstream(texto) << "my notes\n";
+    const struct {
+        std::string arquivo;
+        const char* mensagem;
+    } recusas[] = {
+        {liga, "it is the league's file"},
+        {outro_nome, "it is the league's file"},
+        {texto, "the file exists and is not a recording of partida; it is left as it was"},
+        {pasta.string(), "cannot write the recording"},
+    };
+    for (const auto& r : recusas) {
+        SCOPED_TRACE(r.arquivo);
+        try {
+            gravador g(p, r.arquivo, cabecalho, {liga});
+            ADD_FAILURE() << "written";
+        } catch (const erro_gravacao& e) {
+            EXPECT_NE(std::string(e.what()).find(r.mensagem), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(ler_bytes(liga), "0 1 2\n");
+    EXPECT_EQ(ler_bytes(texto), "my notes\n");
+
+    gravar(50);
+    gravar(3);
+    EXPECT_EQ(gravacao::ler(arquivo).respostas.size(), 3u) << "an older recording is written over";
 }
 
 TEST_F(Gravacao, TheLeaguesDigestChangesWithAnyOfItsSixFiles) {

@@ -1,124 +1,130 @@
-// The program's platform fires every timer from the game's time on the thread that
-// reads it: the counters read after a clock reading or a message box hold the
-// milliseconds that really passed, and nothing moves them in between. In fast mode
-// the game's time moves a tick at each wait and not otherwise.
+// The pace of the game against a real clock: ticks at their moment in real time, eight
+// times as fast in fast mode, back to back at full speed; a machine that falls behind
+// plays ticks without drawing them until it has caught up, and a stall is not caught
+// up. The game's time itself moves a tick a wait, whatever real time does. The real
+// clock here is a test's, so nothing depends on how busy the machine is.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
+#include <vector>
 
+#include "core/compasso.h"
 #include "plataforma/plataforma_allegro.h"
 #include "present/sem_tela.h"
 
 namespace jogo {
 namespace {
 
-std::atomic<int> cada_ms{0};
-std::atomic<int> cada_2_ms{0};
-void contar_ms() { ++cada_ms; }
-void contar_2_ms() { ++cada_2_ms; }
-
-using relogio = std::chrono::steady_clock;
-
-long long ms_entre(relogio::time_point a, relogio::time_point b) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count();
-}
-
-class PlataformaAllegro : public ::testing::Test {
-protected:
-    void SetUp() override {
-        allegro_sem_tela();
-        cada_ms = 0;
-        cada_2_ms = 0;
+// A real clock that moves only when slept on or when a frame's work is charged.
+class relogio_de_teste : public relogio_real {
+public:
+    long long agora_us() override { return agora; }
+    void dormir_ate(long long us) override {
+        if (us > agora) {
+            dormido += us - agora;
+            agora = us;
+        }
     }
+    long long agora = 1000000;
+    long long dormido = 0;
 };
 
-TEST_F(PlataformaAllegro, AClockReadingCatchesTheCountersUpWithTheMillisecondsPassed) {
-    plataforma_allegro p(false);
-    const auto antes = relogio::now();
-    p.instalar_temporizador(contar_ms, 1);
-    p.instalar_temporizador(contar_2_ms, 2);
-    const auto instalados = relogio::now();
-
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    EXPECT_EQ(cada_ms, 0) << "nothing but a clock reading fires them";
-
-    const auto lendo = relogio::now();
-    p.relogio();
-    const auto lido = relogio::now();
-    // Every whole millisecond since the installation, and none that has not passed.
-    EXPECT_GE(cada_ms, ms_entre(instalados, lendo));
-    EXPECT_LE(cada_ms, ms_entre(antes, lido));
-    EXPECT_GE(cada_2_ms, ms_entre(instalados, lendo) / 2);
-    EXPECT_LE(cada_2_ms, ms_entre(antes, lido) / 2);
-
-    // A second reading at once adds at most the millisecond it straddles.
-    const int depois = cada_ms;
-    p.relogio();
-    EXPECT_LE(cada_ms - depois, 1 + ms_entre(lido, relogio::now()));
-}
-
-// The game's time stands still while a box is open; what fell due before it opened is
-// counted first, so the match goes on from where the box found it.
-TEST_F(PlataformaAllegro, AMessageBoxCountsTheTimeBeforeItOpens) {
-    plataforma_allegro p(false);
-    p.instalar_temporizador(contar_ms, 1);
-    const auto instalado = relogio::now();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    const auto abrindo = relogio::now();
-    p.mensagem("Fim do Primeiro Tempo");
-    EXPECT_GE(cada_ms, ms_entre(instalado, abrindo));
-}
-
-std::atomic<int> cada_50_ms{0};
-void contar_50_ms() { ++cada_50_ms; }
-
-// The slow timers (the match clock every 50 ms among them) too: no other thread moves a
-// counter while the frame works with it.
-TEST_F(PlataformaAllegro, SlowTimersAreFiredByTheClockReadingsAlone) {
-    plataforma_allegro p(false);
-    cada_50_ms = 0;
-    p.instalar_temporizador(contar_50_ms, 50);
-    std::this_thread::sleep_for(std::chrono::milliseconds(130));
-    EXPECT_EQ(cada_50_ms, 0);
-    p.relogio();
-    EXPECT_GE(cada_50_ms, 2);
-}
-
-TEST_F(PlataformaAllegro, FastModeMovesTheGamesTimeATickAtEachWaitEightTimesRealTime) {
-    plataforma_allegro p(false);
-    p.instalar_temporizador(contar_ms, 1);
-    p.modo_rapido(true);
-    const auto comeco = relogio::now();
-    const int antes = p.relogio();
-    const int contados = cada_ms;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(p.relogio(), antes) << "real time does not move the game's time in fast mode";
-    EXPECT_EQ(cada_ms, contados);
-
-    // 640 ticks, ten seconds of the game, exactly, in an eighth of the time.
-    int agora = antes;
-    for (int i = 0; i < 640; ++i) {
-        p.esperar_tique(agora);
-        const int depois = p.relogio();
-        ASSERT_GT(depois, agora);
-        ASSERT_LE(depois - agora, 16) << "one tick a wait";
-        agora = depois;
+class Compasso : public ::testing::Test {
+protected:
+    // `n` ticks, each frame costing `trabalho_us` of real time when drawn: how many were drawn.
+    int tiques(int n, long long trabalho_us = 0) {
+        int desenhados = 0;
+        for (int i = 0; i < n; ++i) {
+            if (em_dia) {
+                ++desenhados;
+                real.agora += trabalho_us;
+            }
+            em_dia = c.esperar_tique();
+        }
+        return desenhados;
     }
-    const long long real = ms_entre(comeco, relogio::now());
-    EXPECT_GE(real, 10000 / VEZES_MODO_RAPIDO - 5) << "no faster than the multiple";
-    EXPECT_LT(real, 10000 / 2) << "far faster than real time";
-    EXPECT_GE(agora - antes, 9990);
-    EXPECT_LE(agora - antes, 10001);
-    EXPECT_GE(cada_ms - contados, 9990);
+    relogio_de_teste real;
+    compasso c{real};
+    bool em_dia = true;
+};
 
-    // Back in real time: no jump over the real seconds fast mode skipped.
-    p.modo_rapido(false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    const int de_novo = p.relogio();
-    EXPECT_GE(de_novo - agora, 15);
-    EXPECT_LT(de_novo - agora, 1000);
+TEST_F(Compasso, TicksFallDueAtTheirMomentInRealTime) {
+    tiques(1);
+    const long long inicio = real.agora;
+    EXPECT_EQ(tiques(64), 64);
+    EXPECT_EQ(real.agora - inicio, 1000000) << "64 ticks a second";
+}
+
+TEST_F(Compasso, FastModeIsEightTimesRealTimeAndFullSpeedDoesNotWait) {
+    c.ritmo(VEZES_MODO_RAPIDO);
+    tiques(1);
+    long long inicio = real.agora;
+    tiques(640);
+    EXPECT_EQ(real.agora - inicio, 10000000 / VEZES_MODO_RAPIDO);
+
+    c.ritmo(0);
+    inicio = real.agora;
+    EXPECT_EQ(tiques(640, 100), 640);
+    EXPECT_EQ(real.dormido, 10000000 / VEZES_MODO_RAPIDO) << "no sleep at full speed";
+    EXPECT_EQ(real.agora - inicio, 640 * 100);
+}
+
+// Frames that take 40 ms to draw at real time: about one in three is drawn, and the
+// game's time keeps real time all the same.
+TEST_F(Compasso, ASlowMachinePlaysTicksWithoutDrawingThemUntilItHasCaughtUp) {
+    tiques(1);
+    const long long inicio = real.agora;
+    const int desenhados = tiques(640, 40000);
+    EXPECT_GE(desenhados, 640 / 3 - 10);
+    EXPECT_LE(desenhados, 640 / 2);
+    EXPECT_NEAR(static_cast<double>(real.agora - inicio), 10000000.0, 50000.0);
+}
+
+// In fast mode every frame is drawn: the machine plays as fast as it draws, up to the pace.
+TEST_F(Compasso, FasterPacesDrawEveryFrame) {
+    c.ritmo(VEZES_MODO_RAPIDO);
+    EXPECT_EQ(tiques(640, 40000), 640);
+}
+
+// A suspended laptop or a stopped process: the pace starts again from where it woke,
+// instead of running the lost seconds at full speed without drawing.
+TEST_F(Compasso, AStallIsNotCaughtUp) {
+    tiques(10);
+    real.agora += 5000000;
+    EXPECT_TRUE(c.esperar_tique());
+    const long long depois = real.agora;
+    EXPECT_EQ(tiques(64), 64);
+    EXPECT_EQ(real.agora - depois, 1000000);
+}
+
+// A pause, a replay, a box: play stands still, and after it the pace does not run the
+// time it stood to catch up.
+TEST_F(Compasso, TimeStandingStillIsNotCaughtUp) {
+    tiques(10);
+    for (int i = 0; i < 100; ++i) c.esperar_parado();
+    EXPECT_EQ(real.dormido, 9 * TIQUE_US + 100 * TIQUE_US);
+    c.retomar();
+    real.agora += 3000000;  // a box open three seconds
+    EXPECT_EQ(tiques(64), 64);
+}
+
+TEST(PlataformaAllegro, TheGamesTimeMovesATickAWaitAndTheTimersWithIt) {
+    allegro_sem_tela();
+    static int cada_ms = 0;
+    cada_ms = 0;
+    plataforma_allegro p(false);
+    p.ritmo(0);  // as fast as it goes: the test does not wait on the real clock
+    p.instalar_temporizador([] { ++cada_ms; }, 1);
+    const int antes = p.relogio();
+    for (int i = 0; i < 64; ++i) {
+        const int agora = p.relogio();
+        EXPECT_EQ(p.relogio(), agora) << "nothing but the wait moves it";
+        p.esperar_tique(agora);
+        ASSERT_EQ(p.relogio(), (static_cast<long long>(i) + 1) * TIQUE_US / 1000);
+    }
+    EXPECT_EQ(p.relogio() - antes, 1000);
+    EXPECT_EQ(cada_ms, 1000);
+    p.esperar_parado();
+    EXPECT_EQ(p.relogio() - antes, 1000) << "standing still";
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// Recording a match as it is played: a platform around the one the match runs on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/gravacao.h"
+
+namespace jogo {
+
+// Wraps the platform the match runs on and writes every key answer it gives to the
+// file. The file is complete when the recorder is closed (or destroyed); until then it
+// is flushed every few seconds of real time.
+class gravador : public plataforma {
+public:
+    // Opens `arquivo` for writing, refusing (erro_gravacao) one that exists and is not a
+    // recording of partida, one of `protegidos` (the league's files, under any name),
+    // and anything but a regular file.
+    gravador(plataforma& base, const std::string& arquivo, const cabecalho_gravacao& c,
+             const std::vector<std::string>& protegidos = {});
+    ~gravador() override;
+    gravador(const gravador&) = delete;
+    gravador& operator=(const gravador&) = delete;
+
+    int relogio() override { return base_.relogio(); }
+    void esperar_tique(int desde) override { base_.esperar_tique(desde); }
+    void esperar_parado() override { base_.esperar_parado(); }
+    bool em_dia() override { return base_.em_dia(); }
+    void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override {
+        base_.instalar_temporizador(funcao, periodo_ms, varias);
+    }
+    void modo_rapido(bool ligado) override { base_.modo_rapido(ligado); }
+    void ritmo(int vezes) override { base_.ritmo(vezes); }
+    void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override {
+        base_.tocar(qual, vol, pan, freq, repetir);
+    }
+    void mensagem(const char* texto) override;
+    void mostrar(BITMAP* quadro) override { base_.mostrar(quadro); }
+    bool apertada(tecla t) override;
+
+    // Writes the end mark and closes the file (the destructor does it too).
+    void fechar();
+    // Makes what was written so far readable from the file.
+    void descarregar();
+
+private:
+    void escrever(const unsigned char* bytes, std::size_t n);
+    void talvez_descarregar();
+
+    plataforma& base_;
+    std::string arquivo_;
+    void* gz_ = nullptr;  // gzFile
+    long long respostas_ = 0;
+    long long ultima_descarga_us_ = 0;
+};
+
+// Every how much real time a recording is flushed while the match goes on.
+constexpr long long DESCARGA_GRAVACAO_US = 2000000;
+
+}  // namespace jogo
