@@ -309,18 +309,28 @@ int temporada(const opcoes& o) {
     return jogo::jogar_temporadas(t, stdout, stderr);
 }
 
-// A pairing asked for on the command line: its clubs found in the league, which is read
-// here once (the match then plays over it), each eleven picked for its formation.
+// A league's slips that play on all the same, said on standard error as its refusals are.
+void dizer_avisos(const jogo::avisos_dados& avisos) {
+    for (const std::string& a : avisos) std::fprintf(stderr, "partida: %s\n", a.c_str());
+}
+
+// The match to play: the league, read here once (the match then plays over it, and its
+// warnings are said before the window opens), and the fixture: a pairing asked for on the
+// command line, each eleven picked for its formation, or the day's in lista.txt.
 struct confronto_pedido {
-    bool pedido = false;
+    bool pedido = false;  // a pairing of the command line, not the day's fixture
     jogo::partida_do_dia dia{};
 };
 
-// Throws jogo::erro_clube for a club the league does not hold (a wrong command line).
+// Throws jogo::erro_clube for a club the league does not hold (a wrong command line),
+// jogo::erro_dados for broken data.
 confronto_pedido montar_confronto(const opcoes& o) {
     confronto_pedido c;
-    if (o.mandante.empty()) return c;
-    jogo::ler_liga(".");
+    dizer_avisos(jogo::ler_liga("."));
+    if (o.mandante.empty()) {
+        c.dia = jogo::ler_partida_do_dia(".");
+        return c;
+    }
     const int casa = jogo::achar_clube(o.mandante), fora = jogo::achar_clube(o.visitante);
     if (casa == fora)
         throw jogo::erro_clube("--mandante and --visitante name the same club: " +
@@ -380,7 +390,7 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
         jogo::plat = gravando.get();
     }
     std::srand(o.semente);
-    jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, c.pedido ? &c.dia : nullptr);
+    jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, &c.dia);
     if (o.rapido && !revista) jogo::acelerado = true;
     jogo::anotador a;
     a.comecar();
@@ -424,10 +434,8 @@ int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* r
     }
     narrador narrar;
     if (o.narracao) p.apos_quadro = [&] { narrar(); };
-    if (c.pedido)
-        p.partida = &c.dia;
-    else
-        std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
+    p.partida = &c.dia;
+    if (!c.pedido) std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
     const jogo::resultado_partida r = jogo::jogar_sem_tela(p);
     if (r.ate_o_fim) std::printf("%s\n", r.json.c_str());  // a recording ended by Escape has none
     return 0;
