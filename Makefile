@@ -46,13 +46,14 @@ deps:
 deps-test:
 	./scripts/instalar_dependencias.sh test
 
-# make fixture MANDANTE=3 VISITANTE=17 : the day's match between two clubs of the league,
-# FORMACAO_MANDANTE= and FORMACAO_VISITANTE= their formations (0 3-4-3, 1 4-4-2, 2 4-3-3,
-# 3 3-5-2, 4 5-3-2, 5 4-5-1; 0 when left out), each eleven picked to fit its shape.
-# (Not HOME/AWAY: the shell's HOME would stand in for a club left out.)
+# make fixture MANDANTE=4 VISITANTE=GCB : the day's match between two clubs of the league,
+# each named as partida's --mandante takes it (its code, cod in times.txt, its abbreviation
+# or its name), FORMACAO_MANDANTE= and FORMACAO_VISITANTE= their formations (0 3-4-3,
+# 1 4-4-2, 2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1; 0 when left out), each eleven picked to fit
+# its shape. (Not HOME/AWAY: the shell's HOME would stand in for a club left out.)
 fixture:
 	@if [ -z "$(MANDANTE)" ] || [ -z "$(VISITANTE)" ]; then \
-		echo "usage: make fixture MANDANTE=<home club> VISITANTE=<away club> [FORMACAO_MANDANTE=0..5] [FORMACAO_VISITANTE=0..5]   (club indices 0..39, e.g. MANDANTE=3 VISITANTE=17)" >&2; \
+		echo "usage: make fixture MANDANTE=<home club> VISITANTE=<away club> [FORMACAO_MANDANTE=0..5] [FORMACAO_VISITANTE=0..5]   (a club by its code, abbreviation or name, e.g. MANDANTE=4 VISITANTE=GCB or MANDANTE='estrela do oeste')" >&2; \
 		exit 2; \
 	fi
 	$(MAKE) build data
