@@ -42,7 +42,7 @@ namespace {
 const char USO[] =
     "usage: partida [-C DIR] [--sem-tela [--narracao]] [--semente N]\n"
     "               [--mandante CLUBE --visitante CLUBE] [--formacoes F,G]\n"
-    "               [--gravar ARQ] [--rapido]\n"
+    "               [--gravar ARQ] [--rapido] [--do-menu]\n"
     "       partida [-C DIR] [--sem-tela] --rever ARQ [--rapido | --vezes N]\n"
     "       partida [-C DIR] --temporada [--divisao D] [--semente N] [-j N]\n"
     "       partida [-C DIR] --temporadas K [--divisao D] [--semente N] [-j N]\n"
@@ -78,6 +78,11 @@ const char USO[] =
     "                program version, or a truncated or corrupt one, is refused\n"
     "  --rapido      start in fast mode (with --rever: at full speed)\n"
     "  --vezes N     with --rever: N times the recorded pace (1..64)\n"
+    "  --do-menu     started from the desktop's menu entry, which passes it: there\n"
+    "                is no terminal to read standard error, so a refusal at\n"
+    "                start-up is also shown in a message box. Without it no box\n"
+    "                waits on a refusal, for a script or a game that starts the\n"
+    "                window\n"
     "  --temporada   play division D's season headless: a double round robin,\n"
     "                every club at home and away to every other, the second half\n"
     "                the first with home and away swapped; each club fields its\n"
@@ -129,6 +134,7 @@ struct opcoes {
     std::string gravar, rever;        // --gravar ARQ, --rever ARQ
     bool rapido = false;              // --rapido
     int vezes = 1;                    // --vezes N: a recording N times its pace
+    bool do_menu = false;             // --do-menu: a refusal in a message box too
 };
 
 // Says what is wrong with the command line; false, for the caller to return.
@@ -251,6 +257,8 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda, bool& versao) {
             certo = a.sinal(o.rapido);
         } else if (nome == "--narracao") {
             certo = a.sinal(o.narracao);
+        } else if (nome == "--do-menu") {
+            certo = a.sinal(o.do_menu);
         } else if (nome == "--juntar") {
             certo = a.sinal(o.juntar);
         } else {
@@ -288,6 +296,10 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda, bool& versao) {
     }
     if (o.narracao && (!o.sem_tela || temporada || o.juntar)) {
         std::fprintf(stderr, "partida: --narracao goes with --sem-tela (one match)\n");
+        return false;
+    }
+    if (o.do_menu && (o.sem_tela || temporada || o.juntar)) {
+        std::fprintf(stderr, "partida: --do-menu goes with the match in the window, as the menu entry starts it\n");
         return false;
     }
     if (!temporada && (o.tem_divisao || o.processos)) {
@@ -441,10 +453,12 @@ int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* r
     return 0;
 }
 
-// Started from a menu, the program has no terminal for its standard error: a refusal is
-// shown in the library's message box too, where there is a display to show it on.
-void mostrar_na_tela(const std::string& mensagem) {
-    if (isatty(STDERR_FILENO) || !std::getenv("DISPLAY")) return;
+// Started from the menu entry (--do-menu), the program has no terminal for its standard
+// error: a refusal is shown in the library's message box too, where there is a display to
+// show it on. Started any other way, nobody may be there to close a box: a script or a
+// game starting the window reads the refusal and the status, and would wait on it.
+void mostrar_na_tela(const opcoes& o, const std::string& mensagem) {
+    if (!o.do_menu || !std::getenv("DISPLAY")) return;
     if (install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) != 0) return;
     allegro_message("%s\n", mensagem.c_str());
     allegro_exit();
@@ -491,7 +505,7 @@ int principal(int argc, char** argv) {
         // Close the window first, so the message is the last thing the user sees.
         allegro_exit();
         std::fprintf(stderr, "partida: %s\n", e.what());
-        if (!o.sem_tela && !o.temporada && o.temporadas == 0) mostrar_na_tela(std::string("partida: ") + e.what());
+        mostrar_na_tela(o, std::string("partida: ") + e.what());
         return 1;
     }
 }
