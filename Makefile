@@ -59,9 +59,10 @@ fixture:
 	$(MAKE) build data
 	./$(BUILD)/gerar_dados --fixture "$(MANDANTE)" "$(VISITANTE)" "$(or $(FORMACAO_MANDANTE),0)" "$(or $(FORMACAO_VISITANTE),0)"
 
-# make stats N=100 : how N matches from consecutive seeds look in numbers at 1/64 s,
-# 4 ms and 1 ms frames. With FORMACAO_MANDANTE= and/or FORMACAO_VISITANTE= (0..5; the
-# fixture's when left out) it shows how that pairing of formations plays.
+# make stats N=100 : how N matches of the day's fixture from consecutive seeds look in
+# numbers, each figure named as the result line names it. With FORMACAO_MANDANTE= and/or
+# FORMACAO_VISITANTE= (0..5; the fixture's when left out) it shows how that pairing of
+# formations plays.
 N ?= 100
 stats: deps build data
 	./$(BUILD)/estatisticas $(N) $(if $(FORMACAO_MANDANTE)$(FORMACAO_VISITANTE),1 $(or $(FORMACAO_MANDANTE),-1) $(or $(FORMACAO_VISITANTE),-1))
