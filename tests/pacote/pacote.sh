@@ -50,6 +50,7 @@ for arquivo in usr/games/partida \
                usr/share/man/man6/partida.6.gz \
                usr/share/doc/partida/liga.md \
                usr/share/doc/partida/temporada.md \
+               usr/share/doc/partida/resultado.md \
                usr/share/doc/partida/changelog.gz \
                usr/share/doc/partida/copyright \
                "$METAINFO" \
