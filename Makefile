@@ -46,21 +46,23 @@ deps:
 deps-test:
 	./scripts/instalar_dependencias.sh test
 
-# make fixture MANDANTE=3 VISITANTE=17 : the day's match between two clubs of the league,
-# FORMACAO_MANDANTE= and FORMACAO_VISITANTE= their formations (0 3-4-3, 1 4-4-2, 2 4-3-3,
-# 3 3-5-2, 4 5-3-2, 5 4-5-1; 0 when left out), each eleven picked to fit its shape.
-# (Not HOME/AWAY: the shell's HOME would stand in for a club left out.)
+# make fixture MANDANTE=4 VISITANTE=GCB : the day's match between two clubs of the league,
+# each named as partida's --mandante takes it (its code, cod in times.txt, its abbreviation
+# or its name), FORMACAO_MANDANTE= and FORMACAO_VISITANTE= their formations (0 3-4-3,
+# 1 4-4-2, 2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1; 0 when left out), each eleven picked to fit
+# its shape. (Not HOME/AWAY: the shell's HOME would stand in for a club left out.)
 fixture:
 	@if [ -z "$(MANDANTE)" ] || [ -z "$(VISITANTE)" ]; then \
-		echo "usage: make fixture MANDANTE=<home club> VISITANTE=<away club> [FORMACAO_MANDANTE=0..5] [FORMACAO_VISITANTE=0..5]   (club indices 0..39, e.g. MANDANTE=3 VISITANTE=17)" >&2; \
+		echo "usage: make fixture MANDANTE=<home club> VISITANTE=<away club> [FORMACAO_MANDANTE=0..5] [FORMACAO_VISITANTE=0..5]   (a club by its code, abbreviation or name, e.g. MANDANTE=4 VISITANTE=GCB or MANDANTE='estrela do oeste')" >&2; \
 		exit 2; \
 	fi
 	$(MAKE) build data
 	./$(BUILD)/gerar_dados --fixture "$(MANDANTE)" "$(VISITANTE)" "$(or $(FORMACAO_MANDANTE),0)" "$(or $(FORMACAO_VISITANTE),0)"
 
-# make stats N=100 : how N matches from consecutive seeds look in numbers at 1/64 s,
-# 4 ms and 1 ms frames. With FORMACAO_MANDANTE= and/or FORMACAO_VISITANTE= (0..5; the
-# fixture's when left out) it shows how that pairing of formations plays.
+# make stats N=100 : how N matches of the day's fixture from consecutive seeds look in
+# numbers, each figure named as the result line names it. With FORMACAO_MANDANTE= and/or
+# FORMACAO_VISITANTE= (0..5; the fixture's when left out) it shows how that pairing of
+# formations plays.
 N ?= 100
 stats: deps build data
 	./$(BUILD)/estatisticas $(N) $(if $(FORMACAO_MANDANTE)$(FORMACAO_VISITANTE),1 $(or $(FORMACAO_MANDANTE),-1) $(or $(FORMACAO_VISITANTE),-1))

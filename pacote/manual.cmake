@@ -110,7 +110,9 @@ by default for \\fBmake install\\fR.
 .BR xmessage (1),
 which shows the program's message boxes.
 .IR PREFIX /share/doc/partida/liga.md
-describes the league's files field by field, and
+describes the league's files field by field,
+.IR PREFIX /share/doc/partida/resultado.md
+the result line, and
 .IR PREFIX /share/doc/partida/temporada.md
 seasons and projections.
 ")

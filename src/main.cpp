@@ -46,7 +46,7 @@ namespace {
 const char USO[] =
     "usage: partida [-C DIR] [--sem-tela [--narracao]] [--semente N]\n"
     "               [--mandante CLUBE --visitante CLUBE] [--formacoes F,G]\n"
-    "               [--gravar ARQ] [--rapido]\n"
+    "               [--gravar ARQ] [--rapido] [--do-menu]\n"
     "       partida [-C DIR] [--sem-tela] --rever ARQ [--rapido | --vezes N]\n"
     "       partida [-C DIR] --temporada [--divisao D] [--semente N] [-j N]\n"
     "       partida [-C DIR] --temporadas K [--divisao D] [--semente N] [-j N]\n"
@@ -85,6 +85,11 @@ const char USO[] =
     "                program version, or a truncated or corrupt one, is refused\n"
     "  --rapido      start in fast mode (with --rever: at full speed)\n"
     "  --vezes N     with --rever: N times the recorded pace (1..64)\n"
+    "  --do-menu     started from the desktop's menu entry, which passes it: there\n"
+    "                is no terminal to read standard error, so a refusal at\n"
+    "                start-up is also shown in a message box. Without it no box\n"
+    "                waits on a refusal, for a script or a game that starts the\n"
+    "                window\n"
     "  --temporada   play division D's season headless: a double round robin,\n"
     "                every club at home and away to every other, the second half\n"
     "                the first with home and away swapped; each club fields its\n"
@@ -139,6 +144,7 @@ struct opcoes {
     std::string gravar, rever;        // --gravar ARQ, --rever ARQ
     bool rapido = false;              // --rapido
     int vezes = 1;                    // --vezes N: a recording N times its pace
+    bool do_menu = false;             // --do-menu: a refusal in a message box too
 };
 
 // Says what is wrong with the command line; false, for the caller to return.
@@ -261,6 +267,8 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda, bool& versao) {
             certo = a.sinal(o.rapido);
         } else if (nome == "--narracao") {
             certo = a.sinal(o.narracao);
+        } else if (nome == "--do-menu") {
+            certo = a.sinal(o.do_menu);
         } else if (nome == "--juntar") {
             certo = a.sinal(o.juntar);
         } else {
@@ -300,6 +308,10 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda, bool& versao) {
         std::fprintf(stderr, "partida: --narracao goes with --sem-tela (one match)\n");
         return false;
     }
+    if (o.do_menu && (o.sem_tela || temporada || o.juntar)) {
+        std::fprintf(stderr, "partida: --do-menu goes with the match in the window, as the menu entry starts it\n");
+        return false;
+    }
     if (!temporada && (o.tem_divisao || o.processos)) {
         std::fprintf(stderr, "partida: --divisao and -j go with --temporada or --temporadas\n");
         return false;
@@ -327,18 +339,28 @@ int temporada(const opcoes& o) {
     return jogo::jogar_temporadas(t, stdout, stderr);
 }
 
-// A pairing asked for on the command line: its clubs found in the league, which is read
-// here once (the match then plays over it), each eleven picked for its formation.
+// A league's slips that play on all the same, said on standard error as its refusals are.
+void dizer_avisos(const jogo::avisos_dados& avisos) {
+    for (const std::string& a : avisos) std::fprintf(stderr, "partida: %s\n", a.c_str());
+}
+
+// The match to play: the league, read here once (the match then plays over it, and its
+// warnings are said before the window opens), and the fixture: a pairing asked for on the
+// command line, each eleven picked for its formation, or the day's in lista.txt.
 struct confronto_pedido {
-    bool pedido = false;
+    bool pedido = false;  // a pairing of the command line, not the day's fixture
     jogo::partida_do_dia dia{};
 };
 
-// Throws jogo::erro_clube for a club the league does not hold (a wrong command line).
+// Throws jogo::erro_clube for a club the league does not hold (a wrong command line),
+// jogo::erro_dados for broken data.
 confronto_pedido montar_confronto(const opcoes& o) {
     confronto_pedido c;
-    if (o.mandante.empty()) return c;
-    jogo::ler_liga(".");
+    dizer_avisos(jogo::ler_liga("."));
+    if (o.mandante.empty()) {
+        c.dia = jogo::ler_partida_do_dia(".");
+        return c;
+    }
     const int casa = jogo::achar_clube(o.mandante), fora = jogo::achar_clube(o.visitante);
     if (casa == fora)
         throw jogo::erro_clube("--mandante and --visitante name the same club: " +
@@ -414,7 +436,7 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
         jogo::plat = revendo.get();
     }
     std::srand(o.semente);
-    jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, c.pedido ? &c.dia : nullptr);
+    jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, &c.dia);
     // Opened once the league has been read: broken data leaves no file behind.
     if (!o.gravar.empty()) {
         gravando = std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(o, c), jogo::arquivos_da_liga("."));
@@ -471,10 +493,8 @@ int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* r
     }
     narrador narrar;
     if (o.narracao) p.apos_quadro = [&] { narrar(); };
-    if (c.pedido)
-        p.partida = &c.dia;
-    else
-        std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
+    p.partida = &c.dia;
+    if (!c.pedido) std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
     const jogo::resultado_partida r = jogo::jogar_sem_tela(p);
     if (r.respostas_sobrando)
         throw jogo::erro_gravacao("the recording " + o.rever +
@@ -487,10 +507,12 @@ int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* r
     return 0;
 }
 
-// Started from a menu, the program has no terminal for its standard error: a refusal is
-// shown in the library's message box too, where there is a display to show it on.
-void mostrar_na_tela(const std::string& mensagem) {
-    if (isatty(STDERR_FILENO) || !std::getenv("DISPLAY")) return;
+// Started from the menu entry (--do-menu), the program has no terminal for its standard
+// error: a refusal is shown in the library's message box too, where there is a display to
+// show it on. Started any other way, nobody may be there to close a box: a script or a
+// game starting the window reads the refusal and the status, and would wait on it.
+void mostrar_na_tela(const opcoes& o, const std::string& mensagem) {
+    if (!o.do_menu || !std::getenv("DISPLAY")) return;
     if (install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) != 0) return;
     allegro_message("%s\n", mensagem.c_str());
     allegro_exit();
@@ -537,7 +559,7 @@ int principal(int argc, char** argv) {
         // Close the window first, so the message is the last thing the user sees.
         allegro_exit();
         std::fprintf(stderr, "partida: %s\n", e.what());
-        if (!o.sem_tela && !o.temporada && o.temporadas == 0) mostrar_na_tela(std::string("partida: ") + e.what());
+        mostrar_na_tela(o, std::string("partida: ") + e.what());
         return 1;
     }
 }

@@ -22,15 +22,16 @@ std::string raiz_lida;
 
 }  // namespace
 
-void ler_liga(const std::string& raiz) {
+avisos_dados ler_liga(const std::string& raiz) {
     // Nothing of a league read before survives, also in a run that reads several.
     tabelas_zerar();
-    ler_times(arquivo_config(raiz, ARQUIVO_TIMES));
+    avisos_dados avisos = ler_times(arquivo_config(raiz, ARQUIVO_TIMES));
     ler_jogadores(arquivo_config(raiz, ARQUIVO_JOGADORES));
     ler_goleiros(arquivo_config(raiz, ARQUIVO_GOLEIROS));
     ler_estadios(arquivo_config(raiz, ARQUIVO_ESTADIOS));
     ler_player(arquivo_config(raiz, ARQUIVO_PLAYER));
     raiz_lida = raiz;
+    return avisos;
 }
 
 void aplicar_partida(const partida_do_dia& p) {
@@ -41,11 +42,14 @@ void aplicar_partida(const partida_do_dia& p) {
     resolver_choque_cores();
 }
 
-void carregar_de(const std::string& raiz) {
-    ler_liga(raiz);
-    aplicar_partida(ler_lista(arquivo_config(raiz, ARQUIVO_LISTA)));
+partida_do_dia ler_partida_do_dia(const std::string& raiz) { return ler_lista(arquivo_config(raiz, ARQUIVO_LISTA)); }
+
+avisos_dados carregar_de(const std::string& raiz) {
+    avisos_dados avisos = ler_liga(raiz);
+    aplicar_partida(ler_partida_do_dia(raiz));
+    return avisos;
 }
 
-void carregar() { carregar_de("."); }
+avisos_dados carregar() { return carregar_de("."); }
 
 }  // namespace jogo

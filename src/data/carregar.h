@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace jogo {
 
@@ -13,16 +14,26 @@ struct erro_dados : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What a league holds that plays all the same but is likely a slip (a colour name the
+// game does not know), one message each in the form of a refusal: "<file>: record <n>,
+// field <campo>: <motivo>". The reader says nothing itself: whoever reads the league says
+// them, once however many matches are played on it.
+using avisos_dados = std::vector<std::string>;
+
 // Reads the league and the day's fixture into the tables, the squads and the
 // match set-up; throws erro_dados and leaves the match unplayable on bad data.
-void carregar();
+avisos_dados carregar();
 
 // The same, reading <raiz>/data/config/ instead of the working directory's.
-void carregar_de(const std::string& raiz);
+avisos_dados carregar_de(const std::string& raiz);
 
 // The five tables before the fixture (clubs, players, keepers, grounds, manager),
 // read once for any number of fixtures.
-void ler_liga(const std::string& raiz);
+avisos_dados ler_liga(const std::string& raiz);
+
+// The day's fixture in <raiz>/data/config/lista.txt, as listed: it is checked against the
+// league when it is applied.
+partida_do_dia ler_partida_do_dia(const std::string& raiz);
 
 // Fixture `p` over the league already read: the squads, the checks of their players,
 // the crowd (which draws rand(), so it comes after the match's seed) and the colours.

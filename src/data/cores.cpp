@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/estado.h"
+#include "data/leitor.h"
 #include "data/tabelas.h"
 
 namespace jogo {
@@ -29,16 +31,22 @@ const cor_nomeada TABELA_CORES[] = {
     {"clYellow", {255, 255, 0}, {255, 255, 0}},
 };
 
+const cor_nomeada* achar_cor(const char* nome) {
+    for (const cor_nomeada& c : TABELA_CORES)
+        if (std::strcmp(c.nome, nome) == 0) return &c;
+    return nullptr;
+}
+
 }  // namespace
 
 void cor_do_nome(const char* nome, coluna_cor coluna, int (&rgb)[3]) {
-    for (const cor_nomeada& c : TABELA_CORES) {
-        if (std::strcmp(c.nome, nome) != 0) continue;
-        const int* origem = coluna == coluna_cor::terceira ? c.terceira : c.rgb;
-        std::copy(origem, origem + 3, rgb);
+    const cor_nomeada* c = achar_cor(nome);
+    if (!c) {
+        std::fill(rgb, rgb + 3, 0);
         return;
     }
-    std::fill(rgb, rgb + 3, 0);
+    const int* origem = coluna == coluna_cor::terceira ? c->terceira : c->rgb;
+    std::copy(origem, origem + 3, rgb);
 }
 
 void converter_cores() {
@@ -47,6 +55,22 @@ void converter_cores() {
         cor_do_nome(t.cor2, coluna_cor::primeira_segunda, t.cora2);
         cor_do_nome(t.cor3, coluna_cor::terceira, t.cora3);
     }
+}
+
+std::vector<std::string> cores_desconhecidas(const std::string& arquivo) {
+    std::string nomes;
+    for (const cor_nomeada& c : TABELA_CORES) nomes += std::string(nomes.empty() ? "" : ", ") + c.nome;
+    std::vector<std::string> avisos;
+    for (int k = 0; k < MAX_TIMES; ++k) {
+        const times& t = equipe[k];
+        const std::pair<const char*, const char*> campos[] = {{"cor1", t.cor1}, {"cor2", t.cor2}, {"cor3", t.cor3}};
+        for (const auto& [campo, nome] : campos)
+            if (!achar_cor(nome))
+                avisos.push_back(mensagem_dados(arquivo, k + 1, campo,
+                                                citar(nome) + " is no colour name of the game (" + nomes +
+                                                    ", case as written); it is read as black"));
+    }
+    return avisos;
 }
 
 // Only the first two colours count. A club playing itself always clashes, so

@@ -1,6 +1,9 @@
 // The club colour table and the rule that keeps the two sides apart.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace jogo {
 
 enum class coluna_cor { primeira_segunda, terceira };
@@ -10,6 +13,11 @@ void cor_do_nome(const char* nome, coluna_cor coluna, int (&rgb)[3]);
 
 // cora1, cora2 and cora3 of all 40 clubs from their colour names.
 void converter_cores();
+
+// The clubs' colour names the table does not hold, one message each naming the record
+// and field of club file `arquivo`. Such a name is read as black, as the file's format
+// has it, so the match plays on; but a typo would dress a side in black unseen.
+std::vector<std::string> cores_desconhecidas(const std::string& arquivo);
 
 // When the two clubs would wear the same shirts, the away club swaps its first
 // and second colours.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace jogo {
 
@@ -14,7 +15,8 @@ struct arquivo_dados {
 };
 arquivo_dados arquivo_config(const std::string& raiz, const char* nome);
 
-void ler_times(const arquivo_dados& a);
+// Also the colour names the game does not know, one warning each (see avisos_dados).
+std::vector<std::string> ler_times(const arquivo_dados& a);
 void ler_jogadores(const arquivo_dados& a);
 void ler_goleiros(const arquivo_dados& a);
 void ler_estadios(const arquivo_dados& a);

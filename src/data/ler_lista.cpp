@@ -74,6 +74,20 @@ void conferir_clube(const arquivo_dados& a, const lado_da_lista& lado, const cha
     }
 }
 
+// One man cannot play twice: a code listed again for the same side is refused at its
+// second place, naming the first.
+void conferir_repetidos(const arquivo_dados& a, const char* quem, const char* campo, const int* codigos, int quantos,
+                        const nome_escrito* nomes, int primeiro) {
+    const auto lugar = [&](int i) { return std::string(campo) + "[" + std::to_string(i) + "]"; };
+    for (int i = 0; i < quantos; ++i)
+        for (int j = 0; j < i; ++j)
+            if (codigos[i] == codigos[j])
+                throw erro_dados(mensagem_dados(a.exibido, 1, lugar(i),
+                                                std::string(quem) + " " + std::to_string(codigos[i]) + " (" +
+                                                    latin1_para_utf8(nomes[codigos[i] - primeiro]) + ") is " +
+                                                    lugar(j) + " too; one man cannot play twice for a side"));
+}
+
 }  // namespace
 
 partida_do_dia ler_lista(const arquivo_dados& a) {
@@ -104,7 +118,7 @@ void por_elencos(const partida_do_dia& p) {
 }
 
 // Substitutes too: all listed players are checked, so a squad never carries a
-// player the rules cannot move.
+// player the rules cannot move, one of another club or one listed twice.
 void conferir_elencos(const arquivo_dados& jogadores_txt, const arquivo_dados& lista_txt) {
     for (int i = 0; i < num_jog_home; ++i) conferir_jogador(jogadores_txt, jogadorhome[i], lida.jogadorhome[i]);
     for (int i = 0; i < num_jog_away; ++i) conferir_jogador(jogadores_txt, jogadoraway[i], lida.jogadoraway[i]);
@@ -118,6 +132,12 @@ void conferir_elencos(const arquivo_dados& jogadores_txt, const arquivo_dados& l
                    nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
     conferir_clube(lista_txt, fora, "player", "jogadoraway", p.jogadoraway, p.num_jog_away, jogador,
                    nome_escrito_jogador, 1);
+    conferir_repetidos(lista_txt, "keeper", "goleirohome", p.goleirohome, p.num_gol_home, nome_escrito_goleiro,
+                       PRIMEIRO_COD_GOLEIRO);
+    conferir_repetidos(lista_txt, "player", "jogadorhome", p.jogadorhome, p.num_jog_home, nome_escrito_jogador, 1);
+    conferir_repetidos(lista_txt, "keeper", "goleiroaway", p.goleiroaway, p.num_gol_away, nome_escrito_goleiro,
+                       PRIMEIRO_COD_GOLEIRO);
+    conferir_repetidos(lista_txt, "player", "jogadoraway", p.jogadoraway, p.num_jog_away, nome_escrito_jogador, 1);
 }
 
 }  // namespace jogo

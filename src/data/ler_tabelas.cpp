@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "data/carregar.h"
+#include "data/cores.h"
 #include "data/formato.h"
 #include "data/latin1.h"
 #include "data/leitura.h"
@@ -65,11 +66,12 @@ static void conferir_nomes_da_divisao(const arquivo_dados& a) {
                                                     std::to_string(equipe[i].divisao) + ")"));
 }
 
-void ler_times(const arquivo_dados& a) {
+std::vector<std::string> ler_times(const arquivo_dados& a) {
     ler_tabela(a, equipe);
     guardar_nomes(equipe, nome_escrito_clube);
     for (times& t : equipe) limpar_nome(t.nome, maiusculas::mantidas);
     conferir_nomes_da_divisao(a);
+    return cores_desconhecidas(a.exibido);
 }
 
 void ler_jogadores(const arquivo_dados& a) {

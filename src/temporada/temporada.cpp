@@ -83,15 +83,16 @@ private:
 };
 
 // The division's clubs, their elevens and the fixtures of a season, set up once here
-// so that broken data is refused before any match's process starts.
+// so that broken data is refused before any match's process starts, and the league's
+// warnings are said once on `erros`, not by every match.
 struct temporada_montada {
     std::vector<std::string> nomes;  // UTF-8, by place in the division
     std::vector<confronto> jogos;
     std::vector<partida_do_dia> partidas;
 };
 
-temporada_montada montar(int divisao) {
-    ler_liga(".");
+temporada_montada montar(int divisao, std::FILE* erros) {
+    for (const std::string& a : ler_liga(".")) std::fprintf(erros, "partida: %s\n", a.c_str());
     std::vector<int> clubes;
     for (int k = 0; k < MAX_TIMES; ++k)
         if (equipe[k].divisao == divisao) clubes.push_back(k);
@@ -116,7 +117,7 @@ temporada_montada montar(int divisao) {
 }  // namespace
 
 int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros) {
-    const temporada_montada t = montar(o.divisao);
+    const temporada_montada t = montar(o.divisao, erros);
     const long long por_temporada = static_cast<long long>(t.partidas.size());
     // Season k plays from seed N + k (wrapping round); each of its matches from a seed of its own.
     const auto semente_da_temporada = [&](long long tarefa) {

@@ -53,7 +53,8 @@ jogar() {
   rm -rf "$liga" "$TMP"/caixas/*
   mkdir -p "$liga"
   cp -r data "$liga/data"
-  (cd "$liga" && "$GERAR_DADOS" --fixture 3 17 "$casa" "$fora" > /dev/null)
+  # Two clubs by their codes (cod in times.txt), as make fixture takes them.
+  (cd "$liga" && "$GERAR_DADOS" --fixture 4 18 "$casa" "$fora" > /dev/null)
   "$ALVOS" "$casa" "$fora" > "$TMP/alvos.txt"
   convert "$liga/data/texturas/InGame/back2.bmp" "$TMP/campo.png"
   esperada=$(cd "$liga" && "$GRAVAR_COM_PAUSA" "$TMP/saida.rec" "$SEMENTE" $((APITO - 4)) "$PAUSA")

@@ -31,6 +31,8 @@ done <<'CASOS'
 --sem-tela=sim|option '--sem-tela' takes no value
 -C|option '-C' needs a value
 --gravar=|--gravar takes a file
+--do-menu --sem-tela|--do-menu goes with the match in the window, as the menu entry starts it
+--temporada --do-menu|--do-menu goes with the match in the window, as the menu entry starts it
 CASOS
 # Without --semente the seed drawn is said at once, and the result line plays it.
 linha=$("$PARTIDA" --sem-tela 2> "$T/semente")

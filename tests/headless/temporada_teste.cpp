@@ -255,6 +255,40 @@ TEST_F(TemporadaPequena, ProjectionsOfSeveralRunsAddUp) {
     EXPECT_NE(torta.erros.find("line 4 of the input"), std::string::npos) << torta.erros;
 }
 
+// A colour name the game does not know plays as black; the program says so on stderr in
+// one line naming the file, the record and the field: once for a match, and once for a
+// season however many matches its workers play.
+TEST(AvisosDaLiga, AnUnknownColourIsSaidOnceByAMatchAndBySeasons) {
+    liga_teste liga;
+    quatro_clubes(liga);
+    liga_teste::trocar_token(liga.times[2], 10, "clPurpleish");
+    liga.gravar();
+    const std::string aviso =
+        "partida: data/config/times.txt: record 3, field cor2: \"clPurpleish\" is no colour name of the game";
+    const struct {
+        const char* opcoes;
+        std::size_t linhas;  // on standard output
+    } MODOS[] = {
+        {"--sem-tela --semente 3", 1},
+        {"--sem-tela --semente 3 --mandante 3 --visitante 1", 1},
+        {"--temporada --semente 3 -j 2", 13},
+        {"--temporadas 2 --semente 3 -j 2", 3},
+    };
+    for (const auto& m : MODOS) {
+        SCOPED_TRACE(m.opcoes);
+        const execucao r = rodar(liga.raiz, "-C '" + liga.raiz + "' " + m.opcoes);
+        EXPECT_EQ(r.status, 0) << r.erros;
+        EXPECT_EQ(linhas(r.saida).size(), m.linhas);
+        int ditos = 0;
+        for (const std::string& l : linhas(r.erros))
+            if (l.find("clPurpleish") != std::string::npos) {
+                ++ditos;
+                EXPECT_EQ(l.rfind(aviso, 0), 0u) << l;
+            }
+        EXPECT_EQ(ditos, 1) << r.erros;
+    }
+}
+
 TEST(TemporadaRecusas, BrokenDataWrongOptionsAndAKilledWorker) {
     liga_teste liga;
     quatro_clubes(liga);

@@ -50,6 +50,7 @@ for arquivo in usr/games/partida \
                usr/share/man/man6/partida.6.gz \
                usr/share/doc/partida/liga.md \
                usr/share/doc/partida/temporada.md \
+               usr/share/doc/partida/resultado.md \
                usr/share/doc/partida/changelog.gz \
                usr/share/doc/partida/copyright \
                "$METAINFO" \
@@ -78,9 +79,10 @@ for linha in '<launchable type="desktop-id">partida.desktop</launchable>' '<bina
   grep -qF "$linha" "$RAIZ/$METAINFO" || falhar "the metadata holds no $linha"
 done
 
-# The menu entry opens the day's match without a terminal.
+# The menu entry opens the day's match without a terminal, and tells the program so: a
+# refusal is then shown in a message box too.
 ENTRADA=$RAIZ/usr/share/applications/partida.desktop
-for linha in 'Exec=partida' 'Terminal=false' 'Type=Application' 'Icon=partida'; do
+for linha in 'Exec=partida --do-menu' 'Terminal=false' 'Type=Application' 'Icon=partida'; do
   grep -qx "$linha" "$ENTRADA" || falhar "the desktop entry has no line $linha"
 done
 grep -q '^Categories=.*Game;SportsGame;' "$ENTRADA" || falhar "the desktop entry is not in Game;SportsGame;"

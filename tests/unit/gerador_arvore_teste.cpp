@@ -2,6 +2,8 @@
 // and the fixture tool either rewrites the day's match or changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -82,36 +84,85 @@ TEST_F(GeradorArvore, TwoTreesMadeApartAreIdentical) {
     }
 }
 
-TEST_F(GeradorArvore, BadFixtureIndicesChangeNothingAndSayWhy) {
+// A club asked for that the league does not hold, or holds twice, is refused as the
+// program's --mandante refuses it, with the candidates; a bad formation too. Status 2, a
+// wrong command line, and nothing on disk changes.
+TEST_F(GeradorArvore, BadFixtureClubsOrFormationsChangeNothingAndSayWhy) {
     gerador::gerar_arvore(raiz.string());
     const fs::path lista = raiz / "data/config/lista.txt";
     const std::string antes = ler_bytes(lista);
     const struct {
         const char *home, *away, *formacao_home, *formacao_away, *culpa;
-    } CASOS[] = {{"40", "1", "0", "0", "club"},   {"-1", "2", "0", "0", "club"},
-                 {"abc", "1", "0", "0", "club"},  {"", "1", "0", "0", "club"},
-                 {"3", "3x", "0", "0", "club"},   {"3", "3", "0", "0", "club"},
-                 {"0", "99999999999999999999", "0", "0", "club"},
-                 {"3", "17", "6", "0", "home formation"}, {"3", "17", "0", "-1", "away formation"},
-                 {"3", "17", "4-4-2", "0", "home formation"}, {"3", "17", "1", "", "away formation"}};
+    } CASOS[] = {
+        {"41", "1", "0", "0", "no club of the league answers to '41'; the clubs (code, abbreviation, name):\n"
+                              "  1  ASA  Atletico Serra Azul\n"},
+        {"0", "2", "0", "0", "no club of the league answers to '0'"},  // codes count from 1
+        {"-1", "2", "0", "0", "no club of the league answers to '-1'"},
+        {"4", "4x", "0", "0", "no club of the league answers to '4x'"},
+        {"", "1", "0", "0", "no club of the league answers to ''"},
+        {"estrela", "1", "0", "0", "more than one club answers to 'estrela' (code, abbreviation, name):\n"
+                                   "  12  EDO  Estrela do Oeste\n  15  EDM  Estrela da Manha\n"},
+        {"4", "ECI", "0", "0", "the home and away clubs are both Esporte Clube Ipe"},
+        {"4", "18", "6", "0", "bad home formation '6'"},
+        {"4", "18", "0", "-1", "bad away formation '-1'"},
+        {"4", "18", "4-4-2", "0", "bad home formation"},
+        {"4", "18", "1", "", "bad away formation"},
+    };
     for (const auto& c : CASOS) {
         SCOPED_TRACE(std::string(c.home) + " v " + c.away + ", formations " + c.formacao_home + " and " +
                      c.formacao_away);
         std::ostringstream saida, erros;
-        EXPECT_NE(gerador::trocar_partida(raiz.string(), c.home, c.away, c.formacao_home, c.formacao_away, saida, erros),
-                  0);
-        EXPECT_NE(erros.str().find("not changed"), std::string::npos) << erros.str();
-        EXPECT_NE(erros.str().find(c.culpa), std::string::npos) << erros.str();
+        EXPECT_EQ(gerador::trocar_partida(raiz.string(), c.home, c.away, c.formacao_home, c.formacao_away, saida, erros),
+                  2);
+        EXPECT_NE(erros.str().find("the fixture was not changed"), std::string::npos) << erros.str();
+        EXPECT_EQ(erros.str().rfind(std::string("gerar_dados --fixture: ") + c.culpa, 0), 0u) << erros.str();
         EXPECT_EQ(ler_bytes(lista), antes);
         EXPECT_FALSE(fs::exists(raiz / "data/config/lista.txt.bak"));
     }
+}
+
+// A club is named as the program's --mandante names it: by its code (cod in times.txt),
+// its abbreviation or its name, accents and case ignored. The file holds its place.
+TEST_F(GeradorArvore, FixtureTakesAClubByCodeAbbreviationOrName) {
+    gerador::gerar_arvore(raiz.string());
+    const struct {
+        const char *home, *away;
+    } PEDIDOS[] = {{"4", "18"}, {"eci", "FLJ"}, {"Esporte Clube Ip\xC3\xAA", "ferroviaria lajeado"}, {"ECI", "lajeado"}};
+    for (const auto& p : PEDIDOS) {
+        SCOPED_TRACE(std::string(p.home) + " v " + p.away);
+        std::ostringstream saida, erros;
+        ASSERT_EQ(gerador::trocar_partida(raiz.string(), p.home, p.away, "0", "0", saida, erros), 0) << erros.str();
+        EXPECT_EQ(erros.str(), "");
+        const std::vector<int> v = ler_numeros(raiz / "data/config/lista.txt");
+        ASSERT_GE(v.size(), 2u);
+        EXPECT_EQ(v[0], 3);
+        EXPECT_EQ(v[1], 17);
+    }
+}
+
+// A colour typo in the club file plays as black: the tool, which reads that file, says it.
+TEST_F(GeradorArvore, FixtureSaysTheClubFilesWarnings) {
+    gerador::gerar_arvore(raiz.string());
+    const fs::path times = raiz / "data/config/times.txt";
+    std::string texto = ler_bytes(times);
+    texto.replace(texto.find("clGreen"), 7, "clGren");  // record 3's first colour
+    std::ofstream(times, std::ios::binary) << texto;
+    std::ostringstream saida, erros;
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "4", "18", "0", "0", saida, erros), 0) << erros.str();
+    const std::string ditos = erros.str();
+    EXPECT_EQ(ditos.rfind("gerar_dados --fixture: " + (raiz / "data/config/times.txt").string() +
+                              ": record 3, field cor1: \"clGren\" is no colour name of the game",
+                          0),
+              0u)
+        << ditos;
+    EXPECT_EQ(std::count(ditos.begin(), ditos.end(), '\n'), 1) << ditos;
 }
 
 // What it says of the clubs is UTF-8, as every message, though the league is Latin-1.
 TEST_F(GeradorArvore, FixtureNamesTheClubsInUtf8) {
     gerador::gerar_arvore(raiz.string());
     std::ostringstream saida, erros;
-    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "18", "32", "0", "0", saida, erros), 0) << erros.str();
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "19", "33", "0", "0", saida, erros), 0) << erros.str();
     EXPECT_NE(saida.str().find(": Juventude Ara\xC3\xA7" "a (home, 3-4-3) against Cai\xC3\xA7" "ara Esporte Clube (away"),
               std::string::npos)
         << saida.str();
@@ -122,7 +173,7 @@ TEST_F(GeradorArvore, FixtureNamesTheClubsInUtf8) {
 TEST_F(GeradorArvore, FixtureCarriesTheFormationsAndFieldsTheirLines) {
     gerador::gerar_arvore(raiz.string());
     std::ostringstream saida, erros;
-    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "3", "17", "4", "5", saida, erros), 0) << erros.str();
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "4", "18", "4", "5", saida, erros), 0) << erros.str();
     EXPECT_NE(saida.str().find("(home, 5-3-2)"), std::string::npos) << saida.str();
     EXPECT_NE(saida.str().find("(away, 4-5-1)"), std::string::npos) << saida.str();
     const std::vector<int> v = ler_numeros(raiz / "data/config/lista.txt");
@@ -146,7 +197,7 @@ TEST_F(GeradorArvore, FixtureKeepsTheOldListAndFieldsTheTwoClubsOwnPlayers) {
     const fs::path lista = raiz / "data/config/lista.txt";
     const std::string antes = ler_bytes(lista);
     std::ostringstream saida, erros;
-    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "3", "17", "0", "0", saida, erros), 0) << erros.str();
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "4", "18", "0", "0", saida, erros), 0) << erros.str();
     EXPECT_EQ(ler_bytes(raiz / "data/config/lista.txt.bak"), antes);
 
     const std::vector<int> v = ler_numeros(lista);
@@ -166,7 +217,7 @@ TEST_F(GeradorArvore, FixtureKeepsTheOldListAndFieldsTheTwoClubsOwnPlayers) {
 
     // A second change keeps the first new fixture as the copy.
     const std::string primeira = ler_bytes(lista);
-    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "5", "6", "0", "0", saida, erros), 0) << erros.str();
+    ASSERT_EQ(gerador::trocar_partida(raiz.string(), "6", "7", "0", "0", saida, erros), 0) << erros.str();
     EXPECT_EQ(ler_bytes(raiz / "data/config/lista.txt.bak"), primeira);
 }
 

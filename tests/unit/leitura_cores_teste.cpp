@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/estado.h"
+#include "data/carregar.h"
 #include "data/cores.h"
 #include "data/tabelas.h"
 #include "estado_teste.h"
@@ -67,6 +68,64 @@ TEST(Cores, ClubsGetTheirTriplesFromTheFilesThirdFromItsOwnColumn) {
     EXPECT_EQ(triplo(equipe[6].cora3), (rgb{100, 100, 255}));
     EXPECT_EQ(triplo(equipe[39].cora1), (rgb{255, 0, 0}));
     EXPECT_EQ(triplo(equipe[39].cora2), (rgb{255, 255, 255}));
+}
+
+struct caso_aviso {
+    int clube;           // its record is clube + 1
+    int token;           // 9 cor1, 10 cor2, 11 cor3
+    const char* escrito;
+    const char* aviso;   // after "<file>: ", or "" for a name of the table
+};
+
+const caso_aviso AVISOS[] = {
+    {0, 9, "clPurpleish", "record 1, field cor1: \"clPurpleish\" is no colour name of the game (clBlack, clWhite, "
+                          "clBlue, clRed, clMaroon, clSkyBlue, clBackground, clGreen, clYellow, case as written); it "
+                          "is read as black"},
+    {39, 10, "clred", "record 40, field cor2: \"clred\" is no colour name of the game"},
+    {7, 11, "Vermelho", "record 8, field cor3: \"Vermelho\" is no colour name of the game"},
+    {5, 9, "clSkyBlue", ""},
+    {6, 11, "clBackground", ""},
+    {2, 10, "clBlack", ""},
+};
+
+// A name the table does not hold reads as black, as the file's format has it, and the
+// match plays on; the reader hands back one warning naming the record and field, for the
+// program to say: a typo would otherwise dress a side in black unseen.
+TEST(Cores, AnUnknownNameIsWarnedOfByRecordAndFieldAndReadAsBlack) {
+    for (const caso_aviso& c : AVISOS) {
+        SCOPED_TRACE(c.escrito);
+        estado_inicial();
+        liga_teste liga;
+        liga_teste::trocar_token(liga.times[c.clube], c.token, c.escrito);
+        liga.gravar();
+        const avisos_dados avisos = carregar_de(liga.raiz);
+        if (!*c.aviso) {
+            EXPECT_TRUE(avisos.empty()) << avisos.front();
+            continue;
+        }
+        ASSERT_EQ(avisos.size(), 1u);
+        const std::string prefixo = liga.raiz + "/data/config/times.txt: ";
+        EXPECT_EQ(avisos[0].rfind(prefixo + c.aviso, 0), 0u) << avisos[0];
+        const times& t = equipe[c.clube];
+        const int(&lida)[3] = c.token == 9 ? t.cora1 : c.token == 10 ? t.cora2 : t.cora3;
+        EXPECT_EQ(triplo(lida), (rgb{0, 0, 0}));
+    }
+}
+
+// Every unknown name is said, each in its own line: the one typo found is not the last.
+TEST(Cores, EveryUnknownNameHasItsLineInRecordOrder) {
+    estado_inicial();
+    liga_teste liga;
+    liga_teste::trocar_token(liga.times[30], 9, "clPurple");
+    liga_teste::trocar_token(liga.times[3], 11, "clGrey");
+    liga_teste::trocar_token(liga.times[3], 10, "clOrange");
+    liga.gravar();
+    const avisos_dados avisos = carregar_de(liga.raiz);
+    ASSERT_EQ(avisos.size(), 3u);
+    const std::string arquivo = liga.raiz + "/data/config/times.txt: ";
+    EXPECT_EQ(avisos[0].rfind(arquivo + "record 4, field cor2: \"clOrange\"", 0), 0u) << avisos[0];
+    EXPECT_EQ(avisos[1].rfind(arquivo + "record 4, field cor3: \"clGrey\"", 0), 0u) << avisos[1];
+    EXPECT_EQ(avisos[2].rfind(arquivo + "record 31, field cor1: \"clPurple\"", 0), 0u) << avisos[2];
 }
 
 struct caso_choque {

@@ -162,6 +162,22 @@ const caso_recusa CASOS[] = {
      "data/config/lista.txt: record 1, field jogadorhome[4]: player 5 (Jogador 5) plays for no club of times.txt "
      "(codtime 77), not for the home club, club 0 (Clube 0)"},
 
+    // One man cannot play twice: the second place is refused, naming the first.
+    {"a home starter listed twice", [](liga_teste& l) {
+         l.lista = "0 1 0 0 1 1 10 10\n721\n1 2 3 4 5 6 3 8 9 10\n724\n21 22 23 24 25 26 27 28 29 30\n"; },
+     "data/config/lista.txt: record 1, field jogadorhome[6]: player 3 (Jogador 3) is jogadorhome[2] too; one man "
+     "cannot play twice for a side"},
+    {"an away substitute who also starts", [](liga_teste& l) {
+         l.lista = "0 1 0 0 1 1 10 12\n721\n1 2 3 4 5 6 7 8 9 10\n724\n21 22 23 24 25 26 27 28 29 30 31 21\n"; },
+     "data/config/lista.txt: record 1, field jogadoraway[11]: player 21 (Jogador 21) is jogadoraway[0] too; one man "
+     "cannot play twice for a side"},
+    {"an away keeper listed twice", [](liga_teste& l) { l.lista = "0 1 0 0 1 3 0 0 721 724 725 724"; },
+     "data/config/lista.txt: record 1, field goleiroaway[2]: keeper 724 (Goleiro 724) is goleiroaway[0] too; one man "
+     "cannot play twice for a side"},
+    {"a home keeper listed twice", [](liga_teste& l) { l.lista = "0 1 0 0 2 1 0 0 721 721 724"; },
+     "data/config/lista.txt: record 1, field goleirohome[1]: keeper 721 (Goleiro 721) is goleirohome[0] too; one man "
+     "cannot play twice for a side"},
+
     // A ground cannot hold a negative crowd or charge a negative price.
     {"capacity -80000", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[2], 4, "-80000"); },
      "data/config/estadios.txt: record 3, field capacidade: -80000 is below 0"},
@@ -281,6 +297,12 @@ TEST_F(LeituraRecusas, OnlyThePlayersOfTheDaysSquadsMustBeFitToPlay) {
     liga.carregar();
     EXPECT_EQ(jogador[499].velocidade, 400);
     EXPECT_EQ(jogadorhome[0].velocidade, 399);
+}
+
+// A club may meet itself, so one man may stand on both sides: only a side lists him once.
+TEST_F(LeituraRecusas, AManListedOnceForEachSideOfAClubPlayingItselfIsAccepted) {
+    liga.lista = "0 0 0 0 1 1 2 2 721 1 2 721 1 2";
+    EXPECT_EQ(liga.erro(), "");
 }
 
 TEST_F(LeituraRecusas, PricesAreDecimalsWithAPoint) {

@@ -1,9 +1,7 @@
-// make stats: plays N matches from consecutive seeds at three frame durations and
-// prints, for each, how the matches look in numbers. It shows why the frame clock
-// ticks at 1/64 s: the rules move bodies a fixed step a frame while their holds and
-// the match clock run in milliseconds, so shorter frames play faster football.
-// Given the two sides' formations (0..5, -1 for the fixture's), it shows how that
-// pairing plays, at the program's tick only.
+// make stats: plays N matches of the day's fixture from consecutive seeds, headless at
+// the program's tick (1/64 s), and prints how they look in numbers, each figure under the
+// name the result line gives it. Given the two sides' formations (0..5, -1 for the
+// fixture's), it shows how that pairing of formations plays.
 //   estatisticas [N] [first seed] [home formation away formation]
 #include <unistd.h>
 
@@ -14,33 +12,40 @@
 #include <vector>
 
 #include "comum/numero.h"
-#include "core/plataforma.h"
+#include "data/carregar.h"
 #include "data/formacao.h"
+#include "data/formato.h"
 #include "quadro/partida_sem_tela.h"
 
 namespace {
 
+// A figure per match, named as the result line (docs/resultado.md) names it: a panel's
+// figure both sides together, an event by its kind.
 struct medida {
     const char* nome;
+    const char* o_que;
     int (*ler)(const jogo::resultado_partida&);
 };
 
 const medida MEDIDAS[] = {
-    {"goals", [](const jogo::resultado_partida& r) { return r.score1 + r.score2; }},
-    {"shots", [](const jogo::resultado_partida& r) { return r.folha.chutes; }},
-    {"passes", [](const jogo::resultado_partida& r) { return r.folha.passes + r.folha.cruzamentos; }},
-    {"misplaced passes", [](const jogo::resultado_partida& r) { return r.folha.passes_errados; }},
-    {"tackles won", [](const jogo::resultado_partida& r) { return r.folha.desarmes; }},
-    {"offsides", [](const jogo::resultado_partida& r) { return r.folha.impedimentos; }},
-    {"goal kicks", [](const jogo::resultado_partida& r) { return r.folha.tiros_de_meta; }},
-    {"posts", [](const jogo::resultado_partida& r) { return r.folha.traves; }},
-    {"catches", [](const jogo::resultado_partida& r) { return r.folha.defesas; }},
-    {"frames", [](const jogo::resultado_partida& r) { return r.quadros; }},
+    {"gols", "goals", [](const jogo::resultado_partida& r) { return r.score1 + r.score2; }},
+    {"chutes", "shots", [](const jogo::resultado_partida& r) { return r.folha.chutes; }},
+    {"passes", "passes and crosses played",
+     [](const jogo::resultado_partida& r) { return r.folha.passes + r.folha.cruzamentos; }},
+    {"passes_errados", "balls lost to an interception",
+     [](const jogo::resultado_partida& r) { return r.folha.passes_errados; }},
+    {"desarmes", "tackles won", [](const jogo::resultado_partida& r) { return r.folha.desarmes; }},
+    {"impedimentos", "offsides", [](const jogo::resultado_partida& r) { return r.folha.impedimentos; }},
+    {"chute_fora", "shots wide, goal kicks", [](const jogo::resultado_partida& r) { return r.folha.tiros_de_meta; }},
+    {"trave", "shots on the post", [](const jogo::resultado_partida& r) { return r.folha.traves; }},
+    {"defesas", "balls the keepers caught", [](const jogo::resultado_partida& r) { return r.folha.defesas; }},
+    {"posse", "the home side's share, %", [](const jogo::resultado_partida& r) { return r.painel[0].posse; }},
+    {"quadros", "frames (not in the result line)", [](const jogo::resultado_partida& r) { return r.quadros; }},
 };
 
-void tabela(const char* titulo, const std::vector<jogo::resultado_partida>& rs) {
-    std::printf("\n%s, %zu matches\n", titulo, rs.size());
-    std::printf("  %-18s %10s %8s %8s\n", "per match", "mean", "min", "max");
+void tabela(const std::string& titulo, const std::vector<jogo::resultado_partida>& rs) {
+    std::printf("\n%s, %zu matches\n", titulo.c_str(), rs.size());
+    std::printf("  %-16s %10s %8s %8s\n", "per match", "mean", "min", "max");
     for (const medida& m : MEDIDAS) {
         long long soma = 0;
         int menor = m.ler(rs.front()), maior = menor;
@@ -50,10 +55,9 @@ void tabela(const char* titulo, const std::vector<jogo::resultado_partida>& rs) 
             menor = std::min(menor, v);
             maior = std::max(maior, v);
         }
-        std::printf("  %-18s %10.2f %8d %8d\n", m.nome, static_cast<double>(soma) / rs.size(), menor, maior);
+        std::printf("  %-16s %10.2f %8d %8d   %s\n", m.nome, static_cast<double>(soma) / rs.size(), menor, maior,
+                    m.o_que);
     }
-    const auto dez = std::count_if(rs.begin(), rs.end(), [](const auto& r) { return r.score1 + r.score2 >= 10; });
-    std::printf("  %-18s %9.1f%%\n", "10 or more goals", 100.0 * dez / rs.size());
 }
 
 }  // namespace
@@ -72,34 +76,31 @@ int main(int argc, char** argv) {
                      "       formations: 0 3-4-3, 1 4-4-2, 2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1, -1 the fixture's\n");
         return 2;
     }
-    struct duracao {
-        std::string nome;
-        int tique_us;
+    auto nome = [](long long f) {
+        return f < 0 ? std::string("the fixture's formation") : jogo::nome_da_formacao(static_cast<int>(f));
     };
-    std::vector<duracao> duracoes = {{"1/64 s frames (the program's tick)", jogo::TIQUE_US}, {"4 ms frames", 4000}, {"1 ms frames", 1000}};
-    if (com_formacoes) {
-        auto nome = [](long long f) { return f < 0 ? std::string("the fixture's formation") : jogo::nome_da_formacao(static_cast<int>(f)); };
-        duracoes = {{"home " + nome(formacoes[0]) + " against away " + nome(formacoes[1]) + ", 1/64 s frames",
-                     jogo::TIQUE_US}};
-    }
+    const std::string titulo =
+        (com_formacoes ? "home " + nome(formacoes[0]) + " against away " + nome(formacoes[1]) : "the day's fixture") +
+        ", 1/64 s frames (the program's tick)";
     const bool terminal = isatty(STDERR_FILENO);
     try {
-        for (const duracao& d : duracoes) {
-            std::vector<jogo::resultado_partida> rs;
-            for (long long i = 0; i < n; ++i) {
-                // The count on a terminal only: carriage returns would fill a log.
-                if (terminal) std::fprintf(stderr, "\r%s: match %lld of %lld", d.nome.c_str(), i + 1, n);
-                jogo::opcoes_partida o;
-                o.semente = static_cast<unsigned>(primeira + i);
-                o.tique_us = d.tique_us;
-                o.formacoes[0] = static_cast<int>(formacoes[0]);
-                o.formacoes[1] = static_cast<int>(formacoes[1]);
-                rs.push_back(jogo::jogar_sem_tela(o));
-            }
-            if (terminal) std::fprintf(stderr, "\n");
-            tabela(d.nome.c_str(), rs);
-            std::fflush(stdout);
+        // The league is read once, its warnings said once, and every match plays over it.
+        for (const std::string& a : jogo::ler_liga(".")) std::fprintf(stderr, "estatisticas: %s\n", a.c_str());
+        const jogo::partida_do_dia dia = jogo::ler_partida_do_dia(".");
+        std::vector<jogo::resultado_partida> rs;
+        for (long long i = 0; i < n; ++i) {
+            // The count on a terminal only: carriage returns would fill a log.
+            if (terminal) std::fprintf(stderr, "\r%s: match %lld of %lld", titulo.c_str(), i + 1, n);
+            jogo::opcoes_partida o;
+            o.semente = static_cast<unsigned>(primeira + i);
+            o.partida = &dia;
+            o.formacoes[0] = static_cast<int>(formacoes[0]);
+            o.formacoes[1] = static_cast<int>(formacoes[1]);
+            rs.push_back(jogo::jogar_sem_tela(o));
         }
+        if (terminal) std::fprintf(stderr, "\n");
+        tabela(titulo, rs);
+        std::fflush(stdout);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "\nestatisticas: %s\n", e.what());
         return 1;

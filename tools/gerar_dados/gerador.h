@@ -12,10 +12,12 @@ namespace gerador {
 // files it made, relative to raiz, in the order it made them.
 std::vector<std::string> gerar_arvore(const std::string& raiz);
 
-// Rewrites raiz/data/config/lista.txt with the squads of the clubs at the given
-// indices, read from the league files, each side's eleven picked to fit its formation
-// (0..5), after copying the old fixture to lista.txt.bak. On a bad index or formation
-// or an unreadable league it explains why on erros, changes nothing and returns non-zero.
+// Rewrites raiz/data/config/lista.txt with the squads of clubs `home` and `away`, named
+// as the program's --mandante takes them (code, abbreviation or name), read from the league
+// files, each side's eleven picked to fit its formation (0..5), after copying the old
+// fixture to lista.txt.bak. It explains why on erros, changes nothing and returns 2 for a
+// club the league does not hold (listing the candidates) or a bad formation, 1 for a
+// league it cannot read or a club that cannot field a side.
 int trocar_partida(const std::string& raiz, const std::string& home, const std::string& away,
                    const std::string& formacao_home, const std::string& formacao_away, std::ostream& saida,
                    std::ostream& erros);

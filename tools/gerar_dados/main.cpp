@@ -15,9 +15,10 @@ int main(int argc, char** argv) {
         if (argc != 1) {
             std::cerr << "usage: gerar_dados                           make the missing files under ./data\n"
                          "       gerar_dados --fixture HOME AWAY [FORMATION_HOME FORMATION_AWAY]\n"
-                         "                                           the day's match between clubs HOME and AWAY (0..39),\n"
-                         "                                           in formations 0..5 (0 3-4-3, 1 4-4-2, 2 4-3-3,\n"
-                         "                                           3 3-5-2, 4 5-3-2, 5 4-5-1; 0 when left out)\n";
+                         "                                           the day's match between clubs HOME and AWAY, each\n"
+                         "                                           by its code (cod in times.txt), abbreviation or\n"
+                         "                                           name, in formations 0..5 (0 3-4-3, 1 4-4-2,\n"
+                         "                                           2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1; 0 when left out)\n";
             return 2;
         }
         for (const std::string& feito : gerador::gerar_arvore(".")) std::cout << feito << '\n';

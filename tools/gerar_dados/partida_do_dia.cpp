@@ -5,8 +5,11 @@
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "comum/numero.h"
+#include "data/achar_clube.h"
 #include "data/carregar.h"
 #include "data/formacao.h"
 #include "data/formato.h"
@@ -26,17 +29,17 @@ struct erro_partida : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A club or formation asked for that the league does not have: a wrong command line.
+struct erro_pedido : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 int numero(const std::string& texto, jogo::faixa f, const std::string& o_que, const char* explicacao) {
     long long v = 0;
     if (!jogo::ler_inteiro(texto.c_str(), f.minimo, f.maximo, v))
-        throw erro_partida("bad " + o_que + " '" + texto + "': give a number from " + std::to_string(f.minimo) +
+        throw erro_pedido("bad " + o_que + " '" + texto + "': give a number from " + std::to_string(f.minimo) +
                            " to " + std::to_string(f.maximo) + explicacao);
     return static_cast<int>(v);
-}
-
-int indice_clube(const std::string& texto, const char* lado) {
-    return numero(texto, jogo::FAIXA_CLUBE, std::string(lado) + " club index",
-                  " (the club's line in times.txt, counting from 0)");
 }
 
 int formacao(const std::string& texto, const char* lado) {
@@ -44,12 +47,21 @@ int formacao(const std::string& texto, const char* lado) {
                   " (0 3-4-3, 1 4-4-2, 2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1)");
 }
 
-// The clubs, players and keepers as the match would read them, into the game's tables.
-void ler_liga(const std::string& raiz) {
+// The clubs, players and keepers as the match would read them, into the game's tables;
+// the club file's warnings.
+std::vector<std::string> ler_liga(const std::string& raiz) {
     jogo::tabelas_zerar();
-    jogo::ler_times(jogo::arquivo_config(raiz, jogo::ARQUIVO_TIMES));
+    std::vector<std::string> avisos = jogo::ler_times(jogo::arquivo_config(raiz, jogo::ARQUIVO_TIMES));
     jogo::ler_jogadores(jogo::arquivo_config(raiz, jogo::ARQUIVO_JOGADORES));
     jogo::ler_goleiros(jogo::arquivo_config(raiz, jogo::ARQUIVO_GOLEIROS));
+    return avisos;
+}
+
+// The refusal, and that nothing was changed: after the reason's last line.
+void recusar(std::ostream& erros, const std::string& motivo) {
+    erros << "gerar_dados --fixture: " << motivo
+          << (motivo.find('\n') == std::string::npos ? "; the fixture was not changed\n"
+                                                     : "\nthe fixture was not changed\n");
 }
 
 escalacao elenco(int clube, int formacao) {
@@ -66,10 +78,13 @@ int trocar_partida(const std::string& raiz, const std::string& home, const std::
                    const std::string& formacao_home, const std::string& formacao_away, std::ostream& saida,
                    std::ostream& erros) {
     try {
-        const int casa = indice_clube(home, "home"), fora = indice_clube(away, "away");
-        if (casa == fora) throw erro_partida("the home and away clubs are both " + home + "; pick two different clubs");
         const int tat_casa = formacao(formacao_home, "home"), tat_fora = formacao(formacao_away, "away");
-        ler_liga(raiz);
+        for (const std::string& a : ler_liga(raiz)) erros << "gerar_dados --fixture: " << a << '\n';
+        // A club as the program's --mandante takes it: its cod, abbreviation or name.
+        const int casa = jogo::achar_clube(home), fora = jogo::achar_clube(away);
+        if (casa == fora)
+            throw erro_pedido("the home and away clubs are both " + jogo::latin1_para_utf8(jogo::equipe[casa].nome) +
+                               "; pick two different clubs");
         const std::string nova =
             texto_partida(partida(casa, fora, elenco(casa, tat_casa), elenco(fora, tat_fora), tat_casa, tat_fora));
 
@@ -92,8 +107,14 @@ int trocar_partida(const std::string& raiz, const std::string& home, const std::
               << " (away, "
               << jogo::nome_da_formacao(tat_fora) << ")\n";
         return 0;
+    } catch (const jogo::erro_clube& e) {
+        recusar(erros, e.what());
+        return 2;
+    } catch (const erro_pedido& e) {
+        recusar(erros, e.what());
+        return 2;
     } catch (const std::exception& e) {
-        erros << "gerar_dados --fixture: " << e.what() << "; the fixture was not changed\n";
+        recusar(erros, e.what());
         return 1;
     }
 }
