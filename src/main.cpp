@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "core/acrescimo.h"
 #include "core/gravacao.h"
 #include "core/plataforma.h"
 #include "data/achar_clube.h"
@@ -55,7 +56,7 @@ const char USO[] =
     "                (crest paths in the club file are relative to DIR)\n"
     "  --sem-tela    play without a window, as fast as the machine goes\n"
     "  --narracao    with --sem-tela: the commentary line on stderr, with the\n"
-    "                match clock, each time it changes\n"
+    "                match clock (45+2:10 in stoppage time), each time it changes\n"
     "  --semente N   seed of the match's random draws (headless, the same seed\n"
     "                and data give the same match); the result line tells the\n"
     "                seed played, also when none was given\n"
@@ -395,7 +396,8 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
 }
 
 // --narracao: the commentary line with the match clock, each time it changes, as a
-// text-based manager shows a live match.
+// text-based manager shows a live match. Stoppage time reads 45+2:10, so that the first
+// half's last minutes are not taken for the second half's first (which start at 45:00).
 class narrador {
 public:
     void operator()() {
@@ -403,8 +405,9 @@ public:
         jogo::compor_narracao(linha);
         if (anterior_ == linha) return;
         anterior_ = linha;
-        if (*linha) std::fprintf(stderr, "%02d:%02d %s\n", jogo::min, jogo::seg,
-                                 jogo::latin1_para_utf8(linha).c_str());
+        if (*linha)
+            std::fprintf(stderr, "%s %s\n", jogo::relogio_do_jogo(jogo::periodo, jogo::min, jogo::seg).c_str(),
+                         jogo::latin1_para_utf8(linha).c_str());
     }
 
 private:
