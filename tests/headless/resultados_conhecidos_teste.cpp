@@ -102,19 +102,19 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 // --temporada plays it (each match from its own seed), and its table line.
 const char TABELA_CONHECIDA[] =
     "{\"tabela\":["
-    "{\"posicao\":1,\"clube\":\"Uniao Ribeirinha\",\"jogos\":6,\"vitorias\":4,\"empates\":0,\"derrotas\":2,\"gols_pro\":9,\"gols_contra\":3,\"saldo\":6,\"pontos\":12},"
-    "{\"posicao\":2,\"clube\":\"Gremio Campo Belo\",\"jogos\":6,\"vitorias\":3,\"empates\":2,\"derrotas\":1,\"gols_pro\":6,\"gols_contra\":2,\"saldo\":4,\"pontos\":11},"
-    "{\"posicao\":3,\"clube\":\"Atletico Serra Azul\",\"jogos\":6,\"vitorias\":2,\"empates\":2,\"derrotas\":2,\"gols_pro\":4,\"gols_contra\":3,\"saldo\":1,\"pontos\":8},"
-    "{\"posicao\":4,\"clube\":\"Esporte Clube Ipe\",\"jogos\":6,\"vitorias\":0,\"empates\":2,\"derrotas\":4,\"gols_pro\":1,\"gols_contra\":12,\"saldo\":-11,\"pontos\":2}"
+    "{\"posicao\":1,\"cod\":2,\"nome\":\"União Ribeirinha\",\"jogos\":6,\"vitorias\":4,\"empates\":0,\"derrotas\":2,\"gols_pro\":9,\"gols_contra\":3,\"saldo\":6,\"pontos\":12},"
+    "{\"posicao\":2,\"cod\":3,\"nome\":\"Grêmio Campo Belo\",\"jogos\":6,\"vitorias\":3,\"empates\":2,\"derrotas\":1,\"gols_pro\":6,\"gols_contra\":2,\"saldo\":4,\"pontos\":11},"
+    "{\"posicao\":3,\"cod\":1,\"nome\":\"Atlético Serra Azul\",\"jogos\":6,\"vitorias\":2,\"empates\":2,\"derrotas\":2,\"gols_pro\":4,\"gols_contra\":3,\"saldo\":1,\"pontos\":8},"
+    "{\"posicao\":4,\"cod\":4,\"nome\":\"Esporte Clube Ipê\",\"jogos\":6,\"vitorias\":0,\"empates\":2,\"derrotas\":4,\"gols_pro\":1,\"gols_contra\":12,\"saldo\":-11,\"pontos\":2}"
     "]}";
 
 TEST_F(ResultadosConhecidos, ASmallSeasonsTableIsUnchanged) {
     const std::vector<confronto> jogos = calendario(4);
     std::vector<escalacao> elencos;
-    std::vector<std::string> nomes;
+    std::vector<clube_tabela> clubes;
     for (int k = 0; k < 4; ++k) {
         elencos.push_back(escalar_clube(k));
-        nomes.push_back(latin1_para_utf8(equipe[k].nome));
+        clubes.push_back({equipe[k].cod, latin1_para_utf8(nome_escrito_clube[k])});
     }
     std::vector<placar> placares;
     for (std::size_t i = 0; i < jogos.size(); ++i) {
@@ -126,7 +126,7 @@ TEST_F(ResultadosConhecidos, ASmallSeasonsTableIsUnchanged) {
         const resultado_partida r = jogar_sem_tela(o);
         placares.push_back({r.score1, r.score2});
     }
-    EXPECT_EQ(tabela_json(classificar(nomes, jogos, placares)), TABELA_CONHECIDA);
+    EXPECT_EQ(tabela_json(classificar(clubes, jogos, placares)), TABELA_CONHECIDA);
 }
 
 }  // namespace
