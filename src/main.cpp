@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "core/acrescimo.h"
 #include "core/gravacao.h"
 #include "core/gravador.h"
 #include "core/plataforma.h"
@@ -59,7 +60,7 @@ const char USO[] =
     "                (crest paths in the club file are relative to DIR)\n"
     "  --sem-tela    play without a window, as fast as the machine goes\n"
     "  --narracao    with --sem-tela: the commentary line on stderr, with the\n"
-    "                match clock, each time it changes\n"
+    "                match clock (45+2:10 in stoppage time), each time it changes\n"
     "  --semente N   seed of the match's random draws: the same seed and data give\n"
     "                the same match, in the window, headless or recorded; the\n"
     "                result line tells the seed played, also when none was given\n"
@@ -97,8 +98,9 @@ const char USO[] =
     "                each match's result line in the order played, with\n"
     "                \"rodada\" (round) and \"semente\" (that match's seed, which\n"
     "                --sem-tela --semente plays again) first, then one line\n"
-    "                {\"tabela\":[...]}: per club posicao, clube, jogos, vitorias,\n"
-    "                empates, derrotas, gols_pro, gols_contra, saldo, pontos.\n"
+    "                {\"tabela\":[...]}: per club posicao, cod, nome (as the league\n"
+    "                spells it), jogos, vitorias, empates, derrotas, gols_pro,\n"
+    "                gols_contra, saldo, pontos.\n"
     "                Three points a win, one a draw; ordered by points, then goal\n"
     "                difference, then goals scored, then name. The table is\n"
     "                also shown as text on stderr, with a progress bar on a\n"
@@ -464,7 +466,8 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
 }
 
 // --narracao: the commentary line with the match clock, each time it changes, as a
-// text-based manager shows a live match.
+// text-based manager shows a live match. Stoppage time reads 45+2:10, so that the first
+// half's last minutes are not taken for the second half's first (which start at 45:00).
 class narrador {
 public:
     void operator()() {
@@ -472,8 +475,9 @@ public:
         jogo::compor_narracao(linha);
         if (anterior_ == linha) return;
         anterior_ = linha;
-        if (*linha) std::fprintf(stderr, "%02d:%02d %s\n", jogo::min, jogo::seg,
-                                 jogo::latin1_para_utf8(linha).c_str());
+        if (*linha)
+            std::fprintf(stderr, "%s %s\n", jogo::relogio_do_jogo(jogo::periodo, jogo::min, jogo::seg).c_str(),
+                         jogo::latin1_para_utf8(linha).c_str());
     }
 
 private:

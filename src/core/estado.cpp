@@ -48,6 +48,7 @@ int possedebola_home, possedebola_away;
 bool golaco;
 bool defendido, impedimento, cabeceio;
 int narra_drible;
+bool bola_para_si;
 char jogadoranterior[80], jogadorchute[80];
 bool som_rede, som_gol, som_golfora, som_trave, som_passe, som_chute, som_falta, toca_inicio;
 bool caixa_intervalo;
@@ -117,6 +118,7 @@ void estado_inicial() {
     golaco = false;
     defendido = impedimento = cabeceio = false;
     narra_drible = 0;
+    bola_para_si = false;
     jogadoranterior[0] = jogadorchute[0] = '\0';
     som_rede = som_gol = som_golfora = som_trave = false;
     som_passe = som_chute = som_falta = toca_inicio = false;

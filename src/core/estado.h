@@ -78,6 +78,9 @@ extern int ultimo_passador;
 extern bool golaco;
 extern bool defendido, impedimento, cabeceio;
 extern int narra_drible;
+// The ball in flight was played by the man it runs to: with nobody ahead, a forward may
+// play it on to himself. He carries it on; it is no pass to count, hear or tell.
+extern bool bola_para_si;
 extern char jogadoranterior[80], jogadorchute[80];
 extern bool som_rede, som_gol, som_golfora, som_trave, som_passe, som_chute, som_falta, toca_inicio;
 extern bool caixa_intervalo;  // half time: the frame shows its box

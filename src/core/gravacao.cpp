@@ -232,9 +232,11 @@ gravacao gravacao::interpretar(const std::string& bytes, bool cortada, const std
     if (bytes.size() - i < 9) throw erro_gravacao(nome + " is truncated (in its end mark)");
     unsigned long long contadas = 0;
     for (int k = 0; k < 8; ++k) contadas |= static_cast<unsigned long long>(static_cast<unsigned char>(bytes[i + 1 + k])) << (8 * k);
-    if (contadas != g.respostas.size() || bytes.size() != i + 9)
+    if (contadas != g.respostas.size())
         throw erro_gravacao(nome + " is corrupt (" + std::to_string(g.respostas.size()) + " answers where it counts " +
                             std::to_string(contadas) + ")");
+    if (bytes.size() != i + 9)
+        throw erro_gravacao(nome + " is corrupt (" + std::to_string(bytes.size() - i - 9) + " bytes after its end)");
     // Closed by its program, its compressed data must end whole, with their check.
     if (cortada) throw erro_gravacao(nome + " is truncated (in its compressed data's end)");
     return g;

@@ -37,9 +37,15 @@ void compor_narracao(char (&narra)[TAMANHO_NARRACAO]) {
         return juntar(narra, primeiro ? "E Comeca o Jogo!!!" : "E Comeca o Segundo Tempo!!");
     if (traveou <= 1499 && !golaco && inicio > fim_saida) return juntar(narra, jogadorchute, " mandou na Trave!!");
 
+    // A ball a forward plays on to himself is carried, not passed.
+    const bool passe = !bola_para_si;
     switch (lancamento) {
-    case LANCE_CRUZAMENTO: return juntar(narra, jogadoranterior, " tenta um Cruzamento para ", nome);
-    case LANCE_PASSE_RASTEIRO: return juntar(narra, jogadoranterior, " faz um passe em direcao a ", nome);
+    case LANCE_CRUZAMENTO:
+        if (passe) return juntar(narra, jogadoranterior, " tenta um Cruzamento para ", nome);
+        return juntar(narra, nome, " vai Conduzindo a Bola...");
+    case LANCE_PASSE_RASTEIRO:
+        if (passe) return juntar(narra, jogadoranterior, " faz um passe em direcao a ", nome);
+        return juntar(narra, nome, " vai Conduzindo a Bola...");
     case LANCE_DISPUTA:
         if (narra_drible == 1) return juntar(narra, nome, " dribla o adversario...");
         return juntar(narra, nome, " rouba a bola e sai jogando...");

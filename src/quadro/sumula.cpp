@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "comum/escritor_json.h"
+#include "core/acrescimo.h"
 #include "core/estado.h"
 #include "sim/posse.h"
 #include "sim/regras.h"
@@ -60,7 +61,7 @@ int codigo_do_jogador(int lado, int slot) {
 }
 
 void anotador::anotar(int lado, tipo_evento t, std::vector<int> jogadores) {
-    folha_.eventos.push_back({min, seg, lado, t, std::move(jogadores)});
+    folha_.eventos.push_back({periodo, min, seg, lado, t, std::move(jogadores)});
 }
 
 // The events of this frame, in the order the frame's steps make them: the ball won
@@ -87,7 +88,8 @@ void anotador::anotar_eventos(const retrato& agora) {
             }
             // The scorer is the player the side's ball was with when it went in.
             for (int n = mais(lado, slot, &numeros_jogador::gols); n > 0; --n) {
-                folha_.gols_marcados.push_back({lado, jogador_do_lado(lado, slot).nome, min});
+                const jogadores& autor = jogador_do_lado(lado, slot);
+                folha_.gols_marcados.push_back({lado, autor.cod, autor.nome, periodo, min, seg});
                 ++folha_.gols;
                 anotar(lado, tipo_evento::gol, {codigo_do_jogador(lado, slot)});
             }
@@ -109,7 +111,7 @@ void anotador::anotar_eventos(const retrato& agora) {
     if (agora.traveou < antes_.traveou) anotar(ultimo_chute_, tipo_evento::trave, do_chute());
     if (agora.tiro_meta < antes_.tiro_meta && !defendido) anotar(ultimo_chute_, tipo_evento::chute_fora, do_chute());
     if (antes_.primeiro_tempo && !agora.primeiro_tempo)
-        folha_.eventos.push_back({antes_.min, antes_.seg, -1, tipo_evento::intervalo, {}});
+        folha_.eventos.push_back({1, antes_.min, antes_.seg, -1, tipo_evento::intervalo, {}});
     if (!antes_.apito_final && agora.apito_final) anotar(-1, tipo_evento::fim_de_jogo, {});
 }
 
@@ -221,8 +223,23 @@ void elenco_json(escritor_json& j, int lado) {
     j.fim();
 }
 
+// When it happened: the half, the match clock, and the minutes into the half's stoppage
+// time (null before its 45 minutes are up), so that the first half's 46th minute is
+// never taken for the second half's.
+void momento_json(escritor_json& j, int tempo, int minuto, int segundo) {
+    j.chave("tempo").inteiro(tempo).chave("minuto").inteiro(minuto).chave("segundo").inteiro(segundo);
+    const int acrescimo = minutos_de_acrescimo(tempo, minuto);
+    j.chave("acrescimo");
+    if (acrescimo < 0)
+        j.nulo();
+    else
+        j.inteiro(acrescimo);
+}
+
 void evento_json(escritor_json& j, const evento& e) {
-    j.objeto().chave("minuto").inteiro(e.minuto).chave("segundo").inteiro(e.segundo).chave("lado");
+    j.objeto();
+    momento_json(j, e.tempo, e.minuto, e.segundo);
+    j.chave("lado");
     lado_json(j, e.lado);
     j.chave("tipo").texto(nome_do_evento(e.tipo)).chave("jogadores").lista();
     for (const int cod : e.jogadores) j.inteiro(cod);
@@ -240,16 +257,16 @@ std::string sumula_json(const sumula& s, unsigned semente) {
         .chave("placar").lista().inteiro(score1).inteiro(score2).fim();
     // How the match ended, and when: a match left before full time (Escape, the close
     // button, a signal, a recording cut short) is no result, and says so.
-    j.chave("fim").objeto()
-        .chave("motivo").texto(apito_final ? "apito_final" : "interrompida")
-        .chave("minuto").inteiro(min)
-        .chave("segundo").inteiro(seg)
-        .fim();
+    j.chave("fim").objeto().chave("motivo").texto(apito_final ? "apito_final" : "interrompida");
+    momento_json(j, primeiro_tempo() ? 1 : 2, min, seg);
+    j.fim();
     j.chave("gols").lista();
     for (const gol_marcado& g : s.gols_marcados) {
         j.objeto().chave("lado");
         lado_json(j, g.lado);
-        j.chave("autor").texto(latin1_para_utf8(g.autor.c_str())).chave("minuto").inteiro(g.minuto).fim();
+        j.chave("cod").inteiro(g.cod).chave("autor").texto(latin1_para_utf8(g.autor.c_str()));
+        momento_json(j, g.tempo, g.minuto, g.segundo);
+        j.fim();
     }
     j.fim();
     painel_lado paineis[2] = {painel_do_lado(0), painel_do_lado(1)};

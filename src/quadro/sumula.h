@@ -11,9 +11,11 @@
 namespace jogo {
 
 struct gol_marcado {
-    int lado;  // 0 home, 1 away
-    std::string autor;
-    int minuto;  // the match clock's minute when the ball crossed the line
+    int lado;             // 0 home, 1 away
+    int cod;              // the scorer's code, as jogadores.txt gives it
+    std::string autor;    // his name as the screen shows it
+    int tempo;            // the half: 1 or 2
+    int minuto, segundo;  // the match clock when the ball crossed the line
 };
 
 // The figures of one side's statistics panel.
@@ -26,6 +28,7 @@ enum class tipo_evento { gol, chute_fora, trave, defesa, impedimento, desarme, i
 const char* nome_do_evento(tipo_evento t);
 
 struct evento {
+    int tempo;            // the half: 1 or 2
     int minuto, segundo;  // the match clock when it happened
     int lado;             // 0 home, 1 away, -1 neither (the whistles)
     tipo_evento tipo;
@@ -79,7 +82,7 @@ int codigo_do_jogador(int lado, int slot);
 
 
 // One line of JSON: the match's seed, the clubs, the score, the scorers with their
-// minute, both panels' figures, then the clubs' codes, names and formations, the
+// codes and the moment they scored, both panels' figures, then the clubs' codes, names and formations, the
 // crowd, every starter with his own figures, and the events in order. Names are
 // written as UTF-8. docs/resultado.md describes every key.
 std::string sumula_json(const sumula& s, unsigned semente);

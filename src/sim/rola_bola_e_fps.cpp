@@ -54,10 +54,13 @@ void passar(int ultimolanc) {
     // The goalkeeper plays his goal kick or the ball he caught himself.
     const bool do_goleiro = ultimolanc == LANCE_BOLA_DO_GOLEIRO;
     copiar_nome(do_goleiro ? goleiro_do_lado(lado).nome : jogador_do_lado(lado, jogador_bola).nome);
+    // A ball cut out is lost by him, whether it was a pass or one he played to himself.
     ultimo_passador = do_goleiro ? GOLEIRO_NOS_NUMEROS : jogador_bola;
-    ++numeros[lado][ultimo_passador].passes;
     const bool direita = ataca_direita(lado);
     jogador_bola = recebedor(lado, direita);
+    // The ball goes where it goes either way; only a ball to another man is a pass.
+    bola_para_si = jogador_bola == ultimo_passador;
+    if (!bola_para_si) ++numeros[lado][ultimo_passador].passes;
     const jogadores& r = jogador_do_lado(lado, jogador_bola);
     x2 = direita ? r.x + 10 : r.x - 10;  // just in front of him
     y2 = r.y;
@@ -78,7 +81,7 @@ void passar(int ultimolanc) {
     } else {
         lancamento = LANCE_PASSE_RASTEIRO;
     }
-    som_passe = true;
+    som_passe = !bola_para_si;
 }
 
 void decidir() {

@@ -22,21 +22,33 @@ struct erro_projecao : std::runtime_error {
 // Top four and bottom four: how the leagues this game plays call the places that matter.
 constexpr int QUATRO = 4;
 
-projecao_clube& clube_de(projecao& p, const std::string& nome) {
+// A club is known by its code: names may repeat, and a league may spell one anew.
+projecao_clube* achar(projecao& p, int cod) {
     for (projecao_clube& c : p.clubes)
-        if (c.nome == nome) return c;
+        if (c.cod == cod) return &c;
+    return nullptr;
+}
+
+projecao_clube& clube_de(projecao& p, int cod, const std::string& nome) {
+    if (projecao_clube* c = achar(p, cod)) return *c;
     p.clubes.push_back({});
+    p.clubes.back().cod = cod;
     p.clubes.back().nome = nome;
     return p.clubes.back();
 }
 
-// The order of the written projection: by mean position, then mean points, then name.
-// Counts over the same number of seasons compare as the means do.
+std::string nomear_clube(const projecao_clube& c) {
+    return "club " + std::to_string(c.cod) + " (\"" + c.nome + "\")";
+}
+
+// The order of the written projection: by mean position, then mean points, then name,
+// then code. Counts over the same number of seasons compare as the means do.
 void ordenar(projecao& p) {
     std::sort(p.clubes.begin(), p.clubes.end(), [](const projecao_clube& a, const projecao_clube& b) {
         if (a.soma_posicoes != b.soma_posicoes) return a.soma_posicoes < b.soma_posicoes;
         if (a.soma_pontos != b.soma_pontos) return a.soma_pontos > b.soma_pontos;
-        return a.nome < b.nome;
+        if (a.nome != b.nome) return a.nome < b.nome;
+        return a.cod < b.cod;
     });
 }
 
@@ -127,7 +139,7 @@ void conferir_temporadas(const projecao& p) {
     for (const projecao_clube& c : p.clubes) {
         if (c.titulos > k || c.quatro_primeiros > k || c.quatro_ultimos > k || c.titulos > c.quatro_primeiros ||
             c.soma_posicoes < k || c.soma_posicoes > vezes(k, n, o_que) || c.soma_pontos > maximo_pontos)
-            throw erro_projecao("\"" + c.nome + "\" has counts " + o_que + " cannot give");
+            throw erro_projecao(nomear_clube(c) + " has counts " + o_que + " cannot give");
         titulos = mais(titulos, c.titulos, "the titles");
         primeiros = mais(primeiros, c.quatro_primeiros, "the top-four places");
         ultimos = mais(ultimos, c.quatro_ultimos, "the bottom-four places");
@@ -152,7 +164,7 @@ void somar_temporada(projecao& p, const std::vector<linha_tabela>& tabela, std::
     p.sementes.push_back({semente, semente});
     juntar_faixas(p.sementes);
     for (const linha_tabela& l : tabela) {
-        projecao_clube& c = clube_de(p, l.nome);
+        projecao_clube& c = clube_de(p, l.cod, l.nome);
         c.titulos += l.posicao == 1;
         c.quatro_primeiros += l.posicao <= QUATRO;
         c.quatro_ultimos += l.posicao > n - QUATRO;
@@ -175,9 +187,12 @@ void somar(projecao& p, const projecao& outra) {
         throw erro_projecao(std::to_string(outra.clubes.size()) + " clubs, where the lines before have " +
                             std::to_string(p.clubes.size()));
     for (const projecao_clube& c : outra.clubes) {
-        auto igual = [&](const projecao_clube& d) { return d.nome == c.nome; };
-        if (std::none_of(p.clubes.begin(), p.clubes.end(), igual))
-            throw erro_projecao("club \"" + c.nome + "\", not among the clubs of the lines before");
+        const projecao_clube* d = achar(p, c.cod);
+        if (!d) throw erro_projecao(nomear_clube(c) + ", not among the clubs of the lines before");
+        // The same code under another name is another league's club, or an edited league.
+        if (d->nome != c.nome)
+            throw erro_projecao(nomear_clube(c) + ", where the lines before name club " + std::to_string(c.cod) +
+                                " \"" + d->nome + "\"");
     }
     if (const std::optional<faixa_sementes> ambas = em_comum(p.sementes, outra.sementes))
         throw erro_projecao(nomear(*ambas) + ", counted by the lines before too: the same seasons would count twice");
@@ -187,8 +202,8 @@ void somar(projecao& p, const projecao& outra) {
     soma.sementes.insert(soma.sementes.end(), outra.sementes.begin(), outra.sementes.end());
     juntar_faixas(soma.sementes);
     for (const projecao_clube& c : outra.clubes) {
-        projecao_clube& d = clube_de(soma, c.nome);
-        const std::string de = " of \"" + c.nome + "\"";
+        projecao_clube& d = clube_de(soma, c.cod, c.nome);
+        const std::string de = " of " + nomear_clube(c);
         d.titulos = mais(d.titulos, c.titulos, "the titles" + de);
         d.quatro_primeiros = mais(d.quatro_primeiros, c.quatro_primeiros, "the top-four places" + de);
         d.quatro_ultimos = mais(d.quatro_ultimos, c.quatro_ultimos, "the bottom-four places" + de);
@@ -209,7 +224,8 @@ std::string projecao_json(const projecao& p) {
     j.chave("clubes").lista();
     for (const projecao_clube& c : p.clubes)
         j.objeto()
-            .chave("clube").texto(c.nome)
+            .chave("cod").inteiro(c.cod)
+            .chave("nome").texto(c.nome)
             .chave("titulos").inteiro(c.titulos)
             .chave("quatro_primeiros").inteiro(c.quatro_primeiros)
             .chave("quatro_ultimos").inteiro(c.quatro_ultimos)
@@ -297,14 +313,16 @@ projecao projecao_de(const valor_json& doc) {
         const std::string onde = "club " + std::to_string(i + 1) + " of the projection";
         if (v.tipo != valor_json::OBJETO) throw erro_projecao(onde + " is not an object");
         projecao_clube c;
-        c.nome = exigir_campo(v, "clube", valor_json::TEXTO, onde).texto;
+        const long long cod = inteiro(v, "cod", onde, 0);
+        if (cod > 2147483647) throw erro_projecao(onde + ": \"cod\" is too large");
+        c.cod = static_cast<int>(cod);
+        c.nome = exigir_campo(v, "nome", valor_json::TEXTO, onde).texto;
         c.titulos = inteiro(v, "titulos", onde, 0);
         c.quatro_primeiros = inteiro(v, "quatro_primeiros", onde, 0);
         c.quatro_ultimos = inteiro(v, "quatro_ultimos", onde, 0);
         c.soma_pontos = inteiro(v, "soma_pontos", onde, 0);
         c.soma_posicoes = inteiro(v, "soma_posicoes", onde, 1);
-        for (const projecao_clube& d : p.clubes)
-            if (d.nome == c.nome) throw erro_projecao("the projection names \"" + c.nome + "\" twice");
+        if (achar(p, c.cod)) throw erro_projecao("the projection names club " + std::to_string(c.cod) + " twice");
         p.clubes.push_back(c);
     }
     // Counts no run of whole seasons can give are a sign of a damaged line.

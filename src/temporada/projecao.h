@@ -12,9 +12,10 @@
 namespace jogo {
 
 // What a number of seasons of one division made of each club: counts only, so the
-// projections of separate runs add up.
+// projections of separate runs add up, club by club by its code.
 struct projecao_clube {
-    std::string nome;  // UTF-8
+    int cod = 0;       // the club's code in times.txt
+    std::string nome;  // as the league spells it, UTF-8
     long long titulos = 0, quatro_primeiros = 0, quatro_ultimos = 0, soma_pontos = 0, soma_posicoes = 0;
 };
 // Seeds first..last, both included. A season is named by its seed, so the seeds a
@@ -31,8 +32,9 @@ struct projecao {
 
 // Adds the final table of the season played from `semente`.
 void somar_temporada(projecao& p, const std::vector<linha_tabela>& tabela, std::uint32_t semente);
-// Adds another run's projection of the same division and clubs, and of other seeds;
-// throws std::runtime_error saying what differs or which seeds both count.
+// Adds another run's projection of the same division and clubs (the same codes with the
+// same names), and of other seeds; throws std::runtime_error saying what differs or
+// which seeds both count.
 void somar(projecao& p, const projecao& outra);
 // {"projecao":{"divisao":D,"temporadas":K,"sementes":[[A,B],...],"clubes":[...]}}: the
 // seeds counted, each club's counts and the shares and means they give, the clubs by

@@ -38,13 +38,14 @@ std::string alinhado(const std::string& s, std::size_t largura) {
     return n >= largura ? s : s + std::string(largura - n, ' ');
 }
 
-std::vector<linha_tabela> classificar(const std::vector<std::string>& nomes, const std::vector<confronto>& jogos,
+std::vector<linha_tabela> classificar(const std::vector<clube_tabela>& clubes, const std::vector<confronto>& jogos,
                                       const std::vector<placar>& placares) {
-    std::vector<linha_tabela> t(nomes.size());
-    for (std::size_t c = 0; c < nomes.size(); ++c) {
+    std::vector<linha_tabela> t(clubes.size());
+    for (std::size_t c = 0; c < clubes.size(); ++c) {
         t[c] = linha_tabela{};
         t[c].clube = static_cast<int>(c);
-        t[c].nome = nomes[c];
+        t[c].cod = clubes[c].cod;
+        t[c].nome = clubes[c].nome;
     }
     for (std::size_t i = 0; i < jogos.size() && i < placares.size(); ++i) {
         anotar(t[jogos[i].mandante], placares[i].mandante, placares[i].visitante);
@@ -67,7 +68,8 @@ std::string tabela_json(const std::vector<linha_tabela>& tabela) {
     for (const linha_tabela& l : tabela)
         j.objeto()
             .chave("posicao").inteiro(l.posicao)
-            .chave("clube").texto(l.nome)
+            .chave("cod").inteiro(l.cod)
+            .chave("nome").texto(l.nome)
             .chave("jogos").inteiro(l.jogos)
             .chave("vitorias").inteiro(l.vitorias)
             .chave("empates").inteiro(l.empates)

@@ -13,20 +13,28 @@ struct placar {
     int mandante, visitante;
 };
 
+// A club as a game joins it to its own records: its code in times.txt, and its name as
+// the league spells it (UTF-8, accents kept), not as the match's font shows it.
+struct clube_tabela {
+    int cod;
+    std::string nome;
+};
+
 struct linha_tabela {
     int posicao;       // from 1
     int clube;         // the club's place in the division's list
-    std::string nome;  // UTF-8
+    int cod;
+    std::string nome;  // as the league spells it, UTF-8
     int jogos, vitorias, empates, derrotas, gols_pro, gols_contra, saldo, pontos;
 };
 
 // The table after these matches (placares[i] is jogos[i]'s score): three points a
 // win, one a draw; ordered by points, then goal difference, then goals scored, then
-// name. `nomes` are the clubs' names (UTF-8) by place.
-std::vector<linha_tabela> classificar(const std::vector<std::string>& nomes, const std::vector<confronto>& jogos,
+// name. `clubes` are the division's clubs by place.
+std::vector<linha_tabela> classificar(const std::vector<clube_tabela>& clubes, const std::vector<confronto>& jogos,
                                       const std::vector<placar>& placares);
 
-// {"tabela":[{"posicao":1,"clube":...,"pontos":...},...]}
+// {"tabela":[{"posicao":1,"cod":...,"nome":...,"pontos":...},...]}
 std::string tabela_json(const std::vector<linha_tabela>& tabela);
 // The same for people, one club a line under a heading.
 std::string tabela_texto(const std::vector<linha_tabela>& tabela);

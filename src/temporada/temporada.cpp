@@ -86,7 +86,7 @@ private:
 // so that broken data is refused before any match's process starts, and the league's
 // warnings are said once on `erros`, not by every match.
 struct temporada_montada {
-    std::vector<std::string> nomes;  // UTF-8, by place in the division
+    std::vector<clube_tabela> clubes;  // by place in the division
     std::vector<confronto> jogos;
     std::vector<partida_do_dia> partidas;
 };
@@ -103,7 +103,7 @@ temporada_montada montar(int divisao, std::FILE* erros) {
     temporada_montada t;
     std::vector<escalacao> elencos;
     for (const int c : clubes) {
-        t.nomes.push_back(latin1_para_utf8(equipe[c].nome));
+        t.clubes.push_back({equipe[c].cod, latin1_para_utf8(nome_escrito_clube[c])});
         elencos.push_back(escalar_clube(c, 0));
     }
     t.jogos = calendario(static_cast<int>(clubes.size()));
@@ -153,7 +153,7 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
         if (!o.projetar)
             std::fprintf(saida, "{\"rodada\":%d,%s\n", t.jogos[i].rodada, saida_do_filho.c_str() + sizeof r + 1);
         if (i + 1 == por_temporada) {
-            tabela = classificar(t.nomes, t.jogos, placares);
+            tabela = classificar(t.clubes, t.jogos, placares);
             std::fprintf(saida, "%s\n", tabela_json(tabela).c_str());
             somar_temporada(proj, tabela, semente_da_temporada(tarefa));
         }
@@ -179,8 +179,8 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
         std::fprintf(erros,
                      "partida: the process playing match %lld%s (round %d, %s against %s, --semente %u) %s; "
                      "the season is not finished\n",
-                     falha->tarefa % por_temporada + 1, temporada.c_str(), j.rodada, t.nomes[j.mandante].c_str(),
-                     t.nomes[j.visitante].c_str(), semente_de(falha->tarefa), falha->como.c_str());
+                     falha->tarefa % por_temporada + 1, temporada.c_str(), j.rodada, t.clubes[j.mandante].nome.c_str(),
+                     t.clubes[j.visitante].nome.c_str(), semente_de(falha->tarefa), falha->como.c_str());
         std::fflush(saida);
         return 1;
     }

@@ -71,7 +71,19 @@ TEST_P(ChegadaDeCadaFormacao, BothSidesReachTheirSpotsBeforeTheKickOff) {
 
 INSTANTIATE_TEST_SUITE_P(Formacoes, ChegadaDeCadaFormacao, ::testing::Range(0, NUM_FORMACOES));
 
-TEST_F(JogoEmMovimento, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
+// With his side behind the ball the kicker (slot 9) plays it to a forward, perhaps
+// himself: seed 1234 draws himself, seed 1 a team-mate.
+struct saida_da_semente {
+    unsigned semente;
+    bool para_si;
+};
+
+class PasseDeSaida : public JogoEmMovimento, public ::testing::WithParamInterface<saida_da_semente> {
+protected:
+    void SetUp() override { montar(p, GetParam().semente); }
+};
+
+TEST_P(PasseDeSaida, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
     const std::string kicker = jogadorhome[9].nome;
     jogar_ate([&] { return lancamento != LANCE_SAIDA; }, 2000);
     EXPECT_GT(ms(), SEQUENCIA_SAIDA_MS);
@@ -79,15 +91,23 @@ TEST_F(JogoEmMovimento, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
     EXPECT_TRUE(lancamento == LANCE_PASSE_RASTEIRO || lancamento == LANCE_CRUZAMENTO);
     EXPECT_EQ(time_bola, 0);
     EXPECT_STREQ(jogadoranterior, kicker.c_str());
-    // The kick is heard at the top of the next frame, a little to the left.
+    ASSERT_EQ(jogador_bola == 9, GetParam().para_si);
+    // The kick of a pass is heard at the top of the next frame, a little to the left; a
+    // ball he plays on to himself is no pass, and silent.
     EXPECT_EQ(p.quantos(amostra::som_passes), 0);
     jogar_quadros(1);
-    ASSERT_EQ(p.quantos(amostra::som_passes), 1);
+    ASSERT_EQ(p.quantos(amostra::som_passes), GetParam().para_si ? 0 : 1);
     for (const auto& s : p.sons) {
         if (s.qual != amostra::som_passes) continue;
         EXPECT_EQ(s.pan, 180);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sementes, PasseDeSaida,
+                         ::testing::Values(saida_da_semente{1234, true}, saida_da_semente{1, false}),
+                         [](const ::testing::TestParamInfo<saida_da_semente>& i) {
+                             return "Semente" + std::to_string(i.param.semente);
+                         });
 
 // Over the rest of the half the ball is carried and passed, by both sides, and outside
 // the resting restarts it never lies still for longer than the tackle hold.

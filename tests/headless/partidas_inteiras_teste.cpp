@@ -269,6 +269,19 @@ TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
         for (const valor_json& e : v["eventos"]->itens) {
             const std::string tipo = e["tipo"]->texto;
             const int instante = static_cast<int>(e["minuto"]->numero * 60 + e["segundo"]->numero);
+            // Each event in its half, and past the half's 45 minutes, how far past: the
+            // whistles always come in stoppage time.
+            const int tempo = static_cast<int>(e["tempo"]->numero), minuto = static_cast<int>(e["minuto"]->numero);
+            EXPECT_EQ(tempo, metade + 1) << tipo << " at " << minuto;
+            const valor_json& acrescimo = *e["acrescimo"];
+            if (minuto < 45 * tempo) {
+                EXPECT_EQ(acrescimo.tipo, valor_json::NULO) << tipo << " at " << minuto;
+            } else {
+                EXPECT_EQ(acrescimo.numero, minuto - 45 * tempo) << tipo << " at " << minuto;
+            }
+            if (tipo == "intervalo" || tipo == "fim_de_jogo") {
+                EXPECT_GE(acrescimo.numero, 1) << tipo;
+            }
             if (tipo == "intervalo") {
                 ++metade;
                 anterior = -1;  // the clock starts the second half at 45:00
@@ -322,6 +335,23 @@ TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
             if (quem.size() > 1) {
                 EXPECT_TRUE(codigos[1 - lado].count(quem[1].numero)) << e["tipo"]->texto;
             }
+        }
+        // Each goal names its scorer by his code among his side's players, at the half and
+        // the moment of its event, so a game joins it to its own records.
+        std::vector<const valor_json*> eventos_de_gol;
+        for (const valor_json& e : v["eventos"]->itens)
+            if (e["tipo"]->texto == "gol") eventos_de_gol.push_back(&e);
+        const std::vector<valor_json>& gols = v["gols"]->itens;
+        ASSERT_EQ(gols.size(), eventos_de_gol.size());
+        for (std::size_t i = 0; i < gols.size(); ++i) {
+            const valor_json &g = gols[i], &e = *eventos_de_gol[i];
+            ASSERT_TRUE(g["cod"] && g["tempo"] && g["segundo"] && g["acrescimo"]) << "goal " << i;
+            EXPECT_EQ(g["lado"]->texto, e["lado"]->texto);
+            EXPECT_TRUE(codigos[g["lado"]->texto == "mandante" ? 0 : 1].count(g["cod"]->numero)) << "goal " << i;
+            EXPECT_EQ(g["cod"]->numero, e["jogadores"]->itens.at(0).numero);
+            for (const char* chave : {"tempo", "minuto", "segundo"}) EXPECT_EQ(g[chave]->numero, e[chave]->numero);
+            EXPECT_EQ(g["acrescimo"]->tipo, e["acrescimo"]->tipo);
+            EXPECT_EQ(g["acrescimo"]->numero, e["acrescimo"]->numero);
         }
         const valor_json* estatisticas = v["estatisticas"];
         EXPECT_EQ((*(*estatisticas)["mandante"])["posse"]->numero + (*(*estatisticas)["visitante"])["posse"]->numero,

@@ -41,28 +41,28 @@ struct conhecido {
 };
 
 const conhecido CONHECIDOS[] = {
-    {1, -1, -1, 2, 0, 0xb9d960f0461eb1b8ull},
-    {2, -1, -1, 2, 0, 0x84e400802a99d321ull},
-    {3, -1, -1, 0, 1, 0x14f9bf1c00bcec37ull},
-    {4, -1, -1, 1, 0, 0x27939f4d049c66f0ull},
-    {5, -1, -1, 0, 1, 0xb587d35668d5ed07ull},
-    {6, -1, -1, 1, 1, 0xe35ecd312946edddull},
-    {7, -1, -1, 3, 2, 0xf5022646e39738abull},
-    {8, -1, -1, 0, 2, 0x1c1bd4ffef6445afull},
-    {9, -1, -1, 0, 1, 0x6530085ed590dfc5ull},
-    {10, -1, -1, 3, 0, 0xc563a76b360e5e2cull},
-    {11, -1, -1, 0, 2, 0x9b60049d4a8bf88bull},
-    {12, -1, -1, 0, 2, 0x0f2a5875c9b28175ull},
-    {13, -1, -1, 3, 2, 0xdc7cae29a74d2058ull},
-    {14, -1, -1, 0, 0, 0x83ac38456a023494ull},
-    {15, -1, -1, 0, 1, 0x1cb6f190c93d6d75ull},
-    {16, -1, -1, 2, 0, 0x90c08f37855a0cdaull},
-    {17, -1, -1, 0, 1, 0x02a619315f97a240ull},
-    {18, -1, -1, 0, 1, 0x795333173f9cd6b5ull},
-    {19, -1, -1, 0, 1, 0xd22bd7c618455390ull},
-    {20, -1, -1, 2, 1, 0x3e24682b1724d4a0ull},
-    {1, 1, 0, 1, 0, 0xd174904814afa2d0ull},
-    {2, 5, 4, 1, 2, 0x8aadef596614e2a0ull},
+    {1, -1, -1, 2, 0, 0x0928e4530aec503aull},
+    {2, -1, -1, 2, 0, 0xc264af0e12e84d8dull},
+    {3, -1, -1, 0, 1, 0x6e31f62de76529a6ull},
+    {4, -1, -1, 1, 0, 0xdeb8680e30e6ac58ull},
+    {5, -1, -1, 0, 1, 0x66b397c46d00df24ull},
+    {6, -1, -1, 1, 1, 0x8d799e110b45f632ull},
+    {7, -1, -1, 3, 2, 0x497493ebe6f50598ull},
+    {8, -1, -1, 0, 2, 0xd8d738471983c427ull},
+    {9, -1, -1, 0, 1, 0x705bc7c6b1d60002ull},
+    {10, -1, -1, 3, 0, 0x5152d40224e49834ull},
+    {11, -1, -1, 0, 2, 0x9ef4c054f8a1f8d8ull},
+    {12, -1, -1, 0, 2, 0x0f6e4726380232c1ull},
+    {13, -1, -1, 3, 2, 0x4c8158a946696906ull},
+    {14, -1, -1, 0, 0, 0xe3bcbf0dc3980793ull},
+    {15, -1, -1, 0, 1, 0x868e9b4793629feeull},
+    {16, -1, -1, 2, 0, 0x80328a1c1dbcf989ull},
+    {17, -1, -1, 0, 1, 0x912bfab198a028a3ull},
+    {18, -1, -1, 0, 1, 0x4bfa33ef9e4ce96aull},
+    {19, -1, -1, 0, 1, 0x3b31ed188bc59eccull},
+    {20, -1, -1, 2, 1, 0x239f292b1a9d7bb1ull},
+    {1, 1, 0, 1, 0, 0x65d86e0d023ceceaull},
+    {2, 5, 4, 1, 2, 0xab28764928670fd9ull},
 };
 
 class ResultadosConhecidos : public ::testing::Test {
@@ -102,19 +102,19 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 // --temporada plays it (each match from its own seed), and its table line.
 const char TABELA_CONHECIDA[] =
     "{\"tabela\":["
-    "{\"posicao\":1,\"clube\":\"Uniao Ribeirinha\",\"jogos\":6,\"vitorias\":4,\"empates\":0,\"derrotas\":2,\"gols_pro\":9,\"gols_contra\":4,\"saldo\":5,\"pontos\":12},"
-    "{\"posicao\":2,\"clube\":\"Gremio Campo Belo\",\"jogos\":6,\"vitorias\":3,\"empates\":2,\"derrotas\":1,\"gols_pro\":6,\"gols_contra\":2,\"saldo\":4,\"pontos\":11},"
-    "{\"posicao\":3,\"clube\":\"Atletico Serra Azul\",\"jogos\":6,\"vitorias\":2,\"empates\":2,\"derrotas\":2,\"gols_pro\":4,\"gols_contra\":3,\"saldo\":1,\"pontos\":8},"
-    "{\"posicao\":4,\"clube\":\"Esporte Clube Ipe\",\"jogos\":6,\"vitorias\":0,\"empates\":2,\"derrotas\":4,\"gols_pro\":1,\"gols_contra\":11,\"saldo\":-10,\"pontos\":2}"
+    "{\"posicao\":1,\"cod\":2,\"nome\":\"União Ribeirinha\",\"jogos\":6,\"vitorias\":4,\"empates\":0,\"derrotas\":2,\"gols_pro\":9,\"gols_contra\":4,\"saldo\":5,\"pontos\":12},"
+    "{\"posicao\":2,\"cod\":3,\"nome\":\"Grêmio Campo Belo\",\"jogos\":6,\"vitorias\":3,\"empates\":2,\"derrotas\":1,\"gols_pro\":6,\"gols_contra\":2,\"saldo\":4,\"pontos\":11},"
+    "{\"posicao\":3,\"cod\":1,\"nome\":\"Atlético Serra Azul\",\"jogos\":6,\"vitorias\":2,\"empates\":2,\"derrotas\":2,\"gols_pro\":4,\"gols_contra\":3,\"saldo\":1,\"pontos\":8},"
+    "{\"posicao\":4,\"cod\":4,\"nome\":\"Esporte Clube Ipê\",\"jogos\":6,\"vitorias\":0,\"empates\":2,\"derrotas\":4,\"gols_pro\":1,\"gols_contra\":11,\"saldo\":-10,\"pontos\":2}"
     "]}";
 
 TEST_F(ResultadosConhecidos, ASmallSeasonsTableIsUnchanged) {
     const std::vector<confronto> jogos = calendario(4);
     std::vector<escalacao> elencos;
-    std::vector<std::string> nomes;
+    std::vector<clube_tabela> clubes;
     for (int k = 0; k < 4; ++k) {
         elencos.push_back(escalar_clube(k));
-        nomes.push_back(latin1_para_utf8(equipe[k].nome));
+        clubes.push_back({equipe[k].cod, latin1_para_utf8(nome_escrito_clube[k])});
     }
     std::vector<placar> placares;
     for (std::size_t i = 0; i < jogos.size(); ++i) {
@@ -126,7 +126,7 @@ TEST_F(ResultadosConhecidos, ASmallSeasonsTableIsUnchanged) {
         const resultado_partida r = jogar_sem_tela(o);
         placares.push_back({r.score1, r.score2});
     }
-    EXPECT_EQ(tabela_json(classificar(nomes, jogos, placares)), TABELA_CONHECIDA);
+    EXPECT_EQ(tabela_json(classificar(clubes, jogos, placares)), TABELA_CONHECIDA);
 }
 
 }  // namespace

@@ -59,9 +59,11 @@ execucao rodar(const std::string& pasta, const std::string& argumentos, const st
 }
 
 // Four clubs in division 1 (the rest of the test league is in division 2); the
-// faster players further down the list, so the matches are not all alike.
+// faster players further down the list, so the matches are not all alike. Club 1's
+// name has an accent the screen folds: "Grêmio 1" there, "Gremio 1" on the screen.
 void quatro_clubes(liga_teste& liga) {
     for (int k = 0; k < 4; ++k) liga_teste::trocar_token(liga.times[k], 12, "1");
+    liga_teste::trocar_token(liga.times[1], 2, "Gr\xEAmio_1");
     for (int i = 0; i < 80; ++i)
         liga_teste::trocar_token(liga.jogadores[i], 10, std::to_string(60 + 40 * (i / 20)));
     liga.gravar();
@@ -71,6 +73,7 @@ struct partida_impressa {
     int rodada = 0;
     unsigned semente = 0;
     std::string mandante, visitante;
+    clube_tabela clubes[2];  // "clubes": each side's code and name as the league spells it
     placar gols{};
     std::string resultado;  // the line without "rodada": the match's own line
 };
@@ -98,6 +101,14 @@ partida_impressa ler_partida(const std::string& linha) {
     p.semente = static_cast<unsigned>(numero("semente"));
     p.mandante = texto("mandante");
     p.visitante = texto("visitante");
+    const valor_json* clubes = v["clubes"];
+    EXPECT_TRUE(clubes) << linha;
+    for (int lado = 0; lado < 2 && clubes; ++lado) {
+        const valor_json* c = (*clubes)[lado == 0 ? "mandante" : "visitante"];
+        EXPECT_TRUE(c && (*c)["cod"] && (*c)["nome"]) << linha;
+        if (c && (*c)["cod"] && (*c)["nome"])
+            p.clubes[lado] = {static_cast<int>((*c)["cod"]->numero), (*c)["nome"]->texto};
+    }
     const valor_json* placar = v["placar"];
     EXPECT_TRUE(placar && placar->itens.size() == 2) << linha;
     if (placar && placar->itens.size() == 2)
@@ -151,6 +162,7 @@ TEST_F(TemporadaPequena, TheSameOutputWithOneOrTwoProcesses) {
     EXPECT_EQ(linhas(um->saida).size(), 13u) << um->saida;
     // The final table as text on stderr, and no progress bar off a terminal.
     EXPECT_NE(um->erros.find("Pts"), std::string::npos) << um->erros;
+    EXPECT_NE(um->erros.find("Grêmio 1"), std::string::npos) << um->erros;
     EXPECT_EQ(um->erros.find('\r'), std::string::npos);
 }
 
@@ -158,9 +170,13 @@ TEST_F(TemporadaPequena, MatchesInFixtureOrderThenTheTableOfThem) {
     ASSERT_EQ(um->status, 0) << um->erros;
     const std::vector<std::string> saida = linhas(um->saida);
     ASSERT_EQ(saida.size(), 13u);
-    const std::vector<std::string> nomes{"Clube 0", "Clube 1", "Clube 2", "Clube 3"};
+    // The names the screen shows, and the league's own.
+    const std::vector<std::string> nomes{"Clube 0", "Gremio 1", "Clube 2", "Clube 3"};
+    const std::vector<std::string> escritos{"Clube 0", "Grêmio 1", "Clube 2", "Clube 3"};
     const std::vector<confronto> jogos = calendario(4);
     std::vector<placar> placares;
+    // The table names each club as the match lines' "clubes" do: a game joins them.
+    std::vector<clube_tabela> clubes(4);
     int gols = 0;
     for (std::size_t i = 0; i < jogos.size(); ++i) {
         const partida_impressa p = ler_partida(saida[i]);
@@ -168,12 +184,18 @@ TEST_F(TemporadaPequena, MatchesInFixtureOrderThenTheTableOfThem) {
         EXPECT_EQ(p.semente, semente_da_partida(11, static_cast<int>(i)));
         EXPECT_EQ(p.mandante, nomes[jogos[i].mandante]);
         EXPECT_EQ(p.visitante, nomes[jogos[i].visitante]);
+        clubes[jogos[i].mandante] = p.clubes[0];
+        clubes[jogos[i].visitante] = p.clubes[1];
         placares.push_back(p.gols);
         gols += p.gols.mandante + p.gols.visitante;
     }
     EXPECT_GT(gols, 0) << "a season without a goal tells little about the table";
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(clubes[c].cod, c + 1) << "club " << c;
+        EXPECT_EQ(clubes[c].nome, escritos[c]) << "club " << c;
+    }
 
-    const std::vector<linha_tabela> tabela = classificar(nomes, jogos, placares);
+    const std::vector<linha_tabela> tabela = classificar(clubes, jogos, placares);
     EXPECT_EQ(saida.back(), tabela_json(tabela));
     int jogados = 0, pro = 0, contra = 0;
     for (const linha_tabela& l : tabela) {

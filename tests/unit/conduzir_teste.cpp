@@ -12,7 +12,7 @@ struct caso_passo {
     float passo_x, passo_y;
 };
 
-const caso_passo CASOS[] = {
+const caso_passo CASOS_PASSO[] = {
     {"standing on the target", 0, 0, -200, 0, 0},
     {"straight right, 300 px, off-ball speed", 300, 0, -200, 0.5556f, 0},
     {"(+30, +10) at speed 0", 30, 10, 0, 0.8333f, 0.2778f},
@@ -25,7 +25,7 @@ const caso_passo CASOS[] = {
 };
 
 TEST(Conduzir, OneStepTowardTheTarget) {
-    for (const caso_passo& c : CASOS) {
+    for (const caso_passo& c : CASOS_PASSO) {
         SCOPED_TRACE(c.nome);
         const float x = 100, y = 200;
         EXPECT_NEAR(conduzir_bolaX(x, y, x + c.dx, y + c.dy, c.velocidade), c.passo_x, 1e-4);

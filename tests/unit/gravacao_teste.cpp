@@ -197,7 +197,7 @@ TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhatAndWhy) {
          "is corrupt (byte 1 at "},
         {"a key past the last", [&] { std::string c = dentro; c.insert(corpo, 1, '\x9E'); escrever_gz(c); },
          "is corrupt (byte 158 at "},
-        {"bytes after its count", [&] { escrever_gz(dentro + "x"); }, "is corrupt (4 answers where it counts"},
+        {"bytes after its count", [&] { escrever_gz(dentro + "xy"); }, "is corrupt (2 bytes after its end)"},
         {"an unknown field", [&] { trocar("liga", "velocidade 3\nliga"); }, "is corrupt (unknown header field 'velocidade')"},
         {"a field twice", [&] { trocar("liga", "semente 5\nliga"); }, "is corrupt (field semente given twice)"},
         {"a field missing", [&] { trocar("semente 4000000123\n", ""); }, "is corrupt (field semente missing)"},

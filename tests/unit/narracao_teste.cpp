@@ -85,6 +85,11 @@ const caso_narracao CASOS[] = {
     {"cross", [] { lancamento = LANCE_CRUZAMENTO; }, "Rivelino tenta um Cruzamento para Zico"},
     {"pass", [] { lancamento = LANCE_PASSE_RASTEIRO; }, "Rivelino faz um passe em direcao a Zico"},
     {"away pass", [] { lancamento = LANCE_PASSE_RASTEIRO, fora(); }, "Rivelino faz um passe em direcao a Tostao"},
+    // A ball a forward plays on to himself, along the ground or in the air, is carried.
+    {"ball to himself", [] { lancamento = LANCE_PASSE_RASTEIRO, bola_para_si = true; },
+     "Zico vai Conduzindo a Bola..."},
+    {"lofted ball to himself", [] { lancamento = LANCE_CRUZAMENTO, bola_para_si = true, fora(); },
+     "Tostao vai Conduzindo a Bola..."},
     {"dribble", [] { lancamento = LANCE_DISPUTA, narra_drible = 1; }, "Zico dribla o adversario..."},
     {"tackle won", [] { lancamento = LANCE_DISPUTA; }, "Zico rouba a bola e sai jogando..."},
     {"carrying", [] { lancamento = LANCE_CONDUCAO; }, "Zico vai Conduzindo a Bola..."},

@@ -42,6 +42,23 @@ protected:
         jogadorhome[slot].y = y;
     }
 
+    // Slot 8 plays the ball in state `estado` with his whole side level with him, so it
+    // goes to a forward: the first seed that draws slot 8 himself.
+    void bola_para_o_proprio(int estado, bool cruzamento_pedido = false) {
+        for (unsigned semente = 1; semente < 100; ++semente) {
+            SetUp();
+            std::srand(semente);
+            for (int i = 0; i < 10; ++i) jogadorhome[i].x = 385;
+            jogador_bola = 8;
+            lancamento = estado;
+            lanca = cruzamento_pedido;
+            tiro_meta = 20000;
+            rola_bola_e_fps();
+            if (jogador_bola == 8) return;
+        }
+        FAIL() << "no seed drew slot 8";
+    }
+
     plataforma_teste p;
 };
 
@@ -234,8 +251,60 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
         ++vezes[jogador_bola];
         EXPECT_FLOAT_EQ(x2, 395);  // in front of the receiver, 5 px behind the ball
         EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
+        // Only a ball to another forward is a pass: counted, heard and told.
+        const bool para_si = jogador_bola == 8;
+        EXPECT_EQ(bola_para_si, para_si);
+        EXPECT_EQ(som_passe, !para_si);
+        EXPECT_EQ(numeros[0][8].passes, para_si ? 0 : 1);
     }
     for (int s = 7; s <= 9; ++s) EXPECT_GT(vezes[s], 150) << "slot " << s;
+}
+
+// A ball played on to himself flies as any pass would; a keeper's ball to the slot the
+// side's ball was with is a pass all the same.
+TEST_F(RolaBola, ABallToHimselfFliesAsAPassButIsNoneAndAKeepersBallIsOne) {
+    struct caso {
+        const char* nome;
+        int lancamento;
+        bool lanca;
+        int voo;        // the state the ball flies in
+        int passador;   // whose pass it is: a slot, or GOLEIRO_NOS_NUMEROS
+        bool e_passe;
+    };
+    const caso casos[] = {
+        {"carried to his target", LANCE_CONDUCAO, false, LANCE_PASSE_RASTEIRO, 8, false},
+        {"with a cross called for", LANCE_CONDUCAO, true, LANCE_CRUZAMENTO, 8, false},
+        {"the keeper's ball", LANCE_BOLA_DO_GOLEIRO, false, LANCE_PASSE_RASTEIRO, GOLEIRO_NOS_NUMEROS, true},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bola_para_o_proprio(c.lancamento, c.lanca);
+        ASSERT_EQ(jogador_bola, 8);
+        EXPECT_EQ(lancamento, c.voo);
+        EXPECT_FLOAT_EQ(x2, c.voo == LANCE_CRUZAMENTO ? 385 : 395);
+        EXPECT_FALSE(lanca);
+        EXPECT_EQ(ultimo_passador, c.passador);
+        EXPECT_EQ(bola_para_si, !c.e_passe);
+        EXPECT_EQ(som_passe, c.e_passe);
+        EXPECT_EQ(numeros[0][c.passador].passes, c.e_passe ? 1 : 0);
+    }
+}
+
+// Cut out, the ball he played to himself is one he lost, as a pass would be.
+TEST_F(RolaBola, ABallToHimselfCutOutIsHisLoss) {
+    bola_para_o_proprio(LANCE_CONDUCAO);
+    ASSERT_EQ(jogador_bola, 8);
+    ASSERT_TRUE(bola_para_si);
+    jogadoraway[2].x = x1;  // an opponent on the ball as it leaves
+    jogadoraway[2].y = y1;
+    roubada = 2000;
+    falta = 5000;
+    roubada_de_bola();
+    EXPECT_EQ(time_bola, 1);
+    EXPECT_EQ(jogador_bola, 2);
+    EXPECT_EQ(numeros[0][8].passes_perdidos, 1);
+    EXPECT_EQ(passeserrados_home, 1);
+    EXPECT_EQ(numeros[0][8].passes, 0);
 }
 
 // The longer axis decides: over 200 px (after truncation) the ball goes in the air,

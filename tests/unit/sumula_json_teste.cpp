@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,7 +89,7 @@ TEST_F(SumulaJson, TheLineIsOneJsonObjectWithTheClubsScoreScorersAndPanels) {
     chutes_home = 4, passeserrados_home = 12, impedimentos_home = 1, desarmes_home = 9;
     chutes_away = 7, passeserrados_away = 0, impedimentos_away = 3, desarmes_away = 15;
     sumula s;
-    s.gols_marcados = {{0, "Um", 3}, {1, "Dois", 44}, {0, "Tres", 90}};
+    s.gols_marcados = {{0, 11, "Um", 1, 3, 5}, {1, 22, "Dois", 1, 44, 59}, {0, 33, "Tres", 2, 90, 0}};
 
     const std::string linha = sumula_json(s, 42);
     EXPECT_EQ(linha.find('\n'), std::string::npos) << "one line";
@@ -105,16 +106,24 @@ TEST_F(SumulaJson, TheLineIsOneJsonObjectWithTheClubsScoreScorersAndPanels) {
 
     const struct {
         const char *lado, *autor;
-        int minuto;
-    } gols[] = {{"mandante", "Um", 3}, {"visitante", "Dois", 44}, {"mandante", "Tres", 90}};
+        int cod, tempo, minuto, segundo;
+    } gols[] = {
+        {"mandante", "Um", 11, 1, 3, 5}, {"visitante", "Dois", 22, 1, 44, 59}, {"mandante", "Tres", 33, 2, 90, 0}};
     ASSERT_EQ(v["gols"]->itens.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         const valor_json& g = v["gols"]->itens[i];
-        ASSERT_TRUE(g["lado"] && g["autor"] && g["minuto"]) << "goal " << i;
+        ASSERT_TRUE(g["lado"] && g["cod"] && g["autor"] && g["tempo"] && g["minuto"] && g["segundo"]) << "goal " << i;
         EXPECT_EQ(g["lado"]->texto, gols[i].lado);
+        EXPECT_EQ(g["cod"]->numero, gols[i].cod);
         EXPECT_EQ(g["autor"]->texto, gols[i].autor);
+        EXPECT_EQ(g["tempo"]->numero, gols[i].tempo);
         EXPECT_EQ(g["minuto"]->numero, gols[i].minuto);
+        EXPECT_EQ(g["segundo"]->numero, gols[i].segundo);
     }
+    EXPECT_NE(linha.find("\"gols\":[{\"lado\":\"mandante\",\"cod\":11,\"autor\":\"Um\",\"tempo\":1,\"minuto\":3,"
+                         "\"segundo\":5,\"acrescimo\":null}"),
+              std::string::npos)
+        << linha;
 
     const struct {
         const char* lado;
@@ -150,6 +159,45 @@ TEST_F(SumulaJson, PossessionAddsUpToAHundred) {
         ASSERT_TRUE(e && (*e)["mandante"] && (*e)["visitante"]);
         EXPECT_EQ((*(*e)["mandante"])["posse"]->numero, c.posse_casa);
         EXPECT_EQ((*(*e)["visitante"])["posse"]->numero, 100 - c.posse_casa);
+    }
+}
+
+// Stoppage time has a key of its own, for goals and events alike: the minutes the clock
+// has run past the half's 45 (null before), so the first half's 46th minute is never
+// read as the second half's.
+TEST_F(SumulaJson, StoppageTimeIsToldApartFromTheNextHalf) {
+    const struct {
+        int tempo, minuto, segundo;
+        int acrescimo;  // -1: null
+    } casos[] = {
+        {1, 0, 0, -1}, {1, 44, 59, -1}, {1, 45, 0, 0}, {1, 46, 10, 1}, {1, 47, 59, 2},
+        {2, 45, 0, -1}, {2, 46, 10, -1}, {2, 89, 59, -1}, {2, 90, 0, 0}, {2, 93, 7, 3},
+    };
+    sumula s;
+    for (const auto& c : casos) {
+        s.gols_marcados.push_back({0, 7, "Um", c.tempo, c.minuto, c.segundo});
+        s.eventos.push_back({c.tempo, c.minuto, c.segundo, 0, tipo_evento::gol, {7}});
+    }
+    const valor_json v = lido(sumula_json(s, 1));
+    ASSERT_TRUE(v["gols"] && v["eventos"]);
+    ASSERT_EQ(v["gols"]->itens.size(), std::size(casos));
+    ASSERT_EQ(v["eventos"]->itens.size(), std::size(casos));
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const auto& c = casos[i];
+        SCOPED_TRACE(::testing::Message() << "half " << c.tempo << " at " << c.minuto << ":" << c.segundo);
+        for (const valor_json* lista : {v["gols"], v["eventos"]}) {
+            const valor_json& g = lista->itens[i];
+            ASSERT_TRUE(g["tempo"] && g["minuto"] && g["segundo"] && g["acrescimo"]);
+            EXPECT_EQ(g["tempo"]->numero, c.tempo);
+            EXPECT_EQ(g["minuto"]->numero, c.minuto);
+            EXPECT_EQ(g["segundo"]->numero, c.segundo);
+            if (c.acrescimo < 0) {
+                EXPECT_EQ(g["acrescimo"]->tipo, valor_json::NULO);
+            } else {
+                ASSERT_EQ(g["acrescimo"]->tipo, valor_json::NUMERO);
+                EXPECT_EQ(g["acrescimo"]->numero, c.acrescimo);
+            }
+        }
     }
 }
 
@@ -199,7 +247,7 @@ TEST_P(SumulaJsonNomes, NamesReadBackAsTheUtf8FormOfTheirLatin1Text) {
     nomear(cod_home, c.latin1);
     nomear(cod_away, c.latin1);
     sumula s;
-    s.gols_marcados = {{0, c.latin1, 12}, {1, c.latin1, 80}};
+    s.gols_marcados = {{0, 1, c.latin1, 1, 12, 0}, {1, 2, c.latin1, 2, 80, 0}};
 
     const std::string linha = sumula_json(s, 42);
     for (unsigned char b : linha) ASSERT_GE(b, 0x20) << "raw control byte in " << linha;
@@ -222,7 +270,7 @@ TEST_F(SumulaJson, Latin1LettersAreWrittenAsRawUtf8Bytes) {
     nomear(cod_home, "Concei\xe7\xe3o");
     nomear(cod_away, "\xc1vila");
     sumula s;
-    s.gols_marcados = {{0, "Jo\xe3o", 5}};
+    s.gols_marcados = {{0, 1, "Jo\xe3o", 1, 5, 0}};
     const std::string linha = sumula_json(s, 42);
     EXPECT_NE(linha.find("\"Concei\xc3\xa7\xc3\xa3o\""), std::string::npos) << linha;
     EXPECT_NE(linha.find("\"\xc3\x81vila\""), std::string::npos) << linha;

@@ -78,25 +78,27 @@ TEST(Calendario, MatchSeedsAreDistinctAndFixed) {
     EXPECT_NE(semente_da_partida(7, 3), semente_da_partida(8, 3));
 }
 
-// Four clubs, one round robin's six matches with hand-picked scores.
+// Four clubs, one round robin's six matches with hand-picked scores. Their codes are
+// not their places in the division.
 struct tabela_conhecida {
-    std::vector<std::string> nomes{"Dragões", "Bravos", "Atlético", "Cometas"};
+    std::vector<clube_tabela> clubes{{40, "Dragões"}, {21, "Bravos"}, {7, "Atlético"}, {13, "Cometas"}};
     std::vector<confronto> jogos{{1, 0, 1}, {1, 2, 3}, {2, 1, 2}, {2, 3, 0}, {3, 0, 2}, {3, 1, 3}};
     std::vector<placar> placares{{2, 0}, {1, 1}, {3, 1}, {0, 0}, {0, 2}, {1, 1}};
 };
 
 TEST(Classificacao, PointsThenGoalDifferenceThenGoalsThenNameOrderTheTable) {
     tabela_conhecida c;
-    const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
+    const std::vector<linha_tabela> t = classificar(c.clubes, c.jogos, c.placares);
     ASSERT_EQ(t.size(), 4u);
     // Dragões 2-0 Bravos, 0-0 Cometas, 0-2 Atlético: 4 points, 2-2.
     // Bravos 0-2, 3-1 Atlético, 1-1 Cometas: 4 points, 4-4.
     // Atlético 1-1 Cometas, 1-3, 2-0: 4 points, 4-4.  Cometas 1-1, 0-0, 1-1: 3 points.
     // Dragões, Bravos and Atlético tie on points and difference; Bravos and Atlético
     // also on goals scored, so the name puts Atlético first.
-    const char* ordem[] = {"Atlético", "Bravos", "Dragões", "Cometas"};
+    const clube_tabela ordem[] = {{7, "Atlético"}, {21, "Bravos"}, {40, "Dragões"}, {13, "Cometas"}};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(t[i].nome, ordem[i]);
+        EXPECT_EQ(t[i].nome, ordem[i].nome);
+        EXPECT_EQ(t[i].cod, ordem[i].cod);
         EXPECT_EQ(t[i].posicao, i + 1);
     }
     int jogos = 0, pro = 0, contra = 0;
@@ -115,14 +117,15 @@ TEST(Classificacao, PointsThenGoalDifferenceThenGoalsThenNameOrderTheTable) {
 
     // Points come before difference, difference before goals scored.
     c.placares[4] = {0, 1};  // Atlético wins by one: Dragões 4 points 2-1, Atlético 4 points 3-4
-    const std::vector<linha_tabela> u = classificar(c.nomes, c.jogos, c.placares);
+    const std::vector<linha_tabela> u = classificar(c.clubes, c.jogos, c.placares);
     EXPECT_EQ(u[0].nome, "Dragões");
     c.placares[3] = {5, 0};  // Cometas 5-0 Dragões: Cometas first on points
-    EXPECT_EQ(classificar(c.nomes, c.jogos, c.placares)[0].nome, "Cometas");
+    EXPECT_EQ(classificar(c.clubes, c.jogos, c.placares)[0].nome, "Cometas");
 
-    EXPECT_EQ(tabela_json(t).rfind("{\"tabela\":[{\"posicao\":1,\"clube\":\"Atlético\",\"jogos\":3,\"vitorias\":1,"
-                                   "\"empates\":1,\"derrotas\":1,\"gols_pro\":4,\"gols_contra\":4,\"saldo\":0,"
-                                   "\"pontos\":4},{\"posicao\":2,\"clube\":\"Bravos\"",
+    // Each club by its code and its name as the league spells it, as the result line has them.
+    EXPECT_EQ(tabela_json(t).rfind("{\"tabela\":[{\"posicao\":1,\"cod\":7,\"nome\":\"Atlético\",\"jogos\":3,"
+                                   "\"vitorias\":1,\"empates\":1,\"derrotas\":1,\"gols_pro\":4,\"gols_contra\":4,"
+                                   "\"saldo\":0,\"pontos\":4},{\"posicao\":2,\"cod\":21,\"nome\":\"Bravos\"",
                                    0),
               0u)
         << tabela_json(t);
@@ -141,11 +144,11 @@ projecao projecao_de_tabela(const std::vector<linha_tabela>& t, int temporadas, 
 
 TEST(Projecao, ALineReadBackAddsUpAndDamagedOnesAreRefused) {
     tabela_conhecida c;
-    const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
+    const std::vector<linha_tabela> t = classificar(c.clubes, c.jogos, c.placares);
     const projecao p2 = projecao_de_tabela(t, 2);
     const std::string linha = projecao_json(p2);
-    EXPECT_EQ(linha.rfind("{\"projecao\":{\"divisao\":3,\"temporadas\":2,\"sementes\":[[0,1]],\"clubes\":[{\"clube\":\"Atlético\","
-                          "\"titulos\":2,\"quatro_primeiros\":2,\"quatro_ultimos\":2,\"soma_pontos\":8,"
+    EXPECT_EQ(linha.rfind("{\"projecao\":{\"divisao\":3,\"temporadas\":2,\"sementes\":[[0,1]],\"clubes\":[{\"cod\":7,"
+                          "\"nome\":\"Atlético\",\"titulos\":2,\"quatro_primeiros\":2,\"quatro_ultimos\":2,\"soma_pontos\":8,"
                           "\"soma_posicoes\":2,\"parte_titulos\":1.0000",
                           0),
               0u)
@@ -162,12 +165,13 @@ TEST(Projecao, ALineReadBackAddsUpAndDamagedOnesAreRefused) {
 
     // Escapes, key order and white space are the reader's business, not the writer's.
     const projecao escapada = ler_projecao(
-        " { \"projecao\" : { \"clubes\" : [ {\"soma_posicoes\":1,\"clube\":\"Drag\\u00f5es \\\"B\\\"\",\"titulos\":1,"
-        "\"quatro_primeiros\":1,\"quatro_ultimos\":1,\"soma_pontos\":4}, {\"clube\":\"C\",\"titulos\":0,"
+        " { \"projecao\" : { \"clubes\" : [ {\"soma_posicoes\":1,\"nome\":\"Drag\\u00f5es \\\"B\\\"\",\"titulos\":1,"
+        "\"quatro_primeiros\":1,\"quatro_ultimos\":1,\"cod\":40,\"soma_pontos\":4}, {\"cod\":13,\"nome\":\"C\",\"titulos\":0,"
         "\"quatro_primeiros\":1,\"quatro_ultimos\":1,\"soma_pontos\":1,\"soma_posicoes\":2} ], \"temporadas\":1, "
         "\"divisao\":2, \"sementes\": [ [ 7 , 7 ] ] } } ");
     ASSERT_EQ(escapada.clubes.size(), 2u);
     EXPECT_EQ(escapada.clubes[0].nome, "Dragões \"B\"");
+    EXPECT_EQ(escapada.clubes[0].cod, 40);
     EXPECT_EQ(escapada.divisao, 2);
 
     // What a damaged or foreign line gets.
@@ -180,12 +184,27 @@ TEST(Projecao, ALineReadBackAddsUpAndDamagedOnesAreRefused) {
         {"{\"projecao\":{\"divisao\":3,\"clubes\":[{}]}}", "has no \"temporadas\""},
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":0,\"clubes\":[]}}", "\"temporadas\" must be a whole number"},
         {"{\"projecao\":{\"divisao\":3,\"temporadas\":1.5,\"clubes\":[]}}", "\"temporadas\" must be a whole number"},
-        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"clube\":7}]}}", "is not a string"},
-        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"clube\":\"a\",\"titulos\":2,"
-         "\"quatro_primeiros\":2,\"quatro_ultimos\":0,\"soma_pontos\":1,\"soma_posicoes\":1},{\"clube\":\"b\","
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"cod\":1,\"nome\":7}]}}",
+         "\"nome\" is not a string"},
+        // A club is joined by its code: one without it, or with a code no club has, or
+        // the same code twice, is refused.
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"nome\":\"a\"}]}}",
+         "club 1 of the projection has no \"cod\""},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"cod\":-1,\"nome\":\"a\"}]}}",
+         "\"cod\" must be a whole number from 0, not -1"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"cod\":2147483648,"
+         "\"nome\":\"a\"}]}}",
+         "\"cod\" is too large"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"cod\":5,\"nome\":\"a\",\"titulos\":1,"
+         "\"quatro_primeiros\":1,\"quatro_ultimos\":1,\"soma_pontos\":3,\"soma_posicoes\":1},{\"cod\":5,\"nome\":\"b\","
+         "\"titulos\":0,\"quatro_primeiros\":1,\"quatro_ultimos\":1,\"soma_pontos\":0,\"soma_posicoes\":2}]}}",
+         "the projection names club 5 twice"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"cod\":1,\"nome\":\"a\",\"titulos\":2,"
+         "\"quatro_primeiros\":2,\"quatro_ultimos\":0,\"soma_pontos\":1,\"soma_posicoes\":1},{\"cod\":2,\"nome\":\"b\","
          "\"titulos\":0,\"quatro_primeiros\":0,\"quatro_ultimos\":0,\"soma_pontos\":1,\"soma_posicoes\":2}]}}",
-         "cannot give"},
-        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"clube\":\"\\ud800\"}]}}", "not JSON: high surrogate alone"},
+         "club 1 (\"a\") has counts 1 seasons of 2 clubs cannot give"},
+        {"{\"projecao\":{\"divisao\":3,\"temporadas\":1,\"sementes\":[[0,0]],\"clubes\":[{\"cod\":1,\"nome\":\"\\ud800\"}]}}",
+         "not JSON: high surrogate alone"},
     };
     for (const auto& [texto, motivo] : recusas) {
         try {
@@ -196,20 +215,44 @@ TEST(Projecao, ALineReadBackAddsUpAndDamagedOnesAreRefused) {
         }
     }
 
-    // Projections of another division or other clubs do not add up.
-    projecao outra = p2;
+    // Projections of another division or other clubs do not add up: clubs are joined by
+    // their codes, and a code under another name is another club.
+    const auto recusada = [&](const projecao& outra, const std::string& motivo) {
+        projecao antes = soma;
+        try {
+            somar(antes, outra);
+            ADD_FAILURE() << "added: " << motivo;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(motivo), std::string::npos) << e.what();
+        }
+    };
+    projecao outra = projecao_de_tabela(t, 1, 9);
     outra.divisao = 4;
-    EXPECT_THROW(somar(soma, outra), std::runtime_error);
-    outra = p2;
+    recusada(outra, "division 4, where the lines before have division 3");
+    outra = projecao_de_tabela(t, 1, 9);
     outra.clubes[1].nome = "Estrela";
-    EXPECT_THROW(somar(soma, outra), std::runtime_error);
+    recusada(outra, "club 21 (\"Estrela\"), where the lines before name club 21 \"Bravos\"");
+    outra = projecao_de_tabela(t, 1, 9);
+    outra.clubes[1].cod = 99;
+    recusada(outra, "club 99 (\"Bravos\"), not among the clubs of the lines before");
+    outra = projecao_de_tabela(t, 1, 9);
+    outra.clubes.pop_back();
+    recusada(outra, "3 clubs, where the lines before have 4");
+    // The same clubs in another order add up club by club.
+    outra = projecao_de_tabela(t, 1, 9);
+    std::swap(outra.clubes[0], outra.clubes[3]);
+    projecao junta = ler_projecao(linha);
+    somar(junta, outra);
+    projecao duas = ler_projecao(linha);
+    somar(duas, projecao_de_tabela(t, 1, 9));
+    EXPECT_EQ(projecao_json(junta), projecao_json(duas));
 }
 
 // Counts that no run of whole seasons gives, in one line or summed from two, are refused
 // with what does not add up; a sum too big for a count never wraps round.
 TEST(Projecao, CountsNoRunOfSeasonsGivesAreRefused) {
     tabela_conhecida c;
-    const projecao p2 = projecao_de_tabela(classificar(c.nomes, c.jogos, c.placares), 2);
+    const projecao p2 = projecao_de_tabela(classificar(c.clubes, c.jogos, c.placares), 2);
     struct caso {
         const char* o_que;
         void (*mudar)(projecao&);
@@ -252,13 +295,13 @@ TEST(Projecao, CountsNoRunOfSeasonsGivesAreRefused) {
     projecao grande;
     grande.divisao = 1;
     grande.temporadas = k;
-    grande.clubes = {{"A", k, k, k, 6 * k, k}, {"B", 0, k, k, 0, 2 * k}};
+    grande.clubes = {{1, "A", k, k, k, 6 * k, k}, {2, "B", 0, k, k, 0, 2 * k}};
     projecao soma = grande;
     try {
         somar(soma, grande);
         ADD_FAILURE() << "the sum was taken";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "the points of \"A\" add up to more than a count can hold");
+        EXPECT_STREQ(e.what(), "the points of club 1 (\"A\") add up to more than a count can hold");
     }
     EXPECT_EQ(soma.temporadas, k);  // left as it was
 }
@@ -282,7 +325,7 @@ std::pair<int, std::string> juntar_texto(const std::string& entrada, std::string
 
 TEST(Projecao, JoiningAddsTheLinesUpAndNamesTheOneRefused) {
     tabela_conhecida c;
-    const std::vector<linha_tabela> t = classificar(c.nomes, c.jogos, c.placares);
+    const std::vector<linha_tabela> t = classificar(c.clubes, c.jogos, c.placares);
     const std::string uma = projecao_json(projecao_de_tabela(t, 1)), duas = projecao_json(projecao_de_tabela(t, 2, 1));
     std::string erros;
     // Tables and blank lines among the projections, the last line without its break.

@@ -1,0 +1,102 @@
+// A ball a player plays to himself, when nobody stands ahead, over a whole match: it is
+// neither counted, nor heard, nor told as a pass, and the football is the same as
+// before it stopped being one.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "core/estado.h"
+#include "data/tabelas.h"
+#include "present/narracao.h"
+#include "quadro/partida_sem_tela.h"
+
+namespace jogo {
+namespace {
+
+// FNV-1a over the values of one frame.
+struct impressao_fnv {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    template <typename T>
+    void somar(const T& v) {
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        for (const unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+    }
+};
+
+// Everything on the pitch after a frame: the ball and its target, every body, who has
+// the ball, the state of play, the score and the clock.
+void somar_o_campo(impressao_fnv& f) {
+    for (const float v : {x1, y1, x2, y2, altura, goleirohome[0].x, goleirohome[0].y, goleiroaway[0].x,
+                          goleiroaway[0].y})
+        f.somar(v);
+    for (int i = 0; i < 10; ++i)
+        for (const float v : {jogadorhome[i].x, jogadorhome[i].y, jogadoraway[i].x, jogadoraway[i].y}) f.somar(v);
+    for (const int v : {time_bola, jogador_bola, lancamento, score1, score2, min, seg}) f.somar(v);
+}
+
+int passes_dos_jogadores() {
+    int n = 0;
+    for (const auto& lado : numeros)
+        for (const numeros_jogador& j : lado) n += j.passes;
+    return n;
+}
+
+// Seed 6 of the default league, whose forwards play the ball to themselves a dozen
+// times (the first at 01:29), every frame folded into one number. Taken when such a
+// ball still counted as a pass (and again, the same in both builds, when a goal's replay
+// stopped running the clocks on): not counting it must leave every frame as it was.
+constexpr std::uint64_t CAMPO_DA_SEMENTE_6 = 0x396fbf1d13cfdf77ull;
+
+TEST(PasseASiMesmo, IsNeitherCountedNorHeardNorToldAndTheFootballStaysTheSame) {
+    impressao_fnv campo;
+    int a_si = 0, passes = 0, contados = 0;
+    std::string falha;
+    // Who had the ball after the frame before: the passer of a pass played in this one,
+    // unless the ball changed sides in between (then the interceptor plays it on).
+    int lado_antes = -1, portador_antes = -1, estado_antes = LANCE_SAIDA, contados_antes = 0;
+    opcoes_partida o;
+    o.semente = 6;
+    o.apos_quadro = [&] {
+        somar_o_campo(campo);
+        const int contados_agora = passes_dos_jogadores();
+        // A ball played in this frame has not moved from where it was played.
+        const bool jogada = (lancamento == LANCE_PASSE_RASTEIRO || lancamento == LANCE_CRUZAMENTO) && orix == x1 &&
+                            oriy == y1;
+        if (jogada && time_bola == lado_antes) {
+            const bool para_si = estado_antes != LANCE_BOLA_DO_GOLEIRO && jogador_bola == portador_antes;
+            char linha[TAMANHO_NARRACAO];
+            compor_narracao(linha);
+            const std::string quando = std::to_string(min) + ":" + std::to_string(seg) + " ";
+            if (para_si) {
+                ++a_si;
+                if (som_passe) falha += quando + "a ball to himself asks for the pass sound\n";
+                if (contados_agora != contados_antes) falha += quando + "a ball to himself counted as a pass\n";
+                if (std::strstr(linha, " faz um passe em direcao a ") || std::strstr(linha, " tenta um Cruzamento para "))
+                    falha += quando + "told as a pass: " + linha + "\n";
+            } else {
+                ++passes;
+                if (!som_passe) falha += quando + "a pass without its sound\n";
+                if (contados_agora != contados_antes + 1) falha += quando + "a pass not counted once\n";
+            }
+        }
+        contados += contados_agora - contados_antes;
+        contados_antes = contados_agora;
+        lado_antes = time_bola;
+        portador_antes = jogador_bola;
+        estado_antes = lancamento;
+    };
+    const resultado_partida r = jogar_sem_tela(o);
+    ASSERT_TRUE(r.ate_o_fim);
+    EXPECT_EQ(falha, "");
+    EXPECT_GE(a_si, 10) << "the match holds balls played to oneself";
+    EXPECT_GT(passes, 50);
+    // The sheet counts what the players' figures count, and no more.
+    EXPECT_EQ(r.folha.passes + r.folha.cruzamentos, contados);
+    EXPECT_EQ(campo.h, CAMPO_DA_SEMENTE_6);
+}
+
+}  // namespace
+}  // namespace jogo
