@@ -10,6 +10,7 @@ SEGUNDOS=${1:-300}
 PASTA=${2:-build-fuzz}
 cd "$(dirname "$0")/../.."
 mkdir -p "$PASTA/semente"
+PASTA=$(realpath "$PASTA")
 FONTES="src/temporada/projecao.cpp src/temporada/tabela.cpp src/temporada/calendario.cpp src/comum/escritor_json.cpp"
 for alvo in juntar json; do
   clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Isrc \
@@ -27,7 +28,7 @@ if [ -x build/partida ] && [ -d "$LIGA/data/config" ]; then
   for s in 1 6; do
     rm -f "$PASTA/semente_gravacao/m$s.rec"
     build/partida -C "$LIGA" --sem-tela --semente "$s" --gravar "$PASTA/semente_gravacao/m$s.rec" > /dev/null || true
-    zcat "$PASTA/semente_gravacao/m$s.rec" > "$PASTA/semente_gravacao/m$s.txt" || true
+    gzip -dc < "$PASTA/semente_gravacao/m$s.rec" > "$PASTA/semente_gravacao/m$s.txt" || true
   done
 fi
 
@@ -44,7 +45,7 @@ for alvo in juntar json; do
     -print_final_stats=1 "$PASTA/corpus_$alvo" "$PASTA/semente" 2>&1 | tail -25
 done
 mkdir -p "$PASTA/corpus_gravacao"
-CORPUS=$(realpath "$PASTA/corpus_gravacao") SEMENTES=$(realpath "$PASTA/semente_gravacao")
+CORPUS=$PASTA/corpus_gravacao SEMENTES=$PASTA/semente_gravacao
 echo "== gravacao: $SEGUNDOS s"
-(cd "$LIGA" && "$OLDPWD/$PASTA/gravacao_fuzz" -max_total_time="$SEGUNDOS" -max_len=65536 -timeout=30 \
+(cd "$LIGA" && "$PASTA/gravacao_fuzz" -max_total_time="$SEGUNDOS" -max_len=65536 -timeout=30 \
   -rss_limit_mb=2048 -print_final_stats=1 "$CORPUS" "$SEMENTES" 2>&1 | tail -25)
