@@ -114,7 +114,8 @@ grep -Eqv '^([0-9][0-9]|45\+[0-9]+|90\+[0-9]+):[0-9][0-9] ' /tmp/partida_narraca
 # second half's clock starts again at 45:00.
 grep -q '^45+[0-9]*:[0-9][0-9] ' /tmp/partida_narracao.$$ || falhar "no first-half stoppage time told as 45+M:SS"
 grep -q '^90+[0-9]*:[0-9][0-9] ' /tmp/partida_narracao.$$ || falhar "no second-half stoppage time told as 90+M:SS"
-grep -q '^45:00 E Comeca o Segundo Tempo!!' /tmp/partida_narracao.$$ || falhar "the second half does not start at 45:00"
+grep -q '^45:00 Os Times voltam para o Segundo Tempo' /tmp/partida_narracao.$$ &&
+  grep -q '^45:0[0-9] E Comeca o Segundo Tempo!!' /tmp/partida_narracao.$$ || falhar "the second half does not start at 45:00"
 # The goals name their scorers by code, with the half and the moment.
 [[ "$a" == *'"gols":[{"lado":"mandante","cod":'[0-9]*',"autor":"'*'","tempo":1,"minuto":'* ]] ||
   falhar "a goal without its scorer's code and half: $a"
