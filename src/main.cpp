@@ -354,6 +354,18 @@ struct confronto_pedido {
     jogo::partida_do_dia dia{};
 };
 
+// The club a pairing names: as typed on the command line (jogo::erro_clube when the league
+// does not hold it: a wrong command line), or by the code a recording's header holds (a
+// club the league it was made with does not hold is a corrupt header).
+int clube_pedido(const opcoes& o, const std::string& clube, const char* campo) {
+    if (o.rever.empty()) return jogo::achar_clube(clube);
+    const int k = jogo::clube_de_codigo(std::stoi(clube));
+    if (k < 0)
+        throw jogo::erro_gravacao("the recording " + o.rever + " is corrupt (field " + campo +
+                                  ": the league has no club " + clube + ")");
+    return k;
+}
+
 // Throws jogo::erro_clube for a club the league does not hold (a wrong command line),
 // jogo::erro_dados for broken data.
 confronto_pedido montar_confronto(const opcoes& o) {
@@ -363,7 +375,7 @@ confronto_pedido montar_confronto(const opcoes& o) {
         c.dia = jogo::ler_partida_do_dia(".");
         return c;
     }
-    const int casa = jogo::achar_clube(o.mandante), fora = jogo::achar_clube(o.visitante);
+    const int casa = clube_pedido(o, o.mandante, "mandante"), fora = clube_pedido(o, o.visitante, "visitante");
     if (casa == fora)
         throw jogo::erro_clube("--mandante and --visitante name the same club: " +
                                jogo::latin1_para_utf8(jogo::equipe[casa].nome));
@@ -388,13 +400,6 @@ std::unique_ptr<jogo::gravacao> rever(opcoes& o) {
     o.tem_semente = true;
     o.semente = h.semente;
     if (h.mandante) {
-        // The league is the one it was made with: a club it does not hold is a corrupt header.
-        jogo::ler_liga(".");
-        for (const int cod : {h.mandante, h.visitante})
-            if (jogo::clube_de_codigo(cod) < 0)
-                throw jogo::erro_gravacao("the recording " + o.rever + " is corrupt (field " +
-                                          (cod == h.mandante ? "mandante" : "visitante") + ": the league has no club " +
-                                          std::to_string(cod) + ")");
         o.mandante = std::to_string(h.mandante);
         o.visitante = std::to_string(h.visitante);
     }

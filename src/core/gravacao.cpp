@@ -21,8 +21,6 @@ namespace jogo {
 namespace {
 
 constexpr const char* MAGICA = "partida gravacao";
-constexpr unsigned char FIM = 0xFF;
-constexpr unsigned char TECLA = 0x80;
 // The header's lines are short; a longer one is no header of ours.
 constexpr std::size_t MAXIMO_LINHA = 200;
 
@@ -214,9 +212,9 @@ gravacao gravacao::interpretar(const std::string& bytes, bool cortada, const std
 
     // The answers, up to the end mark, then their count and nothing after it.
     const std::size_t inicio = i;
-    while (i < bytes.size() && bytes[i] != static_cast<char>(FIM)) {
+    while (i < bytes.size() && bytes[i] != static_cast<char>(FIM_DAS_RESPOSTAS)) {
         const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        if (b < TECLA || ((b >> 1) & 0x3F) >= NUM_TECLAS)
+        if (tecla_da_resposta(b) < 0)
             throw erro_gravacao(nome + " is corrupt (byte " + std::to_string(b) + " at " + std::to_string(i) +
                                 " is no answer)");
         ++i;

@@ -19,6 +19,17 @@ namespace jogo {
 
 constexpr int FORMATO_GRAVACAO = 2;
 
+// An answer's byte: a key asked about and whether it was held. The end mark is no answer.
+constexpr unsigned char FIM_DAS_RESPOSTAS = 0xFF;
+inline unsigned char byte_da_resposta(tecla t, bool apertada) {
+    return static_cast<unsigned char>(0x80 | static_cast<int>(t) << 1 | (apertada ? 1 : 0));
+}
+// The key a byte answers about, or -1 for a byte that is no answer.
+inline int tecla_da_resposta(unsigned char b) {
+    const int t = (b >> 1) & 0x3F;
+    return b >= 0x80 && b != FIM_DAS_RESPOSTAS && t < NUM_TECLAS ? t : -1;
+}
+
 // A recording that cannot be written, or read and played: the message says which and
 // why (no such file, not a recording, another format or version, another league,
 // corrupt, naming the field).

@@ -15,9 +15,6 @@ namespace jogo {
 
 namespace {
 
-constexpr unsigned char FIM = 0xFF;
-constexpr unsigned char TECLA = 0x80;
-
 gzFile gz(void* p) { return static_cast<gzFile>(p); }
 
 long long agora_real_us() {
@@ -129,7 +126,7 @@ void gravador::mensagem(const char* texto) {
 
 bool gravador::apertada(tecla t) {
     const bool a = base_.apertada(t);
-    const unsigned char b = static_cast<unsigned char>(TECLA | static_cast<int>(t) << 1 | (a ? 1 : 0));
+    const unsigned char b = byte_da_resposta(t, a);
     escrever(&b, 1);
     ++respostas_;
     talvez_descarregar();
@@ -138,7 +135,7 @@ bool gravador::apertada(tecla t) {
 
 void gravador::fechar() {
     if (!gz_) return;
-    unsigned char fim[9] = {FIM};
+    unsigned char fim[9] = {FIM_DAS_RESPOSTAS};
     for (int i = 0; i < 8; ++i) fim[1 + i] = static_cast<unsigned char>(respostas_ >> (8 * i));
     escrever(fim, sizeof fim);
     const int r = gzclose(gz(gz_));

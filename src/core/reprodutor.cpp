@@ -3,10 +3,6 @@
 
 namespace jogo {
 
-namespace {
-constexpr unsigned char TECLA = 0x80;
-}
-
 reprodutor::reprodutor(const gravacao& g, plataforma& saida, bool ritmo_gravado, int vezes)
     : g_(g), saida_(saida), ritmo_gravado_(ritmo_gravado), vezes_(vezes < 1 ? 1 : vezes) {
     aplicar_ritmo();
@@ -46,7 +42,7 @@ bool reprodutor::apertada(tecla t) {
         return t == tecla::esc;
     }
     const unsigned char b = g_.respostas[pos_++];
-    if (((b >> 1) & 0x3F) != static_cast<int>(t) || !(b & TECLA))
+    if (tecla_da_resposta(b) != static_cast<int>(t))
         throw erro_gravacao("the recording holds another answer where the match asks about a key (it was made by "
                             "other rules, or is corrupt)");
     return b & 1;

@@ -21,8 +21,6 @@ void retomar_o_jogo() {
 // The frame rate counts the frames the machine keeps up with, which it draws.
 void ritmo_do_quadro() {
     plat->esperar_tique(t1);
-    t2 = plat->relogio();
-    delta = t2 - t1;
     if (plat->em_dia()) ++fps;
 }
 
