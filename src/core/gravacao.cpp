@@ -24,7 +24,13 @@ constexpr const char* MAGICA = "partida gravacao";
 // The header's lines are short; a longer one is no header of ours.
 constexpr std::size_t MAXIMO_LINHA = 200;
 
-std::string motivo() { return std::strerror(errno); }
+// Writes `texto` for a message: cut to `maximo` bytes, and its control bytes shown as '?'.
+std::string trecho(const std::string& texto, std::size_t maximo = 40) {
+    std::string r;
+    for (const unsigned char c : texto.substr(0, maximo)) r += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    if (texto.size() > maximo) r += "...";
+    return r;
+}
 
 const char* tipo_de_arquivo(mode_t m) {
     if (S_ISDIR(m)) return "a directory";
@@ -40,10 +46,10 @@ std::string descomprimir(const std::string& arquivo, bool& cortada) {
     const std::string nome = "the recording " + arquivo;
     // O_NONBLOCK: opening a FIFO does not wait for a writer; it is refused below.
     const int fd = open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw erro_gravacao("cannot read " + nome + ": " + motivo());
+    if (fd < 0) throw erro_gravacao("cannot read " + nome + ": " + motivo_do_sistema());
     struct stat st {};
     if (fstat(fd, &st) != 0) {
-        const std::string m = motivo();
+        const std::string m = motivo_do_sistema();
         close(fd);
         throw erro_gravacao("cannot read " + nome + ": " + m);
     }
@@ -74,7 +80,7 @@ std::string descomprimir(const std::string& arquivo, bool& cortada) {
     // Not the plain file zlib passes through as it is: only gzip is a recording.
     const bool direto = gzdirect(f) != 0;
     gzclose(f);
-    if (erro == Z_ERRNO) throw erro_gravacao("cannot read " + nome + ": " + motivo());
+    if (erro == Z_ERRNO) throw erro_gravacao("cannot read " + nome + ": " + motivo_do_sistema());
     if (direto) throw erro_gravacao(arquivo + " is not a recording of partida (it is not gzip)");
     cortada = erro == Z_BUF_ERROR;
     if (erro != Z_OK && !cortada) throw erro_gravacao(nome + " is corrupt (" + texto + ")");
@@ -91,7 +97,7 @@ int inteiro_do_campo(const std::string& nome, const std::string& campo, const st
                      long long maximo) {
     long long n = 0;
     if (!ler_inteiro(valor.c_str(), minimo, maximo, n))
-        throw erro_gravacao(nome + " is corrupt (field " + campo + ": '" + citar(valor) + "' is not a whole number from " +
+        throw erro_gravacao(nome + " is corrupt (field " + campo + ": '" + trecho(valor) + "' is not a whole number from " +
                             std::to_string(minimo) + " to " + std::to_string(maximo) + ")");
     return static_cast<int>(n);
 }
@@ -100,40 +106,35 @@ void ler_campo(cabecalho_gravacao& c, const linha_cabecalho& l, const std::strin
     const std::string& v = l.valor;
     if (l.chave == "versao") {
         if (v.empty() || v.size() > 32 || v.find_first_of(" \t") != std::string::npos)
-            throw erro_gravacao(nome + " is corrupt (field versao: '" + citar(v) + "')");
+            throw erro_gravacao(nome + " is corrupt (field versao: '" + trecho(v) + "')");
         c.versao = v;
     } else if (l.chave == "semente") {
         long long n = 0;
         if (!ler_inteiro(v.c_str(), 0, 0xFFFFFFFFll, n))
-            throw erro_gravacao(nome + " is corrupt (field semente: '" + citar(v) +
+            throw erro_gravacao(nome + " is corrupt (field semente: '" + trecho(v) +
                                 "' is not a whole number from 0 to 4294967295)");
         c.semente = static_cast<std::uint32_t>(n);
     } else if (l.chave == "liga") {
         if (v.size() != 16 || v.find_first_not_of("0123456789abcdef") != std::string::npos)
-            throw erro_gravacao(nome + " is corrupt (field liga: '" + citar(v) + "' is not a league's digest)");
+            throw erro_gravacao(nome + " is corrupt (field liga: '" + trecho(v) + "' is not a league's digest)");
         c.liga = v;
     } else if (l.chave == "mandante" || l.chave == "visitante") {
         (l.chave == "mandante" ? c.mandante : c.visitante) = inteiro_do_campo(nome, l.chave, v, 0, 2147483647ll);
     } else if (l.chave == "formacoes") {
         const std::size_t espaco = v.find(' ');
         if (espaco == std::string::npos)
-            throw erro_gravacao(nome + " is corrupt (field formacoes: '" + citar(v) + "' is not two formations)");
+            throw erro_gravacao(nome + " is corrupt (field formacoes: '" + trecho(v) + "' is not two formations)");
         for (int i = 0; i < 2; ++i)
             c.formacoes[i] = inteiro_do_campo(nome, "formacoes", i == 0 ? v.substr(0, espaco) : v.substr(espaco + 1),
                                               -1, 5);
     } else {
-        throw erro_gravacao(nome + " is corrupt (unknown header field '" + citar(l.chave) + "')");
+        throw erro_gravacao(nome + " is corrupt (unknown header field '" + trecho(l.chave) + "')");
     }
 }
 
 }  // namespace
 
-std::string citar(const std::string& texto, std::size_t maximo) {
-    std::string r;
-    for (const unsigned char c : texto.substr(0, maximo)) r += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
-    if (texto.size() > maximo) r += "...";
-    return r;
-}
+std::string motivo_do_sistema() { return std::strerror(errno); }
 
 std::string texto_cabecalho(const cabecalho_gravacao& c) {
     std::ostringstream s;
@@ -167,7 +168,7 @@ gravacao gravacao::interpretar(const std::string& bytes, bool cortada, const std
         if (ate - i > MAXIMO_LINHA) {
             if (linhas.empty()) throw erro_gravacao(arquivo + " is not a recording of partida");
             throw erro_gravacao(nome + " is corrupt (a header line of more than " + std::to_string(MAXIMO_LINHA) +
-                                " bytes: '" + citar(bytes.substr(i, 60)) + "')");
+                                " bytes: '" + trecho(bytes.substr(i, 60)) + "')");
         }
         if (fim == std::string::npos) break;  // the file ends inside this line
         const std::string linha = bytes.substr(i, ate - i);

@@ -76,7 +76,7 @@ std::vector<std::string> arquivos_da_liga(const std::string& raiz);
 // A digest of the six league files under `raiz` (and so of the fixture), as 16 hex digits.
 std::string impressao_da_liga(const std::string& raiz);
 
-// Writes `texto` for a message: cut to `maximo` bytes, and its control bytes shown as '?'.
-std::string citar(const std::string& texto, std::size_t maximo = 40);
+// Why the last system call failed, as the system says it (errno).
+std::string motivo_do_sistema();
 
 }  // namespace jogo

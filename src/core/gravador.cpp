@@ -23,8 +23,6 @@ long long agora_real_us() {
         .count();
 }
 
-std::string motivo() { return std::strerror(errno); }
-
 // A file already there may be written over only when it is a recording of partida:
 // one made before, or an empty file. Its first bytes, decompressed, tell.
 bool e_gravacao(int fd) {
@@ -48,11 +46,11 @@ int abrir_com_cuidado(const std::string& arquivo, const std::vector<std::string>
     const std::string nome = "cannot write the recording " + arquivo + ": ";
     // O_NONBLOCK: a FIFO without a reader is refused at once instead of waiting for one.
     const int fd = open(arquivo.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) throw erro_gravacao(nome + motivo());
+    if (fd < 0) throw erro_gravacao(nome + motivo_do_sistema());
     struct stat st {};
     std::string recusa;
     if (fstat(fd, &st) != 0) {
-        recusa = motivo();
+        recusa = motivo_do_sistema();
     } else if (!S_ISREG(st.st_mode)) {
         recusa = "it is not a regular file";
     } else {
@@ -64,8 +62,8 @@ int abrir_com_cuidado(const std::string& arquivo, const std::vector<std::string>
         if (recusa.empty() && st.st_size > 0 && !e_gravacao(fd))
             recusa = "the file exists and is not a recording of partida; it is left as it was";
     }
-    if (recusa.empty() && ftruncate(fd, 0) != 0) recusa = motivo();
-    if (recusa.empty() && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) recusa = motivo();
+    if (recusa.empty() && ftruncate(fd, 0) != 0) recusa = motivo_do_sistema();
+    if (recusa.empty() && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) recusa = motivo_do_sistema();
     if (!recusa.empty()) {
         close(fd);
         throw erro_gravacao(nome + recusa);
@@ -103,14 +101,14 @@ void gravador::escrever(const unsigned char* bytes, std::size_t n) {
         int erro = Z_OK;
         const char* texto = gzerror(gz(gz_), &erro);
         throw erro_gravacao("cannot write the recording " + arquivo_ + ": " +
-                            (erro == Z_ERRNO ? motivo() : std::string(texto)));
+                            (erro == Z_ERRNO ? motivo_do_sistema() : std::string(texto)));
     }
 }
 
 void gravador::descarregar() {
     if (!gz_) return;
     if (gzflush(gz(gz_), Z_SYNC_FLUSH) != Z_OK)
-        throw erro_gravacao("cannot write the recording " + arquivo_ + ": " + motivo());
+        throw erro_gravacao("cannot write the recording " + arquivo_ + ": " + motivo_do_sistema());
     ultima_descarga_us_ = agora_real_us();
 }
 
@@ -142,7 +140,7 @@ void gravador::fechar() {
     gz_ = nullptr;
     if (r != Z_OK)
         throw erro_gravacao("cannot write the recording " + arquivo_ + ": " +
-                            (r == Z_ERRNO ? motivo() : std::string("the compressor failed")));
+                            (r == Z_ERRNO ? motivo_do_sistema() : std::string("the compressor failed")));
 }
 
 }  // namespace jogo
