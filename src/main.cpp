@@ -442,7 +442,7 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
         revendo = std::make_unique<jogo::reprodutor>(*revista, programa, !o.rapido, o.vezes);
         jogo::plat = revendo.get();
     }
-    std::srand(o.semente);
+    jogo::sorteio.semear(o.semente);
     jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, &c.dia);
     // Opened once the league has been read: broken data leaves no file behind.
     if (!o.gravar.empty()) {

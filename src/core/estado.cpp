@@ -8,6 +8,8 @@
 
 namespace jogo {
 
+gerador_pcg32 sorteio;
+
 int comeco, seg, min;
 int temp_seg, temp_min;
 int periodo;

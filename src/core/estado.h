@@ -4,7 +4,12 @@
 // from the frame's clock readings (core/agenda.h), never from another thread.
 #pragma once
 
+#include "core/sorteio.h"
+
 namespace jogo {
+
+// The match's random source, seeded from the match's seed before its crowd is drawn.
+extern gerador_pcg32 sorteio;
 
 // Clock and period
 extern int comeco;  // ms since this half's kick-off sequence began

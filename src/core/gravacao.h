@@ -17,7 +17,8 @@
 
 namespace jogo {
 
-constexpr int FORMATO_GRAVACAO = 2;
+// 3: the match draws from its own random source; a seed of format 2 played another match.
+constexpr int FORMATO_GRAVACAO = 3;
 
 // An answer's byte: a key asked about and whether it was held. The end mark is no answer.
 constexpr unsigned char FIM_DAS_RESPOSTAS = 0xFF;

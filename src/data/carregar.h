@@ -36,7 +36,7 @@ avisos_dados ler_liga(const std::string& raiz);
 partida_do_dia ler_partida_do_dia(const std::string& raiz);
 
 // Fixture `p` over the league already read: the squads, the checks of their players,
-// the crowd (which draws rand(), so it comes after the match's seed) and the colours.
+// the crowd (which draws the match's random source, so it comes after its seed) and the colours.
 void aplicar_partida(const partida_do_dia& p);
 
 }  // namespace jogo

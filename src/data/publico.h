@@ -4,7 +4,7 @@
 namespace jogo {
 
 // publico and renda from the home club's stadium and the supporters' share;
-// draws rand() once, twice for a poor turnout.
+// draws the match's random source once, twice for a poor turnout.
 void calcular_publico();
 
 }  // namespace jogo

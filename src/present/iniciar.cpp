@@ -4,8 +4,6 @@
 #include <allegro.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "present/folga.h"
@@ -44,7 +42,6 @@ bool init() {
     bool com_som = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0 && digi_card != DIGI_NONE;
     if (!com_som) std::fprintf(stderr, "partida: no sound device; the match plays silently\n");
 
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     return com_som;
 }
 

@@ -20,7 +20,7 @@ void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar, cons
     estado_inicial();
     quadro_desenha = desenhar;
     apito_final = false;
-    std::srand(semente);
+    sorteio.semear(semente);
     plat = usada ? usada : &p;
     preparar_partida(desenhar, formacoes, partida);
 }

@@ -1,7 +1,6 @@
 // On-ball actions: the carrier dribbles with the ball at his feet; passes, crosses and
 // shots fly toward their targets.
 #include <cmath>
-#include <cstdlib>
 
 #include "sim/conduzir.h"
 #include "sim/passos.h"
@@ -22,13 +21,13 @@ void conduzir_com_bola() {
     y1 = k.y;
     if (primeiravez == 1) {
         if (direita) {
-            pos1 = std::rand() % 100 + k.x + 100;
+            pos1 = sorteio.abaixo(100) + k.x + 100;
             if (pos1 > 755) pos1 = 755;
         } else {
-            pos1 = std::rand() % 100 + k.x - 200;
+            pos1 = sorteio.abaixo(100) + k.x - 200;
             if (pos1 < 0) pos1 = 0;
         }
-        pos2 = std::rand() % 300 + k.y - 150;
+        pos2 = sorteio.abaixo(300) + k.y - 150;
         if (pos2 > 550) pos2 = 550;
         if (pos2 < 85) pos2 = 85;
         x2 = pos1;

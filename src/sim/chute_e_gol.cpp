@@ -1,5 +1,4 @@
 // chute_e_gol: shots and headers at goal, and the goal line: goal, post, goal kick, restart.
-#include <cstdlib>
 #include <cstring>
 
 #include "core/saida.h"
@@ -50,7 +49,7 @@ void decide_chute(int lado, const gol& g) {
     if (lancamento == LANCE_CHUTE || lancamento == LANCE_GOL || lancamento == LANCE_BOLA_DO_GOLEIRO) return;
     if (!bola_no_alvo(5) && lancamento != LANCE_CONDUCAO && lancamento != LANCE_DISPUTA) return;
 
-    const int chute = std::rand() % 4;
+    const int chute = sorteio.abaixo(4);
     const bool pelo_alto = lancamento == LANCE_CRUZAMENTO || largura > 50;
     if (chute != 2 && !alem(g, p.x, g.certeza) && !pelo_alto) return;
 
@@ -62,7 +61,7 @@ void decide_chute(int lado, const gol& g) {
     ++chutes_do_lado(lado);
     ++numeros[lado][jogador_bola].chutes;
     x2 = g.mira;
-    y2 = MIRA_Y + std::rand() % MIRA_Y_FAIXA;
+    y2 = MIRA_Y + sorteio.abaixo(MIRA_Y_FAIXA);
     som_chute = true;
     std::strcpy(jogadorchute, p.nome);
 }
@@ -115,8 +114,8 @@ void reinicia(int lado) {
 void bate_na_trave(int lado) {
     lancamento = LANCE_CONDUCAO;
     std::strcpy(jogadoranterior, jogador_do_lado(lado, jogador_bola).nome);
-    time_bola = std::rand() % 2;
-    jogador_bola = time_bola == lado ? 7 + std::rand() % 3 : std::rand() % 3;
+    time_bola = sorteio.abaixo(2);
+    jogador_bola = time_bola == lado ? 7 + sorteio.abaixo(3) : sorteio.abaixo(3);
     x2 = x1;
     y2 = y1;
     replanejar_todos();

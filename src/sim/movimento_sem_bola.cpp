@@ -1,7 +1,6 @@
 // Off-ball movement: every player not on the ball walks to a target drawn around his
 // formation spot, the keepers wander in front of their goals, and scorers celebrate.
 #include <algorithm>
-#include <cstdlib>
 
 #include "data/formacao.h"
 #include "sim/conduzir.h"
@@ -46,11 +45,11 @@ void sortear_alvo(int lado, int i, bool da_esquerda) {
         fact3 = 200;
 
     const int* a = ancora(lado, i, da_esquerda);
-    const int avanco = fact + std::rand() % (fact2 + 100) - fact3 - 50;
+    const int avanco = fact + sorteio.abaixo(fact2 + 100) - fact3 - 50;
     int x = da_esquerda ? a[0] + avanco : a[0] - avanco;
     if (x > 755) x = 755;
     if (x < 0) x = 0;
-    int y = std::rand() % 180 + a[1] - 90;
+    int y = sorteio.abaixo(180) + a[1] - 90;
     if (y > 550) y = 550;
     if (y <= 84) y = 85;
     alvos(lado)[i][0] = x;
@@ -79,8 +78,8 @@ void atualizar_linha(int lado, int i, bool da_esquerda) {
 // A keeper's target: a little up or down in front of his goal, toward his own line.
 void sortear_goleiro(int lado, bool da_esquerda, int& alvo_x, int& alvo_y) {
     const int* a = posicoes[formacao_do_lado(lado)][da_esquerda ? 0 : 11];
-    alvo_y = std::rand() % 100 + a[1] - 60;
-    alvo_x = da_esquerda ? std::rand() % 20 + a[0] - 30 : std::rand() % 20 + a[0] + 10;
+    alvo_y = sorteio.abaixo(100) + a[1] - 60;
+    alvo_x = da_esquerda ? sorteio.abaixo(20) + a[0] - 30 : sorteio.abaixo(20) + a[0] + 10;
 }
 
 // Keepers wander on y alone, at any time of the half; the one whose side has a
@@ -119,8 +118,8 @@ void comemorar() {
             }
             // Within the pitch, as every target of open play: a goal scored from the
             // goal line would otherwise send team-mates off the screen beside the goal.
-            alvo[i][0] = std::clamp(static_cast<int>(std::rand() % 150 + autor.x - 75), 0, 755);
-            alvo[i][1] = std::rand() % 100 + 80;
+            alvo[i][0] = std::clamp(static_cast<int>(sorteio.abaixo(150) + autor.x - 75), 0, 755);
+            alvo[i][1] = sorteio.abaixo(100) + 80;
             flag[i] = 0;
         }
         jogadores& j = jogador_do_lado(lado, i);

@@ -46,7 +46,7 @@ int recebedor(int lado, bool direita) {
         const float x = jogador_do_lado(lado, i).x;
         if (direita ? x > x1 : x < x1) return i;
     }
-    return 9 - std::rand() % 3;
+    return 9 - sorteio.abaixo(3);
 }
 
 void passar(int ultimolanc) {
@@ -102,7 +102,7 @@ void decidir() {
             passar(ultimolanc);
             return;
         default:  // a received ball, or a tackle or goal whose hold is over
-            if (std::rand() % 2 == 1)
+            if (sorteio.abaixo(2) == 1)
                 lancamento = LANCE_CONDUCAO;
             else
                 passar(ultimolanc);

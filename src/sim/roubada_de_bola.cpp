@@ -1,5 +1,4 @@
 // roubada_de_bola: opponents win the ball in open play, by interception or by a tackle duel.
-#include <cstdlib>
 
 #include "sim/passos.h"
 #include "sim/regras.h"
@@ -63,8 +62,8 @@ bool desarma(int lado, int i) {
     if (!toca_bola(j.x, j.y) || lancamento != LANCE_CONDUCAO || time_bola != 1 - lado || !bola_em_disputa())
         return false;
     const jogadores& condutor = jogador_do_lado(1 - lado, jogador_bola);
-    const int sorte_ladrao = std::rand() % facilita(j.posicao);  // drawn first
-    const int sorte_condutor = std::rand() % 20;
+    const int sorte_ladrao = sorteio.abaixo(facilita(j.posicao));  // drawn first
+    const int sorte_condutor = sorteio.abaixo(20);
     const bool ganhou = sorte_ladrao + j.desarme - 10 > sorte_condutor + condutor.finta - 10;
     para_bola();
     lancamento = LANCE_DISPUTA;

@@ -26,15 +26,15 @@ struct figura_conhecida {
     std::uint64_t impressao;
 };
 
-// Seed 6 on the default league, which scores in the third minute: the first frame of
+// Seed 6 on the default league, which scores in the 22nd minute: the first frame of
 // play, the goal, the tenth picture of its replay, a pause two minutes later, and the
 // screen behind the half-time box.
 constexpr figura_conhecida FIGURAS[] = {
-    {"kick_off", 0xaf36653d38f127bdull},
-    {"goal", 0xbb1137c407b87a66ull},
-    {"replay", 0x502129f5f088fc04ull},
-    {"pause", 0x88b31e0e0607e650ull},
-    {"half_time", 0xe6cba7854b3ce853ull},
+    {"kick_off", 0xa67e62813a10e091ull},
+    {"goal", 0xe7eea5f661a97411ull},
+    {"replay", 0xc222008b89359e0cull},
+    {"pause", 0x84dc24c25407f6e7ull},
+    {"half_time", 0x9f9096af097fc6d7ull},
 };
 
 std::uint64_t esperada(const std::string& nome) {

@@ -58,6 +58,7 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     // The next frame plays the recorded attack with its badge, the clock frozen, and
     // the whistle restarts play.
     const int quadros_gravados = contareplay, relogio = segundos_de_jogo();
+    const long long tempo_antes = p.tempo_de_jogo_us();
     const int mostrados = p.quadros_mostrados, apitos = p.quantos(amostra::fimjogo);
     int n = 0;
     p.ao_mostrar = [&] {
@@ -69,7 +70,11 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     jogar_quadros(1);
     p.ao_mostrar = nullptr;
     EXPECT_EQ(p.quadros_mostrados - mostrados, quadros_gravados + 1);
-    EXPECT_EQ(segundos_de_jogo(), relogio);
+    // The playback stops the game's time: only the frame's own tick passes, which
+    // may carry the match clock on by one second.
+    EXPECT_EQ(p.tempo_de_jogo_us() - tempo_antes, TIQUE_US);
+    EXPECT_GE(segundos_de_jogo(), relogio);
+    EXPECT_LE(segundos_de_jogo(), relogio + 1);
     EXPECT_EQ(p.quantos(amostra::fimjogo), apitos + 1);
     EXPECT_FALSE(fazreplay);
 }

@@ -72,7 +72,7 @@ TEST_P(ChegadaDeCadaFormacao, BothSidesReachTheirSpotsBeforeTheKickOff) {
 INSTANTIATE_TEST_SUITE_P(Formacoes, ChegadaDeCadaFormacao, ::testing::Range(0, NUM_FORMACOES));
 
 // With his side behind the ball the kicker (slot 9) plays it to a forward, perhaps
-// himself: seed 1234 draws himself, seed 1 a team-mate.
+// himself: seed 1234 draws himself, seed 5 a team-mate.
 struct saida_da_semente {
     unsigned semente;
     bool para_si;
@@ -104,7 +104,7 @@ TEST_P(PasseDeSaida, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sementes, PasseDeSaida,
-                         ::testing::Values(saida_da_semente{1234, true}, saida_da_semente{1, false}),
+                         ::testing::Values(saida_da_semente{1234, true}, saida_da_semente{5, false}),
                          [](const ::testing::TestParamInfo<saida_da_semente>& i) {
                              return "Semente" + std::to_string(i.param.semente);
                          });

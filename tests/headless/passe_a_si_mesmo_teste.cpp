@@ -44,11 +44,12 @@ int passes_dos_jogadores() {
     return n;
 }
 
-// Seed 6 of the default league, whose forwards play the ball to themselves a dozen
-// times (the first at 01:29), every frame folded into one number. Taken when such a
-// ball still counted as a pass (and again, the same in both builds, when a goal's replay
-// stopped running the clocks on): not counting it must leave every frame as it was.
-constexpr std::uint64_t CAMPO_DA_SEMENTE_6 = 0x396fbf1d13cfdf77ull;
+// Seed 6 of the default league, whose forwards play the ball to themselves ten times
+// or more, every frame folded into one number. First taken when such a ball still
+// counted as a pass, and found the same without counting it; taken again, from the
+// same rules, when a goal's replay stopped running the clocks on and when the match
+// took its own random source (each changed the football on purpose).
+constexpr std::uint64_t CAMPO_DA_SEMENTE_6 = 0x5088170181e92257ull;
 
 TEST(PasseASiMesmo, IsNeitherCountedNorHeardNorToldAndTheFootballStaysTheSame) {
     impressao_fnv campo;

@@ -314,12 +314,14 @@ TEST_F(Quadro, AWholeMatchEndsAtFullTimeWithTheResultBox) {
                                   std::to_string(score1) + "x" + std::to_string(score2) + " " +
                                   equipe[cod_away].nome);
     EXPECT_EQ(p.sons.back().qual, amostra::fimjogo);
-    EXPECT_EQ(min, 91);
+    // The whistle waits for the ball to reach the middle after the 90th minute.
+    EXPECT_GE(min, 91);
+    EXPECT_LE(min, 93);
     EXPECT_EQ(periodo, 2);
-    // Two kick-off sequences and 91 minutes of 3 s, plus the waits for the ball
-    // to reach the middle at the end of each half and the goals' replays.
-    EXPECT_GT(ms(), 2 * SEQUENCIA_SAIDA_MS + 91 * 3000);
-    EXPECT_LT(ms(), 2 * SEQUENCIA_SAIDA_MS + 91 * 3000 + 60000);
+    // Two kick-off sequences and the minutes of 3 s played, plus the wait for the ball
+    // to reach the middle at the end of the first half and the goals' replays.
+    EXPECT_GT(ms(), 2 * SEQUENCIA_SAIDA_MS + min * 3000);
+    EXPECT_LT(ms(), 2 * SEQUENCIA_SAIDA_MS + min * 3000 + 60000);
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ protected:
     }
 };
 
-// Ten seconds of play after a goal's replay, R held for a frame plays the new recording.
+// Ten seconds of play or more after a goal's replay, R held for a frame plays the new
+// recording (once the ring holds an attack: it starts again as a side nears the box).
 TEST(ReplayGuarda, RStillPlaysAfterAGoalsReplay) {
     contador_de_replays contador;
     int quadros_depois = -1, replays_com_r = 0;
@@ -125,8 +126,8 @@ TEST(ReplayGuarda, RStillPlaysAfterAGoalsReplay) {
             quadros_depois = -2;  // done
         } else if (quadros_depois == -1 && contador.replays == 1) {
             quadros_depois = 0;
-        } else if (quadros_depois >= 0 && ++quadros_depois == 640) {
-            p.apertar(tecla::r);
+        } else if (quadros_depois >= 0 && ++quadros_depois >= 640 && contareplay > 10) {
+            p.apertar(tecla::r);  // with an attack in the ring to show
         }
     };
     const resultado_partida r = jogar_sem_tela(o);

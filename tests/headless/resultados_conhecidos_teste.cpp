@@ -41,28 +41,28 @@ struct conhecido {
 };
 
 const conhecido CONHECIDOS[] = {
-    {1, -1, -1, 2, 0, 0x0928e4530aec503aull},
-    {2, -1, -1, 2, 0, 0xc264af0e12e84d8dull},
-    {3, -1, -1, 0, 1, 0x6e31f62de76529a6ull},
-    {4, -1, -1, 1, 0, 0xdeb8680e30e6ac58ull},
-    {5, -1, -1, 0, 1, 0x66b397c46d00df24ull},
-    {6, -1, -1, 1, 1, 0x8d799e110b45f632ull},
-    {7, -1, -1, 3, 2, 0x497493ebe6f50598ull},
-    {8, -1, -1, 0, 2, 0xd8d738471983c427ull},
-    {9, -1, -1, 0, 1, 0x705bc7c6b1d60002ull},
-    {10, -1, -1, 3, 0, 0x5152d40224e49834ull},
-    {11, -1, -1, 0, 2, 0x9ef4c054f8a1f8d8ull},
-    {12, -1, -1, 0, 2, 0x0f6e4726380232c1ull},
-    {13, -1, -1, 3, 2, 0x4c8158a946696906ull},
-    {14, -1, -1, 0, 0, 0xe3bcbf0dc3980793ull},
-    {15, -1, -1, 0, 1, 0x868e9b4793629feeull},
-    {16, -1, -1, 2, 0, 0x80328a1c1dbcf989ull},
-    {17, -1, -1, 0, 1, 0x912bfab198a028a3ull},
-    {18, -1, -1, 0, 1, 0x4bfa33ef9e4ce96aull},
-    {19, -1, -1, 0, 1, 0x3b31ed188bc59eccull},
-    {20, -1, -1, 2, 1, 0x239f292b1a9d7bb1ull},
-    {1, 1, 0, 1, 0, 0x65d86e0d023ceceaull},
-    {2, 5, 4, 1, 2, 0xab28764928670fd9ull},
+    {1, -1, -1, 1, 3, 0x2cc45e006761f6bbull},
+    {2, -1, -1, 1, 2, 0x8a06fe13a4f4d990ull},
+    {3, -1, -1, 1, 0, 0x8da392cc4bd3ed28ull},
+    {4, -1, -1, 0, 3, 0xc57d57da2c460fe4ull},
+    {5, -1, -1, 0, 1, 0xfa952de05ca8e0fbull},
+    {6, -1, -1, 0, 1, 0x2ef5aba2dee4d83dull},
+    {7, -1, -1, 1, 0, 0xbe5b8bf4914cecbdull},
+    {8, -1, -1, 0, 1, 0xbfa8c0fdd2d3bdb3ull},
+    {9, -1, -1, 0, 0, 0xa0c728b49b957854ull},
+    {10, -1, -1, 1, 0, 0x98a024d6316b139bull},
+    {11, -1, -1, 1, 1, 0xffb2105357783d65ull},
+    {12, -1, -1, 0, 0, 0xf93528de1fe02919ull},
+    {13, -1, -1, 2, 0, 0x10148944c7e91ec0ull},
+    {14, -1, -1, 1, 2, 0xc75e5f7955007da8ull},
+    {15, -1, -1, 2, 2, 0x69aef97c48f6d1f1ull},
+    {16, -1, -1, 0, 2, 0x5c682928082ef382ull},
+    {17, -1, -1, 2, 1, 0x6cea87d8fcea037dull},
+    {18, -1, -1, 1, 0, 0x71039cffa543df91ull},
+    {19, -1, -1, 0, 1, 0x640411523b03f6a0ull},
+    {20, -1, -1, 2, 3, 0xae7e40c49222e935ull},
+    {1, 1, 0, 0, 1, 0xa8a4cba259ede2f7ull},
+    {2, 5, 4, 1, 4, 0x139c2e935103fc67ull},
 };
 
 class ResultadosConhecidos : public ::testing::Test {
@@ -102,10 +102,10 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 // --temporada plays it (each match from its own seed), and its table line.
 const char TABELA_CONHECIDA[] =
     "{\"tabela\":["
-    "{\"posicao\":1,\"cod\":2,\"nome\":\"União Ribeirinha\",\"jogos\":6,\"vitorias\":4,\"empates\":0,\"derrotas\":2,\"gols_pro\":9,\"gols_contra\":4,\"saldo\":5,\"pontos\":12},"
-    "{\"posicao\":2,\"cod\":3,\"nome\":\"Grêmio Campo Belo\",\"jogos\":6,\"vitorias\":3,\"empates\":2,\"derrotas\":1,\"gols_pro\":6,\"gols_contra\":2,\"saldo\":4,\"pontos\":11},"
-    "{\"posicao\":3,\"cod\":1,\"nome\":\"Atlético Serra Azul\",\"jogos\":6,\"vitorias\":2,\"empates\":2,\"derrotas\":2,\"gols_pro\":4,\"gols_contra\":3,\"saldo\":1,\"pontos\":8},"
-    "{\"posicao\":4,\"cod\":4,\"nome\":\"Esporte Clube Ipê\",\"jogos\":6,\"vitorias\":0,\"empates\":2,\"derrotas\":4,\"gols_pro\":1,\"gols_contra\":11,\"saldo\":-10,\"pontos\":2}"
+    "{\"posicao\":1,\"cod\":3,\"nome\":\"Grêmio Campo Belo\",\"jogos\":6,\"vitorias\":3,\"empates\":3,\"derrotas\":0,\"gols_pro\":8,\"gols_contra\":2,\"saldo\":6,\"pontos\":12},"
+    "{\"posicao\":2,\"cod\":1,\"nome\":\"Atlético Serra Azul\",\"jogos\":6,\"vitorias\":3,\"empates\":2,\"derrotas\":1,\"gols_pro\":5,\"gols_contra\":5,\"saldo\":0,\"pontos\":11},"
+    "{\"posicao\":3,\"cod\":2,\"nome\":\"União Ribeirinha\",\"jogos\":6,\"vitorias\":2,\"empates\":1,\"derrotas\":3,\"gols_pro\":6,\"gols_contra\":6,\"saldo\":0,\"pontos\":7},"
+    "{\"posicao\":4,\"cod\":4,\"nome\":\"Esporte Clube Ipê\",\"jogos\":6,\"vitorias\":0,\"empates\":2,\"derrotas\":4,\"gols_pro\":1,\"gols_contra\":7,\"saldo\":-6,\"pontos\":2}"
     "]}";
 
 TEST_F(ResultadosConhecidos, ASmallSeasonsTableIsUnchanged) {

@@ -19,7 +19,7 @@ class AcoesDeJogo : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        std::srand(11);
+        sorteio.semear(11);
         for (int i = 0; i < 10; ++i) {
             jogadorhome[i].velocidade = jogadoraway[i].velocidade = 50;
             jogadorhome[i].x = jogadoraway[i].x = 400;

@@ -164,7 +164,7 @@ TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
         std::set<int> slots_atacantes, slots_defensores;
         for (int semente = 1; semente <= N; ++semente) {
             SetUp();
-            std::srand(semente);
+            sorteio.semear(semente);
             chute_no_ar(a, trave(a.direita), 348);
             jogador_bola = 4;
             for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
@@ -199,7 +199,7 @@ TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
         int chutes_na_hora = 0, rebotes = 0;
         for (int semente = 1; semente <= 400; ++semente) {
             SetUp();
-            std::srand(semente);
+            sorteio.semear(semente);
             chute_no_ar(a, trave(a.direita), 276);
             // The defenders' slots 0..2 stand in their own certain band of the other goal.
             for (int i = 0; i < 3; ++i) {
@@ -406,7 +406,7 @@ TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
             for (int semente = 1; semente <= N; ++semente)
                 for (float x : {perto, longe}) {
                     SetUp();
-                    std::srand(semente);
+                    sorteio.semear(semente);
                     carregador(a, 5, x, 300);
                     lancamento = estado;
                     bola(BOLA_CENTRO_X, BOLA_CENTRO_Y);  // the ball is not at its target: at the feet is enough
@@ -428,7 +428,7 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
         for (int semente = 1; semente <= 200; ++semente) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", seed " << semente);
             SetUp();
-            std::srand(semente);
+            sorteio.semear(semente);
             carregador(a, 8, a.direita ? 640 : 130, 400);
             lancamento = LANCE_CRUZAMENTO;
             largura = 50;
@@ -452,7 +452,7 @@ TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", lancamento " << estado);
             for (int semente = 1; semente <= 100; ++semente) {
                 SetUp();
-                std::srand(semente);
+                sorteio.semear(semente);
                 carregador(a, 8, certo(a.direita), 300);
                 lancamento = estado;
                 largura = estado == LANCE_CRUZAMENTO ? 70 : 50;
@@ -487,7 +487,7 @@ TEST_F(ChuteEGol, ShotAimsInsideTheGoalArea) {
         std::set<int> alturas;
         for (int semente = 1; semente <= 3000; ++semente) {
             SetUp();
-            std::srand(semente);
+            sorteio.semear(semente);
             carregador(a, 9, certo(a.direita), 300);
             bola(400, 300);
             chute_e_gol();

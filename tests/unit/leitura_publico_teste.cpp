@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/estado.h"
 #include "data/publico.h"
@@ -29,12 +28,12 @@ protected:
         player.apoiotorcida = apoio;
         estadio[17].capacidade = capacidade;
     }
-    // rand() draws left by the crowd step, told by replaying the seed.
+    // Draws the crowd step took, told by replaying the seed until a generator of
+    // its own stands where the match's does.
     static int sorteios_usados(unsigned semente) {
-        int seguinte = std::rand();
-        std::srand(semente);
-        for (int n = 0; n < 4; ++n)
-            if (std::rand() == seguinte) return n;
+        gerador_pcg32 g(semente);
+        for (int n = 0; n < 4; ++n, g.proximo())
+            if (g == sorteio) return n;
         return -1;
     }
 };
@@ -43,9 +42,9 @@ TEST_F(Publico, EightyPercentOfThirtyThousandIsJitteredAThousandEitherWay) {
     preparar(80, 30000);
     int menor = 1 << 30, maior = 0;
     for (unsigned s = 0; s < 300; ++s) {
-        std::srand(s);
-        int r = std::rand() % 2000;
-        std::srand(s);
+        sorteio.semear(s);
+        int r = sorteio.abaixo(2000);
+        sorteio.semear(s);
         calcular_publico();
         EXPECT_EQ(sorteios_usados(s), 1);
         EXPECT_EQ(publico, 24000 + r - 1000);
@@ -63,7 +62,7 @@ TEST_F(Publico, AFullHouseIsCappedAtCapacity) {
     preparar(100, 30000);
     int cheios = 0;
     for (unsigned s = 0; s < 400; ++s) {
-        std::srand(s);
+        sorteio.semear(s);
         calcular_publico();
         EXPECT_GE(publico, 29000);
         EXPECT_LE(publico, 30000);
@@ -77,7 +76,7 @@ TEST_F(Publico, AnEmptyGroundGetsASmallRandomCrowdFromASecondDraw) {
     preparar(80, 0);
     int menor = 1 << 30, maior = 0;
     for (unsigned s = 0; s < 400; ++s) {
-        std::srand(s);
+        sorteio.semear(s);
         calcular_publico();
         EXPECT_EQ(sorteios_usados(s), 2);
         EXPECT_GE(publico, 50);
@@ -93,9 +92,9 @@ TEST_F(Publico, AnEmptyGroundGetsASmallRandomCrowdFromASecondDraw) {
 TEST_F(Publico, TheShareDropsItsRemainderBeforeTheJitter) {
     preparar(33, 1001);  // 33033 / 100 = 330
     for (unsigned s = 0; s < 50; ++s) {
-        std::srand(s);
-        int r = std::rand() % 2000;
-        std::srand(s);
+        sorteio.semear(s);
+        int r = sorteio.abaixo(2000);
+        sorteio.semear(s);
         calcular_publico();
         int esperado = std::min(330 + r - 1000, 1001);
         if (esperado < 50) {
@@ -116,7 +115,7 @@ TEST(PublicoArquivos, TheReaderTakesTheHomeGroundAndTheManagersSupport) {
     liga_teste::trocar_token(liga.estadios[20], 5, "4.5");
     liga.lista = "3 1 0 0 1 1 10 10  730  61 62 63 64 65 66 67 68 69 70  724  21 22 23 24 25 26 27 28 29 30";
     for (unsigned s = 0; s < 20; ++s) {
-        std::srand(s);
+        sorteio.semear(s);
         liga.carregar();
         // 500 - 1000 + r is at most 500 and below 50 for most draws.
         EXPECT_GE(publico, 50);

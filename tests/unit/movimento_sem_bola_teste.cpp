@@ -23,7 +23,7 @@ class MovimentoSemBola : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        std::srand(7);
+        sorteio.semear(7);
         // Everyone far from his target, nobody re-planning, keepers settled.
         for (int i = 0; i < 10; ++i) {
             primeirahome[i] = primeiraaway[i] = 0;
@@ -358,7 +358,7 @@ TEST_F(MovimentoSemBola, AGoalScoredFromTheGoalLineIsCelebratedOnThePitch) {
         for (unsigned semente = 1; semente <= 50; ++semente) {
             SCOPED_TRACE(::testing::Message() << "scorer at x " << linha << ", seed " << semente);
             SetUp();
-            std::srand(semente);
+            sorteio.semear(semente);
             golaco = true;
             time_bola = 1;
             jogador_bola = 8;

@@ -21,7 +21,7 @@ protected:
         partida_de_teste();
         plat = &p;
         acelerado = true;  // no waiting on the virtual clock in these cases
-        std::srand(5);
+        sorteio.semear(5);
         for (int i = 0; i < 10; ++i) {
             // Everybody behind a ball in the middle, whichever way his side attacks.
             jogadorhome[i].x = 100;
@@ -47,7 +47,7 @@ protected:
     void bola_para_o_proprio(int estado, bool cruzamento_pedido = false) {
         for (unsigned semente = 1; semente < 100; ++semente) {
             SetUp();
-            std::srand(semente);
+            sorteio.semear(semente);
             for (int i = 0; i < 10; ++i) jogadorhome[i].x = 385;
             jogador_bola = 8;
             lancamento = estado;
@@ -146,7 +146,7 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento);
         for (unsigned semente = 1; semente <= 20; ++semente) {
             SetUp();
-            std::srand(semente);
+            sorteio.semear(semente);
             colega_a_frente(3);
             lancamento = c.lancamento;
             *c.relogio = 20000;
@@ -174,7 +174,7 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
         const int n = 2000;
         for (int k = 0; k < n; ++k) {
             SetUp();
-            std::srand(1000 + k);
+            sorteio.semear(1000 + k);
             colega_a_frente(3);
             lancamento = estado;
             roubada = 5000;
@@ -240,7 +240,7 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
     int vezes[10] = {};
     for (unsigned semente = 1; semente <= 600; ++semente) {
         SetUp();
-        std::srand(semente);
+        sorteio.semear(semente);
         // The whole side level with the carrier, whose ball is 15 px ahead of him.
         for (int i = 0; i < 10; ++i) jogadorhome[i].x = 385;
         jogador_bola = 8;
@@ -344,7 +344,7 @@ TEST_F(RolaBola, EveryPassLeavesTheStateItWasMadeFrom) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         for (unsigned semente = 1; semente <= 30; ++semente) {
             SetUp();
-            std::srand(semente);
+            sorteio.semear(semente);
             colega_a_frente(2, 490, 400);  // exactly 100 px on both axes from the target
             lancamento = estado;
             roubada = tiro_meta = falta = tempo_gol = 20000;

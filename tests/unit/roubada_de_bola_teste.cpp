@@ -133,7 +133,7 @@ TEST_F(RoubadaDeBola, DuelWinRatesFollowTheTacklersLine) {
             SCOPED_TRACE(::testing::Message() << "posicao " << c.posicao << " D " << c.desarme_ladrao << " F "
                                               << c.finta_condutor << " tackler side " << lado);
             SetUp();
-            std::srand(1234 + c.posicao);
+            sorteio.semear(1234 + c.posicao);
             jogadores& ladrao = jog(lado, 3);
             jogadores& condutor = jog(1 - lado, 6);
             ladrao.posicao = c.posicao;
@@ -157,7 +157,7 @@ TEST_F(RoubadaDeBola, DuelWinRatesFollowTheTacklersLine) {
 }
 
 TEST_F(RoubadaDeBola, AForwardWhoseTacklingIsTenBelowTheCarriersFeintNeverWins) {
-    std::srand(99);
+    sorteio.semear(99);
     for (int lado : {0, 1}) {
         SetUp();
         jogadores& ladrao = jog(lado, 3);
@@ -181,14 +181,14 @@ TEST_F(RoubadaDeBola, AForwardWhoseTacklingIsTenBelowTheCarriersFeintNeverWins) 
 TEST_F(RoubadaDeBola, TheTacklersDrawComesBeforeTheCarriers) {
     // With equal attributes a defender wins exactly when R(40), drawn first, beats R(20).
     for (unsigned semente = 1; semente <= 300; ++semente) {
-        std::srand(semente);
-        const int a = std::rand() % 40;
-        const int b = std::rand() % 20;
+        sorteio.semear(semente);
+        const int a = sorteio.abaixo(40);
+        const int b = sorteio.abaixo(20);
         SetUp();
         conduzindo(1);
         jogadorhome[3].posicao = 0;
         na_bola(jogadorhome[3]);
-        std::srand(semente);
+        sorteio.semear(semente);
         roubada_de_bola();
         ASSERT_EQ(time_bola == 0, a > b) << "seed " << semente;
     }
