@@ -29,7 +29,7 @@ struct linha_medida {
 std::vector<linha_medida> rodar_estatisticas(const liga_teste& liga, int partidas, std::string& titulo,
                                              std::string& erros) {
     const std::string saida = liga.raiz + "/estatisticas.txt", err = liga.raiz + "/erros.txt";
-    const std::string comando = "cd '" + liga.raiz + "' && '" + PARTIDA_ESTATISTICAS + "' " +
+    const std::string comando = "cd '" + liga.raiz + "' && '" + programa_do_build("estatisticas") + "' " +
                                 std::to_string(partidas) + " >'" + saida + "' 2>'" + err + "'";
     const int s = std::system(comando.c_str());
     EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << s;

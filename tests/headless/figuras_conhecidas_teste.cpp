@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "arquivos_teste.h"
 #include "conferir_desenho.h"
 #include "pixels_teste.h"
 #include "core/estado.h"
@@ -44,8 +45,9 @@ std::uint64_t esperada(const std::string& nome) {
 }
 
 std::string arquivo(const std::string& nome) {
-    std::filesystem::create_directories(PASTA_ARTEFATOS);
-    return std::string(PASTA_ARTEFATOS) + "/figura_" + nome + ".bmp";
+    const std::filesystem::path pasta = pasta_do_build() / "artefatos";
+    std::filesystem::create_directories(pasta);
+    return (pasta / ("figura_" + nome + ".bmp")).string();
 }
 
 TEST(FigurasConhecidas, NamedPicturesOfAMatchKeepTheirFingerprints) {

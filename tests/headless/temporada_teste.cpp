@@ -53,7 +53,7 @@ execucao rodar(const std::string& pasta, const std::string& argumentos, const st
     const std::string saida = pasta + "/saida.txt", erros = pasta + "/erros.txt", in = pasta + "/entrada.txt";
     std::ofstream(in, std::ios::binary) << entrada;
     const std::string comando =
-        std::string("'") + PARTIDA_PROGRAMA + "' " + argumentos + " >'" + saida + "' 2>'" + erros + "' <'" + in + "'";
+        "'" + programa_do_build("partida") + "' " + argumentos + " >'" + saida + "' 2>'" + erros + "' <'" + in + "'";
     const int s = std::system(comando.c_str());
     return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, ler_bytes(saida), ler_bytes(erros)};
 }
@@ -361,7 +361,7 @@ TEST(TemporadaRecusas, BrokenDataWrongOptionsAndAKilledWorker) {
     posix_spawn_file_actions_init(&acoes);
     posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&acoes, 2, erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> args{PARTIDA_PROGRAMA, "-C", liga.raiz, "--temporadas", "50", "-j", "1", "--semente", "3"};
+    std::vector<std::string> args{programa_do_build("partida"), "-C", liga.raiz, "--temporadas", "50", "-j", "1", "--semente", "3"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -377,7 +377,7 @@ TEST(TemporadaRecusas, BrokenDataWrongOptionsAndAKilledWorker) {
     for (std::string& e : ambiente) envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t programa = 0;
-    ASSERT_EQ(posix_spawn(&programa, PARTIDA_PROGRAMA, &acoes, nullptr, argv.data(), envp.data()), 0);
+    ASSERT_EQ(posix_spawn(&programa, args[0].c_str(), &acoes, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&acoes);
     // A worker found may end by itself before the signal lands: then the next one is hit.
     int status = 0;
