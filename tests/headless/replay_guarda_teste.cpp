@@ -37,10 +37,25 @@ private:
     int antes_ = 0;
 };
 
+// The first seeds of the default fixture whose matches score twice or more, found by
+// playing them headless without drawing (milliseconds each): the sweep below draws and
+// checks only matches that test the replays.
+std::vector<unsigned> sementes_com_gols(int quantas) {
+    std::vector<unsigned> sementes;
+    for (unsigned semente = 1; static_cast<int>(sementes.size()) < quantas && semente < 200; ++semente) {
+        opcoes_partida o;
+        o.semente = semente;
+        const resultado_partida r = jogar_sem_tela(o);
+        if (r.score1 + r.score2 >= 2) sementes.push_back(semente);
+    }
+    return sementes;
+}
+
 // Whole matches with drawing, as the program plays them: each goal is replayed.
 TEST(ReplayGuarda, EveryGoalOfAMatchIsReplayed) {
-    int partidas = 0, gols = 0;
-    for (unsigned semente = 1; partidas < PARTIDAS_COM_GOLS && semente < 200; ++semente) {
+    const std::vector<unsigned> sementes = sementes_com_gols(PARTIDAS_COM_GOLS);
+    ASSERT_EQ(static_cast<int>(sementes.size()), PARTIDAS_COM_GOLS);
+    for (const unsigned semente : sementes) {
         contador_de_replays contador;
         bool desligou = false;
         conferente_do_desenho conferir;
@@ -53,21 +68,18 @@ TEST(ReplayGuarda, EveryGoalOfAMatchIsReplayed) {
             desligou = desligou || tirareplay;
         };
         const resultado_partida r = jogar_sem_tela(o);
-        // Every picture of every match, goals or not, is its scene drawn whole.
-        EXPECT_EQ(conferir.falha, "") << "seed " << semente;
-        if (CONFERIR_PARTIDAS_INTEIRAS) {
-            EXPECT_GT(conferir.conferidos, 10000) << "seed " << semente;
-        }
-        if (r.score1 + r.score2 < 2) continue;
-        ++partidas;
-        gols += r.score1 + r.score2;
         SCOPED_TRACE(::testing::Message() << "seed " << semente << ", " << r.score1 << "x" << r.score2);
+        // Every picture is its scene drawn whole.
+        EXPECT_EQ(conferir.falha, "");
+        if (CONFERIR_PARTIDAS_INTEIRAS) {
+            EXPECT_GT(conferir.conferidos, 10000);
+        }
+        // Drawing changes nothing of the match: the goals are there.
+        ASSERT_GE(r.score1 + r.score2, 2);
         ASSERT_TRUE(r.ate_o_fim);
         EXPECT_FALSE(desligou);
         EXPECT_EQ(contador.replays, r.score1 + r.score2);
     }
-    EXPECT_EQ(partidas, PARTIDAS_COM_GOLS);
-    EXPECT_GE(gols, 2 * PARTIDAS_COM_GOLS);
 }
 
 class ReplayGuardaQuadro : public PartidaVirtual {
