@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test test-sanitizers build-sanitizers run-sanitizers data build build-tests deps deps-test fixture bench stats clean install deb
+.PHONY: run test test-clang test-sanitizers build-sanitizers run-sanitizers data build build-tests deps deps-test fixture bench stats clean install deb
 
 run: deps build data
 	./$(BUILD)/partida
@@ -24,6 +24,14 @@ build-sanitizers:
 run-sanitizers: data
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j$(JOBS) -LE '^e2e$$'
+
+# The same league and seeds give the same matches whatever the compiler: clang's build
+# holds the known results, picture fingerprints and the random source's published
+# sequences the GCC build holds (apt-get install clang first).
+test-clang:
+	cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+	cmake --build build-clang -j$(JOBS) --target testes
+	cd build-clang/liga_padrao && ../tests/testes --gtest_filter='ResultadosConhecidos.*:FigurasConhecidas.*:Sorteio.*:PasseASiMesmo.*'
 
 # Makes the missing files of the default data tree; never overwrites one. The build
 # does it too, so this is only needed after deleting files from data/.
@@ -84,4 +92,4 @@ deb: deps build
 	cd $(BUILD) && cpack --config CPackConfig.cmake -G DEB
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-clang

@@ -33,8 +33,12 @@ void palavra(char (&destino)[N], const std::string& utf8) {
 
 template <std::size_t N>
 void nome_pessoa(char (&destino)[N], sorteio& r) {
-    const std::string n = std::string(PRENOMES[r.entre(0, NUM_PRENOMES - 1)]) + "_" +
-                          SOBRENOMES[r.entre(0, NUM_SOBRENOMES - 1)];
+    // Two draws in one expression would come in the order the compiler chooses (GCC drew
+    // the surname first, clang the first name): each in a statement of its own, in the
+    // order the default league was made with.
+    const int sobrenome = r.entre(0, NUM_SOBRENOMES - 1);
+    const int prenome = r.entre(0, NUM_PRENOMES - 1);
+    const std::string n = std::string(PRENOMES[prenome]) + "_" + SOBRENOMES[sobrenome];
     palavra(destino, n);
 }
 
