@@ -33,8 +33,7 @@ int primahome, primaaway;
 int primahomer[10], primaawayr[10];
 int homelargura[10], awaylargura[10];
 
-int cod_home, cod_away, tat_home, tat_away;
-int num_jog_home, num_jog_away, num_gol_home, num_gol_away;
+lado_da_partida lados[2];
 int publico;
 float renda;
 
@@ -100,8 +99,8 @@ void estado_inicial() {
     encher(homelargura, 50);
     encher(awaylargura, 50);
 
-    cod_home = cod_away = tat_home = tat_away = 0;
-    num_jog_home = num_jog_away = num_gol_home = num_gol_away = 0;
+    // The squads are the league reader's to empty (tabelas_zerar), not the match's.
+    for (lado_da_partida& l : lados) l.clube = l.formacao = l.num_jogadores = l.num_goleiros = 0;
     publico = 0;
     renda = 0;
 

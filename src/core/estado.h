@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/sorteio.h"
+#include "structsAllegro.h"
 
 namespace jogo {
 
@@ -52,9 +53,19 @@ extern int primahome, primaaway;
 extern int primahomer[10], primaawayr[10];
 extern int homelargura[10], awaylargura[10];
 
+// One side of the match. The data reader writes its set-up; the match moves its squad,
+// copies of the league's records, never the league tables.
+struct lado_da_partida {
+    int clube;     // its row in `equipe`
+    int formacao;  // its row in the formation table, in both halves
+    int num_jogadores, num_goleiros;   // how many of each its squad lists
+    jogadores jogador[MAX_ELENCO_LINHA];  // outfielders: the starters in slots 0..9, then the bench
+    goleiros goleiro[MAX_ELENCO_GOL];     // keepers: the one in goal first
+};
+// Indexed by side: 0 home, 1 away.
+extern lado_da_partida lados[2];
+
 // Match set-up, written once by the data reader
-extern int cod_home, cod_away, tat_home, tat_away;
-extern int num_jog_home, num_jog_away, num_gol_home, num_gol_away;
 extern int publico;
 extern float renda;
 

@@ -83,8 +83,8 @@ static void alinhar_lado(jogadores* corpos, goleiros& goleiro, int (*alvos)[2], 
 
 void alinhar(int lado_esquerda) {
     const bool home_esquerda = lado_esquerda == 0;
-    alinhar_lado(jogadorhome, goleirohome[0], poshome, tat_home, home_esquerda, posx, posy);
-    alinhar_lado(jogadoraway, goleiroaway[0], posaway, tat_away, !home_esquerda, pox, poy);
+    alinhar_lado(lados[0].jogador, lados[0].goleiro[0], poshome, lados[0].formacao, home_esquerda, posx, posy);
+    alinhar_lado(lados[1].jogador, lados[1].goleiro[0], posaway, lados[1].formacao, !home_esquerda, pox, poy);
 
     // The side on the left kicks off, so the other side, which defends the right
     // goal (growing x), steps back.

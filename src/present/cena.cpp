@@ -46,9 +46,9 @@ static void compor_bandeiras(cena& c) {
     c.num_bandeiras = 0;
     if (golaco) return;
     if (primeiro_tempo())
-        bandeiras_lado(c, jogadorhome, jogadoraway);
+        bandeiras_lado(c, lados[0].jogador, lados[1].jogador);
     else
-        bandeiras_lado(c, jogadoraway, jogadorhome);
+        bandeiras_lado(c, lados[1].jogador, lados[0].jogador);
 }
 
 static void compor_estatisticas(cena& c) {
@@ -62,11 +62,11 @@ static void compor_estatisticas(cena& c) {
 static void compor_jogadores(cena& c) {
     c.variacao = variacao != 0;
     for (int i = 0; i < 10; ++i) {
-        c.home[i] = {pixel(jogadorhome[i].x), pixel(jogadorhome[i].y), homelargura[i]};
-        c.away[i] = {pixel(jogadoraway[i].x), pixel(jogadoraway[i].y), awaylargura[i]};
+        c.home[i] = {pixel(lados[0].jogador[i].x), pixel(lados[0].jogador[i].y), homelargura[i]};
+        c.away[i] = {pixel(lados[1].jogador[i].x), pixel(lados[1].jogador[i].y), awaylargura[i]};
     }
-    c.goleiro_home = {pixel(goleirohome[0].x), pixel(goleirohome[0].y)};
-    c.goleiro_away = {pixel(goleiroaway[0].x), pixel(goleiroaway[0].y)};
+    c.goleiro_home = {pixel(lados[0].goleiro[0].x), pixel(lados[0].goleiro[0].y)};
+    c.goleiro_away = {pixel(lados[1].goleiro[0].x), pixel(lados[1].goleiro[0].y)};
 }
 
 void compor_cena(cena& c) {

@@ -49,8 +49,8 @@ static BITMAP* carregar_escudo(int cod) {
 }
 
 void carregar_escudos() {
-    rec.escudo_home = carregar_escudo(cod_home);
-    rec.escudo_away = carregar_escudo(cod_away);
+    rec.escudo_home = carregar_escudo(lados[0].clube);
+    rec.escudo_away = carregar_escudo(lados[1].clube);
 }
 
 // Every shirt is a picture of its own, since each is painted differently.

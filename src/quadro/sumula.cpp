@@ -56,8 +56,8 @@ const char* nome_do_evento(tipo_evento t) {
 }
 
 int codigo_do_jogador(int lado, int slot) {
-    if (slot == GOLEIRO_NOS_NUMEROS) return goleiro_do_lado(lado).cod;
-    return jogador_do_lado(lado, slot).cod;
+    if (slot == GOLEIRO_NOS_NUMEROS) return lados[lado].goleiro[0].cod;
+    return lados[lado].jogador[slot].cod;
 }
 
 void anotador::anotar(int lado, tipo_evento t, std::vector<int> jogadores) {
@@ -88,7 +88,7 @@ void anotador::anotar_eventos(const retrato& agora) {
             }
             // The scorer is the player the side's ball was with when it went in.
             for (int n = mais(lado, slot, &numeros_jogador::gols); n > 0; --n) {
-                const jogadores& autor = jogador_do_lado(lado, slot);
+                const jogadores& autor = lados[lado].jogador[slot];
                 folha_.gols_marcados.push_back({lado, autor.cod, autor.nome, periodo, min, seg});
                 ++folha_.gols;
                 anotar(lado, tipo_evento::gol, {codigo_do_jogador(lado, slot)});
@@ -175,12 +175,12 @@ void lado_json(escritor_json& j, int lado) {
 }
 
 void clube_json(escritor_json& j, int lado) {
-    const int k = lado == 0 ? cod_home : cod_away;
+    const int k = lados[lado].clube;
     j.objeto()
         .chave("cod").inteiro(equipe[k].cod)
         .chave("abrev").texto(latin1_para_utf8(equipe[k].abrev))
         .chave("nome").texto(latin1_para_utf8(nome_escrito_clube[k]))
-        .chave("formacao").inteiro(lado == 0 ? tat_home : tat_away)
+        .chave("formacao").inteiro(lados[lado].formacao)
         .fim();
 }
 
@@ -198,8 +198,8 @@ const char* const LINHAS[3] = {"defesa", "meio", "ataque"};
 void jogador_json(escritor_json& j, int lado, int slot) {
     const bool goleiro = slot == GOLEIRO_NOS_NUMEROS;
     const int cod = codigo_do_jogador(lado, slot);
-    const int numero = goleiro ? goleiro_do_lado(lado).numero : jogador_do_lado(lado, slot).numero;
-    const int posicao = goleiro ? -1 : jogador_do_lado(lado, slot).posicao;
+    const int numero = goleiro ? lados[lado].goleiro[0].numero : lados[lado].jogador[slot].numero;
+    const int posicao = goleiro ? -1 : lados[lado].jogador[slot].posicao;
     const numeros_jogador& n = numeros[lado][slot];
     j.objeto()
         .chave("cod").inteiro(cod)
@@ -252,8 +252,8 @@ std::string sumula_json(const sumula& s, unsigned semente) {
     escritor_json j;
     j.objeto()
         .chave("semente").inteiro(semente)
-        .chave("mandante").texto(latin1_para_utf8(equipe[cod_home].nome))
-        .chave("visitante").texto(latin1_para_utf8(equipe[cod_away].nome))
+        .chave("mandante").texto(latin1_para_utf8(equipe[lados[0].clube].nome))
+        .chave("visitante").texto(latin1_para_utf8(equipe[lados[1].clube].nome))
         .chave("placar").lista().inteiro(score1).inteiro(score2).fim();
     // How the match ended, and when: a match left before full time (Escape, the close
     // button, a signal, a recording cut short) is no result, and says so.

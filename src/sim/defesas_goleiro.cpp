@@ -9,7 +9,7 @@ namespace {
 // holds it, a goal has just been scored, or a goal kick or catch is less than 3.5 s old
 // (so his own clearance can leave his box).
 void agarra(int lado) {
-    const goleiros& k = goleiro_do_lado(lado);
+    const goleiros& k = lados[lado].goleiro[0];
     if (!toca_bola(k.x, k.y) || defendido || lancamento == LANCE_BOLA_DO_GOLEIRO || lancamento == LANCE_GOL ||
         tiro_meta <= 3500)
         return;

@@ -21,14 +21,14 @@ int (&festa(int lado))[10] { return lado == 0 ? primahomer : primaawayr; }
 
 // A side takes its anchors from the end it plays from this half.
 const int* ancora(int lado, int slot, bool da_esquerda) {
-    return posicoes[formacao_do_lado(lado)][(da_esquerda ? 1 : 12) + slot];
+    return posicoes[lados[lado].formacao][(da_esquerda ? 1 : 12) + slot];
 }
 
 // A new target around the anchor: pushed forward when the side has the ball (most for
 // forwards, widest for midfielders), held back at the side's own set pieces for
 // defenders, and dropped deep when the opponents' forwards carry the ball.
 void sortear_alvo(int lado, int i, bool da_esquerda) {
-    const jogadores& j = jogador_do_lado(lado, i);
+    const jogadores& j = lados[lado].jogador[i];
     const bool tem_bola = time_bola == lado;
     int fact = tem_bola ? 200 : 0;
     int fact2 = 20;
@@ -63,7 +63,7 @@ void atualizar_linha(int lado, int i, bool da_esquerda) {
     // is being taken, when he walks like everybody else.
     if (time_bola == lado && i == jogador_bola && lancamento != LANCE_BOLA_DO_GOLEIRO && lancamento != LANCE_SAIDA)
         return;
-    jogadores& j = jogador_do_lado(lado, i);
+    jogadores& j = lados[lado].jogador[i];
     int& primeira = replanejar(lado)[i];
     int* alvo = alvos(lado)[i];
     if (primeira == 1) {
@@ -77,7 +77,7 @@ void atualizar_linha(int lado, int i, bool da_esquerda) {
 
 // A keeper's target: a little up or down in front of his goal, toward his own line.
 void sortear_goleiro(int lado, bool da_esquerda, int& alvo_x, int& alvo_y) {
-    const int* a = posicoes[formacao_do_lado(lado)][da_esquerda ? 0 : 11];
+    const int* a = posicoes[lados[lado].formacao][da_esquerda ? 0 : 11];
     alvo_y = sorteio.abaixo(100) + a[1] - 60;
     alvo_x = da_esquerda ? sorteio.abaixo(20) + a[0] - 30 : sorteio.abaixo(20) + a[0] + 10;
 }
@@ -93,12 +93,12 @@ void mover_goleiros(bool home_da_esquerda) {
         sortear_goleiro(1, !home_da_esquerda, pox, poy);
         primaaway = 0;
     }
-    if (dentro_da_janela(goleirohome[0].y, posy)) primahome = 1;
-    if (dentro_da_janela(goleiroaway[0].y, poy)) primaaway = 1;
+    if (dentro_da_janela(lados[0].goleiro[0].y, posy)) primahome = 1;
+    if (dentro_da_janela(lados[1].goleiro[0].y, poy)) primaaway = 1;
     if (!(lancamento == LANCE_BOLA_DO_GOLEIRO && time_bola == 0))
-        passo_x_depois_y(goleirohome[0].x, goleirohome[0].y, posx, posy, VELOCIDADE_GOLEIRO);
+        passo_x_depois_y(lados[0].goleiro[0].x, lados[0].goleiro[0].y, posx, posy, VELOCIDADE_GOLEIRO);
     if (!(lancamento == LANCE_BOLA_DO_GOLEIRO && time_bola == 1))
-        passo_y_depois_x(goleiroaway[0].x, goleiroaway[0].y, pox, poy, VELOCIDADE_GOLEIRO);
+        passo_y_depois_x(lados[1].goleiro[0].x, lados[1].goleiro[0].y, pox, poy, VELOCIDADE_GOLEIRO);
 }
 
 // The scorer runs to the top of the pitch at his own x; his team-mates to points
@@ -106,7 +106,7 @@ void mover_goleiros(bool home_da_esquerda) {
 void comemorar() {
     const int lado = time_bola;
     const int s = jogador_bola;
-    const jogadores& autor = jogador_do_lado(lado, s);
+    const jogadores& autor = lados[lado].jogador[s];
     int (&flag)[10] = festa(lado);
     int (&alvo)[10][2] = alvos(lado);
     for (int i = 0; i < 10; ++i) {
@@ -122,7 +122,7 @@ void comemorar() {
             alvo[i][1] = sorteio.abaixo(100) + 80;
             flag[i] = 0;
         }
-        jogadores& j = jogador_do_lado(lado, i);
+        jogadores& j = lados[lado].jogador[i];
         passo_x_depois_y(j.x, j.y, alvo[i][0], alvo[i][1], VELOCIDADE_FESTA);
     }
 }

@@ -29,7 +29,7 @@ void passa_bola(int lado, int i) {
 // A cross, a keeper's ball or a free kick cannot be cut out, nor a ball at the carrier's
 // feet (that takes a tackle). Only the home side needs the ball down at head height.
 bool intercepta(int lado, int i) {
-    const jogadores& j = jogador_do_lado(lado, i);
+    const jogadores& j = lados[lado].jogador[i];
     if (!toca_bola(j.x, j.y) || time_bola != 1 - lado || !bola_em_disputa()) return false;
     if (lancamento == LANCE_CONDUCAO || lancamento == LANCE_CRUZAMENTO || lancamento == LANCE_BOLA_DO_GOLEIRO ||
         lancamento == LANCE_FALTA)
@@ -58,10 +58,10 @@ int facilita(int posicao) {
 // `finta`, each with a random part; a tie goes to the carrier. A better tackler wins more
 // balls and a trickier carrier keeps more. Says whether a duel was fought.
 bool desarma(int lado, int i) {
-    const jogadores& j = jogador_do_lado(lado, i);
+    const jogadores& j = lados[lado].jogador[i];
     if (!toca_bola(j.x, j.y) || lancamento != LANCE_CONDUCAO || time_bola != 1 - lado || !bola_em_disputa())
         return false;
-    const jogadores& condutor = jogador_do_lado(1 - lado, jogador_bola);
+    const jogadores& condutor = lados[1 - lado].jogador[jogador_bola];
     const int sorte_ladrao = sorteio.abaixo(facilita(j.posicao));  // drawn first
     const int sorte_condutor = sorteio.abaixo(20);
     const bool ganhou = sorte_ladrao + j.desarme - 10 > sorte_condutor + condutor.finta - 10;

@@ -14,10 +14,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     jogo::zerar();
-    jogo::tat_home = std::atoi(argv[1]);
-    jogo::tat_away = std::atoi(argv[2]);
-    if (jogo::tat_home < 0 || jogo::tat_home >= jogo::NUM_FORMACOES || jogo::tat_away < 0 ||
-        jogo::tat_away >= jogo::NUM_FORMACOES) {
+    jogo::lados[0].formacao = std::atoi(argv[1]);
+    jogo::lados[1].formacao = std::atoi(argv[2]);
+    if (jogo::lados[0].formacao < 0 || jogo::lados[0].formacao >= jogo::NUM_FORMACOES || jogo::lados[1].formacao < 0 ||
+        jogo::lados[1].formacao >= jogo::NUM_FORMACOES) {
         std::fprintf(stderr, "alvos_da_saida: formations are 0 to %d\n", jogo::NUM_FORMACOES - 1);
         return 2;
     }

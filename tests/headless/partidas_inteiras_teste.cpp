@@ -54,11 +54,12 @@ public:
         if (jogador_bola < 0 || jogador_bola > 9 || (time_bola != 0 && time_bola != 1))
             return falhar("slot " + std::to_string(jogador_bola) + " of side " + std::to_string(time_bola));
         if (!na_tela(x1, y1)) return falhar("ball off the bitmap");
-        for (int i = 0; i < 10; ++i)
-            if (!na_tela(jogadorhome[i].x, jogadorhome[i].y) || !na_tela(jogadoraway[i].x, jogadoraway[i].y))
-                return falhar("outfield player " + std::to_string(i) + " off the bitmap");
-        if (!na_tela(goleirohome[0].x, goleirohome[0].y) || !na_tela(goleiroaway[0].x, goleiroaway[0].y))
-            return falhar("keeper off the bitmap");
+        for (const lado_da_partida& l : lados) {
+            for (int i = 0; i < 10; ++i)
+                if (!na_tela(l.jogador[i].x, l.jogador[i].y))
+                    return falhar("outfield player " + std::to_string(i) + " off the bitmap");
+            if (!na_tela(l.goleiro[0].x, l.goleiro[0].y)) return falhar("keeper off the bitmap");
+        }
 
         const int estatisticas[] = {score1, score2, chutes_home, chutes_away, passeserrados_home,
                                     passeserrados_away, impedimentos_home, impedimentos_away, desarmes_home,
@@ -102,8 +103,8 @@ private:
 };
 
 std::string caixa_esperada(int a, int b) {
-    return std::string("Fim de Jogo!\nResultado Final:\n") + equipe[cod_home].nome + " " + std::to_string(a) + "x" +
-           std::to_string(b) + " " + equipe[cod_away].nome;
+    return std::string("Fim de Jogo!\nResultado Final:\n") + equipe[lados[0].clube].nome + " " + std::to_string(a) +
+           "x" + std::to_string(b) + " " + equipe[lados[1].clube].nome;
 }
 
 // Seed s's pairing of the league's clubs: every club at home and away over forty
@@ -175,7 +176,7 @@ TEST(PartidasInteiras, EveryPairOfFormationsPlaysToFullTimeByTheRules) {
                 o.formacoes[1] = fora;
                 o.apos_quadro = [&] {
                     f();
-                    if (tat_home != casa || tat_away != fora) f.falha = "the formations changed";
+                    if (lados[0].formacao != casa || lados[1].formacao != fora) f.falha = "the formations changed";
                 };
                 const resultado_partida r = jogar_sem_tela(o);
                 EXPECT_EQ(f.falha, "");

@@ -123,21 +123,21 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
     for (BITMAP*& b : rec.jogador_away) b = camisa_em_branco();
     for (BITMAP*& b : rec.goleiro_away) b = camisa_em_branco();
 
-    cod_home = 3;
-    cod_away = 8;
+    lados[0].clube = 3;
+    lados[1].clube = 8;
     equipe[3] = clube;
     int verde[3] = {0, 128, 0}, grena[3] = {128, 0, 0};
     std::copy(verde, verde + 3, equipe[8].cora1);
     std::copy(grena, grena + 3, equipe[8].cora2);
-    num_jog_home = 2;
-    num_gol_home = 1;
-    num_jog_away = 17;
-    num_gol_away = 3;
-    jogadorhome[0].numero = 10;
-    jogadorhome[1].numero = 4;
-    goleirohome[0].numero = 1;
-    for (int i = 0; i < 17; ++i) jogadoraway[i].numero = 20 + i;
-    for (int i = 0; i < 3; ++i) goleiroaway[i].numero = 12 + i;
+    lados[0].num_jogadores = 2;
+    lados[0].num_goleiros = 1;
+    lados[1].num_jogadores = 17;
+    lados[1].num_goleiros = 3;
+    lados[0].jogador[0].numero = 10;
+    lados[0].jogador[1].numero = 4;
+    lados[0].goleiro[0].numero = 1;
+    for (int i = 0; i < 17; ++i) lados[1].jogador[i].numero = 20 + i;
+    for (int i = 0; i < 3; ++i) lados[1].goleiro[i].numero = 12 + i;
 
     pintar_camisas();
 
@@ -166,8 +166,8 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
 TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     allegro_sem_tela();
     partida_de_teste();
-    cod_home = 0;
-    cod_away = 1;
+    lados[0].clube = 0;
+    lados[1].clube = 1;
     const recursos_partida antes = rec;
     std::strcpy(equipe[0].escudo, "data/nao_existe/escudo_\xC1.bmp");  // Latin-1, as the league
     std::strcpy(equipe[0].abrev, "ABC");

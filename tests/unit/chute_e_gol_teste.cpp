@@ -30,7 +30,7 @@ protected:
 
     static void meio(bool primeiro) { periodo = primeiro ? 1 : 2; }
 
-    static jogadores& jogador(int lado, int slot) { return lado == 0 ? jogadorhome[slot] : jogadoraway[slot]; }
+    static jogadores& jogador(int lado, int slot) { return lados[lado].jogador[slot]; }
 
     // Side `lado` has slot `slot` on the ball, standing at (x, y).
     static void carregador(const Ataque& a, int slot, float x, float y) {
@@ -225,8 +225,8 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         SCOPED_TRACE(a.o_que);
         SetUp();
         const int defensores = 1 - a.lado;
-        goleiros& goleiro = defensores == 0 ? goleirohome[0] : goleiroaway[0];
-        goleiros& outro = defensores == 0 ? goleiroaway[0] : goleirohome[0];
+        goleiros& goleiro = lados[defensores].goleiro[0];
+        goleiros& outro = lados[1 - defensores].goleiro[0];
         outro.x = 111;
         outro.y = 222;
         tiro_meta = 2500;
@@ -287,8 +287,8 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         SCOPED_TRACE(::testing::Message() << (c.primeiro ? "first" : "second") << " half, scored by " << c.marcou);
         SetUp();
         // The away side plays formation 3, a copy of formation 0 moved by (3, 7).
-        tat_home = 0;
-        tat_away = 3;
+        lados[0].formacao = 0;
+        lados[1].formacao = 3;
         for (int s = 0; s < 22; ++s) {
             posicoes[3][s][0] = posicoes[0][s][0] + 3;
             posicoes[3][s][1] = posicoes[0][s][1] + 7;
@@ -300,8 +300,8 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         jogador_bola = 5;
         bola(770, 300);
         tempo_gol = 5001;
-        goleirohome[0].x = 11, goleirohome[0].y = 12;
-        goleiroaway[0].x = 13, goleiroaway[0].y = 14;
+        lados[0].goleiro[0].x = 11, lados[0].goleiro[0].y = 12;
+        lados[1].goleiro[0].x = 13, lados[1].goleiro[0].y = 14;
         for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
 
         chute_e_gol();
@@ -314,21 +314,21 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         EXPECT_TRUE(x1 == BOLA_CENTRO_X && x2 == BOLA_CENTRO_X && y1 == BOLA_CENTRO_Y && y2 == BOLA_CENTRO_Y);
         const int base_casa = c.primeiro ? 1 : 12, base_fora = c.primeiro ? 12 : 1;
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(jogadorhome[i].x, posicoes[0][base_casa + i][0]) << i;
-            EXPECT_EQ(jogadorhome[i].y, posicoes[0][base_casa + i][1]) << i;
-            EXPECT_EQ(jogadoraway[i].x, posicoes[3][base_fora + i][0]) << i;
-            EXPECT_EQ(jogadoraway[i].y, posicoes[3][base_fora + i][1]) << i;
+            EXPECT_EQ(lados[0].jogador[i].x, posicoes[0][base_casa + i][0]) << i;
+            EXPECT_EQ(lados[0].jogador[i].y, posicoes[0][base_casa + i][1]) << i;
+            EXPECT_EQ(lados[1].jogador[i].x, posicoes[3][base_fora + i][0]) << i;
+            EXPECT_EQ(lados[1].jogador[i].y, posicoes[3][base_fora + i][1]) << i;
         }
-        EXPECT_EQ(jogadorhome[8].x, c.casa8[0]);
-        EXPECT_EQ(jogadorhome[8].y, c.casa8[1]);
-        EXPECT_EQ(jogadorhome[9].x, c.casa9[0]);
-        EXPECT_EQ(jogadorhome[9].y, c.casa9[1]);
-        EXPECT_EQ(jogadoraway[8].x, c.fora8[0]);
-        EXPECT_EQ(jogadoraway[8].y, c.fora8[1]);
-        EXPECT_EQ(jogadoraway[9].x, c.fora9[0]);
-        EXPECT_EQ(jogadoraway[9].y, c.fora9[1]);
-        EXPECT_TRUE(goleirohome[0].x == 11 && goleirohome[0].y == 12);
-        EXPECT_TRUE(goleiroaway[0].x == 13 && goleiroaway[0].y == 14);
+        EXPECT_EQ(lados[0].jogador[8].x, c.casa8[0]);
+        EXPECT_EQ(lados[0].jogador[8].y, c.casa8[1]);
+        EXPECT_EQ(lados[0].jogador[9].x, c.casa9[0]);
+        EXPECT_EQ(lados[0].jogador[9].y, c.casa9[1]);
+        EXPECT_EQ(lados[1].jogador[8].x, c.fora8[0]);
+        EXPECT_EQ(lados[1].jogador[8].y, c.fora8[1]);
+        EXPECT_EQ(lados[1].jogador[9].x, c.fora9[0]);
+        EXPECT_EQ(lados[1].jogador[9].y, c.fora9[1]);
+        EXPECT_TRUE(lados[0].goleiro[0].x == 11 && lados[0].goleiro[0].y == 12);
+        EXPECT_TRUE(lados[1].goleiro[0].x == 13 && lados[1].goleiro[0].y == 14);
         for (int i = 0; i < 10; ++i) EXPECT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1) << i;
     }
 }

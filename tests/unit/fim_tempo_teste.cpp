@@ -29,8 +29,8 @@ protected:
             posicoes[1][s][0] = 1000 + 10 * s;
             posicoes[1][s][1] = 2000 + 10 * s;
         }
-        tat_home = 0;
-        tat_away = 1;
+        lados[0].formacao = 0;
+        lados[1].formacao = 1;
         min = 46;
         seg = 12;
         comeco = 150000;
@@ -130,26 +130,26 @@ TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
 
 TEST_F(FimTempo, EndsChangeAndBothSidesLineUpAgain) {
     for (int i = 0; i < 10; ++i) {
-        jogadorhome[i].x = jogadoraway[i].x = 300 + i;
-        jogadorhome[i].y = jogadoraway[i].y = 200 + i;
+        lados[0].jogador[i].x = lados[1].jogador[i].x = 300 + i;
+        lados[0].jogador[i].y = lados[1].jogador[i].y = 200 + i;
         primeirahome[i] = primeiraaway[i] = 1;
     }
-    goleirohome[0].x = goleiroaway[0].x = 99;
-    goleirohome[0].y = goleiroaway[0].y = 99;
+    lados[0].goleiro[0].x = lados[1].goleiro[0].x = 99;
+    lados[0].goleiro[0].y = lados[1].goleiro[0].y = 99;
     primahome = primaaway = 1;
     fim_tempo();
 
     // Home walks on from the top-right corner, away from the top-left.
     for (int i = 0; i < 10; ++i) {
-        EXPECT_FLOAT_EQ(jogadorhome[i].x, 750) << i;
-        EXPECT_FLOAT_EQ(jogadorhome[i].y, 0) << i;
-        EXPECT_FLOAT_EQ(jogadoraway[i].x, 0) << i;
-        EXPECT_FLOAT_EQ(jogadoraway[i].y, 0) << i;
+        EXPECT_FLOAT_EQ(lados[0].jogador[i].x, 750) << i;
+        EXPECT_FLOAT_EQ(lados[0].jogador[i].y, 0) << i;
+        EXPECT_FLOAT_EQ(lados[1].jogador[i].x, 0) << i;
+        EXPECT_FLOAT_EQ(lados[1].jogador[i].y, 0) << i;
     }
-    EXPECT_FLOAT_EQ(goleirohome[0].x, 750);
-    EXPECT_FLOAT_EQ(goleirohome[0].y, 0);
-    EXPECT_FLOAT_EQ(goleiroaway[0].x, 0);
-    EXPECT_FLOAT_EQ(goleiroaway[0].y, 0);
+    EXPECT_FLOAT_EQ(lados[0].goleiro[0].x, 750);
+    EXPECT_FLOAT_EQ(lados[0].goleiro[0].y, 0);
+    EXPECT_FLOAT_EQ(lados[1].goleiro[0].x, 0);
+    EXPECT_FLOAT_EQ(lados[1].goleiro[0].y, 0);
 
     // Home on the right half of formation 0; away on the left half of formation 1.
     const ponto home_direita[10] = {{630, 270}, {630, 320}, {630, 370}, {530, 140}, {530, 260},

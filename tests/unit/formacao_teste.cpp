@@ -35,12 +35,12 @@ void zerar_tudo() {
     partida_de_teste();
     // Bodies anywhere and every flag raised, so posiciona must set them all.
     for (int i = 0; i < 10; ++i) {
-        jogadorhome[i].x = jogadoraway[i].x = 300 + i;
-        jogadorhome[i].y = jogadoraway[i].y = 200 + i;
+        lados[0].jogador[i].x = lados[1].jogador[i].x = 300 + i;
+        lados[0].jogador[i].y = lados[1].jogador[i].y = 200 + i;
         primeirahome[i] = primeiraaway[i] = 1;
     }
-    goleirohome[0].x = goleiroaway[0].x = 99;
-    goleirohome[0].y = goleiroaway[0].y = 99;
+    lados[0].goleiro[0].x = lados[1].goleiro[0].x = 99;
+    lados[0].goleiro[0].y = lados[1].goleiro[0].y = 99;
     primahome = primaaway = 1;
 }
 
@@ -183,15 +183,15 @@ TEST_F(Formacao, FormationZeroIsKeeperBackThreeMidfieldFourAndThreeForwardsOnBot
 TEST_F(Formacao, BodiesStartAtTheTopCorners) {
     posiciona();
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(jogadorhome[i].x, 0) << i;
-        EXPECT_EQ(jogadorhome[i].y, 0) << i;
-        EXPECT_EQ(jogadoraway[i].x, 750) << i;
-        EXPECT_EQ(jogadoraway[i].y, 0) << i;
+        EXPECT_EQ(lados[0].jogador[i].x, 0) << i;
+        EXPECT_EQ(lados[0].jogador[i].y, 0) << i;
+        EXPECT_EQ(lados[1].jogador[i].x, 750) << i;
+        EXPECT_EQ(lados[1].jogador[i].y, 0) << i;
     }
-    EXPECT_EQ(goleirohome[0].x, 0);
-    EXPECT_EQ(goleirohome[0].y, 0);
-    EXPECT_EQ(goleiroaway[0].x, 750);
-    EXPECT_EQ(goleiroaway[0].y, 0);
+    EXPECT_EQ(lados[0].goleiro[0].x, 0);
+    EXPECT_EQ(lados[0].goleiro[0].y, 0);
+    EXPECT_EQ(lados[1].goleiro[0].x, 750);
+    EXPECT_EQ(lados[1].goleiro[0].y, 0);
 }
 
 // The home side kicks off the first half: its forwards stand at the ball, the away
@@ -232,8 +232,8 @@ TEST_P(FormacaoDeCadaLado, EachSideTakesItsOwnFormation) {
     const spot passo8{posaway[8][0] - da_tabela(0, 20).x, posaway[8][1] - da_tabela(0, 20).y};
     const spot passo9{posaway[9][0] - da_tabela(0, 21).x, posaway[9][1] - da_tabela(0, 21).y};
     zerar_tudo();
-    tat_home = f.casa;
-    tat_away = f.fora;
+    lados[0].formacao = f.casa;
+    lados[1].formacao = f.fora;
     posiciona();
     for (int i = 0; i < 10; ++i) EXPECT_EQ(de(poshome[i]), da_tabela(f.casa, 1 + i)) << "home " << i;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(de(posaway[i]), da_tabela(f.fora, 12 + i)) << "away " << i;

@@ -25,13 +25,13 @@ protected:
         defesa = 1 - a.lado;
         for (int i = 0; i < 10; ++i) {
             // The attackers well behind play; the defenders level on one line, y by slot.
-            elenco_do_lado(a.lado)[i].x = px(100);
-            elenco_do_lado(a.lado)[i].y = 300;
-            elenco_do_lado(defesa)[i].x = px(600);
-            elenco_do_lado(defesa)[i].y = 100 + 30 * i;
+            lados[a.lado].jogador[i].x = px(100);
+            lados[a.lado].jogador[i].y = 300;
+            lados[defesa].jogador[i].x = px(600);
+            lados[defesa].jogador[i].y = 100 + 30 * i;
         }
         // The keeper stands deepest of all, yet never sets the line.
-        (defesa == 0 ? goleirohome : goleiroaway)[0].x = px(740);
+        lados[defesa].goleiro[0].x = px(740);
         time_bola = a.lado;
         jogador_bola = 7;
         lancamento = LANCE_CRUZAMENTO;
@@ -45,7 +45,7 @@ protected:
     }
 
     float px(float x) const { return GetParam().direita ? x : 780 - x; }
-    jogadores& receptor() { return elenco_do_lado(GetParam().lado)[jogador_bola]; }
+    jogadores& receptor() { return lados[GetParam().lado].jogador[jogador_bola]; }
     int& contagem(int lado) { return lado == 0 ? impedimentos_home : impedimentos_away; }
 
     void espera_jogo_segue() {
@@ -87,8 +87,8 @@ TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
 }
 
 TEST_P(Impedimento, TheDeepestDefenderSetsTheLineAndTakesTheKick) {
-    elenco_do_lado(defesa)[4].x = px(650);
-    elenco_do_lado(defesa)[6].x = px(650);  // level with slot 4: the first slot keeps it
+    lados[defesa].jogador[4].x = px(650);
+    lados[defesa].jogador[6].x = px(650);  // level with slot 4: the first slot keeps it
     receptor().x = px(651);
     impedimento_existe();
     EXPECT_EQ(lancamento, LANCE_FALTA);
@@ -98,7 +98,7 @@ TEST_P(Impedimento, TheDeepestDefenderSetsTheLineAndTakesTheKick) {
 }
 
 TEST_P(Impedimento, ReceiverBehindTheDeepestDefenderIsOnside) {
-    elenco_do_lado(defesa)[5].x = px(620);
+    lados[defesa].jogador[5].x = px(620);
     receptor().x = px(610);
     espera_jogo_segue();
 }

@@ -110,14 +110,14 @@ TEST_F(Painel, StadiumPanelAndHalf) {
 // Texts longer than their panel are cut at its edge, a "." showing the cut; a long club
 // name moves off centre to stay in its half of the centre panel, and a longer one is cut.
 TEST_F(Painel, LongTextsStayInsideTheirPanels) {
-    estadios& e = estadio[equipe[cod_home].home];
+    estadios& e = estadio[equipe[lados[0].clube].home];
     std::strcpy(e.nome, "Estadio Municipal Joao Paulo");
     std::strcpy(e.local, "Sao Joao da Boa Vista do Norte");
     publico = 2147483647;
     renda = 98765.4f;
     desarmes_away = 1234;
-    std::strcpy(equipe[cod_home].nome, "Associacao Atletica Ponte Pr");  // 28 of 29
-    std::strcpy(equipe[cod_away].nome, "Bandeirante de Piracema");
+    std::strcpy(equipe[lados[0].clube].nome, "Associacao Atletica Ponte Pr");  // 28 of 29
+    std::strcpy(equipe[lados[1].clube].nome, "Bandeirante de Piracema");
     desenhar_quadro();
     const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);
     EXPECT_TRUE(mostra_texto(rec.buffer, 15, 15, "Estadio: Estadio Municip.", branco, preto));
@@ -131,7 +131,7 @@ TEST_F(Painel, LongTextsStayInsideTheirPanels) {
     EXPECT_TRUE(mostra_texto(rec.buffer, 628, 678, "Desarmes.......1234", away2, away1));
 
     // A short name stays centred under its crest.
-    std::strcpy(equipe[cod_away].nome, "Clube");
+    std::strcpy(equipe[lados[1].clube].nome, "Clube");
     desenhar_quadro();
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 555, 70, "Clube", branco, preto));
 }
@@ -175,7 +175,7 @@ TEST_F(Painel, BallHolderIsNamedUnderHimAndTheKeeperOnAGoalkeepersBall) {
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 525, 390, "Fora 6", away2, away1));
 
     time_bola = 0, lancamento = LANCE_BOLA_DO_GOLEIRO;
-    goleirohome[0].x = 60.9f;
+    lados[0].goleiro[0].x = 60.9f;
     marcador_posse(rec.buffer);
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 85, 356, "Goleiro Casa", home2, home1));
 }

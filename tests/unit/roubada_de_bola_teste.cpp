@@ -20,7 +20,7 @@ protected:
         partida_de_teste();
         // Everybody far from the ball and level in attributes; cool-downs long run out.
         for (int i = 0; i < 10; ++i) {
-            for (jogadores* j : {&jogadorhome[i], &jogadoraway[i]}) {
+            for (jogadores* j : {&lados[0].jogador[i], &lados[1].jogador[i]}) {
                 j->x = 0;
                 j->y = 0;
                 j->desarme = j->finta = 50;
@@ -38,7 +38,7 @@ protected:
         narra_drible = 0;
     }
 
-    static jogadores& jog(int lado, int i) { return lado == 0 ? jogadorhome[i] : jogadoraway[i]; }
+    static jogadores& jog(int lado, int i) { return lados[lado].jogador[i]; }
     static void na_bola(jogadores& j) {
         j.x = x1;
         j.y = y1;
@@ -97,12 +97,12 @@ TEST_F(RoubadaDeBola, BoxesThatOnlyShareAnEdgeDoNotTouch) {
                 SetUp();
                 if (duelo) {
                     conduzindo(1);
-                    duelo_ganho(jogadorhome[4], jogadoraway[6]);
+                    duelo_ganho(lados[0].jogador[4], lados[1].jogador[6]);
                 } else {
                     bola_solta(1);
                 }
-                jogadorhome[4].x = BX + para_dentro(b.dx, dentro);
-                jogadorhome[4].y = BY + para_dentro(b.dy, dentro);
+                lados[0].jogador[4].x = BX + para_dentro(b.dx, dentro);
+                lados[0].jogador[4].y = BY + para_dentro(b.dy, dentro);
                 roubada_de_bola();
                 EXPECT_EQ(time_bola, dentro > 0 ? 0 : 1);
             }
@@ -186,8 +186,8 @@ TEST_F(RoubadaDeBola, TheTacklersDrawComesBeforeTheCarriers) {
         const int b = sorteio.abaixo(20);
         SetUp();
         conduzindo(1);
-        jogadorhome[3].posicao = 0;
-        na_bola(jogadorhome[3]);
+        lados[0].jogador[3].posicao = 0;
+        na_bola(lados[0].jogador[3]);
         sorteio.semear(semente);
         roubada_de_bola();
         ASSERT_EQ(time_bola == 0, a > b) << "seed " << semente;
@@ -264,8 +264,8 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
 TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
     // Interception: slots 5 and 2 both on the pass; slot 2 takes it and it counts once.
     bola_solta(1);
-    na_bola(jogadorhome[5]);
-    na_bola(jogadorhome[2]);
+    na_bola(lados[0].jogador[5]);
+    na_bola(lados[0].jogador[2]);
     roubada_de_bola();
     EXPECT_EQ(jogador_bola, 2);
     EXPECT_EQ(passeserrados_away, 1);
@@ -273,11 +273,11 @@ TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
     // Tackle, lost by slot 2: slot 5, who would surely win, gets no duel this frame.
     SetUp();
     conduzindo(1);
-    na_bola(jogadorhome[2]);
-    na_bola(jogadorhome[5]);
-    duelo_perdido(jogadorhome[2]);  // can never win against feint 50
-    jogadorhome[5].posicao = 0;
-    jogadorhome[5].desarme = 1000;
+    na_bola(lados[0].jogador[2]);
+    na_bola(lados[0].jogador[5]);
+    duelo_perdido(lados[0].jogador[2]);  // can never win against feint 50
+    lados[0].jogador[5].posicao = 0;
+    lados[0].jogador[5].desarme = 1000;
     roubada_de_bola();
     EXPECT_EQ(time_bola, 1);
     EXPECT_EQ(jogador_bola, 6);
@@ -287,10 +287,10 @@ TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
     // Tackle, won by slot 2: the ball goes to him, counted once.
     SetUp();
     conduzindo(1);
-    na_bola(jogadorhome[5]);
-    na_bola(jogadorhome[2]);
-    duelo_ganho(jogadorhome[2], jogadoraway[6]);
-    duelo_ganho(jogadorhome[5], jogadoraway[6]);
+    na_bola(lados[0].jogador[5]);
+    na_bola(lados[0].jogador[2]);
+    duelo_ganho(lados[0].jogador[2], lados[1].jogador[6]);
+    duelo_ganho(lados[0].jogador[5], lados[1].jogador[6]);
     roubada_de_bola();
     EXPECT_EQ(jogador_bola, 2);
     EXPECT_EQ(desarmes_home, 1);
@@ -329,8 +329,8 @@ TEST_F(RoubadaDeBola, InTheSameSlotOnlyThePlayerWithoutTheBallActs) {
         SCOPED_TRACE(::testing::Message() << "owner side " << dono);
         SetUp();
         bola_solta(dono);
-        na_bola(jogadorhome[3]);
-        na_bola(jogadoraway[3]);
+        na_bola(lados[0].jogador[3]);
+        na_bola(lados[1].jogador[3]);
         roubada_de_bola();
         EXPECT_EQ(time_bola, 1 - dono);
         EXPECT_EQ(jogador_bola, 3);
