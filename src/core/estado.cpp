@@ -37,14 +37,7 @@ lado_da_partida lados[2];
 int publico;
 float renda;
 
-int score1, score2;
-int chutes_home, chutes_away;
-int passeserrados_home, passeserrados_away;
-int impedimentos_home, impedimentos_away;
-int desarmes_home, desarmes_away;
-numeros_jogador numeros[2][11];
 int ultimo_passador;
-int possedebola_home, possedebola_away;
 
 bool golaco;
 bool defendido, impedimento, cabeceio;
@@ -104,17 +97,14 @@ void estado_inicial() {
     publico = 0;
     renda = 0;
 
-    score1 = score2 = 0;
-    chutes_home = chutes_away = 0;
-    passeserrados_home = passeserrados_away = 0;
-    impedimentos_home = impedimentos_away = 0;
-    desarmes_home = desarmes_away = 0;
-    for (auto& lado : numeros)
-        for (numeros_jogador& n : lado) n = numeros_jogador{};
+    for (lado_da_partida& l : lados) {
+        l.gols = l.chutes = l.passes_errados = l.impedimentos = l.desarmes = 0;
+        for (numeros_jogador& n : l.numeros) n = numeros_jogador{};
+    }
     ultimo_passador = 0;
     // One home sample to start with, so the possession share never divides by zero.
-    possedebola_home = 1;
-    possedebola_away = 0;
+    lados[0].posse = 1;
+    lados[1].posse = 0;
 
     golaco = false;
     defendido = impedimento = cabeceio = false;

@@ -52,11 +52,13 @@ static void compor_bandeiras(cena& c) {
 }
 
 static void compor_estatisticas(cena& c) {
-    percentuais_posse(possedebola_home, possedebola_away, c.posse[0], c.posse[1]);
-    c.chutes[0] = chutes_home, c.chutes[1] = chutes_away;
-    c.passes_errados[0] = passeserrados_home, c.passes_errados[1] = passeserrados_away;
-    c.impedimentos[0] = impedimentos_home, c.impedimentos[1] = impedimentos_away;
-    c.desarmes[0] = desarmes_home, c.desarmes[1] = desarmes_away;
+    percentuais_posse(lados[0].posse, lados[1].posse, c.posse[0], c.posse[1]);
+    for (int lado = 0; lado < 2; ++lado) {
+        c.chutes[lado] = lados[lado].chutes;
+        c.passes_errados[lado] = lados[lado].passes_errados;
+        c.impedimentos[lado] = lados[lado].impedimentos;
+        c.desarmes[lado] = lados[lado].desarmes;
+    }
 }
 
 static void compor_jogadores(cena& c) {
@@ -89,8 +91,8 @@ void compor_cena(cena& c) {
     // A lofted ball is drawn larger: its radius grows with `largura`, 3 px on the ground.
     c.raio = pixel((largura + 3) - 50);
     compor_narracao(c.narra);
-    c.score1 = score1;
-    c.score2 = score2;
+    c.score1 = lados[0].gols;
+    c.score2 = lados[1].gols;
 }
 
 }  // namespace jogo

@@ -67,8 +67,8 @@ resultado_partida jogar_sem_tela(const opcoes_partida& o) {
         if (o.apos_quadro) o.apos_quadro();
         if (!segue) break;
     }
-    r.score1 = score1;
-    r.score2 = score2;
+    r.score1 = lados[0].gols;
+    r.score2 = lados[1].gols;
     r.painel[0] = painel_do_lado(0);
     r.painel[1] = painel_do_lado(1);
     r.folha = a.folha();

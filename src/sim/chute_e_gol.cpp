@@ -37,9 +37,7 @@ constexpr int ESPERA_TRAVE_MS = 200;      // a ball still on the post is not hit
 bool alem(const gol& g, float x, float limite) { return g.sentido * x >= g.sentido * limite; }
 bool entre(float v, float min, float max) { return v >= min && v <= max; }
 
-// Per-side tallies and the goal sound (home cheer, away groan).
-int& chutes_do_lado(int lado) { return lado == 0 ? chutes_home : chutes_away; }
-int& placar_do_lado(int lado) { return lado == 0 ? score1 : score2; }
+// The goal sound: home cheer, away groan.
 bool& som_gol_do_lado(int lado) { return lado == 0 ? som_gol : som_golfora; }
 
 // Shot or header: only when the ball is at the carrier's feet or reaches him this frame.
@@ -58,8 +56,8 @@ void decide_chute(int lado, const gol& g) {
         cabeceio = true;
     }
     lancamento = LANCE_CHUTE;
-    ++chutes_do_lado(lado);
-    ++numeros[lado][jogador_bola].chutes;
+    ++lados[lado].chutes;
+    ++lados[lado].numeros[jogador_bola].chutes;
     x2 = g.mira;
     y2 = MIRA_Y + sorteio.abaixo(MIRA_Y_FAIXA);
     som_chute = true;
@@ -72,8 +70,8 @@ void marca_gol(int lado, const gol& g) {
     som_gol_do_lado(lado) = true;
     som_rede = true;
     tempo_gol = 0;
-    ++placar_do_lado(lado);
-    ++numeros[lado][jogador_bola].gols;  // the player the side's ball was with
+    ++lados[lado].gols;
+    ++lados[lado].numeros[jogador_bola].gols;  // the player the side's ball was with
     lancamento = LANCE_GOL;
     x1 += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.

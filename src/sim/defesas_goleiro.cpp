@@ -24,7 +24,7 @@ void agarra(int lado) {
     replanejar_todos();
     tiro_meta = 0;
     defendido = true;
-    ++numeros[lado][GOLEIRO_NOS_NUMEROS].defesas;
+    ++lados[lado].numeros[GOLEIRO_NOS_NUMEROS].defesas;
 }
 
 }  // namespace

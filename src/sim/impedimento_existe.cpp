@@ -37,8 +37,8 @@ void marcar_impedimento(int ataque, int defesa, int condicao, bool gol_direita) 
     lancamento = LANCE_FALTA;
     impedimento = true;
     som_falta = true;
-    ++(ataque == 0 ? impedimentos_home : impedimentos_away);
-    ++numeros[ataque][jogador_bola].impedimentos;
+    ++(lados[ataque].impedimentos);
+    ++lados[ataque].numeros[jogador_bola].impedimentos;
     std::strcpy(jogadoranterior, lados[ataque].jogador[jogador_bola].nome);
 
     time_bola = defesa;

@@ -60,7 +60,7 @@ void passar(int ultimolanc) {
     jogador_bola = recebedor(lado, direita);
     // The ball goes where it goes either way; only a ball to another man is a pass.
     bola_para_si = jogador_bola == ultimo_passador;
-    if (!bola_para_si) ++numeros[lado][ultimo_passador].passes;
+    if (!bola_para_si) ++lados[lado].numeros[ultimo_passador].passes;
     const jogadores& r = lados[lado].jogador[jogador_bola];
     x2 = direita ? r.x + 10 : r.x - 10;  // just in front of him
     y2 = r.y;

@@ -35,10 +35,10 @@ bool intercepta(int lado, int i) {
         lancamento == LANCE_FALTA)
         return false;
     if (lado == 0 && altura > 51) return false;
-    ++(lado == 0 ? passeserrados_away : passeserrados_home);
+    ++(lados[1 - lado].passes_errados);
     // A pass cut out is its passer's; any other loose ball (a shot, a ball kept in a
     // duel, the kick-off) is lost by the man the side's ball is with.
-    ++numeros[1 - lado][lancamento == LANCE_PASSE_RASTEIRO ? ultimo_passador : jogador_bola].passes_perdidos;
+    ++lados[1 - lado].numeros[lancamento == LANCE_PASSE_RASTEIRO ? ultimo_passador : jogador_bola].passes_perdidos;
     para_bola();
     passa_bola(lado, i);
     return true;
@@ -69,8 +69,8 @@ bool desarma(int lado, int i) {
     lancamento = LANCE_DISPUTA;
     if (ganhou) {
         passa_bola(lado, i);
-        ++(lado == 0 ? desarmes_home : desarmes_away);
-        ++numeros[lado][i].desarmes;
+        ++(lados[lado].desarmes);
+        ++lados[lado].numeros[i].desarmes;
         narra_drible = 0;
     } else {
         narra_drible = 1;  // the carrier beat him and keeps the ball

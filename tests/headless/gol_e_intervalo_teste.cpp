@@ -29,8 +29,8 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     ASSERT_TRUE(golaco) << "no goal in the first half of seed 6";
     const int lado = time_bola, autor = jogador_bola;
     EXPECT_EQ(lancamento, LANCE_GOL);
-    EXPECT_EQ(score1 + score2, 1);
-    EXPECT_EQ(lado == 0 ? score1 : score2, 1);
+    EXPECT_EQ(lados[0].gols + lados[1].gols, 1);
+    EXPECT_EQ(lados[lado].gols, 1);
     // The net and the scoring side's sound in the frame of the goal.
     EXPECT_EQ(p.quantos(amostra::rede), 1);
     EXPECT_EQ(p.quantos(lado == 0 ? amostra::sgol : amostra::sgolfora), 1);

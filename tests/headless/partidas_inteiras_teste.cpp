@@ -61,9 +61,10 @@ public:
             if (!na_tela(l.goleiro[0].x, l.goleiro[0].y)) return falhar("keeper off the bitmap");
         }
 
-        const int estatisticas[] = {score1, score2, chutes_home, chutes_away, passeserrados_home,
-                                    passeserrados_away, impedimentos_home, impedimentos_away, desarmes_home,
-                                    desarmes_away, possedebola_home, possedebola_away};
+        const int estatisticas[] = {lados[0].gols, lados[1].gols, lados[0].chutes, lados[1].chutes,
+                                    lados[0].passes_errados, lados[1].passes_errados,
+                                    lados[0].impedimentos, lados[1].impedimentos,
+                                    lados[0].desarmes, lados[1].desarmes, lados[0].posse, lados[1].posse};
         for (int k = 0; k < 12; ++k) {
             if (estatisticas[k] < antes[k]) return falhar("statistic " + std::to_string(k) + " went down");
             antes[k] = estatisticas[k];

@@ -37,13 +37,13 @@ void somar_o_campo(impressao_fnv& f) {
             f.somar(l.jogador[i].x);
             f.somar(l.jogador[i].y);
         }
-    for (const int v : {time_bola, jogador_bola, lancamento, score1, score2, min, seg}) f.somar(v);
+    for (const int v : {time_bola, jogador_bola, lancamento, lados[0].gols, lados[1].gols, min, seg}) f.somar(v);
 }
 
 int passes_dos_jogadores() {
     int n = 0;
-    for (const auto& lado : numeros)
-        for (const numeros_jogador& j : lado) n += j.passes;
+    for (const lado_da_partida& l : lados)
+        for (const numeros_jogador& j : l.numeros) n += j.passes;
     return n;
 }
 

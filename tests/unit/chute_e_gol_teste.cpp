@@ -30,15 +30,13 @@ protected:
 
     static void meio(bool primeiro) { periodo = primeiro ? 1 : 2; }
 
-    static jogadores& jogador(int lado, int slot) { return lados[lado].jogador[slot]; }
-
     // Side `lado` has slot `slot` on the ball, standing at (x, y).
     static void carregador(const Ataque& a, int slot, float x, float y) {
         meio(a.primeiro);
         time_bola = a.lado;
         jogador_bola = slot;
-        jogador(a.lado, slot).x = x;
-        jogador(a.lado, slot).y = y;
+        lados[a.lado].jogador[slot].x = x;
+        lados[a.lado].jogador[slot].y = y;
     }
 
     static void bola(float x, float y) {
@@ -55,9 +53,6 @@ protected:
         x2 = a.direita ? 785 : -20;
         y2 = y;
     }
-
-    static int& chutes(int lado) { return lado == 0 ? chutes_home : chutes_away; }
-    static int& placar(int lado) { return lado == 0 ? score1 : score2; }
 };
 
 TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
@@ -73,11 +68,11 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
 
         chute_e_gol();
 
-        EXPECT_EQ(placar(a.lado), 1);
-        EXPECT_EQ(placar(1 - a.lado), 0);
-        EXPECT_EQ(chutes(a.lado), 1);
-        EXPECT_EQ(chutes(1 - a.lado), 0);
-        EXPECT_STREQ(jogadorchute, jogador(a.lado, 6).nome);
+        EXPECT_EQ(lados[a.lado].gols, 1);
+        EXPECT_EQ(lados[1 - a.lado].gols, 0);
+        EXPECT_EQ(lados[a.lado].chutes, 1);
+        EXPECT_EQ(lados[1 - a.lado].chutes, 0);
+        EXPECT_STREQ(jogadorchute, lados[a.lado].jogador[6].nome);
         EXPECT_TRUE(golaco);
         EXPECT_EQ(lancamento, LANCE_GOL);
         EXPECT_FLOAT_EQ(x1, x + (a.direita ? 5 : -5));  // resting in the net
@@ -112,7 +107,7 @@ TEST_F(ChuteEGol, BallAtTheLineByHeight) {
             SetUp();
             chute_no_ar(a, linha(a.direita), c.y);
             chute_e_gol();
-            EXPECT_EQ(placar(a.lado), c.esperado == GOL ? 1 : 0);
+            EXPECT_EQ(lados[a.lado].gols, c.esperado == GOL ? 1 : 0);
             EXPECT_EQ(som_trave, c.esperado == TRAVE);
             EXPECT_EQ(lancamento,
                       c.esperado == GOL ? LANCE_GOL : c.esperado == TRAVE ? LANCE_CONDUCAO : LANCE_BOLA_DO_GOLEIRO);
@@ -128,7 +123,7 @@ TEST_F(ChuteEGol, JustShortOfTheLineNothingHappens) {
         chute_no_ar(a, x, 310);
         chute_e_gol();
         EXPECT_EQ(lancamento, LANCE_CHUTE);
-        EXPECT_EQ(placar(a.lado), 0);
+        EXPECT_EQ(lados[a.lado].gols, 0);
         EXPECT_EQ(time_bola, a.lado);
     }
 }
@@ -170,7 +165,7 @@ TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
             for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
             chute_e_gol();
             ASSERT_EQ(lancamento, LANCE_CONDUCAO);
-            ASSERT_STREQ(jogadoranterior, jogador(a.lado, 4).nome);
+            ASSERT_STREQ(jogadoranterior, lados[a.lado].jogador[4].nome);
             ASSERT_TRUE(x2 == x1 && y2 == y1);
             ASSERT_TRUE(som_trave);
             ASSERT_EQ(traveou, 0);
@@ -203,8 +198,8 @@ TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
             chute_no_ar(a, trave(a.direita), 276);
             // The defenders' slots 0..2 stand in their own certain band of the other goal.
             for (int i = 0; i < 3; ++i) {
-                jogador(defensores, i).x = certo(!a.direita);
-                jogador(defensores, i).y = 300;
+                lados[defensores].jogador[i].x = certo(!a.direita);
+                lados[defensores].jogador[i].y = 300;
             }
             chute_e_gol();
             if (time_bola != defensores) continue;
@@ -212,7 +207,7 @@ TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
             if (lancamento == LANCE_CHUTE) {
                 ++chutes_na_hora;
                 EXPECT_FLOAT_EQ(x2, a.direita ? -20 : 785);
-                EXPECT_EQ(chutes(defensores), 1);
+                EXPECT_EQ(lados[defensores].chutes, 1);
             }
         }
         ASSERT_GT(rebotes, 100);
@@ -239,7 +234,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         EXPECT_EQ(lancamento, LANCE_BOLA_DO_GOLEIRO);
         EXPECT_EQ(time_bola, defensores);
         EXPECT_EQ(jogador_bola, 3);
-        EXPECT_STREQ(jogadoranterior, jogador(a.lado, 3).nome);
+        EXPECT_STREQ(jogadoranterior, lados[a.lado].jogador[3].nome);
         EXPECT_FLOAT_EQ(goleiro.x, a.direita ? 735 : 20);
         EXPECT_FLOAT_EQ(goleiro.y, a.direita ? 390 : 383);
         EXPECT_FLOAT_EQ(x1, a.direita ? 720 : 35);  // beside him, on the pitch side
@@ -248,7 +243,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         EXPECT_FLOAT_EQ(outro.x, 111);
         EXPECT_FLOAT_EQ(outro.y, 222);
         EXPECT_EQ(tiro_meta, 0);
-        EXPECT_EQ(placar(a.lado), 0);
+        EXPECT_EQ(lados[a.lado].gols, 0);
         for (int i = 0; i < 10; ++i) EXPECT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1) << i;
     }
 }
@@ -263,7 +258,7 @@ TEST_F(ChuteEGol, OwnGoalLinesAreNotWatched) {
             chute_e_gol();
             EXPECT_EQ(lancamento, LANCE_CHUTE);
             EXPECT_EQ(time_bola, a.lado);
-            EXPECT_EQ(score1 + score2, 0);
+            EXPECT_EQ(lados[0].gols + lados[1].gols, 0);
             EXPECT_FALSE(som_trave);
             EXPECT_EQ(tiro_meta, 3000);
         }
@@ -340,15 +335,15 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
         SetUp();
         chute_no_ar(a, linha(a.direita), 300);
         jogador_bola = 7;
-        std::strcpy(jogadorchute, jogador(a.lado, 7).nome);
+        std::strcpy(jogadorchute, lados[a.lado].jogador[7].nome);
         chute_e_gol();
         ASSERT_TRUE(golaco);
-        ASSERT_EQ(placar(a.lado), 1);
-        EXPECT_STREQ(jogadorchute, jogador(a.lado, 7).nome);
+        ASSERT_EQ(lados[a.lado].gols, 1);
+        EXPECT_STREQ(jogadorchute, lados[a.lado].jogador[7].nome);
 
         // The ball in the net is still past the line and the scorer stands in the zone.
-        jogador(a.lado, 7).x = certo(a.direita);
-        jogador(a.lado, 7).y = 300;
+        lados[a.lado].jogador[7].x = certo(a.direita);
+        lados[a.lado].jogador[7].y = 300;
         for (int t : {0, 200, 4999, 5000}) {
             tempo_gol = t;
             traveou = 1000;
@@ -356,8 +351,8 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
             EXPECT_TRUE(golaco) << t;
             EXPECT_FALSE(fazreplay) << t;
             EXPECT_EQ(lancamento, LANCE_GOL) << t;
-            EXPECT_EQ(placar(a.lado), 1) << t;
-            EXPECT_EQ(chutes(a.lado), 0) << t;
+            EXPECT_EQ(lados[a.lado].gols, 1) << t;
+            EXPECT_EQ(lados[a.lado].chutes, 0) << t;
             EXPECT_EQ(time_bola, a.lado) << t;
         }
         tempo_gol = 5001;
@@ -365,7 +360,7 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
         EXPECT_TRUE(fazreplay);
         EXPECT_FALSE(golaco);
         EXPECT_EQ(time_bola, 1 - a.lado);
-        EXPECT_EQ(placar(a.lado), 1);
+        EXPECT_EQ(lados[a.lado].gols, 1);
     }
 }
 
@@ -391,7 +386,7 @@ TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
             largura = 51;  // a ball in the air is always headed from the zone
             chute_e_gol();
             EXPECT_EQ(lancamento == LANCE_CHUTE, c.dentro);
-            EXPECT_EQ(chutes(a.lado), c.dentro ? 1 : 0);
+            EXPECT_EQ(lados[a.lado].chutes, c.dentro ? 1 : 0);
         }
 }
 
@@ -440,8 +435,8 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
             ASSERT_EQ(lancamento, LANCE_CHUTE);
             ASSERT_TRUE(cabeceio);
             ASSERT_EQ(cabecada, 0);
-            ASSERT_EQ(chutes(a.lado), 1);
-            ASSERT_STREQ(jogadorchute, jogador(a.lado, 8).nome);
+            ASSERT_EQ(lados[a.lado].chutes, 1);
+            ASSERT_STREQ(jogadorchute, lados[a.lado].jogador[8].nome);
         }
 }
 
@@ -460,7 +455,7 @@ TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
                 y2 = 305.1f;  // just over 5 px from its target
                 chute_e_gol();
                 ASSERT_EQ(lancamento, estado);
-                ASSERT_EQ(chutes(a.lado), 0);
+                ASSERT_EQ(lados[a.lado].chutes, 0);
             }
         }
 }
@@ -476,7 +471,7 @@ TEST_F(ChuteEGol, NoShotWhileShotGoalOrKeepersBall) {
             bola(400, 300);
             chute_e_gol();
             EXPECT_EQ(lancamento, estado);
-            EXPECT_EQ(chutes(a.lado), 0);
+            EXPECT_EQ(lados[a.lado].chutes, 0);
             EXPECT_FALSE(som_chute);
         }
 }
@@ -512,19 +507,19 @@ TEST_F(ChuteEGol, OnlyTheSideInPossessionShoots) {
         SetUp();
         carregador(a, 9, certo(a.direita), 300);
         // The other side's slot 9 stands in its own certain band, but has not the ball.
-        jogador(1 - a.lado, 9).x = certo(!a.direita);
-        jogador(1 - a.lado, 9).y = 300;
+        lados[1 - a.lado].jogador[9].x = certo(!a.direita);
+        lados[1 - a.lado].jogador[9].y = 300;
         time_bola = 1 - a.lado;
         lancamento = LANCE_PASSE_RASTEIRO;  // a pass to him still on its way
         bola(400, 300);
         x2 = 300;
         chute_e_gol();
-        EXPECT_EQ(chutes_home + chutes_away, 0);
+        EXPECT_EQ(lados[0].chutes + lados[1].chutes, 0);
         time_bola = a.lado;
         lancamento = LANCE_CONDUCAO;
         chute_e_gol();
-        EXPECT_EQ(chutes(a.lado), 1);
-        EXPECT_EQ(chutes(1 - a.lado), 0);
+        EXPECT_EQ(lados[a.lado].chutes, 1);
+        EXPECT_EQ(lados[1 - a.lado].chutes, 0);
     }
 }
 

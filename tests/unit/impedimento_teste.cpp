@@ -46,7 +46,6 @@ protected:
 
     float px(float x) const { return GetParam().direita ? x : 780 - x; }
     jogadores& receptor() { return lados[GetParam().lado].jogador[jogador_bola]; }
-    int& contagem(int lado) { return lado == 0 ? impedimentos_home : impedimentos_away; }
 
     void espera_jogo_segue() {
         impedimento_existe();
@@ -54,7 +53,7 @@ protected:
         EXPECT_FALSE(impedimento);
         EXPECT_FALSE(som_falta);
         EXPECT_EQ(time_bola, GetParam().lado);
-        EXPECT_EQ(impedimentos_home + impedimentos_away, 0);
+        EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, 0);
     }
 
     int defesa = 1;
@@ -68,8 +67,8 @@ TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     EXPECT_EQ(lancamento, LANCE_FALTA);
     EXPECT_TRUE(impedimento);
     EXPECT_TRUE(som_falta);
-    EXPECT_EQ(contagem(ataque), 1);
-    EXPECT_EQ(contagem(defesa), 0);
+    EXPECT_EQ(lados[ataque].impedimentos, 1);
+    EXPECT_EQ(lados[defesa].impedimentos, 0);
     EXPECT_STREQ(jogadoranterior, ataque == 0 ? "Casa 7" : "Fora 7");
     EXPECT_EQ(time_bola, defesa);
     EXPECT_EQ(jogador_bola, 0);
@@ -169,7 +168,7 @@ TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
         impedimento_existe();
         EXPECT_EQ(impedimento, c.impedido);
         EXPECT_EQ(lancamento, c.impedido ? LANCE_FALTA : c.lancamento);
-        EXPECT_EQ(impedimentos_home + impedimentos_away, c.impedido ? 1 : 0);
+        EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, c.impedido ? 1 : 0);
     }
 }
 
@@ -179,14 +178,14 @@ TEST_P(Impedimento, OnlyTheSideOnTheBallIsJudged) {
     time_bola = defesa;
     impedimento_existe();
     EXPECT_NE(lancamento, LANCE_FALTA);
-    EXPECT_EQ(impedimentos_home + impedimentos_away, 0);
+    EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, 0);
 }
 
 // Each call gives at most one free kick, and a second call during it nothing more.
 TEST_P(Impedimento, OneFreeKickPerOffside) {
     impedimento_existe();
     impedimento_existe();
-    EXPECT_EQ(impedimentos_home + impedimentos_away, 1);
+    EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, 1);
     EXPECT_EQ(time_bola, defesa);
 }
 

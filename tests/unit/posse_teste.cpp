@@ -74,7 +74,7 @@ TEST_F(Posse, SharesAreTruncatedPercentages) {
 // The match starts with one home sample, so the shares are defined from the first frame.
 TEST_F(Posse, SharesAreDefinedFromTheStartOfTheMatch) {
     int posse1 = -1, posse2 = -1;
-    percentuais_posse(possedebola_home, possedebola_away, posse1, posse2);
+    percentuais_posse(lados[0].posse, lados[1].posse, posse1, posse2);
     EXPECT_EQ(posse1, 100);
     EXPECT_EQ(posse2, 0);
 }

@@ -255,7 +255,7 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
         const bool para_si = jogador_bola == 8;
         EXPECT_EQ(bola_para_si, para_si);
         EXPECT_EQ(som_passe, !para_si);
-        EXPECT_EQ(numeros[0][8].passes, para_si ? 0 : 1);
+        EXPECT_EQ(lados[0].numeros[8].passes, para_si ? 0 : 1);
     }
     for (int s = 7; s <= 9; ++s) EXPECT_GT(vezes[s], 150) << "slot " << s;
 }
@@ -286,7 +286,7 @@ TEST_F(RolaBola, ABallToHimselfFliesAsAPassButIsNoneAndAKeepersBallIsOne) {
         EXPECT_EQ(ultimo_passador, c.passador);
         EXPECT_EQ(bola_para_si, !c.e_passe);
         EXPECT_EQ(som_passe, c.e_passe);
-        EXPECT_EQ(numeros[0][c.passador].passes, c.e_passe ? 1 : 0);
+        EXPECT_EQ(lados[0].numeros[c.passador].passes, c.e_passe ? 1 : 0);
     }
 }
 
@@ -302,9 +302,9 @@ TEST_F(RolaBola, ABallToHimselfCutOutIsHisLoss) {
     roubada_de_bola();
     EXPECT_EQ(time_bola, 1);
     EXPECT_EQ(jogador_bola, 2);
-    EXPECT_EQ(numeros[0][8].passes_perdidos, 1);
-    EXPECT_EQ(passeserrados_home, 1);
-    EXPECT_EQ(numeros[0][8].passes, 0);
+    EXPECT_EQ(lados[0].numeros[8].passes_perdidos, 1);
+    EXPECT_EQ(lados[0].passes_errados, 1);
+    EXPECT_EQ(lados[0].numeros[8].passes, 0);
 }
 
 // The longer axis decides: over 200 px (after truncation) the ball goes in the air,

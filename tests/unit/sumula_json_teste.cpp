@@ -84,10 +84,10 @@ protected:
 TEST_F(SumulaJson, TheLineIsOneJsonObjectWithTheClubsScoreScorersAndPanels) {
     nomear(lados[0].clube, "Alfa");
     nomear(lados[1].clube, "Beta");
-    score1 = 2, score2 = 1;
-    possedebola_home = 3, possedebola_away = 1;
-    chutes_home = 4, passeserrados_home = 12, impedimentos_home = 1, desarmes_home = 9;
-    chutes_away = 7, passeserrados_away = 0, impedimentos_away = 3, desarmes_away = 15;
+    lados[0].gols = 2, lados[1].gols = 1;
+    lados[0].posse = 3, lados[1].posse = 1;
+    lados[0].chutes = 4, lados[0].passes_errados = 12, lados[0].impedimentos = 1, lados[0].desarmes = 9;
+    lados[1].chutes = 7, lados[1].passes_errados = 0, lados[1].impedimentos = 3, lados[1].desarmes = 15;
     sumula s;
     s.gols_marcados = {{0, 11, "Um", 1, 3, 5}, {1, 22, "Dois", 1, 44, 59}, {0, 33, "Tres", 2, 90, 0}};
 
@@ -152,8 +152,8 @@ TEST_F(SumulaJson, PossessionAddsUpToAHundred) {
     } casos[] = {{3, 1, 75}, {1, 2, 33}, {2, 1, 67}, {1, 0, 100}, {1, 199, 1}, {1, 7, 13}, {7, 1, 88}, {500, 500, 50}};
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.casa << " against " << c.fora);
-        possedebola_home = c.casa;
-        possedebola_away = c.fora;
+        lados[0].posse = c.casa;
+        lados[1].posse = c.fora;
         const valor_json v = lido(sumula_json(sumula{}, 0));
         const valor_json* e = v["estatisticas"];
         ASSERT_TRUE(e && (*e)["mandante"] && (*e)["visitante"]);
