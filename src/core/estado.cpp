@@ -26,13 +26,6 @@ bool lanca;
 int primeiravez;
 float pos1, pos2;
 
-int poshome[10][2], posaway[10][2];
-int primeirahome[10], primeiraaway[10];
-int posx, posy, pox, poy;
-int primahome, primaaway;
-int primahomer[10], primaawayr[10];
-int homelargura[10], awaylargura[10];
-
 lado_da_partida lados[2];
 int publico;
 float renda;
@@ -81,16 +74,14 @@ void estado_inicial() {
     primeiravez = 1;
     pos1 = pos2 = 0;
 
-    std::memset(poshome, 0, sizeof poshome);
-    std::memset(posaway, 0, sizeof posaway);
-    encher(primeirahome, 1);
-    encher(primeiraaway, 1);
-    posx = posy = pox = poy = 0;
-    primahome = primaaway = 1;
-    encher(primahomer, 1);
-    encher(primaawayr, 1);
-    encher(homelargura, 50);
-    encher(awaylargura, 50);
+    for (lado_da_partida& l : lados) {
+        std::memset(l.alvo, 0, sizeof l.alvo);
+        encher(l.novo_alvo, 1);
+        l.alvo_goleiro[0] = l.alvo_goleiro[1] = 0;
+        l.novo_alvo_goleiro = 1;
+        encher(l.novo_alvo_festa, 1);
+        encher(l.tamanho, 50);
+    }
 
     // The squads are the league reader's to empty (tabelas_zerar), not the match's.
     for (lado_da_partida& l : lados) l.clube = l.formacao = l.num_jogadores = l.num_goleiros = 0;

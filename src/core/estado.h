@@ -45,14 +45,6 @@ extern bool lanca;
 extern int primeiravez;
 extern float pos1, pos2;
 
-// Off-ball targets
-extern int poshome[10][2], posaway[10][2];
-extern int primeirahome[10], primeiraaway[10];
-extern int posx, posy, pox, poy;
-extern int primahome, primaaway;
-extern int primahomer[10], primaawayr[10];
-extern int homelargura[10], awaylargura[10];
-
 // Match set-up, written once by the data reader
 extern int publico;
 extern float renda;
@@ -75,6 +67,15 @@ struct lado_da_partida {
     int num_jogadores, num_goleiros;      // how many of each its squad lists
     jogadores jogador[MAX_ELENCO_LINHA];  // outfielders: the starters in slots 0..9, then the bench
     goleiros goleiro[MAX_ELENCO_GOL];     // keepers: the one in goal first
+
+    // Off-ball movement: where each outfielder (slots 0..9) and the keeper walk to. A flag
+    // at 1 has him draw a new target on his next step.
+    int alvo[10][2];
+    int novo_alvo[10];
+    int alvo_goleiro[2];
+    int novo_alvo_goleiro;
+    int novo_alvo_festa[10];  // after a goal: his spot in the celebration, drawn once
+    int tamanho[10];          // px each outfielder is drawn wide and high: 55 while he heads the ball
 
     // Score and statistics
     int gols;

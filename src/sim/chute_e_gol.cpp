@@ -75,7 +75,8 @@ void marca_gol(int lado, const gol& g) {
     lancamento = LANCE_GOL;
     x1 += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.
-    for (int i = 0; i < 10; ++i) primahomer[i] = primaawayr[i] = 1;
+    for (lado_da_partida& l : lados)
+        for (int& novo : l.novo_alvo_festa) novo = 1;
 }
 
 // Outfield bodies of `lado` onto their formation entries (1..10 from the left,

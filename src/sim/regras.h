@@ -31,7 +31,8 @@ inline bool bola_no_meio() { return x1 > 300 && x1 < 500; }
 
 // Play has changed: every outfield player of both sides draws a new target.
 inline void replanejar_todos() {
-    for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 1;
+    for (lado_da_partida& l : lados)
+        for (int& novo : l.novo_alvo) novo = 1;
 }
 
 }  // namespace jogo

@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     jogo::posiciona();
-    std::printf("%d %d\n", jogo::posx, jogo::posy);
-    for (const auto& p : jogo::poshome) std::printf("%d %d\n", p[0], p[1]);
-    std::printf("%d %d\n", jogo::pox, jogo::poy);
-    for (const auto& p : jogo::posaway) std::printf("%d %d\n", p[0], p[1]);
+    std::printf("%d %d\n", jogo::lados[0].alvo_goleiro[0], jogo::lados[0].alvo_goleiro[1]);
+    for (const auto& p : jogo::lados[0].alvo) std::printf("%d %d\n", p[0], p[1]);
+    std::printf("%d %d\n", jogo::lados[1].alvo_goleiro[0], jogo::lados[1].alvo_goleiro[1]);
+    for (const auto& p : jogo::lados[1].alvo) std::printf("%d %d\n", p[0], p[1]);
     return 0;
 }

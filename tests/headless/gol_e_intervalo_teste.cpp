@@ -103,8 +103,8 @@ TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
     EXPECT_EQ(jogador_bola, 9);
     EXPECT_EQ(lancamento, LANCE_SAIDA);
     // The home side now defends the right goal, the away side the left one.
-    EXPECT_EQ(posx, posicoes[lados[0].formacao][11][0]);
-    EXPECT_EQ(pox, posicoes[lados[1].formacao][0][0]);
+    EXPECT_EQ(lados[0].alvo_goleiro[0], posicoes[lados[0].formacao][11][0]);
+    EXPECT_EQ(lados[1].alvo_goleiro[0], posicoes[lados[1].formacao][0][0]);
     EXPECT_GT(lados[0].jogador[0].x, 740);  // walking on from the top-right corner
     EXPECT_LT(lados[1].jogador[0].x, 10);
 

@@ -32,10 +32,10 @@ void JogoEmMovimento::chegar_aos_lugares() {
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         // One off-ball step is 5/9 px: they stand on their spots, rocking within a step.
-        EXPECT_NEAR(lados[0].jogador[i].x, poshome[i][0], 0.6);
-        EXPECT_NEAR(lados[0].jogador[i].y, poshome[i][1], 0.6);
-        EXPECT_NEAR(lados[1].jogador[i].x, posaway[i][0], 0.6);
-        EXPECT_NEAR(lados[1].jogador[i].y, posaway[i][1], 0.6);
+        EXPECT_NEAR(lados[0].jogador[i].x, lados[0].alvo[i][0], 0.6);
+        EXPECT_NEAR(lados[0].jogador[i].y, lados[0].alvo[i][1], 0.6);
+        EXPECT_NEAR(lados[1].jogador[i].x, lados[1].alvo[i][0], 0.6);
+        EXPECT_NEAR(lados[1].jogador[i].y, lados[1].alvo[i][1], 0.6);
     }
 }
 
@@ -44,8 +44,8 @@ TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
     ASSERT_EQ(lados[1].jogador[3].x, 750);
     chegar_aos_lugares();
     // The away forwards wait outside the centre circle.
-    EXPECT_EQ(posaway[8][0], 466);
-    EXPECT_EQ(posaway[9][1], 430);
+    EXPECT_EQ(lados[1].alvo[8][0], 466);
+    EXPECT_EQ(lados[1].alvo[9][1], 430);
     // The keepers have reached their goals and wander in front of them.
     EXPECT_LT(lados[0].goleiro[0].x, 40);
     EXPECT_GT(lados[1].goleiro[0].x, 720);

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CampoImpedimento, ::testing::ValuesIn(BANDEIRAS)
 
 TEST_F(Campo, HeadingPlayerIsDrawnLargerFromHisCorner) {
     lados[0].jogador[2].x = 100.7f, lados[0].jogador[2].y = 200.2f;
-    homelargura[2] = 55;
+    lados[0].tamanho[2] = 55;
     clear_to_color(rec.buffer, makecol(0, 0, 0));
     desenhar_jogadores(rec.buffer);
     const int preto = makecol(0, 0, 0);

@@ -59,7 +59,7 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
     for (const Ataque& a : ATAQUES) {
         SCOPED_TRACE(a.o_que);
         SetUp();
-        for (int i = 0; i < 10; ++i) primahomer[i] = primaawayr[i] = 0;
+        for (int i = 0; i < 10; ++i) lados[0].novo_alvo_festa[i] = lados[1].novo_alvo_festa[i] = 0;
         roubada = 900;
         tempo_gol = 900;
         carregador(a, 6, a.direita ? 750 : 5, 300);
@@ -86,7 +86,8 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
         EXPECT_EQ(time_bola, a.lado);
         EXPECT_EQ(jogador_bola, 6);  // the scorer, for the commentary and the celebration
         EXPECT_FALSE(fazreplay);
-        for (int i = 0; i < 10; ++i) EXPECT_TRUE(primahomer[i] == 1 && primaawayr[i] == 1) << i;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(lados[0].novo_alvo_festa[i] == 1 && lados[1].novo_alvo_festa[i] == 1) << i;
     }
 }
 
@@ -162,14 +163,14 @@ TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
             sorteio.semear(semente);
             chute_no_ar(a, trave(a.direita), 348);
             jogador_bola = 4;
-            for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+            for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
             chute_e_gol();
             ASSERT_EQ(lancamento, LANCE_CONDUCAO);
             ASSERT_STREQ(jogadoranterior, lados[a.lado].jogador[4].nome);
             ASSERT_TRUE(x2 == x1 && y2 == y1);
             ASSERT_TRUE(som_trave);
             ASSERT_EQ(traveou, 0);
-            for (int i = 0; i < 10; ++i) ASSERT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1);
+            for (int i = 0; i < 10; ++i) ASSERT_TRUE(lados[0].novo_alvo[i] == 1 && lados[1].novo_alvo[i] == 1);
             if (time_bola == a.lado) {
                 ++para_atacantes;
                 slots_atacantes.insert(jogador_bola);
@@ -225,7 +226,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         outro.x = 111;
         outro.y = 222;
         tiro_meta = 2500;
-        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
         chute_no_ar(a, linha(a.direita), 420);
         jogador_bola = 3;
 
@@ -244,7 +245,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         EXPECT_FLOAT_EQ(outro.y, 222);
         EXPECT_EQ(tiro_meta, 0);
         EXPECT_EQ(lados[a.lado].gols, 0);
-        for (int i = 0; i < 10; ++i) EXPECT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1) << i;
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(lados[0].novo_alvo[i] == 1 && lados[1].novo_alvo[i] == 1) << i;
     }
 }
 
@@ -297,7 +298,7 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         tempo_gol = 5001;
         lados[0].goleiro[0].x = 11, lados[0].goleiro[0].y = 12;
         lados[1].goleiro[0].x = 13, lados[1].goleiro[0].y = 14;
-        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
 
         chute_e_gol();
 
@@ -324,7 +325,7 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         EXPECT_EQ(lados[1].jogador[9].y, c.fora9[1]);
         EXPECT_TRUE(lados[0].goleiro[0].x == 11 && lados[0].goleiro[0].y == 12);
         EXPECT_TRUE(lados[1].goleiro[0].x == 13 && lados[1].goleiro[0].y == 14);
-        for (int i = 0; i < 10; ++i) EXPECT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1) << i;
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(lados[0].novo_alvo[i] == 1 && lados[1].novo_alvo[i] == 1) << i;
     }
 }
 

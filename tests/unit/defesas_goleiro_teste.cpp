@@ -21,7 +21,7 @@ protected:
         lados[0].goleiro[0].y = 320;
         lados[1].goleiro[0].x = 730;
         lados[1].goleiro[0].y = 320;
-        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
         x1 = 400;
         y1 = 300;
         x2 = 780;
@@ -43,7 +43,7 @@ protected:
     static void segundo_tempo() { periodo = 2; }
     static int flags_erguidas() {
         int n = 0;
-        for (int i = 0; i < 10; ++i) n += primeirahome[i] + primeiraaway[i];
+        for (int i = 0; i < 10; ++i) n += lados[0].novo_alvo[i] + lados[1].novo_alvo[i];
         return n;
     }
 };

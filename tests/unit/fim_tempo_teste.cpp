@@ -132,11 +132,11 @@ TEST_F(FimTempo, EndsChangeAndBothSidesLineUpAgain) {
     for (int i = 0; i < 10; ++i) {
         lados[0].jogador[i].x = lados[1].jogador[i].x = 300 + i;
         lados[0].jogador[i].y = lados[1].jogador[i].y = 200 + i;
-        primeirahome[i] = primeiraaway[i] = 1;
+        lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 1;
     }
     lados[0].goleiro[0].x = lados[1].goleiro[0].x = 99;
     lados[0].goleiro[0].y = lados[1].goleiro[0].y = 99;
-    primahome = primaaway = 1;
+    lados[0].novo_alvo_goleiro = lados[1].novo_alvo_goleiro = 1;
     fim_tempo();
 
     // Home walks on from the top-right corner, away from the top-left.
@@ -155,16 +155,17 @@ TEST_F(FimTempo, EndsChangeAndBothSidesLineUpAgain) {
     const ponto home_direita[10] = {{630, 270}, {630, 320}, {630, 370}, {530, 140}, {530, 260},
                                     {530, 380}, {530, 500}, {420, 180}, {466, 310}, {396, 430}};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ((ponto{poshome[i][0], poshome[i][1]}), home_direita[i]) << "home " << i;
+        EXPECT_EQ((ponto{lados[0].alvo[i][0], lados[0].alvo[i][1]}), home_direita[i]) << "home " << i;
         // Away kicks off: its forwards go to their exact spots.
-        EXPECT_EQ((ponto{posaway[i][0], posaway[i][1]}), (ponto{1010 + 10 * i, 2010 + 10 * i})) << "away " << i;
-        EXPECT_EQ(primeirahome[i], 0) << i;
-        EXPECT_EQ(primeiraaway[i], 0) << i;
+        EXPECT_EQ((ponto{lados[1].alvo[i][0], lados[1].alvo[i][1]}), (ponto{1010 + 10 * i, 2010 + 10 * i}))
+            << "away " << i;
+        EXPECT_EQ(lados[0].novo_alvo[i], 0) << i;
+        EXPECT_EQ(lados[1].novo_alvo[i], 0) << i;
     }
-    EXPECT_EQ((ponto{posx, posy}), (ponto{740, 320}));
-    EXPECT_EQ((ponto{pox, poy}), (ponto{1000, 2000}));
-    EXPECT_EQ(primahome, 0);
-    EXPECT_EQ(primaaway, 0);
+    EXPECT_EQ((ponto{lados[0].alvo_goleiro[0], lados[0].alvo_goleiro[1]}), (ponto{740, 320}));
+    EXPECT_EQ((ponto{lados[1].alvo_goleiro[0], lados[1].alvo_goleiro[1]}), (ponto{1000, 2000}));
+    EXPECT_EQ(lados[0].novo_alvo_goleiro, 0);
+    EXPECT_EQ(lados[1].novo_alvo_goleiro, 0);
 }
 
 }  // namespace

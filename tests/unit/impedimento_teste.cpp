@@ -41,7 +41,7 @@ protected:
         // The ball right at its target in front of the receiver.
         x1 = x2 = px(590);
         y1 = y2 = 250;
-        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
     }
 
     float px(float x) const { return GetParam().direita ? x : 780 - x; }
@@ -80,8 +80,8 @@ TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     EXPECT_FLOAT_EQ(altura, 50);
     EXPECT_EQ(falta, 0);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(primeirahome[i], 1) << i;
-        EXPECT_EQ(primeiraaway[i], 1) << i;
+        EXPECT_EQ(lados[0].novo_alvo[i], 1) << i;
+        EXPECT_EQ(lados[1].novo_alvo[i], 1) << i;
     }
 }
 

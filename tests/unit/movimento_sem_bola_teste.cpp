@@ -26,11 +26,11 @@ protected:
         sorteio.semear(7);
         // Everyone far from his target, nobody re-planning, keepers settled.
         for (int i = 0; i < 10; ++i) {
-            primeirahome[i] = primeiraaway[i] = 0;
+            lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
             lados[0].jogador[i].x = lados[1].jogador[i].x = 400;
             lados[0].jogador[i].y = lados[1].jogador[i].y = 600;
         }
-        primahome = primaaway = 0;
+        lados[0].novo_alvo_goleiro = lados[1].novo_alvo_goleiro = 0;
         lancamento = LANCE_CONDUCAO;
         comeco = 20000;
     }
@@ -82,8 +82,8 @@ TEST_F(MovimentoSemBola, NewTargetsAreDrawnAroundTheAnchorOfTheEndPlayedFrom) {
         const bool da_esquerda = (s.lado == 0) == s.primeiro;
         const int* ancora = posicoes[0][(da_esquerda ? 1 : 12) + 4];
         jogadores& j = lados[s.lado].jogador[4];
-        int* flag = s.lado == 0 ? &primeirahome[4] : &primeiraaway[4];
-        int* alvo = s.lado == 0 ? poshome[4] : posaway[4];
+        int* flag = &lados[s.lado].novo_alvo[4];
+        int* alvo = lados[s.lado].alvo[4];
         j.posicao = s.posicao;
         time_bola = s.tem_bola ? s.lado : 1 - s.lado;
         jogador_bola = s.portador;
@@ -109,10 +109,10 @@ TEST_F(MovimentoSemBola, WorkedExampleOfTheFirstHalfGivesItsRanges) {
     jogador_bola = 0;
     faixa fx, fy;
     for (int n = 0; n < SORTEIOS; ++n) {
-        primeirahome[4] = 1;
+        lados[0].novo_alvo[4] = 1;
         movimento_sem_bola();
-        fx.ver(poshome[4][0]);
-        fy.ver(poshome[4][1]);
+        fx.ver(lados[0].alvo[4][0]);
+        fy.ver(lados[0].alvo[4][1]);
     }
     EXPECT_EQ(fx.min, 380);
     EXPECT_EQ(fx.max, 599);
@@ -145,13 +145,13 @@ TEST_F(MovimentoSemBola, TargetsAreClampedToThePitch) {
         faixa fx, fy;
         int no_limite_x = 0, no_limite_y = 0;
         for (int n = 0; n < SORTEIOS; ++n) {
-            primeirahome[4] = 1;
+            lados[0].novo_alvo[4] = 1;
             lados[0].jogador[4].x = 400;
             movimento_sem_bola();
-            fx.ver(poshome[4][0]);
-            fy.ver(poshome[4][1]);
-            no_limite_x += poshome[4][0] == c.x_min;
-            no_limite_y += poshome[4][1] == c.y_max || poshome[4][1] == c.y_min;
+            fx.ver(lados[0].alvo[4][0]);
+            fy.ver(lados[0].alvo[4][1]);
+            no_limite_x += lados[0].alvo[4][0] == c.x_min;
+            no_limite_y += lados[0].alvo[4][1] == c.y_max || lados[0].alvo[4][1] == c.y_min;
         }
         EXPECT_EQ(fx.min, c.x_min);
         EXPECT_EQ(fx.max, c.x_max);
@@ -179,25 +179,25 @@ TEST_F(MovimentoSemBola, ArrivalRaisesTheFlagInsideTheWindowAfterTheKickOffSeque
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.dx << ", " << c.dy << " at comeco " << c.comeco);
         SetUp();
-        poshome[2][0] = 300;
-        poshome[2][1] = 300;
+        lados[0].alvo[2][0] = 300;
+        lados[0].alvo[2][1] = 300;
         lados[0].jogador[2].x = 300 + c.dx;
         lados[0].jogador[2].y = 300 + c.dy;
         comeco = c.comeco;
         movimento_sem_bola();
-        EXPECT_EQ(primeirahome[2], c.chegou ? 1 : 0);
+        EXPECT_EQ(lados[0].novo_alvo[2], c.chegou ? 1 : 0);
     }
 }
 
 TEST_F(MovimentoSemBola, DuringTheKickOffSequenceAPlayerOnHisSpotKeepsIt) {
     comeco = SEQUENCIA_SAIDA_MS;
-    poshome[5][0] = 230;
-    poshome[5][1] = 260;
+    lados[0].alvo[5][0] = 230;
+    lados[0].alvo[5][1] = 260;
     lados[0].jogador[5].x = 230;
     lados[0].jogador[5].y = 260;
     for (int n = 0; n < 500; ++n) movimento_sem_bola();
-    EXPECT_EQ(poshome[5][0], 230);
-    EXPECT_EQ(poshome[5][1], 260);
+    EXPECT_EQ(lados[0].alvo[5][0], 230);
+    EXPECT_EQ(lados[0].alvo[5][1], 260);
     EXPECT_NEAR(lados[0].jogador[5].x, 230, 0.56);
     EXPECT_NEAR(lados[0].jogador[5].y, 260, 0.56);
 }
@@ -211,20 +211,20 @@ TEST_F(MovimentoSemBola, TheCarrierIsSkippedOnlyOutsideKeepersBallAndKickOff) {
         lancamento = estado;
         time_bola = 0;
         jogador_bola = 6;
-        primeirahome[6] = 1;
-        primeiraaway[6] = 1;
+        lados[0].novo_alvo[6] = 1;
+        lados[1].novo_alvo[6] = 1;
         movimento_sem_bola();
         const bool anda = estado == LANCE_BOLA_DO_GOLEIRO || estado == LANCE_SAIDA;
         EXPECT_EQ(lados[0].jogador[6].x != 400 || lados[0].jogador[6].y != 600, anda);
-        EXPECT_EQ(primeirahome[6], anda ? 0 : 1);
+        EXPECT_EQ(lados[0].novo_alvo[6], anda ? 0 : 1);
         // The opponent in the same slot always moves.
         EXPECT_TRUE(lados[1].jogador[6].x != 400 || lados[1].jogador[6].y != 600);
     }
 }
 
 TEST_F(MovimentoSemBola, OffBallPlayersWalkAtTheirSpeed) {
-    poshome[1][0] = 400;
-    poshome[1][1] = 300;  // straight up, 300 px
+    lados[0].alvo[1][0] = 400;
+    lados[0].alvo[1][1] = 300;  // straight up, 300 px
     movimento_sem_bola();
     EXPECT_FLOAT_EQ(lados[0].jogador[1].x, 400);
     EXPECT_NEAR(lados[0].jogador[1].y, 600 - 5.0f / 9, 1e-4);
@@ -248,9 +248,9 @@ TEST_F(MovimentoSemBola, KeepersWanderInFrontOfTheirGoalsTowardTheirOwnLine) {
         SetUp();
         if (!c.primeiro) segundo_tempo();
         goleiros& g = lados[c.lado].goleiro[0];
-        int& flag = c.lado == 0 ? primahome : primaaway;
-        const int& tx = c.lado == 0 ? posx : pox;
-        const int& ty = c.lado == 0 ? posy : poy;
+        int& flag = lados[c.lado].novo_alvo_goleiro;
+        const int& tx = lados[c.lado].alvo_goleiro[0];
+        const int& ty = lados[c.lado].alvo_goleiro[1];
         faixa fx, fy;
         for (int n = 0; n < 1000; ++n) {
             flag = 1;
@@ -278,8 +278,8 @@ TEST_F(MovimentoSemBola, AKeeperHoldingHisSidesGoalKickStandsStill) {
         SetUp();
         lancamento = LANCE_BOLA_DO_GOLEIRO;
         time_bola = lado;
-        posx = pox = 300;
-        posy = poy = 300;
+        lados[0].alvo_goleiro[0] = lados[1].alvo_goleiro[0] = 300;
+        lados[0].alvo_goleiro[1] = lados[1].alvo_goleiro[1] = 300;
         lados[0].goleiro[0].x = lados[1].goleiro[0].x = 100;
         lados[0].goleiro[0].y = lados[1].goleiro[0].y = 100;
         movimento_sem_bola();
@@ -296,12 +296,12 @@ TEST_F(MovimentoSemBola, AKeeperHoldingHisSidesGoalKickStandsStill) {
 TEST_F(MovimentoSemBola, TheAwayKeeperStepsYBeforeX) {
     lados[1].goleiro[0].x = 0;
     lados[1].goleiro[0].y = 0;
-    pox = 1;
-    poy = 100;
+    lados[1].alvo_goleiro[0] = 1;
+    lados[1].alvo_goleiro[1] = 100;
     lados[0].goleiro[0].x = 0;
     lados[0].goleiro[0].y = 0;
-    posx = 100;
-    posy = 1;
+    lados[0].alvo_goleiro[0] = 100;
+    lados[0].alvo_goleiro[1] = 1;
     movimento_sem_bola();
     const float passo = 10.0f / 27;
     EXPECT_NEAR(lados[1].goleiro[0].y, passo, 1e-5);
@@ -320,33 +320,33 @@ TEST_F(MovimentoSemBola, ScorersCelebrateAroundTheScorerAndNobodyElseMoves) {
     }
     lados[0].goleiro[0].x = lados[1].goleiro[0].x = 20;
     lados[0].goleiro[0].y = lados[1].goleiro[0].y = 300;
-    primahome = primaaway = 1;  // not even keepers re-plan during a celebration
+    lados[0].novo_alvo_goleiro = lados[1].novo_alvo_goleiro = 1;  // not even keepers re-plan during a celebration
     movimento_sem_bola();
 
-    EXPECT_EQ(poshome[3][0], 190);
-    EXPECT_EQ(poshome[3][1], 80);
+    EXPECT_EQ(lados[0].alvo[3][0], 190);
+    EXPECT_EQ(lados[0].alvo[3][1], 80);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(primahomer[i], 0);
-        EXPECT_EQ(primaawayr[i], 1);
+        EXPECT_EQ(lados[0].novo_alvo_festa[i], 0);
+        EXPECT_EQ(lados[1].novo_alvo_festa[i], 1);
         EXPECT_FLOAT_EQ(lados[1].jogador[i].x, 400);
         EXPECT_FLOAT_EQ(lados[1].jogador[i].y, 600);
         EXPECT_LT(lados[0].jogador[i].y, 300);  // everybody runs up toward the crowd
         if (i == 3) continue;
-        EXPECT_GE(poshome[i][0], 190 - 75 - 1);  // around the scorer's x as it then stood
-        EXPECT_LE(poshome[i][0], 190 + 74 + 1);
-        EXPECT_GE(poshome[i][1], 80);
-        EXPECT_LE(poshome[i][1], 179);
+        EXPECT_GE(lados[0].alvo[i][0], 190 - 75 - 1);  // around the scorer's x as it then stood
+        EXPECT_LE(lados[0].alvo[i][0], 190 + 74 + 1);
+        EXPECT_GE(lados[0].alvo[i][1], 80);
+        EXPECT_LE(lados[0].alvo[i][1], 179);
     }
     EXPECT_FLOAT_EQ(lados[0].goleiro[0].y, 300);
     EXPECT_FLOAT_EQ(lados[1].goleiro[0].y, 300);
-    EXPECT_EQ(primahome, 1);
+    EXPECT_EQ(lados[0].novo_alvo_goleiro, 1);
 
     // One point per goal: the next frame draws nothing new.
     int antes[10][2];
-    std::memcpy(antes, poshome, sizeof antes);
+    std::memcpy(antes, lados[0].alvo, sizeof antes);
     movimento_sem_bola();
-    EXPECT_EQ(std::memcmp(antes, poshome, sizeof antes), 0);
+    EXPECT_EQ(std::memcmp(antes, lados[0].alvo, sizeof antes), 0);
     // They run at the celebration pace.
     EXPECT_NEAR(lados[0].jogador[3].y, 300 - 2 * (2.0f / 3), 1e-3);
 }
@@ -365,13 +365,13 @@ TEST_F(MovimentoSemBola, AGoalScoredFromTheGoalLineIsCelebratedOnThePitch) {
             for (int i = 0; i < 10; ++i) {
                 lados[1].jogador[i].x = linha;
                 lados[1].jogador[i].y = 200;
-                primaawayr[i] = 1;
+                lados[1].novo_alvo_festa[i] = 1;
             }
             movimento_sem_bola();
             for (int i = 0; i < 10; ++i) {
                 if (i == 8) continue;
-                EXPECT_GE(posaway[i][0], 0);
-                EXPECT_LE(posaway[i][0], 755);
+                EXPECT_GE(lados[1].alvo[i][0], 0);
+                EXPECT_LE(lados[1].alvo[i][0], 755);
             }
         }
     }

@@ -26,7 +26,7 @@ protected:
                 j->desarme = j->finta = 50;
                 j->posicao = 1;
             }
-            primeirahome[i] = primeiraaway[i] = 0;
+            lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
         }
         x1 = BX;
         y1 = BY;
@@ -67,7 +67,7 @@ protected:
     }
     static int flags_erguidas() {
         int n = 0;
-        for (int i = 0; i < 10; ++i) n += primeirahome[i] + primeiraaway[i];
+        for (int i = 0; i < 10; ++i) n += lados[0].novo_alvo[i] + lados[1].novo_alvo[i];
         return n;
     }
 };
