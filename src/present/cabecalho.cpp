@@ -41,8 +41,8 @@ void cabecalho_partida(lista_desenho& l, const cena& c) {
     // name moves off centre to stay in, and one longer than the half is cut.
     l.texto_na_faixa(260, 70, METADE_HOME.de, METADE_HOME.ate, branco, preto, "%s", equipe[lados[0].clube].nome);
     l.texto_na_faixa(555, 70, METADE_AWAY.de, METADE_AWAY.ate, branco, preto, "%s", equipe[lados[1].clube].nome);
-    placar(l, c.score1, 310);
-    placar(l, c.score2, 435);
+    placar(l, c.placar[0], 310);
+    placar(l, c.placar[1], 435);
 }
 
 }  // namespace jogo

@@ -54,6 +54,7 @@ static void compor_bandeiras(cena& c) {
 static void compor_estatisticas(cena& c) {
     percentuais_posse(lados[0].posse, lados[1].posse, c.posse[0], c.posse[1]);
     for (int lado = 0; lado < 2; ++lado) {
+        c.placar[lado] = lados[lado].gols;
         c.chutes[lado] = lados[lado].chutes;
         c.passes_errados[lado] = lados[lado].passes_errados;
         c.impedimentos[lado] = lados[lado].impedimentos;
@@ -91,8 +92,6 @@ void compor_cena(cena& c) {
     // A lofted ball is drawn larger: its radius grows with `largura`, 3 px on the ground.
     c.raio = pixel((largura + 3) - 50);
     compor_narracao(c.narra);
-    c.score1 = lados[0].gols;
-    c.score2 = lados[1].gols;
 }
 
 }  // namespace jogo

@@ -37,7 +37,7 @@ struct cena {
     ponto_tela bola;
     int raio;
     char narra[TAMANHO_NARRACAO];
-    int score1, score2;
+    int placar[2];  // goals: home, away
 };
 
 // The scene of this moment of the match.

@@ -143,13 +143,13 @@ TEST(PartidasInteiras, EveryMatchKeepsTheRulesFromKickOffToFullTime) {
             EXPECT_FALSE(g.autor.empty());
             EXPECT_LE(g.minuto, min);  // goals can come while the referee waits at the end
         }
-        EXPECT_EQ(por_lado[0], r.score1);
-        EXPECT_EQ(por_lado[1], r.score2);
+        EXPECT_EQ(por_lado[0], r.placar[0]);
+        EXPECT_EQ(por_lado[1], r.placar[1]);
         EXPECT_EQ(r.painel[0].chutes + r.painel[1].chutes, r.folha.chutes);
         EXPECT_EQ(r.painel[0].impedimentos + r.painel[1].impedimentos, r.folha.impedimentos);
         EXPECT_GE(r.painel[0].posse + r.painel[1].posse, 99);  // two whole shares of 100
-        EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.score1, r.score2));
-        ++gols_por_partida[r.score1 + r.score2];
+        EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.placar[0], r.placar[1]));
+        ++gols_por_partida[r.placar[0] + r.placar[1]];
     }
     std::ostringstream distribuicao;
     for (auto [gols, n] : gols_por_partida) distribuicao << gols << " goals: " << n << "; ";
@@ -182,8 +182,8 @@ TEST(PartidasInteiras, EveryPairOfFormationsPlaysToFullTimeByTheRules) {
                 const resultado_partida r = jogar_sem_tela(o);
                 EXPECT_EQ(f.falha, "");
                 EXPECT_TRUE(r.ate_o_fim);
-                EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.score1, r.score2));
-                gols += r.score1 + r.score2;
+                EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.placar[0], r.placar[1]));
+                gols += r.placar[0] + r.placar[1];
                 impedimentos += r.folha.impedimentos;
                 ++partidas;
             }
@@ -222,7 +222,7 @@ TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
     opcoes_partida o;
     o.semente = 6;
     const resultado_partida sem = jogar_sem_tela(o);
-    ASSERT_GT(sem.score1 + sem.score2, 0) << "a match with a goal's replay";
+    ASSERT_GT(sem.placar[0] + sem.placar[1], 0) << "a match with a goal's replay";
     o.desenhar = true;
     conferente_do_desenho conferir;  // and every picture drawn is its scene drawn whole
     if (CONFERIR_PARTIDAS_INTEIRAS) o.ao_mostrar = [&] { conferir(); };
@@ -313,13 +313,13 @@ TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
                 codigos[lado].insert(j["cod"]->numero);
             }
             const painel_lado& p = r.painel[lado];
-            EXPECT_EQ(soma["gols"], lado == 0 ? r.score1 : r.score2);
+            EXPECT_EQ(soma["gols"], r.placar[lado]);
             EXPECT_EQ(soma["chutes"], p.chutes);
             EXPECT_EQ(soma["passes_perdidos"], p.passes_errados);
             EXPECT_EQ(soma["desarmes"], p.desarmes);
             EXPECT_EQ(soma["impedimentos"], p.impedimentos);
             EXPECT_GT(soma["passes"], 20);
-            EXPECT_EQ(eventos[lado]["gol"], lado == 0 ? r.score1 : r.score2);
+            EXPECT_EQ(eventos[lado]["gol"], r.placar[lado]);
             EXPECT_EQ(eventos[lado]["impedimento"], p.impedimentos);
             EXPECT_EQ(eventos[lado]["desarme"], p.desarmes);
             EXPECT_EQ(eventos[lado]["interceptacao"], r.painel[1 - lado].passes_errados);
@@ -366,11 +366,11 @@ TEST(PartidasInteiras, TheResultLineNamesClubsScoreScorersAndPanels) {
     opcoes_partida o;
     o.semente = 6;
     const resultado_partida r = jogar_sem_tela(o);
-    ASSERT_GT(r.score1 + r.score2, 0) << "seed 6 has goals with the default league";
+    ASSERT_GT(r.placar[0] + r.placar[1], 0) << "seed 6 has goals with the default league";
     EXPECT_EQ(r.json.front(), '{');
     EXPECT_EQ(r.json.back(), '}');
     EXPECT_EQ(r.json.find('\n'), std::string::npos);
-    const std::string placar = "\"placar\":[" + std::to_string(r.score1) + "," + std::to_string(r.score2) + "]";
+    const std::string placar = "\"placar\":[" + std::to_string(r.placar[0]) + "," + std::to_string(r.placar[1]) + "]";
     EXPECT_NE(r.json.find(placar), std::string::npos) << r.json;
     for (const gol_marcado& g : r.folha.gols_marcados) {
         const std::string gol = "\"minuto\":" + std::to_string(g.minuto);

@@ -58,13 +58,13 @@ TEST(ReplayGuarda, EveryGoalOfAMatchIsReplayed) {
         if (CONFERIR_PARTIDAS_INTEIRAS) {
             EXPECT_GT(conferir.conferidos, 10000) << "seed " << semente;
         }
-        if (r.score1 + r.score2 < 2) continue;
+        if (r.placar[0] + r.placar[1] < 2) continue;
         ++partidas;
-        gols += r.score1 + r.score2;
-        SCOPED_TRACE(::testing::Message() << "seed " << semente << ", " << r.score1 << "x" << r.score2);
+        gols += r.placar[0] + r.placar[1];
+        SCOPED_TRACE(::testing::Message() << "seed " << semente << ", " << r.placar[0] << "x" << r.placar[1]);
         ASSERT_TRUE(r.ate_o_fim);
         EXPECT_FALSE(desligou);
-        EXPECT_EQ(contador.replays, r.score1 + r.score2);
+        EXPECT_EQ(contador.replays, r.placar[0] + r.placar[1]);
     }
     EXPECT_EQ(partidas, PARTIDAS_COM_GOLS);
     EXPECT_GE(gols, 2 * PARTIDAS_COM_GOLS);
@@ -131,10 +131,10 @@ TEST(ReplayGuarda, RStillPlaysAfterAGoalsReplay) {
         }
     };
     const resultado_partida r = jogar_sem_tela(o);
-    ASSERT_GT(r.score1 + r.score2, 0);
+    ASSERT_GT(r.placar[0] + r.placar[1], 0);
     EXPECT_EQ(quadros_depois, -2) << "R was never pressed after a goal's replay";
     EXPECT_EQ(replays_com_r, 1);
-    EXPECT_EQ(contador.replays, r.score1 + r.score2 + 1);
+    EXPECT_EQ(contador.replays, r.placar[0] + r.placar[1] + 1);
 }
 
 TEST_F(ReplayGuardaQuadro, APauseOrAReplayHeldToItsEndLeavesReplaysOn) {
