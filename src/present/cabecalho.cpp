@@ -33,8 +33,8 @@ constexpr metade METADE_HOME{223, 407}, METADE_AWAY{408, 592};
 
 
 void cabecalho_partida(lista_desenho& l, const cena& c) {
-    l.figura(rec.escudo_home, 230, 5);
-    l.figura(rec.escudo_away, 525, 5);
+    l.figura(rec.lados[0].escudo, 230, 5);
+    l.figura(rec.lados[1].escudo, 525, 5);
     const int branco = makecol(255, 255, 255);
     const int preto = makecol(0, 0, 0);
     // A club's name is centred under its crest inside its half of the centre panel: a long

@@ -64,12 +64,11 @@ static void compor_estatisticas(cena& c) {
 
 static void compor_jogadores(cena& c) {
     c.variacao = variacao != 0;
-    for (int i = 0; i < 10; ++i) {
-        c.home[i] = {pixel(lados[0].jogador[i].x), pixel(lados[0].jogador[i].y), lados[0].tamanho[i]};
-        c.away[i] = {pixel(lados[1].jogador[i].x), pixel(lados[1].jogador[i].y), lados[1].tamanho[i]};
+    for (int lado = 0; lado < 2; ++lado) {
+        const lado_da_partida& l = lados[lado];
+        for (int i = 0; i < 10; ++i) c.corpos[lado][i] = {pixel(l.jogador[i].x), pixel(l.jogador[i].y), l.tamanho[i]};
+        c.goleiro[lado] = {pixel(l.goleiro[0].x), pixel(l.goleiro[0].y)};
     }
-    c.goleiro_home = {pixel(lados[0].goleiro[0].x), pixel(lados[0].goleiro[0].y)};
-    c.goleiro_away = {pixel(lados[1].goleiro[0].x), pixel(lados[1].goleiro[0].y)};
 }
 
 void compor_cena(cena& c) {

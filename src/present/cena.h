@@ -31,8 +31,8 @@ struct cena {
     char nome_portador[30];
     // Players, in the order of `variacao`
     bool variacao;
-    corpo_na_tela home[10], away[10];
-    ponto_tela goleiro_home, goleiro_away;
+    corpo_na_tela corpos[2][10];  // outfielders by side: home, away
+    ponto_tela goleiro[2];
     // Ball
     ponto_tela bola;
     int raio;

@@ -45,12 +45,12 @@ static void figuras_da_partida(int camisa_home, int camisa_away) {
     rec.bola3 = carregar_figura(pasta + "bola5.bmp");
     rec.flag_impedido = carregar_figura(pasta + "impedido.bmp");
     for (int d = 0; d < 10; ++d) rec.placar[d] = carregar_figura(pasta + std::to_string(d) + ".bmp");
-    rec.escudo_home = figura_solida(60, 60, makecol(90, 10, 10));
-    rec.escudo_away = figura_solida(60, 60, makecol(10, 10, 90));
-    for (BITMAP*& b : rec.jogador_home) b = figura_solida(50, 50, camisa_home);
-    for (BITMAP*& b : rec.goleiro_home) b = figura_solida(50, 50, camisa_home);
-    for (BITMAP*& b : rec.jogador_away) b = figura_solida(50, 50, camisa_away);
-    for (BITMAP*& b : rec.goleiro_away) b = figura_solida(50, 50, camisa_away);
+    rec.lados[0].escudo = figura_solida(60, 60, makecol(90, 10, 10));
+    rec.lados[1].escudo = figura_solida(60, 60, makecol(10, 10, 90));
+    for (BITMAP*& b : rec.lados[0].jogador) b = figura_solida(50, 50, camisa_home);
+    for (BITMAP*& b : rec.lados[0].goleiro) b = figura_solida(50, 50, camisa_home);
+    for (BITMAP*& b : rec.lados[1].jogador) b = figura_solida(50, 50, camisa_away);
+    for (BITMAP*& b : rec.lados[1].goleiro) b = figura_solida(50, 50, camisa_away);
 }
 
 void TelaTeste::SetUp() {

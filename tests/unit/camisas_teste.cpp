@@ -118,10 +118,10 @@ TEST_F(Camisas, OneRegionEndsInTheFirstColourEitherWay) {
 
 TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
     recursos_partida antes = rec;
-    for (BITMAP*& b : rec.jogador_home) b = camisa_em_branco();
-    for (BITMAP*& b : rec.goleiro_home) b = camisa_em_branco();
-    for (BITMAP*& b : rec.jogador_away) b = camisa_em_branco();
-    for (BITMAP*& b : rec.goleiro_away) b = camisa_em_branco();
+    for (BITMAP*& b : rec.lados[0].jogador) b = camisa_em_branco();
+    for (BITMAP*& b : rec.lados[0].goleiro) b = camisa_em_branco();
+    for (BITMAP*& b : rec.lados[1].jogador) b = camisa_em_branco();
+    for (BITMAP*& b : rec.lados[1].goleiro) b = camisa_em_branco();
 
     lados[0].clube = 3;
     lados[1].clube = 8;
@@ -141,23 +141,23 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
 
     pintar_camisas();
 
-    conferir_numero(rec.jogador_home[0], "10", cor(clube.cora2), cor(clube.cora1));
-    conferir_numero(rec.jogador_home[1], "4", cor(clube.cora2), cor(clube.cora1));
-    EXPECT_EQ(getpixel(rec.jogador_home[1], 25, 40), cor(clube.cora1));
-    conferir_numero(rec.goleiro_home[0], "1", cor(clube.cora1), cor(clube.cora2));
-    for (int i = 2; i < 17; ++i) EXPECT_EQ(getpixel(rec.jogador_home[i], 25, 40), cor(BRANCO_RGB)) << "home " << i;
-    for (int i = 1; i < 3; ++i) EXPECT_EQ(getpixel(rec.goleiro_home[i], 25, 40), cor(BRANCO_RGB)) << "keeper " << i;
+    conferir_numero(rec.lados[0].jogador[0], "10", cor(clube.cora2), cor(clube.cora1));
+    conferir_numero(rec.lados[0].jogador[1], "4", cor(clube.cora2), cor(clube.cora1));
+    EXPECT_EQ(getpixel(rec.lados[0].jogador[1], 25, 40), cor(clube.cora1));
+    conferir_numero(rec.lados[0].goleiro[0], "1", cor(clube.cora1), cor(clube.cora2));
+    for (int i = 2; i < 17; ++i) EXPECT_EQ(getpixel(rec.lados[0].jogador[i], 25, 40), cor(BRANCO_RGB)) << "home " << i;
+    for (int i = 1; i < 3; ++i) EXPECT_EQ(getpixel(rec.lados[0].goleiro[i], 25, 40), cor(BRANCO_RGB)) << "keeper " << i;
     for (int i = 0; i < 17; ++i) {
-        EXPECT_EQ(getpixel(rec.jogador_away[i], 13, 24), cor(equipe[8].cora2)) << "away " << i;
-        conferir_numero(rec.jogador_away[i], std::to_string(20 + i), cor(equipe[8].cora2), cor(equipe[8].cora1));
+        EXPECT_EQ(getpixel(rec.lados[1].jogador[i], 13, 24), cor(equipe[8].cora2)) << "away " << i;
+        conferir_numero(rec.lados[1].jogador[i], std::to_string(20 + i), cor(equipe[8].cora2), cor(equipe[8].cora1));
     }
     for (int i = 0; i < 3; ++i)
-        conferir_numero(rec.goleiro_away[i], std::to_string(12 + i), cor(equipe[8].cora1), cor(equipe[8].cora2));
+        conferir_numero(rec.lados[1].goleiro[i], std::to_string(12 + i), cor(equipe[8].cora1), cor(equipe[8].cora2));
 
-    for (BITMAP* b : rec.jogador_home) destroy_bitmap(b);
-    for (BITMAP* b : rec.goleiro_home) destroy_bitmap(b);
-    for (BITMAP* b : rec.jogador_away) destroy_bitmap(b);
-    for (BITMAP* b : rec.goleiro_away) destroy_bitmap(b);
+    for (BITMAP* b : rec.lados[0].jogador) destroy_bitmap(b);
+    for (BITMAP* b : rec.lados[0].goleiro) destroy_bitmap(b);
+    for (BITMAP* b : rec.lados[1].jogador) destroy_bitmap(b);
+    for (BITMAP* b : rec.lados[1].goleiro) destroy_bitmap(b);
     rec = antes;
 }
 
@@ -181,7 +181,7 @@ TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
                      "data/nao_existe/escudo_\xC3\x81.bmp; a stand-in crest is drawn\n"
                      "partida: data/config/times.txt: record 2, field escudo: cannot load the picture ; a stand-in "
                      "crest is drawn\n");  // the test's away club names no crest
-    BITMAP* b = rec.escudo_home;
+    BITMAP* b = rec.lados[0].escudo;
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->w, LADO_ESCUDO);
     EXPECT_EQ(b->h, LADO_ESCUDO);
@@ -193,8 +193,8 @@ TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     for (int y = 22; y < 30; ++y)
         for (int x = 18; x < 42; ++x) letras += getpixel(b, x, y) == cor(equipe[0].cora2);
     EXPECT_GT(letras, 20);
-    destroy_bitmap(rec.escudo_home);
-    destroy_bitmap(rec.escudo_away);
+    destroy_bitmap(rec.lados[0].escudo);
+    destroy_bitmap(rec.lados[1].escudo);
     rec = antes;
 }
 
