@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "alinhamento_teste.h"
 #include "core/campo.h"
 #include "core/estado.h"
 #include "core/plataforma.h"
@@ -129,27 +130,11 @@ TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
 }
 
 TEST_F(FimTempo, EndsChangeAndBothSidesLineUpAgain) {
-    for (int i = 0; i < 10; ++i) {
-        lados[0].jogador[i].x = lados[1].jogador[i].x = 300 + i;
-        lados[0].jogador[i].y = lados[1].jogador[i].y = 200 + i;
-        lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 1;
-    }
-    lados[0].goleiro[0].x = lados[1].goleiro[0].x = 99;
-    lados[0].goleiro[0].y = lados[1].goleiro[0].y = 99;
-    lados[0].novo_alvo_goleiro = lados[1].novo_alvo_goleiro = 1;
+    desalinhar();
     fim_tempo();
 
     // Home walks on from the top-right corner, away from the top-left.
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_FLOAT_EQ(lados[0].jogador[i].x, 750) << i;
-        EXPECT_FLOAT_EQ(lados[0].jogador[i].y, 0) << i;
-        EXPECT_FLOAT_EQ(lados[1].jogador[i].x, 0) << i;
-        EXPECT_FLOAT_EQ(lados[1].jogador[i].y, 0) << i;
-    }
-    EXPECT_FLOAT_EQ(lados[0].goleiro[0].x, 750);
-    EXPECT_FLOAT_EQ(lados[0].goleiro[0].y, 0);
-    EXPECT_FLOAT_EQ(lados[1].goleiro[0].x, 0);
-    EXPECT_FLOAT_EQ(lados[1].goleiro[0].y, 0);
+    conferir_nos_cantos(750, 0);
 
     // Home on the right half of formation 0; away on the left half of formation 1.
     const ponto home_direita[10] = {{630, 270}, {630, 320}, {630, 370}, {530, 140}, {530, 260},
@@ -159,13 +144,10 @@ TEST_F(FimTempo, EndsChangeAndBothSidesLineUpAgain) {
         // Away kicks off: its forwards go to their exact spots.
         EXPECT_EQ((ponto{lados[1].alvo[i][0], lados[1].alvo[i][1]}), (ponto{1010 + 10 * i, 2010 + 10 * i}))
             << "away " << i;
-        EXPECT_EQ(lados[0].novo_alvo[i], 0) << i;
-        EXPECT_EQ(lados[1].novo_alvo[i], 0) << i;
     }
     EXPECT_EQ((ponto{lados[0].alvo_goleiro[0], lados[0].alvo_goleiro[1]}), (ponto{740, 320}));
     EXPECT_EQ((ponto{lados[1].alvo_goleiro[0], lados[1].alvo_goleiro[1]}), (ponto{1000, 2000}));
-    EXPECT_EQ(lados[0].novo_alvo_goleiro, 0);
-    EXPECT_EQ(lados[1].novo_alvo_goleiro, 0);
+    conferir_sem_novo_alvo();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "alinhamento_teste.h"
 #include "core/campo.h"
 #include "core/estado.h"
 #include "data/formacao.h"
@@ -33,15 +34,7 @@ double do_centro(spot s) {
 
 void zerar_tudo() {
     partida_de_teste();
-    // Bodies anywhere and every flag raised, so posiciona must set them all.
-    for (int i = 0; i < 10; ++i) {
-        lados[0].jogador[i].x = lados[1].jogador[i].x = 300 + i;
-        lados[0].jogador[i].y = lados[1].jogador[i].y = 200 + i;
-        lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 1;
-    }
-    lados[0].goleiro[0].x = lados[1].goleiro[0].x = 99;
-    lados[0].goleiro[0].y = lados[1].goleiro[0].y = 99;
-    lados[0].novo_alvo_goleiro = lados[1].novo_alvo_goleiro = 1;
+    desalinhar();
 }
 
 class Formacao : public ::testing::Test {
@@ -182,16 +175,7 @@ TEST_F(Formacao, FormationZeroIsKeeperBackThreeMidfieldFourAndThreeForwardsOnBot
 
 TEST_F(Formacao, BodiesStartAtTheTopCorners) {
     posiciona();
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(lados[0].jogador[i].x, 0) << i;
-        EXPECT_EQ(lados[0].jogador[i].y, 0) << i;
-        EXPECT_EQ(lados[1].jogador[i].x, 750) << i;
-        EXPECT_EQ(lados[1].jogador[i].y, 0) << i;
-    }
-    EXPECT_EQ(lados[0].goleiro[0].x, 0);
-    EXPECT_EQ(lados[0].goleiro[0].y, 0);
-    EXPECT_EQ(lados[1].goleiro[0].x, 750);
-    EXPECT_EQ(lados[1].goleiro[0].y, 0);
+    conferir_nos_cantos(0, 750);
 }
 
 // The home side kicks off the first half: its forwards stand at the ball, the away
@@ -204,15 +188,12 @@ TEST_F(Formacao, OnlyTheSideKickingOffStandsInTheCentreCircle) {
             EXPECT_EQ(de(lados[0].alvo[i]), da_tabela(0, 1 + i)) << "home " << i;
             EXPECT_EQ(de(lados[1].alvo[i]), da_tabela(0, 12 + i)) << "away " << i;
         }
-        EXPECT_EQ(lados[0].novo_alvo[i], 0) << i;
-        EXPECT_EQ(lados[1].novo_alvo[i], 0) << i;
     }
     EXPECT_LT(do_centro(de(lados[0].alvo[8])), 20);
     EXPECT_LT(do_centro(de(lados[0].alvo[9])), 20);
     EXPECT_EQ((spot{lados[0].alvo_goleiro[0], lados[0].alvo_goleiro[1]}), da_tabela(0, 0));
     EXPECT_EQ((spot{lados[1].alvo_goleiro[0], lados[1].alvo_goleiro[1]}), da_tabela(0, 11));
-    EXPECT_EQ(lados[0].novo_alvo_goleiro, 0);
-    EXPECT_EQ(lados[1].novo_alvo_goleiro, 0);
+    conferir_sem_novo_alvo();
 }
 
 struct formacoes {
