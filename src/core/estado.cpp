@@ -54,6 +54,20 @@ static void encher(int (&v)[10], int valor) {
     for (int& e : v) e = valor;
 }
 
+// A side back to its start-up values but for its squad, which is the league reader's to
+// empty (tabelas_zerar), not the match's.
+static void lado_inicial(lado_da_partida& l) {
+    l.clube = l.formacao = l.num_jogadores = l.num_goleiros = 0;
+    std::memset(l.alvo, 0, sizeof l.alvo);
+    encher(l.novo_alvo, 1);
+    l.alvo_goleiro[0] = l.alvo_goleiro[1] = 0;
+    l.novo_alvo_goleiro = 1;
+    encher(l.novo_alvo_festa, 1);
+    encher(l.tamanho, 50);
+    l.gols = l.chutes = l.passes_errados = l.impedimentos = l.desarmes = l.posse = 0;
+    for (numeros_jogador& n : l.numeros) n = numeros_jogador{};
+}
+
 void estado_inicial() {
     // The home side kicks off the first half at 0:00.
     saida_do_tempo(1, 0, 0);
@@ -74,28 +88,12 @@ void estado_inicial() {
     primeiravez = 1;
     pos1 = pos2 = 0;
 
-    for (lado_da_partida& l : lados) {
-        std::memset(l.alvo, 0, sizeof l.alvo);
-        encher(l.novo_alvo, 1);
-        l.alvo_goleiro[0] = l.alvo_goleiro[1] = 0;
-        l.novo_alvo_goleiro = 1;
-        encher(l.novo_alvo_festa, 1);
-        encher(l.tamanho, 50);
-    }
-
-    // The squads are the league reader's to empty (tabelas_zerar), not the match's.
-    for (lado_da_partida& l : lados) l.clube = l.formacao = l.num_jogadores = l.num_goleiros = 0;
-    publico = 0;
-    renda = 0;
-
-    for (lado_da_partida& l : lados) {
-        l.gols = l.chutes = l.passes_errados = l.impedimentos = l.desarmes = 0;
-        for (numeros_jogador& n : l.numeros) n = numeros_jogador{};
-    }
-    ultimo_passador = 0;
+    for (lado_da_partida& l : lados) lado_inicial(l);
     // One home sample to start with, so the possession share never divides by zero.
     lados[0].posse = 1;
-    lados[1].posse = 0;
+    publico = 0;
+    renda = 0;
+    ultimo_passador = 0;
 
     golaco = false;
     defendido = impedimento = cabeceio = false;

@@ -68,8 +68,8 @@ struct lado_da_partida {
     jogadores jogador[MAX_ELENCO_LINHA];  // outfielders: the starters in slots 0..9, then the bench
     goleiros goleiro[MAX_ELENCO_GOL];     // keepers: the one in goal first
 
-    // Off-ball movement: where each outfielder (slots 0..9) and the keeper walk to. A flag
-    // at 1 has him draw a new target on his next step.
+    // Off-ball movement: where each outfielder (slots 0..9) and the keeper walk to, x and
+    // y. A flag at 1 has him draw a new target on his next step.
     int alvo[10][2];
     int novo_alvo[10];
     int alvo_goleiro[2];
@@ -84,7 +84,7 @@ struct lado_da_partida {
     int impedimentos;
     int desarmes;
     int posse;  // half-second samples of play with the ball: its share is of both sides' samples
-    numeros_jogador numeros[11];
+    numeros_jogador numeros[11];  // each starter's, the keeper at GOLEIRO_NOS_NUMEROS
 };
 // Indexed by side: 0 home, 1 away.
 extern lado_da_partida lados[2];
