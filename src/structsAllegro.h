@@ -3,6 +3,9 @@
 
 namespace jogo {
 
+constexpr int MAX_ELENCO_LINHA = 17;  // outfield players a squad may list
+constexpr int MAX_ELENCO_GOL = 3;     // keepers a squad may list
+
 // Text buffers hold a terminated string, so a field of N characters takes N - 1.
 struct jogadores {
     int cod;

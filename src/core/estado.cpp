@@ -26,26 +26,11 @@ bool lanca;
 int primeiravez;
 float pos1, pos2;
 
-int poshome[10][2], posaway[10][2];
-int primeirahome[10], primeiraaway[10];
-int posx, posy, pox, poy;
-int primahome, primaaway;
-int primahomer[10], primaawayr[10];
-int homelargura[10], awaylargura[10];
-
-int cod_home, cod_away, tat_home, tat_away;
-int num_jog_home, num_jog_away, num_gol_home, num_gol_away;
+lado_da_partida lados[2];
 int publico;
 float renda;
 
-int score1, score2;
-int chutes_home, chutes_away;
-int passeserrados_home, passeserrados_away;
-int impedimentos_home, impedimentos_away;
-int desarmes_home, desarmes_away;
-numeros_jogador numeros[2][11];
 int ultimo_passador;
-int possedebola_home, possedebola_away;
 
 bool golaco;
 bool defendido, impedimento, cabeceio;
@@ -69,6 +54,20 @@ static void encher(int (&v)[10], int valor) {
     for (int& e : v) e = valor;
 }
 
+// A side back to its start-up values but for its squad, which is the league reader's to
+// empty (tabelas_zerar), not the match's.
+static void lado_inicial(lado_da_partida& l) {
+    l.clube = l.formacao = l.num_jogadores = l.num_goleiros = 0;
+    std::memset(l.alvo, 0, sizeof l.alvo);
+    encher(l.novo_alvo, 1);
+    l.alvo_goleiro[0] = l.alvo_goleiro[1] = 0;
+    l.novo_alvo_goleiro = 1;
+    encher(l.novo_alvo_festa, 1);
+    encher(l.tamanho, 50);
+    l.gols = l.chutes = l.passes_errados = l.impedimentos = l.desarmes = l.posse = 0;
+    for (numeros_jogador& n : l.numeros) n = numeros_jogador{};
+}
+
 void estado_inicial() {
     // The home side kicks off the first half at 0:00.
     saida_do_tempo(1, 0, 0);
@@ -89,33 +88,12 @@ void estado_inicial() {
     primeiravez = 1;
     pos1 = pos2 = 0;
 
-    std::memset(poshome, 0, sizeof poshome);
-    std::memset(posaway, 0, sizeof posaway);
-    encher(primeirahome, 1);
-    encher(primeiraaway, 1);
-    posx = posy = pox = poy = 0;
-    primahome = primaaway = 1;
-    encher(primahomer, 1);
-    encher(primaawayr, 1);
-    encher(homelargura, 50);
-    encher(awaylargura, 50);
-
-    cod_home = cod_away = tat_home = tat_away = 0;
-    num_jog_home = num_jog_away = num_gol_home = num_gol_away = 0;
+    for (lado_da_partida& l : lados) lado_inicial(l);
+    // One home sample to start with, so the possession share never divides by zero.
+    lados[0].posse = 1;
     publico = 0;
     renda = 0;
-
-    score1 = score2 = 0;
-    chutes_home = chutes_away = 0;
-    passeserrados_home = passeserrados_away = 0;
-    impedimentos_home = impedimentos_away = 0;
-    desarmes_home = desarmes_away = 0;
-    for (auto& lado : numeros)
-        for (numeros_jogador& n : lado) n = numeros_jogador{};
     ultimo_passador = 0;
-    // One home sample to start with, so the possession share never divides by zero.
-    possedebola_home = 1;
-    possedebola_away = 0;
 
     golaco = false;
     defendido = impedimento = cabeceio = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/sorteio.h"
+#include "structsAllegro.h"
 
 namespace jogo {
 
@@ -44,27 +45,9 @@ extern bool lanca;
 extern int primeiravez;
 extern float pos1, pos2;
 
-// Off-ball targets
-extern int poshome[10][2], posaway[10][2];
-extern int primeirahome[10], primeiraaway[10];
-extern int posx, posy, pox, poy;
-extern int primahome, primaaway;
-extern int primahomer[10], primaawayr[10];
-extern int homelargura[10], awaylargura[10];
-
 // Match set-up, written once by the data reader
-extern int cod_home, cod_away, tat_home, tat_away;
-extern int num_jog_home, num_jog_away, num_gol_home, num_gol_away;
 extern int publico;
 extern float renda;
-
-// Score and statistics
-extern int score1, score2;
-extern int chutes_home, chutes_away;
-extern int passeserrados_home, passeserrados_away;
-extern int impedimentos_home, impedimentos_away;
-extern int desarmes_home, desarmes_away;
-extern int possedebola_home, possedebola_away;
 
 // Each starter's own figures, for the result line (the screen shows only the sides'):
 // outfield slots 0..9, and the keeper at GOLEIRO_NOS_NUMEROS. A side's figures are the
@@ -74,7 +57,38 @@ constexpr int GOLEIRO_NOS_NUMEROS = 10;
 struct numeros_jogador {
     int gols, chutes, passes, passes_perdidos, desarmes, impedimentos, defesas;
 };
-extern numeros_jogador numeros[2][11];
+
+// One side of the match.
+struct lado_da_partida {
+    // Set-up, written by the data reader. The squad holds copies of the league's records:
+    // the match moves these, never the league tables.
+    int clube;                            // its row in `equipe`
+    int formacao;                         // its row in the formation table, in both halves
+    int num_jogadores, num_goleiros;      // how many of each its squad lists
+    jogadores jogador[MAX_ELENCO_LINHA];  // outfielders: the starters in slots 0..9, then the bench
+    goleiros goleiro[MAX_ELENCO_GOL];     // keepers: the one in goal first
+
+    // Off-ball movement: where each outfielder (slots 0..9) and the keeper walk to, x and
+    // y. A flag at 1 has him draw a new target on his next step.
+    int alvo[10][2];
+    int novo_alvo[10];
+    int alvo_goleiro[2];
+    int novo_alvo_goleiro;
+    int novo_alvo_festa[10];  // after a goal: his spot in the celebration, drawn once
+    int tamanho[10];          // px each outfielder is drawn wide and high: 55 while he heads the ball
+
+    // Score and statistics
+    int gols;
+    int chutes;
+    int passes_errados;  // its loose balls the other side cut out, passes or not
+    int impedimentos;
+    int desarmes;
+    int posse;  // half-second samples of play with the ball: its share is of both sides' samples
+    numeros_jogador numeros[11];  // each starter's, the keeper at GOLEIRO_NOS_NUMEROS
+};
+// Indexed by side: 0 home, 1 away.
+extern lado_da_partida lados[2];
+
 // Who played the last pass of the side on the ball (a slot, or GOLEIRO_NOS_NUMEROS for
 // its keeper): a pass cut out is lost by him, not by the man it was meant for.
 extern int ultimo_passador;

@@ -33,10 +33,7 @@ void tempo_jogo() {
 void variar() {
     variacao = variacao == 0 ? 1 : 0;
     if (golaco || comeco <= SEQUENCIA_SAIDA_MS) return;
-    if (time_bola == 0)
-        ++possedebola_home;
-    else if (time_bola == 1)
-        ++possedebola_away;
+    if (time_bola == 0 || time_bola == 1) ++lados[time_bola].posse;
 }
 
 void roubar() { roubar_vezes(1); }

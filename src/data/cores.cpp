@@ -76,8 +76,8 @@ std::vector<std::string> cores_desconhecidas(const std::string& arquivo) {
 // Only the first two colours count. A club playing itself always clashes, so
 // both sides wear its swapped colours.
 void resolver_choque_cores() {
-    times& casa = equipe[cod_home];
-    times& fora = equipe[cod_away];
+    times& casa = equipe[lados[0].clube];
+    times& fora = equipe[lados[1].clube];
     if (std::equal(casa.cora1, casa.cora1 + 3, fora.cora1) && std::equal(casa.cora2, casa.cora2 + 3, fora.cora2))
         std::swap(fora.cora1, fora.cora2);
 }

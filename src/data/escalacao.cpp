@@ -89,12 +89,13 @@ int copiar_codigos(int (&destino)[N], const std::vector<int>& codigos) {
 
 }  // namespace
 
-partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora, int tat_home, int tat_away) {
+partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora, int formacao_casa,
+                       int formacao_fora) {
     partida_do_dia p{};
     p.cod_home = home;
     p.cod_away = away;
-    p.tat_home = tat_home;
-    p.tat_away = tat_away;
+    p.tat_home = formacao_casa;
+    p.tat_away = formacao_fora;
     p.num_gol_home = copiar_codigos(p.goleirohome, casa.goleiros);
     p.num_jog_home = copiar_codigos(p.jogadorhome, casa.linha);
     p.num_gol_away = copiar_codigos(p.goleiroaway, fora.goleiros);
@@ -103,9 +104,9 @@ partida_do_dia partida(int home, int away, const escalacao& casa, const escalaca
 }
 
 void escalar_lado(int lado, int formacao) {
-    jogadores* elenco = lado == 0 ? jogadorhome : jogadoraway;
-    const int n = lado == 0 ? num_jog_home : num_jog_away;
-    (lado == 0 ? tat_home : tat_away) = formacao;
+    jogadores* elenco = lados[lado].jogador;
+    const int n = lados[lado].num_jogadores;
+    lados[lado].formacao = formacao;
     if (n < 10) return;  // too few to choose from: the fixture's order stands
     // The fixture's players are the side's, whatever club their records name.
     std::vector<atleta> linha;

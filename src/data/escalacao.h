@@ -47,8 +47,8 @@ escalacao escalar_clube(int clube, int formacao = 0);
 
 // The fixture of clubs `home` and `away` (indices into the club table) with these
 // squads, in their formations: what make fixture writes and a season plays.
-partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora, int tat_home = 0,
-                       int tat_away = 0);
+partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora, int formacao_casa = 0,
+                       int formacao_fora = 0);
 
 // Side `lado` (0 home, 1 away) of the loaded fixture plays in formation `formacao`:
 // its outfield squad is put in the order escalar gives for that shape.

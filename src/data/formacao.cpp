@@ -66,37 +66,32 @@ static void copiar_spot(int (&alvo)[2], int formacao, int slot) {
 
 // One side's line-up: the bodies walk on from the top corner of the end they
 // defend, toward the spots of their formation's half of the pitch.
-static void alinhar_lado(jogadores* corpos, goleiros& goleiro, int (*alvos)[2], int formacao, bool esquerda,
-                         int& goleiro_x, int& goleiro_y) {
+static void alinhar_lado(lado_da_partida& l, bool esquerda) {
     const float canto = esquerda ? 0 : 750;
     const int slot_goleiro = esquerda ? SLOT_GOLEIRO_ESQUERDA : SLOT_GOLEIRO_DIREITA;
     for (int i = 0; i < 10; ++i) {
-        corpos[i].x = canto;
-        corpos[i].y = 0;
-        copiar_spot(alvos[i], formacao, slot_goleiro + 1 + i);
+        l.jogador[i].x = canto;
+        l.jogador[i].y = 0;
+        copiar_spot(l.alvo[i], l.formacao, slot_goleiro + 1 + i);
     }
-    goleiro.x = canto;
-    goleiro.y = 0;
-    goleiro_x = posicoes[formacao][slot_goleiro][0];
-    goleiro_y = posicoes[formacao][slot_goleiro][1];
+    l.goleiro[0].x = canto;
+    l.goleiro[0].y = 0;
+    copiar_spot(l.alvo_goleiro, l.formacao, slot_goleiro);
+    // Everyone first walks to his exact spot before wandering about it.
+    for (int& novo : l.novo_alvo) novo = 0;
+    l.novo_alvo_goleiro = 0;
 }
 
 void alinhar(int lado_esquerda) {
-    const bool home_esquerda = lado_esquerda == 0;
-    alinhar_lado(jogadorhome, goleirohome[0], poshome, tat_home, home_esquerda, posx, posy);
-    alinhar_lado(jogadoraway, goleiroaway[0], posaway, tat_away, !home_esquerda, pox, poy);
+    for (int lado = 0; lado < 2; ++lado) alinhar_lado(lados[lado], lado == lado_esquerda);
 
     // The side on the left kicks off, so the other side, which defends the right
     // goal (growing x), steps back.
-    int(*recebe)[2] = home_esquerda ? posaway : poshome;
+    int(*recebe)[2] = lados[1 - lado_esquerda].alvo;
     for (const recuo_saida& r : RECUOS_SAIDA) {
         recebe[r.jogador][0] += r.x;
         recebe[r.jogador][1] += r.y;
     }
-
-    // Everyone first walks to his exact spot before wandering about it.
-    for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
-    primahome = primaaway = 0;
 }
 
 // In the first half the home side defends the left goal and kicks off.

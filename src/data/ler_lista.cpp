@@ -99,29 +99,28 @@ partida_do_dia ler_lista(const arquivo_dados& a) {
 
 void por_elencos(const partida_do_dia& p) {
     lida = p;
-    std::memset(jogadorhome, 0, sizeof jogadorhome);
-    std::memset(goleirohome, 0, sizeof goleirohome);
-    std::memset(jogadoraway, 0, sizeof jogadoraway);
-    std::memset(goleiroaway, 0, sizeof goleiroaway);
-    cod_home = lida.cod_home;
-    cod_away = lida.cod_away;
-    tat_home = lida.tat_home;
-    tat_away = lida.tat_away;
-    num_gol_home = lida.num_gol_home;
-    num_gol_away = lida.num_gol_away;
-    num_jog_home = lida.num_jog_home;
-    num_jog_away = lida.num_jog_away;
-    copiar(goleirohome, lida.goleirohome, num_gol_home, goleiro, PRIMEIRO_COD_GOLEIRO);
-    copiar(jogadorhome, lida.jogadorhome, num_jog_home, jogador, 1);
-    copiar(goleiroaway, lida.goleiroaway, num_gol_away, goleiro, PRIMEIRO_COD_GOLEIRO);
-    copiar(jogadoraway, lida.jogadoraway, num_jog_away, jogador, 1);
+    esvaziar_elencos();
+    lados[0].clube = lida.cod_home;
+    lados[1].clube = lida.cod_away;
+    lados[0].formacao = lida.tat_home;
+    lados[1].formacao = lida.tat_away;
+    lados[0].num_goleiros = lida.num_gol_home;
+    lados[1].num_goleiros = lida.num_gol_away;
+    lados[0].num_jogadores = lida.num_jog_home;
+    lados[1].num_jogadores = lida.num_jog_away;
+    copiar(lados[0].goleiro, lida.goleirohome, lados[0].num_goleiros, goleiro, PRIMEIRO_COD_GOLEIRO);
+    copiar(lados[0].jogador, lida.jogadorhome, lados[0].num_jogadores, jogador, 1);
+    copiar(lados[1].goleiro, lida.goleiroaway, lados[1].num_goleiros, goleiro, PRIMEIRO_COD_GOLEIRO);
+    copiar(lados[1].jogador, lida.jogadoraway, lados[1].num_jogadores, jogador, 1);
 }
 
 // Substitutes too: all listed players are checked, so a squad never carries a
 // player the rules cannot move, one of another club or one listed twice.
 void conferir_elencos(const arquivo_dados& jogadores_txt, const arquivo_dados& lista_txt) {
-    for (int i = 0; i < num_jog_home; ++i) conferir_jogador(jogadores_txt, jogadorhome[i], lida.jogadorhome[i]);
-    for (int i = 0; i < num_jog_away; ++i) conferir_jogador(jogadores_txt, jogadoraway[i], lida.jogadoraway[i]);
+    const int* listados[2] = {lida.jogadorhome, lida.jogadoraway};
+    for (int lado = 0; lado < 2; ++lado)
+        for (int i = 0; i < lados[lado].num_jogadores; ++i)
+            conferir_jogador(jogadores_txt, lados[lado].jogador[i], listados[lado][i]);
     const lado_da_lista casa{"home", lida.cod_home, "cod_home"}, fora{"away", lida.cod_away, "cod_away"};
     const partida_do_dia& p = lida;
     conferir_clube(lista_txt, casa, "keeper", "goleirohome", p.goleirohome, p.num_gol_home, goleiro,

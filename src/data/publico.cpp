@@ -8,7 +8,7 @@
 namespace jogo {
 
 void calcular_publico() {
-    const estadios& e = estadio[equipe[cod_home].home];
+    const estadios& e = estadio[equipe[lados[0].clube].home];
     // The supporters' share of the ground, in 64 bits so absurd data cannot
     // overflow; every result that fits an int is the same as in 32 bits.
     long long p = static_cast<long long>(player.apoiotorcida) * e.capacidade / 100;

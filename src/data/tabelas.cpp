@@ -1,7 +1,9 @@
-// Storage of the league tables and squads.
+// Storage of the league tables.
 #include "data/tabelas.h"
 
 #include <cstring>
+
+#include "core/estado.h"
 
 namespace jogo {
 
@@ -10,11 +12,6 @@ goleiros goleiro[MAX_GOLEIROS];
 times equipe[MAX_TIMES];
 estadios estadio[MAX_ESTADIOS];
 players player;
-
-jogadores jogadorhome[MAX_ELENCO_LINHA];
-goleiros goleirohome[MAX_ELENCO_GOL];
-jogadores jogadoraway[MAX_ELENCO_LINHA];
-goleiros goleiroaway[MAX_ELENCO_GOL];
 
 nome_escrito nome_escrito_jogador[MAX_JOGADORES];
 nome_escrito nome_escrito_goleiro[MAX_GOLEIROS];
@@ -29,10 +26,14 @@ void tabelas_zerar() {
     std::memset(equipe, 0, sizeof equipe);
     std::memset(estadio, 0, sizeof estadio);
     std::memset(&player, 0, sizeof player);
-    std::memset(jogadorhome, 0, sizeof jogadorhome);
-    std::memset(goleirohome, 0, sizeof goleirohome);
-    std::memset(jogadoraway, 0, sizeof jogadoraway);
-    std::memset(goleiroaway, 0, sizeof goleiroaway);
+    esvaziar_elencos();
+}
+
+void esvaziar_elencos() {
+    for (lado_da_partida& l : lados) {
+        std::memset(l.jogador, 0, sizeof l.jogador);
+        std::memset(l.goleiro, 0, sizeof l.goleiro);
+    }
 }
 
 }  // namespace jogo

@@ -1,4 +1,4 @@
-// The league tables and the two squads of the day's match.
+// The league tables.
 #pragma once
 
 #include "structsAllegro.h"
@@ -9,8 +9,6 @@ constexpr int MAX_JOGADORES = 800;
 constexpr int MAX_GOLEIROS = 120;
 constexpr int MAX_TIMES = 40;
 constexpr int MAX_ESTADIOS = 38;
-constexpr int MAX_ELENCO_LINHA = 17;  // outfield players a squad may list
-constexpr int MAX_ELENCO_GOL = 3;     // keepers a squad may list
 constexpr int PRIMEIRO_COD_GOLEIRO = 721;
 
 extern jogadores jogador[MAX_JOGADORES];  // outfield code N at N - 1
@@ -26,13 +24,11 @@ extern nome_escrito nome_escrito_jogador[MAX_JOGADORES];
 extern nome_escrito nome_escrito_goleiro[MAX_GOLEIROS];
 extern nome_escrito nome_escrito_clube[MAX_TIMES];
 
-// Squads hold copies: the match moves these, never the league tables.
-extern jogadores jogadorhome[MAX_ELENCO_LINHA];
-extern goleiros goleirohome[MAX_ELENCO_GOL];
-extern jogadores jogadoraway[MAX_ELENCO_LINHA];
-extern goleiros goleiroaway[MAX_ELENCO_GOL];
-
-// Back to the zero-filled tables of start-up (tests load several leagues in one run).
+// Back to the zero-filled tables of start-up, the two sides' squads with them (tests
+// load several leagues in one run).
 void tabelas_zerar();
+
+// Both sides' squads emptied, before a fixture is put in them.
+void esvaziar_elencos();
 
 }  // namespace jogo

@@ -52,17 +52,16 @@ void liberar_recursos() {
     destruir(rec.bola3);
     destruir(rec.buffer);
     destruir(rec.grama);
-    destruir(rec.escudo_home);
-    destruir(rec.escudo_away);
     destruir(rec.pausa);
     destruir(rec.flag_impedido);
     destruir(rec.r);
     liberar_anel_e_fundo();
     destruir(rec.placar);
-    destruir(rec.jogador_home);
-    destruir(rec.goleiro_home);
-    destruir(rec.jogador_away);
-    destruir(rec.goleiro_away);
+    for (figuras_do_lado& f : rec.lados) {
+        destruir(f.escudo);
+        destruir(f.jogador);
+        destruir(f.goleiro);
+    }
 }
 
 }  // namespace jogo

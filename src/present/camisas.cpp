@@ -37,16 +37,15 @@ void pintar_camisa(BITMAP* camisa, const times& clube, int numero, tipo_camisa t
 
 // Substitutes get their shirts too; empty slots keep the blank picture.
 void pintar_camisas() {
-    const times& casa = equipe[cod_home];
-    const times& fora = equipe[cod_away];
-    for (int i = 0; i < num_jog_home; ++i)
-        pintar_camisa(rec.jogador_home[i], casa, jogadorhome[i].numero, tipo_camisa::linha);
-    for (int i = 0; i < num_gol_home; ++i)
-        pintar_camisa(rec.goleiro_home[i], casa, goleirohome[i].numero, tipo_camisa::goleiro);
-    for (int i = 0; i < num_jog_away; ++i)
-        pintar_camisa(rec.jogador_away[i], fora, jogadoraway[i].numero, tipo_camisa::linha);
-    for (int i = 0; i < num_gol_away; ++i)
-        pintar_camisa(rec.goleiro_away[i], fora, goleiroaway[i].numero, tipo_camisa::goleiro);
+    for (int lado = 0; lado < 2; ++lado) {
+        const lado_da_partida& l = lados[lado];
+        figuras_do_lado& f = rec.lados[lado];
+        const times& clube = equipe[l.clube];
+        for (int i = 0; i < l.num_jogadores; ++i)
+            pintar_camisa(f.jogador[i], clube, l.jogador[i].numero, tipo_camisa::linha);
+        for (int i = 0; i < l.num_goleiros; ++i)
+            pintar_camisa(f.goleiro[i], clube, l.goleiro[i].numero, tipo_camisa::goleiro);
+    }
     // A club colour may be the mask colour, or a fill may reach past the shirt.
     notar_partes_opacas();
 }

@@ -46,27 +46,29 @@ static void compor_bandeiras(cena& c) {
     c.num_bandeiras = 0;
     if (golaco) return;
     if (primeiro_tempo())
-        bandeiras_lado(c, jogadorhome, jogadoraway);
+        bandeiras_lado(c, lados[0].jogador, lados[1].jogador);
     else
-        bandeiras_lado(c, jogadoraway, jogadorhome);
+        bandeiras_lado(c, lados[1].jogador, lados[0].jogador);
 }
 
 static void compor_estatisticas(cena& c) {
-    percentuais_posse(possedebola_home, possedebola_away, c.posse[0], c.posse[1]);
-    c.chutes[0] = chutes_home, c.chutes[1] = chutes_away;
-    c.passes_errados[0] = passeserrados_home, c.passes_errados[1] = passeserrados_away;
-    c.impedimentos[0] = impedimentos_home, c.impedimentos[1] = impedimentos_away;
-    c.desarmes[0] = desarmes_home, c.desarmes[1] = desarmes_away;
+    percentuais_posse(lados[0].posse, lados[1].posse, c.posse[0], c.posse[1]);
+    for (int lado = 0; lado < 2; ++lado) {
+        c.placar[lado] = lados[lado].gols;
+        c.chutes[lado] = lados[lado].chutes;
+        c.passes_errados[lado] = lados[lado].passes_errados;
+        c.impedimentos[lado] = lados[lado].impedimentos;
+        c.desarmes[lado] = lados[lado].desarmes;
+    }
 }
 
 static void compor_jogadores(cena& c) {
     c.variacao = variacao != 0;
-    for (int i = 0; i < 10; ++i) {
-        c.home[i] = {pixel(jogadorhome[i].x), pixel(jogadorhome[i].y), homelargura[i]};
-        c.away[i] = {pixel(jogadoraway[i].x), pixel(jogadoraway[i].y), awaylargura[i]};
+    for (int lado = 0; lado < 2; ++lado) {
+        const lado_da_partida& l = lados[lado];
+        for (int i = 0; i < 10; ++i) c.corpos[lado][i] = {pixel(l.jogador[i].x), pixel(l.jogador[i].y), l.tamanho[i]};
+        c.goleiro[lado] = {pixel(l.goleiro[0].x), pixel(l.goleiro[0].y)};
     }
-    c.goleiro_home = {pixel(goleirohome[0].x), pixel(goleirohome[0].y)};
-    c.goleiro_away = {pixel(goleiroaway[0].x), pixel(goleiroaway[0].y)};
 }
 
 void compor_cena(cena& c) {
@@ -89,8 +91,6 @@ void compor_cena(cena& c) {
     // A lofted ball is drawn larger: its radius grows with `largura`, 3 px on the ground.
     c.raio = pixel((largura + 3) - 50);
     compor_narracao(c.narra);
-    c.score1 = score1;
-    c.score2 = score2;
 }
 
 }  // namespace jogo

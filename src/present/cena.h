@@ -31,13 +31,13 @@ struct cena {
     char nome_portador[30];
     // Players, in the order of `variacao`
     bool variacao;
-    corpo_na_tela home[10], away[10];
-    ponto_tela goleiro_home, goleiro_away;
+    corpo_na_tela corpos[2][10];  // outfielders by side: home, away
+    ponto_tela goleiro[2];
     // Ball
     ponto_tela bola;
     int raio;
     char narra[TAMANHO_NARRACAO];
-    int score1, score2;
+    int placar[2];  // goals: home, away
 };
 
 // The scene of this moment of the match.

@@ -49,17 +49,16 @@ static BITMAP* carregar_escudo(int cod) {
 }
 
 void carregar_escudos() {
-    rec.escudo_home = carregar_escudo(cod_home);
-    rec.escudo_away = carregar_escudo(cod_away);
+    for (int lado = 0; lado < 2; ++lado) rec.lados[lado].escudo = carregar_escudo(lados[lado].clube);
 }
 
 // Every shirt is a picture of its own, since each is painted differently.
 void carregar_camisas() {
     const char* camisa = "data/texturas/InGame/jogador.bmp";
-    for (BITMAP*& b : rec.jogador_home) b = carregar_figura(camisa);
-    for (BITMAP*& b : rec.goleiro_home) b = carregar_figura(camisa);
-    for (BITMAP*& b : rec.jogador_away) b = carregar_figura(camisa);
-    for (BITMAP*& b : rec.goleiro_away) b = carregar_figura(camisa);
+    for (figuras_do_lado& f : rec.lados) {
+        for (BITMAP*& b : f.jogador) b = carregar_figura(camisa);
+        for (BITMAP*& b : f.goleiro) b = carregar_figura(camisa);
+    }
     notar_partes_opacas();
 }
 
@@ -69,10 +68,10 @@ static void notar(BITMAP* const (&camisas)[N], retangulo (&opacos)[N]) {
 }
 
 void notar_partes_opacas() {
-    notar(rec.jogador_home, rec.opaco_jogador_home);
-    notar(rec.goleiro_home, rec.opaco_goleiro_home);
-    notar(rec.jogador_away, rec.opaco_jogador_away);
-    notar(rec.goleiro_away, rec.opaco_goleiro_away);
+    for (figuras_do_lado& f : rec.lados) {
+        notar(f.jogador, f.opaco_jogador);
+        notar(f.goleiro, f.opaco_goleiro);
+    }
 }
 
 }  // namespace jogo

@@ -77,8 +77,8 @@ bool paineis_alcancaveis(BITMAP* b) {
     bool alcancavel = false;
     for (int i = 0; i < painel.tamanho(); ++i) alcancavel = alcancavel || algum_cruza(topo, painel[i].area);
 
-    const times& home = equipe[cod_home];
-    const times& away = equipe[cod_away];
+    const times& home = equipe[lados[0].clube];
+    const times& away = equipe[lados[1].clube];
     const struct {
         ponto_tela semente;
         const int (&cor)[3];

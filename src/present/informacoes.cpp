@@ -38,7 +38,7 @@ constexpr int CARACTERES_ESTADIO = (216 - 15) / LARGURA_LETRA;
 void painel_estadio(lista_desenho& l) {
     const int branco = makecol(255, 255, 255);
     const int preto = makecol(0, 0, 0);
-    const estadios& e = estadio[equipe[cod_home].home];
+    const estadios& e = estadio[equipe[lados[0].clube].home];
     l.texto_cortado(15, 15, CARACTERES_ESTADIO, branco, preto, "Estadio: %s", e.nome);
     l.texto_cortado(15, 30, CARACTERES_ESTADIO, branco, preto, "Local: %s", e.local);
     l.texto_cortado(15, 45, CARACTERES_ESTADIO, branco, preto, "Publico: %d Pagantes", publico);

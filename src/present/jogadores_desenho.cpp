@@ -4,29 +4,30 @@
 
 namespace jogo {
 
-static void linhas(lista_desenho& l, BITMAP* const* camisas, const retangulo* opacos, const corpo_na_tela* corpos,
-                   bool de_tras) {
+static void linhas(lista_desenho& l, const cena& c, int lado, bool de_tras) {
+    const figuras_do_lado& f = rec.lados[lado];
+    const corpo_na_tela* corpos = c.corpos[lado];
     for (int k = 0; k < 10; ++k) {
         const int i = de_tras ? 9 - k : k;
-        l.esticada(camisas[i], corpos[i].x, corpos[i].y, corpos[i].largura, opacos[i]);
+        l.esticada(f.jogador[i], corpos[i].x, corpos[i].y, corpos[i].largura, f.opaco_jogador[i]);
     }
 }
 
 static void goleiros(lista_desenho& l, const cena& c) {
-    l.figura(rec.goleiro_home[0], c.goleiro_home.x, c.goleiro_home.y, rec.opaco_goleiro_home[0]);
-    l.figura(rec.goleiro_away[0], c.goleiro_away.x, c.goleiro_away.y, rec.opaco_goleiro_away[0]);
+    for (int lado = 0; lado < 2; ++lado)
+        l.figura(rec.lados[lado].goleiro[0], c.goleiro[lado].x, c.goleiro[lado].y, rec.lados[lado].opaco_goleiro[0]);
 }
 
 // The order flips every 500 ms, so that players who overlap take turns on top.
 void desenhar_jogadores(lista_desenho& l, const cena& c) {
     if (!c.variacao) {
-        linhas(l, rec.jogador_home, rec.opaco_jogador_home, c.home, false);
-        linhas(l, rec.jogador_away, rec.opaco_jogador_away, c.away, false);
+        linhas(l, c, 0, false);
+        linhas(l, c, 1, false);
         goleiros(l, c);
     } else {
         goleiros(l, c);
-        linhas(l, rec.jogador_away, rec.opaco_jogador_away, c.away, true);
-        linhas(l, rec.jogador_home, rec.opaco_jogador_home, c.home, true);
+        linhas(l, c, 1, true);
+        linhas(l, c, 0, true);
     }
 }
 

@@ -62,7 +62,7 @@ void compor_narracao(char (&narra)[TAMANHO_NARRACAO]) {
         return juntar(narra, nome, home ? " vai bater a falta..." : " Vai bater a falta...");
     case LANCE_SAIDA:
         if (inicio < 12000 && primeiro)
-            return juntar(narra, "Partida do Dia: ", equipe[cod_home].nome, " Vs ", equipe[cod_away].nome);
+            return juntar(narra, "Partida do Dia: ", equipe[lados[0].clube].nome, " Vs ", equipe[lados[1].clube].nome);
         if (inicio < 12000) return juntar(narra, "Os Times voltam para o Segundo Tempo... ");
         return juntar(narra, "O Juiz vai autorizar o inicio da partida...");
     case LANCE_CHUTE:

@@ -9,6 +9,7 @@
 #include "core/plataforma.h"
 #include "present/areas.h"
 #include "present/cena.h"
+#include "structsAllegro.h"
 
 namespace jogo {
 
@@ -23,29 +24,30 @@ struct quadro_gravado {
     cena c;
 };
 
+// A side's pictures: its crest and a shirt for every man of its squad, painted with his
+// number.
+struct figuras_do_lado {
+    BITMAP* escudo = nullptr;
+    BITMAP* jogador[MAX_ELENCO_LINHA] = {};
+    BITMAP* goleiro[MAX_ELENCO_GOL] = {};
+    // Where each shirt is not the mask colour: all that drawing it can change. Noted
+    // when the shirts are loaded and again once they are painted.
+    retangulo opaco_jogador[MAX_ELENCO_LINHA] = {};
+    retangulo opaco_goleiro[MAX_ELENCO_GOL] = {};
+};
+
 struct recursos_partida {
     SAMPLE* amostras[NUM_AMOSTRAS] = {};  // indexed by amostra
 
     BITMAP* bola3 = nullptr;   // the ball, repainted every frame
     BITMAP* buffer = nullptr;  // the off-screen frame
     BITMAP* grama = nullptr;   // background: pitch, markings and panels
-    BITMAP* escudo_home = nullptr;
-    BITMAP* escudo_away = nullptr;
     BITMAP* pausa = nullptr;
     BITMAP* flag_impedido = nullptr;
     BITMAP* r[12] = {};                    // replay badge, each picture twice
     quadro_gravado* replay = nullptr;      // the replay ring of QUADROS_REPLAY; null once switched off
     BITMAP* placar[10] = {};               // score digits
-    BITMAP* jogador_home[17] = {};
-    BITMAP* goleiro_home[3] = {};
-    BITMAP* jogador_away[17] = {};
-    BITMAP* goleiro_away[3] = {};
-    // Where each shirt is not the mask colour: all that drawing it can change. Noted
-    // when the shirts are loaded and again once they are painted.
-    retangulo opaco_jogador_home[17] = {};
-    retangulo opaco_goleiro_home[3] = {};
-    retangulo opaco_jogador_away[17] = {};
-    retangulo opaco_goleiro_away[3] = {};
+    figuras_do_lado lados[2];              // home, away, as the match's sides
 };
 
 extern recursos_partida rec;

@@ -67,10 +67,10 @@ resultado_partida jogar_sem_tela(const opcoes_partida& o) {
         if (o.apos_quadro) o.apos_quadro();
         if (!segue) break;
     }
-    r.score1 = score1;
-    r.score2 = score2;
-    r.painel[0] = painel_do_lado(0);
-    r.painel[1] = painel_do_lado(1);
+    for (int lado = 0; lado < 2; ++lado) {
+        r.placar[lado] = lados[lado].gols;
+        r.painel[lado] = painel_do_lado(lado);
+    }
     r.folha = a.folha();
     if (!p.mensagens.empty()) r.caixa_intervalo = p.mensagens.front();
     if (p.mensagens.size() > 1) r.caixa_resultado = p.mensagens.back();

@@ -37,7 +37,7 @@ struct opcoes_partida {
 };
 
 struct resultado_partida {
-    int score1 = 0, score2 = 0;
+    int placar[2] = {};  // goals: home, away
     painel_lado painel[2] = {};
     sumula folha;
     std::string caixa_intervalo, caixa_resultado;  // the texts of the two message boxes

@@ -67,8 +67,8 @@ static bool fim_de_jogo() {
     tocar(amostra::fimjogo);
     apito_final = true;
     char texto[160];
-    std::snprintf(texto, sizeof texto, "Fim de Jogo!\nResultado Final:\n%s %dx%d %s", equipe[cod_home].nome,
-                  score1, score2, equipe[cod_away].nome);
+    std::snprintf(texto, sizeof texto, "Fim de Jogo!\nResultado Final:\n%s %dx%d %s", equipe[lados[0].clube].nome,
+                  lados[0].gols, lados[1].gols, equipe[lados[1].clube].nome);
     plat->mensagem(texto);
     return true;
 }

@@ -17,10 +17,10 @@ namespace jogo {
 
 anotador::retrato anotador::tirar() {
     retrato r{lancamento,
-              chutes_home + chutes_away,
-              passeserrados_home + passeserrados_away,
-              desarmes_home + desarmes_away,
-              impedimentos_home + impedimentos_away,
+              lados[0].chutes + lados[1].chutes,
+              lados[0].passes_errados + lados[1].passes_errados,
+              lados[0].desarmes + lados[1].desarmes,
+              lados[0].impedimentos + lados[1].impedimentos,
               traveou,
               tiro_meta,
               jogador_bola,
@@ -29,7 +29,7 @@ anotador::retrato anotador::tirar() {
               primeiro_tempo(),
               apito_final,
               {}};
-    std::memcpy(r.numeros, numeros, sizeof r.numeros);
+    for (int lado = 0; lado < 2; ++lado) std::memcpy(r.numeros[lado], lados[lado].numeros, sizeof r.numeros[lado]);
     return r;
 }
 
@@ -56,8 +56,8 @@ const char* nome_do_evento(tipo_evento t) {
 }
 
 int codigo_do_jogador(int lado, int slot) {
-    if (slot == GOLEIRO_NOS_NUMEROS) return goleiro_do_lado(lado).cod;
-    return jogador_do_lado(lado, slot).cod;
+    if (slot == GOLEIRO_NOS_NUMEROS) return lados[lado].goleiro[0].cod;
+    return lados[lado].jogador[slot].cod;
 }
 
 void anotador::anotar(int lado, tipo_evento t, std::vector<int> jogadores) {
@@ -88,7 +88,7 @@ void anotador::anotar_eventos(const retrato& agora) {
             }
             // The scorer is the player the side's ball was with when it went in.
             for (int n = mais(lado, slot, &numeros_jogador::gols); n > 0; --n) {
-                const jogadores& autor = jogador_do_lado(lado, slot);
+                const jogadores& autor = lados[lado].jogador[slot];
                 folha_.gols_marcados.push_back({lado, autor.cod, autor.nome, periodo, min, seg});
                 ++folha_.gols;
                 anotar(lado, tipo_evento::gol, {codigo_do_jogador(lado, slot)});
@@ -137,14 +137,14 @@ void anotador::observar() {
 }
 
 painel_lado painel_do_lado(int lado) {
-    int posse1, posse2;
-    percentuais_posse(possedebola_home, possedebola_away, posse1, posse2);
-    if (lado == 0) return {posse1, chutes_home, passeserrados_home, impedimentos_home, desarmes_home};
-    return {posse2, chutes_away, passeserrados_away, impedimentos_away, desarmes_away};
+    int posse[2];
+    percentuais_posse(lados[0].posse, lados[1].posse, posse[0], posse[1]);
+    const lado_da_partida& l = lados[lado];
+    return {posse[lado], l.chutes, l.passes_errados, l.impedimentos, l.desarmes};
 }
 
 void posse_inteira(int& casa, int& fora) {
-    const long long h = possedebola_home, a = possedebola_away;
+    const long long h = lados[0].posse, a = lados[1].posse;
     casa = static_cast<int>((200 * h + (h + a)) / (2 * (h + a)));  // to the nearer whole percent
     fora = 100 - casa;
 }
@@ -175,12 +175,12 @@ void lado_json(escritor_json& j, int lado) {
 }
 
 void clube_json(escritor_json& j, int lado) {
-    const int k = lado == 0 ? cod_home : cod_away;
+    const int k = lados[lado].clube;
     j.objeto()
         .chave("cod").inteiro(equipe[k].cod)
         .chave("abrev").texto(latin1_para_utf8(equipe[k].abrev))
         .chave("nome").texto(latin1_para_utf8(nome_escrito_clube[k]))
-        .chave("formacao").inteiro(lado == 0 ? tat_home : tat_away)
+        .chave("formacao").inteiro(lados[lado].formacao)
         .fim();
 }
 
@@ -198,9 +198,9 @@ const char* const LINHAS[3] = {"defesa", "meio", "ataque"};
 void jogador_json(escritor_json& j, int lado, int slot) {
     const bool goleiro = slot == GOLEIRO_NOS_NUMEROS;
     const int cod = codigo_do_jogador(lado, slot);
-    const int numero = goleiro ? goleiro_do_lado(lado).numero : jogador_do_lado(lado, slot).numero;
-    const int posicao = goleiro ? -1 : jogador_do_lado(lado, slot).posicao;
-    const numeros_jogador& n = numeros[lado][slot];
+    const int numero = goleiro ? lados[lado].goleiro[0].numero : lados[lado].jogador[slot].numero;
+    const int posicao = goleiro ? -1 : lados[lado].jogador[slot].posicao;
+    const numeros_jogador& n = lados[lado].numeros[slot];
     j.objeto()
         .chave("cod").inteiro(cod)
         .chave("nome").texto(latin1_para_utf8(nome_escrito_de(cod, goleiro)))
@@ -252,9 +252,9 @@ std::string sumula_json(const sumula& s, unsigned semente) {
     escritor_json j;
     j.objeto()
         .chave("semente").inteiro(semente)
-        .chave("mandante").texto(latin1_para_utf8(equipe[cod_home].nome))
-        .chave("visitante").texto(latin1_para_utf8(equipe[cod_away].nome))
-        .chave("placar").lista().inteiro(score1).inteiro(score2).fim();
+        .chave("mandante").texto(latin1_para_utf8(equipe[lados[0].clube].nome))
+        .chave("visitante").texto(latin1_para_utf8(equipe[lados[1].clube].nome))
+        .chave("placar").lista().inteiro(lados[0].gols).inteiro(lados[1].gols).fim();
     // How the match ended, and when: a match left before full time (Escape, the close
     // button, a signal, a recording cut short) is no result, and says so.
     j.chave("fim").objeto().chave("motivo").texto(apito_final ? "apito_final" : "interrompida");

@@ -14,7 +14,7 @@ namespace {
 // At each arrival he draws a new dribble target ahead of him; the two ends are not
 // mirror images (100..199 px ahead toward growing x, 101..200 toward falling x).
 void conduzir_com_bola() {
-    jogadores& k = jogador_do_lado(time_bola, jogador_bola);
+    jogadores& k = lados[time_bola].jogador[jogador_bola];
     const bool direita = ataca_direita(time_bola);
     altura = largura = 50;
     x1 = direita ? k.x + 15 : k.x - 15;

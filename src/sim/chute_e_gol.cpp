@@ -37,14 +37,12 @@ constexpr int ESPERA_TRAVE_MS = 200;      // a ball still on the post is not hit
 bool alem(const gol& g, float x, float limite) { return g.sentido * x >= g.sentido * limite; }
 bool entre(float v, float min, float max) { return v >= min && v <= max; }
 
-// Per-side tallies and the goal sound (home cheer, away groan).
-int& chutes_do_lado(int lado) { return lado == 0 ? chutes_home : chutes_away; }
-int& placar_do_lado(int lado) { return lado == 0 ? score1 : score2; }
+// The goal sound: home cheer, away groan.
 bool& som_gol_do_lado(int lado) { return lado == 0 ? som_gol : som_golfora; }
 
 // Shot or header: only when the ball is at the carrier's feet or reaches him this frame.
 void decide_chute(int lado, const gol& g) {
-    const jogadores& p = jogador_do_lado(lado, jogador_bola);
+    const jogadores& p = lados[lado].jogador[jogador_bola];
     if (!alem(g, p.x, g.zona) || !entre(p.y, ZONA_Y_MIN, ZONA_Y_MAX)) return;
     if (lancamento == LANCE_CHUTE || lancamento == LANCE_GOL || lancamento == LANCE_BOLA_DO_GOLEIRO) return;
     if (!bola_no_alvo(5) && lancamento != LANCE_CONDUCAO && lancamento != LANCE_DISPUTA) return;
@@ -58,8 +56,8 @@ void decide_chute(int lado, const gol& g) {
         cabeceio = true;
     }
     lancamento = LANCE_CHUTE;
-    ++chutes_do_lado(lado);
-    ++numeros[lado][jogador_bola].chutes;
+    ++lados[lado].chutes;
+    ++lados[lado].numeros[jogador_bola].chutes;
     x2 = g.mira;
     y2 = MIRA_Y + sorteio.abaixo(MIRA_Y_FAIXA);
     som_chute = true;
@@ -72,12 +70,13 @@ void marca_gol(int lado, const gol& g) {
     som_gol_do_lado(lado) = true;
     som_rede = true;
     tempo_gol = 0;
-    ++placar_do_lado(lado);
-    ++numeros[lado][jogador_bola].gols;  // the player the side's ball was with
+    ++lados[lado].gols;
+    ++lados[lado].numeros[jogador_bola].gols;  // the player the side's ball was with
     lancamento = LANCE_GOL;
     x1 += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.
-    for (int i = 0; i < 10; ++i) primahomer[i] = primaawayr[i] = 1;
+    for (lado_da_partida& l : lados)
+        for (int& novo : l.novo_alvo_festa) novo = 1;
 }
 
 // Outfield bodies of `lado` onto their formation entries (1..10 from the left,
@@ -86,15 +85,15 @@ void alinha_lado(int lado, bool marcou) {
     const bool da_esquerda = ataca_direita(lado);
     const int base = da_esquerda ? 1 : 12;
     const int para_casa = da_esquerda ? -1 : +1;  // x direction of its own goal
-    const int tatica = formacao_do_lado(lado);
+    const int tatica = lados[lado].formacao;
     for (int i = 0; i < 10; ++i) {
-        jogador_do_lado(lado, i).x = static_cast<float>(posicoes[tatica][base + i][0]);
-        jogador_do_lado(lado, i).y = static_cast<float>(posicoes[tatica][base + i][1]);
+        lados[lado].jogador[i].x = static_cast<float>(posicoes[tatica][base + i][0]);
+        lados[lado].jogador[i].y = static_cast<float>(posicoes[tatica][base + i][1]);
     }
     if (!marcou) return;
     for (const recuo_saida& r : RECUOS_SAIDA) {
-        jogador_do_lado(lado, r.jogador).x += static_cast<float>(r.x * para_casa);
-        jogador_do_lado(lado, r.jogador).y += static_cast<float>(r.y);
+        lados[lado].jogador[r.jogador].x += static_cast<float>(r.x * para_casa);
+        lados[lado].jogador[r.jogador].y += static_cast<float>(r.y);
     }
 }
 
@@ -113,7 +112,7 @@ void reinicia(int lado) {
 // Off the post the ball falls to either side: an attacking forward or a defender.
 void bate_na_trave(int lado) {
     lancamento = LANCE_CONDUCAO;
-    std::strcpy(jogadoranterior, jogador_do_lado(lado, jogador_bola).nome);
+    std::strcpy(jogadoranterior, lados[lado].jogador[jogador_bola].nome);
     time_bola = sorteio.abaixo(2);
     jogador_bola = time_bola == lado ? 7 + sorteio.abaixo(3) : sorteio.abaixo(3);
     x2 = x1;
@@ -126,9 +125,9 @@ void bate_na_trave(int lado) {
 // Wide: the defenders' keeper takes the ball on his spot, the ball beside him on the pitch side.
 void tiro_de_meta(int lado, const gol& g) {
     lancamento = LANCE_BOLA_DO_GOLEIRO;
-    std::strcpy(jogadoranterior, jogador_do_lado(lado, jogador_bola).nome);
+    std::strcpy(jogadoranterior, lados[lado].jogador[jogador_bola].nome);
     time_bola = 1 - lado;
-    goleiros& goleiro = goleiro_do_lado(1 - lado);
+    goleiros& goleiro = lados[1 - lado].goleiro[0];
     goleiro.x = g.meta_x;
     goleiro.y = g.meta_y;
     x1 = x2 = goleiro.x - 15 * g.sentido;

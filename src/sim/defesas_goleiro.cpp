@@ -9,7 +9,7 @@ namespace {
 // holds it, a goal has just been scored, or a goal kick or catch is less than 3.5 s old
 // (so his own clearance can leave his box).
 void agarra(int lado) {
-    const goleiros& k = goleiro_do_lado(lado);
+    const goleiros& k = lados[lado].goleiro[0];
     if (!toca_bola(k.x, k.y) || defendido || lancamento == LANCE_BOLA_DO_GOLEIRO || lancamento == LANCE_GOL ||
         tiro_meta <= 3500)
         return;
@@ -24,7 +24,7 @@ void agarra(int lado) {
     replanejar_todos();
     tiro_meta = 0;
     defendido = true;
-    ++numeros[lado][GOLEIRO_NOS_NUMEROS].defesas;
+    ++lados[lado].numeros[GOLEIRO_NOS_NUMEROS].defesas;
 }
 
 }  // namespace

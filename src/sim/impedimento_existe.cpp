@@ -22,7 +22,7 @@ int defensor_da_linha(int defesa, bool gol_direita, float& linha) {
     linha = gol_direita ? 0.0f : 780.0f;
     int condicao = 0;
     for (int i = 0; i < 10; ++i) {
-        const float x = jogador_do_lado(defesa, i).x;
+        const float x = lados[defesa].jogador[i].x;
         if (gol_direita ? x > linha : x < linha) {
             linha = x;
             condicao = i;
@@ -37,13 +37,13 @@ void marcar_impedimento(int ataque, int defesa, int condicao, bool gol_direita) 
     lancamento = LANCE_FALTA;
     impedimento = true;
     som_falta = true;
-    ++(ataque == 0 ? impedimentos_home : impedimentos_away);
-    ++numeros[ataque][jogador_bola].impedimentos;
-    std::strcpy(jogadoranterior, jogador_do_lado(ataque, jogador_bola).nome);
+    ++(lados[ataque].impedimentos);
+    ++lados[ataque].numeros[jogador_bola].impedimentos;
+    std::strcpy(jogadoranterior, lados[ataque].jogador[jogador_bola].nome);
 
     time_bola = defesa;
     jogador_bola = condicao;
-    const jogadores& defensor = jogador_do_lado(defesa, condicao);
+    const jogadores& defensor = lados[defesa].jogador[condicao];
     x1 = x2 = defensor.x + (gol_direita ? -15 : 15);
     y1 = y2 = defensor.y;
     largura = altura = 50;
@@ -60,7 +60,7 @@ void checar(int ataque) {
     const bool direita = ataca_direita(ataque);
     float linha;
     const int condicao = defensor_da_linha(defesa, direita, linha);
-    const float x = jogador_do_lado(ataque, jogador_bola).x;
+    const float x = lados[ataque].jogador[jogador_bola].x;
     const bool adiantado = direita ? x > linha && x > orix : x < linha && x < orix;
     if (!adiantado || !bola_no_alvo(15)) return;
     marcar_impedimento(ataque, defesa, condicao, direita);

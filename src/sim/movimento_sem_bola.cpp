@@ -15,20 +15,16 @@ constexpr float VELOCIDADE_SEM_BOLA = -200.0f;
 constexpr float VELOCIDADE_GOLEIRO = -500.0f;
 constexpr float VELOCIDADE_FESTA = -100.0f;
 
-int (&alvos(int lado))[10][2] { return lado == 0 ? poshome : posaway; }
-int (&replanejar(int lado))[10] { return lado == 0 ? primeirahome : primeiraaway; }
-int (&festa(int lado))[10] { return lado == 0 ? primahomer : primaawayr; }
-
 // A side takes its anchors from the end it plays from this half.
 const int* ancora(int lado, int slot, bool da_esquerda) {
-    return posicoes[formacao_do_lado(lado)][(da_esquerda ? 1 : 12) + slot];
+    return posicoes[lados[lado].formacao][(da_esquerda ? 1 : 12) + slot];
 }
 
 // A new target around the anchor: pushed forward when the side has the ball (most for
 // forwards, widest for midfielders), held back at the side's own set pieces for
 // defenders, and dropped deep when the opponents' forwards carry the ball.
 void sortear_alvo(int lado, int i, bool da_esquerda) {
-    const jogadores& j = jogador_do_lado(lado, i);
+    const jogadores& j = lados[lado].jogador[i];
     const bool tem_bola = time_bola == lado;
     int fact = tem_bola ? 200 : 0;
     int fact2 = 20;
@@ -52,8 +48,8 @@ void sortear_alvo(int lado, int i, bool da_esquerda) {
     int y = sorteio.abaixo(180) + a[1] - 90;
     if (y > 550) y = 550;
     if (y <= 84) y = 85;
-    alvos(lado)[i][0] = x;
-    alvos(lado)[i][1] = y;
+    lados[lado].alvo[i][0] = x;
+    lados[lado].alvo[i][1] = y;
 }
 
 bool dentro_da_janela(float pos, int alvo) { return pos > alvo - 20 && pos < alvo + 20; }
@@ -63,42 +59,39 @@ void atualizar_linha(int lado, int i, bool da_esquerda) {
     // is being taken, when he walks like everybody else.
     if (time_bola == lado && i == jogador_bola && lancamento != LANCE_BOLA_DO_GOLEIRO && lancamento != LANCE_SAIDA)
         return;
-    jogadores& j = jogador_do_lado(lado, i);
-    int& primeira = replanejar(lado)[i];
-    int* alvo = alvos(lado)[i];
-    if (primeira == 1) {
+    jogadores& j = lados[lado].jogador[i];
+    int& novo_alvo = lados[lado].novo_alvo[i];
+    const int* alvo = lados[lado].alvo[i];
+    if (novo_alvo == 1) {
         sortear_alvo(lado, i, da_esquerda);
-        primeira = 0;
+        novo_alvo = 0;
     }
     // Nobody re-plans before the kick-off sequence is over: they hold their spots.
-    if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && comeco > SEQUENCIA_SAIDA_MS) primeira = 1;
+    if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && comeco > SEQUENCIA_SAIDA_MS) novo_alvo = 1;
     passo_x_depois_y(j.x, j.y, alvo[0], alvo[1], VELOCIDADE_SEM_BOLA);
 }
 
 // A keeper's target: a little up or down in front of his goal, toward his own line.
 void sortear_goleiro(int lado, bool da_esquerda, int& alvo_x, int& alvo_y) {
-    const int* a = posicoes[formacao_do_lado(lado)][da_esquerda ? 0 : 11];
+    const int* a = posicoes[lados[lado].formacao][da_esquerda ? 0 : 11];
     alvo_y = sorteio.abaixo(100) + a[1] - 60;
     alvo_x = da_esquerda ? sorteio.abaixo(20) + a[0] - 30 : sorteio.abaixo(20) + a[0] + 10;
 }
 
 // Keepers wander on y alone, at any time of the half; the one whose side has a
-// goalkeeper's ball stands still holding it.
-void mover_goleiros(bool home_da_esquerda) {
-    if (primahome == 1) {
-        sortear_goleiro(0, home_da_esquerda, posx, posy);
-        primahome = 0;
+// goalkeeper's ball stands still holding it. The home keeper steps along x first, the
+// away keeper along y first.
+void mover_goleiro(int lado, bool da_esquerda) {
+    lado_da_partida& l = lados[lado];
+    goleiros& g = l.goleiro[0];
+    if (l.novo_alvo_goleiro == 1) {
+        sortear_goleiro(lado, da_esquerda, l.alvo_goleiro[0], l.alvo_goleiro[1]);
+        l.novo_alvo_goleiro = 0;
     }
-    if (primaaway == 1) {
-        sortear_goleiro(1, !home_da_esquerda, pox, poy);
-        primaaway = 0;
-    }
-    if (dentro_da_janela(goleirohome[0].y, posy)) primahome = 1;
-    if (dentro_da_janela(goleiroaway[0].y, poy)) primaaway = 1;
-    if (!(lancamento == LANCE_BOLA_DO_GOLEIRO && time_bola == 0))
-        passo_x_depois_y(goleirohome[0].x, goleirohome[0].y, posx, posy, VELOCIDADE_GOLEIRO);
-    if (!(lancamento == LANCE_BOLA_DO_GOLEIRO && time_bola == 1))
-        passo_y_depois_x(goleiroaway[0].x, goleiroaway[0].y, pox, poy, VELOCIDADE_GOLEIRO);
+    if (dentro_da_janela(g.y, l.alvo_goleiro[1])) l.novo_alvo_goleiro = 1;
+    if (lancamento == LANCE_BOLA_DO_GOLEIRO && time_bola == lado) return;
+    const auto passo = lado == 0 ? passo_x_depois_y : passo_y_depois_x;
+    passo(g.x, g.y, l.alvo_goleiro[0], l.alvo_goleiro[1], VELOCIDADE_GOLEIRO);
 }
 
 // The scorer runs to the top of the pitch at his own x; his team-mates to points
@@ -106,9 +99,9 @@ void mover_goleiros(bool home_da_esquerda) {
 void comemorar() {
     const int lado = time_bola;
     const int s = jogador_bola;
-    const jogadores& autor = jogador_do_lado(lado, s);
-    int (&flag)[10] = festa(lado);
-    int (&alvo)[10][2] = alvos(lado);
+    const jogadores& autor = lados[lado].jogador[s];
+    int (&flag)[10] = lados[lado].novo_alvo_festa;
+    int (&alvo)[10][2] = lados[lado].alvo;
     for (int i = 0; i < 10; ++i) {
         if (flag[i] == 1) {
             if (flag[s] == 1) {
@@ -122,7 +115,7 @@ void comemorar() {
             alvo[i][1] = sorteio.abaixo(100) + 80;
             flag[i] = 0;
         }
-        jogadores& j = jogador_do_lado(lado, i);
+        jogadores& j = lados[lado].jogador[i];
         passo_x_depois_y(j.x, j.y, alvo[i][0], alvo[i][1], VELOCIDADE_FESTA);
     }
 }
@@ -139,7 +132,9 @@ void movimento_sem_bola() {
     const int primeiro = home_da_esquerda ? 0 : 1;
     for (int i = 0; i < 10; ++i) atualizar_linha(primeiro, i, true);
     for (int i = 0; i < 10; ++i) atualizar_linha(1 - primeiro, i, false);
-    mover_goleiros(home_da_esquerda);
+    // Both keepers' draws come after the outfielders', the home keeper's first.
+    mover_goleiro(0, home_da_esquerda);
+    mover_goleiro(1, !home_da_esquerda);
 }
 
 }  // namespace jogo

@@ -17,7 +17,7 @@ bool na_area_de_cruzamento(const jogadores& j, bool direita) {
 // when a cross is already prepared.
 void checar(int lado) {
     if (time_bola != lado) return;
-    if (!na_area_de_cruzamento(jogador_do_lado(lado, jogador_bola), ataca_direita(lado))) return;
+    if (!na_area_de_cruzamento(lados[lado].jogador[jogador_bola], ataca_direita(lado))) return;
     if (lancamento == LANCE_CHUTE || lanca || golaco) return;
     if (!bola_no_alvo(5) && lancamento != LANCE_CONDUCAO && lancamento != LANCE_DISPUTA) return;
     // The ball stops where it is; the ball step then plays the cross this frame.

@@ -7,10 +7,10 @@ namespace jogo {
 
 portador portador_da_bola(int lado) {
     if (lancamento == LANCE_BOLA_DO_GOLEIRO) {
-        const goleiros& g = goleiro_do_lado(lado);
+        const goleiros& g = lados[lado].goleiro[0];
         return {g.x, g.y, g.nome};
     }
-    const jogadores& j = jogador_do_lado(lado, jogador_bola);
+    const jogadores& j = lados[lado].jogador[jogador_bola];
     return {j.x, j.y, j.nome};
 }
 

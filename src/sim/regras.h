@@ -14,15 +14,6 @@ namespace jogo {
 // first half, the away side in the second.
 inline bool ataca_direita(int lado) { return (lado == 0) == primeiro_tempo(); }
 
-// Outfield slot `slot` and the goalkeeper on the pitch of side `lado` (0 home, 1 away).
-inline jogadores& jogador_do_lado(int lado, int slot) {
-    return lado == 0 ? jogadorhome[slot] : jogadoraway[slot];
-}
-inline goleiros& goleiro_do_lado(int lado) { return lado == 0 ? goleirohome[0] : goleiroaway[0]; }
-
-// The row of the formation table a side plays in, in both halves.
-inline int formacao_do_lado(int lado) { return lado == 0 ? tat_home : tat_away; }
-
 // A body touches the ball when its 25 x 25 box (12..37 px into its 50 x 50 cell)
 // overlaps the ball's 10 x 10 box (20..30 px into the ball's cell); boxes that only
 // share an edge do not touch.
@@ -40,7 +31,8 @@ inline bool bola_no_meio() { return x1 > 300 && x1 < 500; }
 
 // Play has changed: every outfield player of both sides draws a new target.
 inline void replanejar_todos() {
-    for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 1;
+    for (lado_da_partida& l : lados)
+        for (int& novo : l.novo_alvo) novo = 1;
 }
 
 }  // namespace jogo

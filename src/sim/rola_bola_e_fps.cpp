@@ -43,7 +43,7 @@ void copiar_nome(const char* nome) { std::snprintf(jogadoranterior, sizeof jogad
 // goal attacked; with nobody there, one of the forwards (perhaps the passer himself).
 int recebedor(int lado, bool direita) {
     for (int i = 0; i < 10; ++i) {
-        const float x = jogador_do_lado(lado, i).x;
+        const float x = lados[lado].jogador[i].x;
         if (direita ? x > x1 : x < x1) return i;
     }
     return 9 - sorteio.abaixo(3);
@@ -53,15 +53,15 @@ void passar(int ultimolanc) {
     const int lado = time_bola;
     // The goalkeeper plays his goal kick or the ball he caught himself.
     const bool do_goleiro = ultimolanc == LANCE_BOLA_DO_GOLEIRO;
-    copiar_nome(do_goleiro ? goleiro_do_lado(lado).nome : jogador_do_lado(lado, jogador_bola).nome);
+    copiar_nome(do_goleiro ? lados[lado].goleiro[0].nome : lados[lado].jogador[jogador_bola].nome);
     // A ball cut out is lost by him, whether it was a pass or one he played to himself.
     ultimo_passador = do_goleiro ? GOLEIRO_NOS_NUMEROS : jogador_bola;
     const bool direita = ataca_direita(lado);
     jogador_bola = recebedor(lado, direita);
     // The ball goes where it goes either way; only a ball to another man is a pass.
     bola_para_si = jogador_bola == ultimo_passador;
-    if (!bola_para_si) ++numeros[lado][ultimo_passador].passes;
-    const jogadores& r = jogador_do_lado(lado, jogador_bola);
+    if (!bola_para_si) ++lados[lado].numeros[ultimo_passador].passes;
+    const jogadores& r = lados[lado].jogador[jogador_bola];
     x2 = direita ? r.x + 10 : r.x - 10;  // just in front of him
     y2 = r.y;
     orix = x1;

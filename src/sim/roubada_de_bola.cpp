@@ -29,16 +29,16 @@ void passa_bola(int lado, int i) {
 // A cross, a keeper's ball or a free kick cannot be cut out, nor a ball at the carrier's
 // feet (that takes a tackle). Only the home side needs the ball down at head height.
 bool intercepta(int lado, int i) {
-    const jogadores& j = jogador_do_lado(lado, i);
+    const jogadores& j = lados[lado].jogador[i];
     if (!toca_bola(j.x, j.y) || time_bola != 1 - lado || !bola_em_disputa()) return false;
     if (lancamento == LANCE_CONDUCAO || lancamento == LANCE_CRUZAMENTO || lancamento == LANCE_BOLA_DO_GOLEIRO ||
         lancamento == LANCE_FALTA)
         return false;
     if (lado == 0 && altura > 51) return false;
-    ++(lado == 0 ? passeserrados_away : passeserrados_home);
+    ++(lados[1 - lado].passes_errados);
     // A pass cut out is its passer's; any other loose ball (a shot, a ball kept in a
     // duel, the kick-off) is lost by the man the side's ball is with.
-    ++numeros[1 - lado][lancamento == LANCE_PASSE_RASTEIRO ? ultimo_passador : jogador_bola].passes_perdidos;
+    ++lados[1 - lado].numeros[lancamento == LANCE_PASSE_RASTEIRO ? ultimo_passador : jogador_bola].passes_perdidos;
     para_bola();
     passa_bola(lado, i);
     return true;
@@ -58,10 +58,10 @@ int facilita(int posicao) {
 // `finta`, each with a random part; a tie goes to the carrier. A better tackler wins more
 // balls and a trickier carrier keeps more. Says whether a duel was fought.
 bool desarma(int lado, int i) {
-    const jogadores& j = jogador_do_lado(lado, i);
+    const jogadores& j = lados[lado].jogador[i];
     if (!toca_bola(j.x, j.y) || lancamento != LANCE_CONDUCAO || time_bola != 1 - lado || !bola_em_disputa())
         return false;
-    const jogadores& condutor = jogador_do_lado(1 - lado, jogador_bola);
+    const jogadores& condutor = lados[1 - lado].jogador[jogador_bola];
     const int sorte_ladrao = sorteio.abaixo(facilita(j.posicao));  // drawn first
     const int sorte_condutor = sorteio.abaixo(20);
     const bool ganhou = sorte_ladrao + j.desarme - 10 > sorte_condutor + condutor.finta - 10;
@@ -69,8 +69,8 @@ bool desarma(int lado, int i) {
     lancamento = LANCE_DISPUTA;
     if (ganhou) {
         passa_bola(lado, i);
-        ++(lado == 0 ? desarmes_home : desarmes_away);
-        ++numeros[lado][i].desarmes;
+        ++(lados[lado].desarmes);
+        ++lados[lado].numeros[i].desarmes;
         narra_drible = 0;
     } else {
         narra_drible = 1;  // the carrier beat him and keeps the ball

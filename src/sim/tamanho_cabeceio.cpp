@@ -9,11 +9,11 @@ namespace jogo {
 // no longer a shot in flight.
 void tamanho_cabeceio() {
     if (cabeceio && cabecada <= 349) {
-        if (time_bola == 0) homelargura[jogador_bola] = 55;
-        if (time_bola == 1) awaylargura[jogador_bola] = 55;
+        lados[time_bola].tamanho[jogador_bola] = 55;
     }
     if (cabecada > 350 || lancamento != LANCE_CHUTE) {
-        for (int i = 0; i < 10; ++i) homelargura[i] = awaylargura[i] = 50;
+        for (lado_da_partida& l : lados)
+            for (int& t : l.tamanho) t = 50;
         cabeceio = false;
     }
 }

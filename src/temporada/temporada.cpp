@@ -48,7 +48,7 @@ int jogar_no_filho(const partida_do_dia& p, std::uint32_t semente, int fd) {
             std::fputs("partida: the match did not reach full time\n", stderr);
             return 1;
         }
-        const resultado_do_filho placar{r.score1, r.score2};
+        const resultado_do_filho placar{r.placar[0], r.placar[1]};
         return escrever_tudo(fd, &placar, sizeof placar) && escrever_tudo(fd, r.json.data(), r.json.size()) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "partida: %s\n", e.what());

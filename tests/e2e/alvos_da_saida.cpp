@@ -14,17 +14,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     jogo::zerar();
-    jogo::tat_home = std::atoi(argv[1]);
-    jogo::tat_away = std::atoi(argv[2]);
-    if (jogo::tat_home < 0 || jogo::tat_home >= jogo::NUM_FORMACOES || jogo::tat_away < 0 ||
-        jogo::tat_away >= jogo::NUM_FORMACOES) {
+    jogo::lados[0].formacao = std::atoi(argv[1]);
+    jogo::lados[1].formacao = std::atoi(argv[2]);
+    if (jogo::lados[0].formacao < 0 || jogo::lados[0].formacao >= jogo::NUM_FORMACOES || jogo::lados[1].formacao < 0 ||
+        jogo::lados[1].formacao >= jogo::NUM_FORMACOES) {
         std::fprintf(stderr, "alvos_da_saida: formations are 0 to %d\n", jogo::NUM_FORMACOES - 1);
         return 2;
     }
     jogo::posiciona();
-    std::printf("%d %d\n", jogo::posx, jogo::posy);
-    for (const auto& p : jogo::poshome) std::printf("%d %d\n", p[0], p[1]);
-    std::printf("%d %d\n", jogo::pox, jogo::poy);
-    for (const auto& p : jogo::posaway) std::printf("%d %d\n", p[0], p[1]);
+    std::printf("%d %d\n", jogo::lados[0].alvo_goleiro[0], jogo::lados[0].alvo_goleiro[1]);
+    for (const auto& p : jogo::lados[0].alvo) std::printf("%d %d\n", p[0], p[1]);
+    std::printf("%d %d\n", jogo::lados[1].alvo_goleiro[0], jogo::lados[1].alvo_goleiro[1]);
+    for (const auto& p : jogo::lados[1].alvo) std::printf("%d %d\n", p[0], p[1]);
     return 0;
 }

@@ -43,7 +43,7 @@ void jogar(const liga_teste& liga, bool forte_em_casa, campanha& forte, campanha
         o.partida = &dia;
         const resultado_partida r = jogar_sem_tela(o);
         ASSERT_TRUE(r.ate_o_fim) << "seed " << s;
-        const int gf = forte_em_casa ? r.score1 : r.score2, gc = forte_em_casa ? r.score2 : r.score1;
+        const int gf = forte_em_casa ? r.placar[0] : r.placar[1], gc = forte_em_casa ? r.placar[1] : r.placar[0];
         forte.gols_pro += gf;
         forte.gols_contra += gc;
         forte.pontos += gf > gc ? 3 : gf == gc ? 1 : 0;

@@ -80,7 +80,7 @@ TEST(Estatisticas, OneTableAtTheProgramsTickNamedAsTheResultLine) {
         o.semente = semente;
         o.partida = &dia;
         const resultado_partida r = jogar_sem_tela(o);
-        gols.push_back(r.score1 + r.score2);
+        gols.push_back(r.placar[0] + r.placar[1]);
         chutes.push_back(r.painel[0].chutes + r.painel[1].chutes);
         posse.push_back(r.painel[0].posse);
     }

@@ -29,16 +29,16 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     ASSERT_TRUE(golaco) << "no goal in the first half of seed 6";
     const int lado = time_bola, autor = jogador_bola;
     EXPECT_EQ(lancamento, LANCE_GOL);
-    EXPECT_EQ(score1 + score2, 1);
-    EXPECT_EQ(lado == 0 ? score1 : score2, 1);
+    EXPECT_EQ(lados[0].gols + lados[1].gols, 1);
+    EXPECT_EQ(lados[lado].gols, 1);
     // The net and the scoring side's sound in the frame of the goal.
     EXPECT_EQ(p.quantos(amostra::rede), 1);
     EXPECT_EQ(p.quantos(lado == 0 ? amostra::sgol : amostra::sgolfora), 1);
     EXPECT_STRNE(jogadorchute, "");
 
     // The scorer runs up to the crowd; the other side stands still.
-    const jogadores& j = lado == 0 ? jogadorhome[autor] : jogadoraway[autor];
-    const jogadores& rival = lado == 0 ? jogadoraway[3] : jogadorhome[3];
+    const jogadores& j = lados[lado].jogador[autor];
+    const jogadores& rival = lados[1 - lado].jogador[3];
     const float y_antes = j.y, rival_x = rival.x, rival_y = rival.y;
     jogar_ate([&] { return ms() > 0 && tempo_gol > 3000; });
     EXPECT_LT(j.y, y_antes);
@@ -103,13 +103,13 @@ TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
     EXPECT_EQ(jogador_bola, 9);
     EXPECT_EQ(lancamento, LANCE_SAIDA);
     // The home side now defends the right goal, the away side the left one.
-    EXPECT_EQ(posx, posicoes[tat_home][11][0]);
-    EXPECT_EQ(pox, posicoes[tat_away][0][0]);
-    EXPECT_GT(jogadorhome[0].x, 740);  // walking on from the top-right corner
-    EXPECT_LT(jogadoraway[0].x, 10);
+    EXPECT_EQ(lados[0].alvo_goleiro[0], posicoes[lados[0].formacao][11][0]);
+    EXPECT_EQ(lados[1].alvo_goleiro[0], posicoes[lados[1].formacao][0][0]);
+    EXPECT_GT(lados[0].jogador[0].x, 740);  // walking on from the top-right corner
+    EXPECT_LT(lados[1].jogador[0].x, 10);
 
     // The clock stands at 45:00 through the new kick-off sequence.
-    const std::string kicker = jogadoraway[9].nome;
+    const std::string kicker = lados[1].jogador[9].nome;
     jogar_ate([&] {
         if (comeco < SEQUENCIA_SAIDA_MS) {
             EXPECT_EQ(segundos_de_jogo(), 45 * 60);
@@ -121,7 +121,7 @@ TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
     // The away side attacks toward growing x now: the pass is aimed 10 px to the
     // right of its receiver.
     ASSERT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
-    EXPECT_FLOAT_EQ(x2, jogadoraway[jogador_bola].x + 10);
+    EXPECT_FLOAT_EQ(x2, lados[1].jogador[jogador_bola].x + 10);
 }
 
 }  // namespace

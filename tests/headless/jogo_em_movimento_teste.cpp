@@ -32,24 +32,24 @@ void JogoEmMovimento::chegar_aos_lugares() {
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         // One off-ball step is 5/9 px: they stand on their spots, rocking within a step.
-        EXPECT_NEAR(jogadorhome[i].x, poshome[i][0], 0.6);
-        EXPECT_NEAR(jogadorhome[i].y, poshome[i][1], 0.6);
-        EXPECT_NEAR(jogadoraway[i].x, posaway[i][0], 0.6);
-        EXPECT_NEAR(jogadoraway[i].y, posaway[i][1], 0.6);
+        EXPECT_NEAR(lados[0].jogador[i].x, lados[0].alvo[i][0], 0.6);
+        EXPECT_NEAR(lados[0].jogador[i].y, lados[0].alvo[i][1], 0.6);
+        EXPECT_NEAR(lados[1].jogador[i].x, lados[1].alvo[i][0], 0.6);
+        EXPECT_NEAR(lados[1].jogador[i].y, lados[1].alvo[i][1], 0.6);
     }
 }
 
 TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
-    ASSERT_EQ(jogadorhome[3].x, 0);
-    ASSERT_EQ(jogadoraway[3].x, 750);
+    ASSERT_EQ(lados[0].jogador[3].x, 0);
+    ASSERT_EQ(lados[1].jogador[3].x, 750);
     chegar_aos_lugares();
     // The away forwards wait outside the centre circle.
-    EXPECT_EQ(posaway[8][0], 466);
-    EXPECT_EQ(posaway[9][1], 430);
+    EXPECT_EQ(lados[1].alvo[8][0], 466);
+    EXPECT_EQ(lados[1].alvo[9][1], 430);
     // The keepers have reached their goals and wander in front of them.
-    EXPECT_LT(goleirohome[0].x, 40);
-    EXPECT_GT(goleiroaway[0].x, 720);
-    EXPECT_NEAR(goleirohome[0].y, 320, 80);
+    EXPECT_LT(lados[0].goleiro[0].x, 40);
+    EXPECT_GT(lados[1].goleiro[0].x, 720);
+    EXPECT_NEAR(lados[0].goleiro[0].y, 320, 80);
     EXPECT_FLOAT_EQ(x1, BOLA_CENTRO_X);
     EXPECT_FLOAT_EQ(y1, BOLA_CENTRO_Y);
 }
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_P(ChegadaDeCadaFormacao, BothSidesReachTheirSpotsBeforeTheKickOff) {
-    ASSERT_EQ(tat_home, GetParam());
+    ASSERT_EQ(lados[0].formacao, GetParam());
     chegar_aos_lugares();
 }
 
@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_P(PasseDeSaida, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
-    const std::string kicker = jogadorhome[9].nome;
+    const std::string kicker = lados[0].jogador[9].nome;
     jogar_ate([&] { return lancamento != LANCE_SAIDA; }, 2000);
     EXPECT_GT(ms(), SEQUENCIA_SAIDA_MS);
     EXPECT_LE(ms(), SEQUENCIA_SAIDA_MS + 2 * 16);  // within two ticks of the end of the hold

@@ -147,7 +147,7 @@ TEST_F(MesmasFiguras, AReplayAfterTheRingWentRound) {
 // A club colour equal to the mask colour is transparent on the screen too: where the
 // buffer holds it, the screen keeps what it showed. The copy stays masked then.
 TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
-    int(&cor)[3] = equipe[cod_home].cora1;
+    int(&cor)[3] = equipe[lados[0].clube].cora1;
     cor[0] = 255, cor[1] = 0, cor[2] = 255;
     liberar_fundo();
     preparar_fundo();

@@ -54,15 +54,17 @@ public:
         if (jogador_bola < 0 || jogador_bola > 9 || (time_bola != 0 && time_bola != 1))
             return falhar("slot " + std::to_string(jogador_bola) + " of side " + std::to_string(time_bola));
         if (!na_tela(x1, y1)) return falhar("ball off the bitmap");
-        for (int i = 0; i < 10; ++i)
-            if (!na_tela(jogadorhome[i].x, jogadorhome[i].y) || !na_tela(jogadoraway[i].x, jogadoraway[i].y))
-                return falhar("outfield player " + std::to_string(i) + " off the bitmap");
-        if (!na_tela(goleirohome[0].x, goleirohome[0].y) || !na_tela(goleiroaway[0].x, goleiroaway[0].y))
-            return falhar("keeper off the bitmap");
+        for (const lado_da_partida& l : lados) {
+            for (int i = 0; i < 10; ++i)
+                if (!na_tela(l.jogador[i].x, l.jogador[i].y))
+                    return falhar("outfield player " + std::to_string(i) + " off the bitmap");
+            if (!na_tela(l.goleiro[0].x, l.goleiro[0].y)) return falhar("keeper off the bitmap");
+        }
 
-        const int estatisticas[] = {score1, score2, chutes_home, chutes_away, passeserrados_home,
-                                    passeserrados_away, impedimentos_home, impedimentos_away, desarmes_home,
-                                    desarmes_away, possedebola_home, possedebola_away};
+        const int estatisticas[] = {lados[0].gols, lados[1].gols, lados[0].chutes, lados[1].chutes,
+                                    lados[0].passes_errados, lados[1].passes_errados,
+                                    lados[0].impedimentos, lados[1].impedimentos,
+                                    lados[0].desarmes, lados[1].desarmes, lados[0].posse, lados[1].posse};
         for (int k = 0; k < 12; ++k) {
             if (estatisticas[k] < antes[k]) return falhar("statistic " + std::to_string(k) + " went down");
             antes[k] = estatisticas[k];
@@ -102,8 +104,8 @@ private:
 };
 
 std::string caixa_esperada(int a, int b) {
-    return std::string("Fim de Jogo!\nResultado Final:\n") + equipe[cod_home].nome + " " + std::to_string(a) + "x" +
-           std::to_string(b) + " " + equipe[cod_away].nome;
+    return std::string("Fim de Jogo!\nResultado Final:\n") + equipe[lados[0].clube].nome + " " + std::to_string(a) +
+           "x" + std::to_string(b) + " " + equipe[lados[1].clube].nome;
 }
 
 // Seed s's pairing of the league's clubs: every club at home and away over forty
@@ -141,13 +143,13 @@ TEST(PartidasInteiras, EveryMatchKeepsTheRulesFromKickOffToFullTime) {
             EXPECT_FALSE(g.autor.empty());
             EXPECT_LE(g.minuto, min);  // goals can come while the referee waits at the end
         }
-        EXPECT_EQ(por_lado[0], r.score1);
-        EXPECT_EQ(por_lado[1], r.score2);
+        EXPECT_EQ(por_lado[0], r.placar[0]);
+        EXPECT_EQ(por_lado[1], r.placar[1]);
         EXPECT_EQ(r.painel[0].chutes + r.painel[1].chutes, r.folha.chutes);
         EXPECT_EQ(r.painel[0].impedimentos + r.painel[1].impedimentos, r.folha.impedimentos);
         EXPECT_GE(r.painel[0].posse + r.painel[1].posse, 99);  // two whole shares of 100
-        EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.score1, r.score2));
-        ++gols_por_partida[r.score1 + r.score2];
+        EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.placar[0], r.placar[1]));
+        ++gols_por_partida[r.placar[0] + r.placar[1]];
     }
     std::ostringstream distribuicao;
     for (auto [gols, n] : gols_por_partida) distribuicao << gols << " goals: " << n << "; ";
@@ -175,13 +177,13 @@ TEST(PartidasInteiras, EveryPairOfFormationsPlaysToFullTimeByTheRules) {
                 o.formacoes[1] = fora;
                 o.apos_quadro = [&] {
                     f();
-                    if (tat_home != casa || tat_away != fora) f.falha = "the formations changed";
+                    if (lados[0].formacao != casa || lados[1].formacao != fora) f.falha = "the formations changed";
                 };
                 const resultado_partida r = jogar_sem_tela(o);
                 EXPECT_EQ(f.falha, "");
                 EXPECT_TRUE(r.ate_o_fim);
-                EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.score1, r.score2));
-                gols += r.score1 + r.score2;
+                EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.placar[0], r.placar[1]));
+                gols += r.placar[0] + r.placar[1];
                 impedimentos += r.folha.impedimentos;
                 ++partidas;
             }
@@ -220,7 +222,7 @@ TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
     opcoes_partida o;
     o.semente = 6;
     const resultado_partida sem = jogar_sem_tela(o);
-    ASSERT_GT(sem.score1 + sem.score2, 0) << "a match with a goal's replay";
+    ASSERT_GT(sem.placar[0] + sem.placar[1], 0) << "a match with a goal's replay";
     o.desenhar = true;
     conferente_do_desenho conferir;  // and every picture drawn is its scene drawn whole
     if (CONFERIR_PARTIDAS_INTEIRAS) o.ao_mostrar = [&] { conferir(); };
@@ -311,13 +313,13 @@ TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
                 codigos[lado].insert(j["cod"]->numero);
             }
             const painel_lado& p = r.painel[lado];
-            EXPECT_EQ(soma["gols"], lado == 0 ? r.score1 : r.score2);
+            EXPECT_EQ(soma["gols"], r.placar[lado]);
             EXPECT_EQ(soma["chutes"], p.chutes);
             EXPECT_EQ(soma["passes_perdidos"], p.passes_errados);
             EXPECT_EQ(soma["desarmes"], p.desarmes);
             EXPECT_EQ(soma["impedimentos"], p.impedimentos);
             EXPECT_GT(soma["passes"], 20);
-            EXPECT_EQ(eventos[lado]["gol"], lado == 0 ? r.score1 : r.score2);
+            EXPECT_EQ(eventos[lado]["gol"], r.placar[lado]);
             EXPECT_EQ(eventos[lado]["impedimento"], p.impedimentos);
             EXPECT_EQ(eventos[lado]["desarme"], p.desarmes);
             EXPECT_EQ(eventos[lado]["interceptacao"], r.painel[1 - lado].passes_errados);
@@ -364,11 +366,11 @@ TEST(PartidasInteiras, TheResultLineNamesClubsScoreScorersAndPanels) {
     opcoes_partida o;
     o.semente = 6;
     const resultado_partida r = jogar_sem_tela(o);
-    ASSERT_GT(r.score1 + r.score2, 0) << "seed 6 has goals with the default league";
+    ASSERT_GT(r.placar[0] + r.placar[1], 0) << "seed 6 has goals with the default league";
     EXPECT_EQ(r.json.front(), '{');
     EXPECT_EQ(r.json.back(), '}');
     EXPECT_EQ(r.json.find('\n'), std::string::npos);
-    const std::string placar = "\"placar\":[" + std::to_string(r.score1) + "," + std::to_string(r.score2) + "]";
+    const std::string placar = "\"placar\":[" + std::to_string(r.placar[0]) + "," + std::to_string(r.placar[1]) + "]";
     EXPECT_NE(r.json.find(placar), std::string::npos) << r.json;
     for (const gol_marcado& g : r.folha.gols_marcados) {
         const std::string gol = "\"minuto\":" + std::to_string(g.minuto);

@@ -29,18 +29,21 @@ struct impressao_fnv {
 // Everything on the pitch after a frame: the ball and its target, every body, who has
 // the ball, the state of play, the score and the clock.
 void somar_o_campo(impressao_fnv& f) {
-    for (const float v : {x1, y1, x2, y2, altura, goleirohome[0].x, goleirohome[0].y, goleiroaway[0].x,
-                          goleiroaway[0].y})
+    for (const float v : {x1, y1, x2, y2, altura, lados[0].goleiro[0].x, lados[0].goleiro[0].y, lados[1].goleiro[0].x,
+                          lados[1].goleiro[0].y})
         f.somar(v);
     for (int i = 0; i < 10; ++i)
-        for (const float v : {jogadorhome[i].x, jogadorhome[i].y, jogadoraway[i].x, jogadoraway[i].y}) f.somar(v);
-    for (const int v : {time_bola, jogador_bola, lancamento, score1, score2, min, seg}) f.somar(v);
+        for (const lado_da_partida& l : lados) {
+            f.somar(l.jogador[i].x);
+            f.somar(l.jogador[i].y);
+        }
+    for (const int v : {time_bola, jogador_bola, lancamento, lados[0].gols, lados[1].gols, min, seg}) f.somar(v);
 }
 
 int passes_dos_jogadores() {
     int n = 0;
-    for (const auto& lado : numeros)
-        for (const numeros_jogador& j : lado) n += j.passes;
+    for (const lado_da_partida& l : lados)
+        for (const numeros_jogador& j : l.numeros) n += j.passes;
     return n;
 }
 

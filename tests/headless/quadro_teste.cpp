@@ -213,11 +213,11 @@ TEST_F(Quadro, EscapeEndsTheProgramAtTheLoopTest) {
 }
 
 TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
-    std::strcpy(equipe[cod_home].nome, "Uniao");
-    std::strcpy(equipe[cod_away].nome, "Vila");
+    std::strcpy(equipe[lados[0].clube].nome, "Uniao");
+    std::strcpy(equipe[lados[1].clube].nome, "Vila");
     periodo = 2;
-    score1 = 2;
-    score2 = 1;
+    lados[0].gols = 2;
+    lados[1].gols = 1;
     struct caso {
         int minuto;
         float x;
@@ -310,9 +310,9 @@ TEST_F(Quadro, AWholeMatchEndsAtFullTimeWithTheResultBox) {
     ASSERT_TRUE(terminou);
     ASSERT_EQ(p.mensagens.size(), 2u);
     EXPECT_EQ(p.mensagens[0], "Fim do Primeiro Tempo");
-    EXPECT_EQ(p.mensagens[1], std::string("Fim de Jogo!\nResultado Final:\n") + equipe[cod_home].nome + " " +
-                                  std::to_string(score1) + "x" + std::to_string(score2) + " " +
-                                  equipe[cod_away].nome);
+    EXPECT_EQ(p.mensagens[1], std::string("Fim de Jogo!\nResultado Final:\n") + equipe[lados[0].clube].nome + " " +
+                                  std::to_string(lados[0].gols) + "x" + std::to_string(lados[1].gols) + " " +
+                                  equipe[lados[1].clube].nome);
     EXPECT_EQ(p.sons.back().qual, amostra::fimjogo);
     // The whistle waits for the ball to reach the middle after the 90th minute.
     EXPECT_GE(min, 91);

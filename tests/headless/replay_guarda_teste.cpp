@@ -46,7 +46,7 @@ std::vector<unsigned> sementes_com_gols(int quantas) {
         opcoes_partida o;
         o.semente = semente;
         const resultado_partida r = jogar_sem_tela(o);
-        if (r.score1 + r.score2 >= 2) sementes.push_back(semente);
+        if (r.placar[0] + r.placar[1] >= 2) sementes.push_back(semente);
     }
     return sementes;
 }
@@ -68,17 +68,17 @@ TEST(ReplayGuarda, EveryGoalOfAMatchIsReplayed) {
             desligou = desligou || tirareplay;
         };
         const resultado_partida r = jogar_sem_tela(o);
-        SCOPED_TRACE(::testing::Message() << "seed " << semente << ", " << r.score1 << "x" << r.score2);
+        SCOPED_TRACE(::testing::Message() << "seed " << semente << ", " << r.placar[0] << "x" << r.placar[1]);
         // Every picture is its scene drawn whole.
         EXPECT_EQ(conferir.falha, "");
         if (CONFERIR_PARTIDAS_INTEIRAS) {
             EXPECT_GT(conferir.conferidos, 10000);
         }
         // Drawing changes nothing of the match: the goals are there.
-        ASSERT_GE(r.score1 + r.score2, 2);
+        ASSERT_GE(r.placar[0] + r.placar[1], 2);
         ASSERT_TRUE(r.ate_o_fim);
         EXPECT_FALSE(desligou);
-        EXPECT_EQ(contador.replays, r.score1 + r.score2);
+        EXPECT_EQ(contador.replays, r.placar[0] + r.placar[1]);
     }
 }
 
@@ -143,10 +143,10 @@ TEST(ReplayGuarda, RStillPlaysAfterAGoalsReplay) {
         }
     };
     const resultado_partida r = jogar_sem_tela(o);
-    ASSERT_GT(r.score1 + r.score2, 0);
+    ASSERT_GT(r.placar[0] + r.placar[1], 0);
     EXPECT_EQ(quadros_depois, -2) << "R was never pressed after a goal's replay";
     EXPECT_EQ(replays_com_r, 1);
-    EXPECT_EQ(contador.replays, r.score1 + r.score2 + 1);
+    EXPECT_EQ(contador.replays, r.placar[0] + r.placar[1] + 1);
 }
 
 TEST_F(ReplayGuardaQuadro, APauseOrAReplayHeldToItsEndLeavesReplaysOn) {

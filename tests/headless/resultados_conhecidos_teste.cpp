@@ -88,11 +88,11 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
         const resultado_partida r = jogar_sem_tela(o);
         char agora[160];
         std::snprintf(agora, sizeof agora, "    {%u, %d, %d, %d, %d, 0x%016llxull},\n", c.semente, c.formacao_casa,
-                      c.formacao_fora, r.score1, r.score2,
+                      c.formacao_fora, r.placar[0], r.placar[1],
                       static_cast<unsigned long long>(impressao_da_linha(r.json)));
         renovar += agora;
-        EXPECT_EQ(r.score1, c.gols_casa);
-        EXPECT_EQ(r.score2, c.gols_fora);
+        EXPECT_EQ(r.placar[0], c.gols_casa);
+        EXPECT_EQ(r.placar[1], c.gols_fora);
         EXPECT_EQ(impressao_da_linha(r.json), c.impressao) << "the line is now:\n" << r.json;
     }
     if (HasFailure()) std::printf("now:\n%s", renovar.c_str());
@@ -124,7 +124,7 @@ TEST_F(ResultadosConhecidos, ASmallSeasonsTableIsUnchanged) {
         o.semente = semente_da_partida(11, static_cast<int>(i));
         o.partida = &p;
         const resultado_partida r = jogar_sem_tela(o);
-        placares.push_back({r.score1, r.score2});
+        placares.push_back({r.placar[0], r.placar[1]});
     }
     EXPECT_EQ(tabela_json(classificar(clubes, jogos, placares)), TABELA_CONHECIDA);
 }

@@ -21,16 +21,16 @@ void partida_de_teste() {
     // Formations 1 to 5 stay empty, as the program has them before a league is read.
     std::memset(posicoes, 0, sizeof posicoes);
     zerar();
-    cod_home = CLUBE_CASA;
-    cod_away = CLUBE_FORA;
+    lados[0].clube = CLUBE_CASA;
+    lados[1].clube = CLUBE_FORA;
     nomear(equipe[CLUBE_CASA], "Atletico Serrano");
     nomear(equipe[CLUBE_FORA], "Uniao Ribeirinha");
     for (int i = 0; i < 10; ++i) {
-        std::snprintf(jogadorhome[i].nome, sizeof jogadorhome[i].nome, "Casa %d", i);
-        std::snprintf(jogadoraway[i].nome, sizeof jogadoraway[i].nome, "Fora %d", i);
+        std::snprintf(lados[0].jogador[i].nome, sizeof lados[0].jogador[i].nome, "Casa %d", i);
+        std::snprintf(lados[1].jogador[i].nome, sizeof lados[1].jogador[i].nome, "Fora %d", i);
     }
-    nomear(goleirohome[0], "Goleiro Casa");
-    nomear(goleiroaway[0], "Goleiro Fora");
+    nomear(lados[0].goleiro[0], "Goleiro Casa");
+    nomear(lados[1].goleiro[0], "Goleiro Fora");
 }
 
 }  // namespace jogo

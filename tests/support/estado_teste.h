@@ -1,6 +1,7 @@
 // The match state a test starts from, set by hand rather than read from a league.
 #pragma once
 
+#include "core/estado.h"
 #include "data/tabelas.h"
 
 namespace jogo {
@@ -15,8 +16,5 @@ constexpr int CLUBE_FORA = 7;
 // "Casa 9" and "Fora 0" to "Fora 9", keepers "Goleiro Casa" and "Goleiro Fora".
 // Nobody has a position or an attribute: those are each test's own.
 void partida_de_teste();
-
-// A side's ten outfielders: 0 home, 1 away.
-inline jogadores* elenco_do_lado(int lado) { return lado == 0 ? jogadorhome : jogadoraway; }
 
 }  // namespace jogo

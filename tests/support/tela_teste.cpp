@@ -29,11 +29,11 @@ static void pintar_clube(times& t, int r1, int g1, int b1, int r2, int g2, int b
 // the ball on its kick-off spot: nobody is beyond an offside line.
 static void escalar() {
     for (int i = 0; i < 10; ++i) {
-        jogadorhome[i].x = 300, jogadorhome[i].y = 100.0f + 40 * i;
-        jogadoraway[i].x = 500, jogadoraway[i].y = 110.0f + 40 * i;
+        lados[0].jogador[i].x = 300, lados[0].jogador[i].y = 100.0f + 40 * i;
+        lados[1].jogador[i].x = 500, lados[1].jogador[i].y = 110.0f + 40 * i;
     }
-    goleirohome[0].x = 0, goleirohome[0].y = 316;
-    goleiroaway[0].x = 760, goleiroaway[0].y = 316;
+    lados[0].goleiro[0].x = 0, lados[0].goleiro[0].y = 316;
+    lados[1].goleiro[0].x = 760, lados[1].goleiro[0].y = 316;
 }
 
 // The generated pictures of the data tree; shirts and crests are plain squares here,
@@ -45,12 +45,12 @@ static void figuras_da_partida(int camisa_home, int camisa_away) {
     rec.bola3 = carregar_figura(pasta + "bola5.bmp");
     rec.flag_impedido = carregar_figura(pasta + "impedido.bmp");
     for (int d = 0; d < 10; ++d) rec.placar[d] = carregar_figura(pasta + std::to_string(d) + ".bmp");
-    rec.escudo_home = figura_solida(60, 60, makecol(90, 10, 10));
-    rec.escudo_away = figura_solida(60, 60, makecol(10, 10, 90));
-    for (BITMAP*& b : rec.jogador_home) b = figura_solida(50, 50, camisa_home);
-    for (BITMAP*& b : rec.goleiro_home) b = figura_solida(50, 50, camisa_home);
-    for (BITMAP*& b : rec.jogador_away) b = figura_solida(50, 50, camisa_away);
-    for (BITMAP*& b : rec.goleiro_away) b = figura_solida(50, 50, camisa_away);
+    rec.lados[0].escudo = figura_solida(60, 60, makecol(90, 10, 10));
+    rec.lados[1].escudo = figura_solida(60, 60, makecol(10, 10, 90));
+    for (BITMAP*& b : rec.lados[0].jogador) b = figura_solida(50, 50, camisa_home);
+    for (BITMAP*& b : rec.lados[0].goleiro) b = figura_solida(50, 50, camisa_home);
+    for (BITMAP*& b : rec.lados[1].jogador) b = figura_solida(50, 50, camisa_away);
+    for (BITMAP*& b : rec.lados[1].goleiro) b = figura_solida(50, 50, camisa_away);
 }
 
 void TelaTeste::SetUp() {

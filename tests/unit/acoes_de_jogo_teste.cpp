@@ -21,9 +21,9 @@ protected:
         partida_de_teste();
         sorteio.semear(11);
         for (int i = 0; i < 10; ++i) {
-            jogadorhome[i].velocidade = jogadoraway[i].velocidade = 50;
-            jogadorhome[i].x = jogadoraway[i].x = 400;
-            jogadorhome[i].y = jogadoraway[i].y = 300;
+            lados[0].jogador[i].velocidade = lados[1].jogador[i].velocidade = 50;
+            lados[0].jogador[i].x = lados[1].jogador[i].x = 400;
+            lados[0].jogador[i].y = lados[1].jogador[i].y = 300;
         }
         lancamento = LANCE_CONDUCAO;
     }
@@ -60,7 +60,7 @@ TEST_F(AcoesDeJogo, DribbleTargetsAheadOfTheCarrierWithTheirClamps) {
         if (!c.primeiro) periodo = 2;
         time_bola = c.lado;
         jogador_bola = 5;
-        jogadores& k = c.lado == 0 ? jogadorhome[5] : jogadoraway[5];
+        jogadores& k = lados[c.lado].jogador[5];
         faixa fx, fy;
         int no_limite = 0;
         for (int n = 0; n < 3000; ++n) {
@@ -98,7 +98,7 @@ TEST_F(AcoesDeJogo, TheBallTrailsTheCarrierFifteenPxAheadOfHisLastPosition) {
         pos2 = 300;
         altura = largura = 53;
         for (int n = 0; n < 3; ++n) {
-            const float antes_x = jogadorhome[2].x, antes_y = jogadorhome[2].y;
+            const float antes_x = lados[0].jogador[2].x, antes_y = lados[0].jogador[2].y;
             acoes_de_jogo();
             EXPECT_FLOAT_EQ(x1, antes_x + 15);
             EXPECT_FLOAT_EQ(y1, antes_y);
@@ -106,11 +106,11 @@ TEST_F(AcoesDeJogo, TheBallTrailsTheCarrierFifteenPxAheadOfHisLastPosition) {
             EXPECT_EQ(largura, 50);
         }
         // Speed 50 gives 10/3 / 3.5 px a frame, on the same dribble target.
-        EXPECT_NEAR(jogadorhome[2].x, 400 + 3 * (10.0f / 3) / 3.5f, 1e-3);
+        EXPECT_NEAR(lados[0].jogador[2].x, 400 + 3 * (10.0f / 3) / 3.5f, 1e-3);
         EXPECT_EQ(pos1, 700);
         // The away carrier in the first half has the ball on his left.
         time_bola = 1;
-        const float away_x = jogadoraway[2].x;
+        const float away_x = lados[1].jogador[2].x;
         acoes_de_jogo();
         EXPECT_FLOAT_EQ(x1, away_x - 15);
     }
@@ -197,7 +197,7 @@ TEST_F(AcoesDeJogo, RestingStatesMoveNothing) {
         acoes_de_jogo();
         EXPECT_EQ(x1, 100);
         EXPECT_EQ(y1, 200);
-        EXPECT_EQ(jogadorhome[1].x, 400);
+        EXPECT_EQ(lados[0].jogador[1].x, 400);
         EXPECT_EQ(primeiravez, 1);
     }
 }

@@ -118,46 +118,46 @@ TEST_F(Camisas, OneRegionEndsInTheFirstColourEitherWay) {
 
 TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
     recursos_partida antes = rec;
-    for (BITMAP*& b : rec.jogador_home) b = camisa_em_branco();
-    for (BITMAP*& b : rec.goleiro_home) b = camisa_em_branco();
-    for (BITMAP*& b : rec.jogador_away) b = camisa_em_branco();
-    for (BITMAP*& b : rec.goleiro_away) b = camisa_em_branco();
+    for (BITMAP*& b : rec.lados[0].jogador) b = camisa_em_branco();
+    for (BITMAP*& b : rec.lados[0].goleiro) b = camisa_em_branco();
+    for (BITMAP*& b : rec.lados[1].jogador) b = camisa_em_branco();
+    for (BITMAP*& b : rec.lados[1].goleiro) b = camisa_em_branco();
 
-    cod_home = 3;
-    cod_away = 8;
+    lados[0].clube = 3;
+    lados[1].clube = 8;
     equipe[3] = clube;
     int verde[3] = {0, 128, 0}, grena[3] = {128, 0, 0};
     std::copy(verde, verde + 3, equipe[8].cora1);
     std::copy(grena, grena + 3, equipe[8].cora2);
-    num_jog_home = 2;
-    num_gol_home = 1;
-    num_jog_away = 17;
-    num_gol_away = 3;
-    jogadorhome[0].numero = 10;
-    jogadorhome[1].numero = 4;
-    goleirohome[0].numero = 1;
-    for (int i = 0; i < 17; ++i) jogadoraway[i].numero = 20 + i;
-    for (int i = 0; i < 3; ++i) goleiroaway[i].numero = 12 + i;
+    lados[0].num_jogadores = 2;
+    lados[0].num_goleiros = 1;
+    lados[1].num_jogadores = 17;
+    lados[1].num_goleiros = 3;
+    lados[0].jogador[0].numero = 10;
+    lados[0].jogador[1].numero = 4;
+    lados[0].goleiro[0].numero = 1;
+    for (int i = 0; i < 17; ++i) lados[1].jogador[i].numero = 20 + i;
+    for (int i = 0; i < 3; ++i) lados[1].goleiro[i].numero = 12 + i;
 
     pintar_camisas();
 
-    conferir_numero(rec.jogador_home[0], "10", cor(clube.cora2), cor(clube.cora1));
-    conferir_numero(rec.jogador_home[1], "4", cor(clube.cora2), cor(clube.cora1));
-    EXPECT_EQ(getpixel(rec.jogador_home[1], 25, 40), cor(clube.cora1));
-    conferir_numero(rec.goleiro_home[0], "1", cor(clube.cora1), cor(clube.cora2));
-    for (int i = 2; i < 17; ++i) EXPECT_EQ(getpixel(rec.jogador_home[i], 25, 40), cor(BRANCO_RGB)) << "home " << i;
-    for (int i = 1; i < 3; ++i) EXPECT_EQ(getpixel(rec.goleiro_home[i], 25, 40), cor(BRANCO_RGB)) << "keeper " << i;
+    conferir_numero(rec.lados[0].jogador[0], "10", cor(clube.cora2), cor(clube.cora1));
+    conferir_numero(rec.lados[0].jogador[1], "4", cor(clube.cora2), cor(clube.cora1));
+    EXPECT_EQ(getpixel(rec.lados[0].jogador[1], 25, 40), cor(clube.cora1));
+    conferir_numero(rec.lados[0].goleiro[0], "1", cor(clube.cora1), cor(clube.cora2));
+    for (int i = 2; i < 17; ++i) EXPECT_EQ(getpixel(rec.lados[0].jogador[i], 25, 40), cor(BRANCO_RGB)) << "home " << i;
+    for (int i = 1; i < 3; ++i) EXPECT_EQ(getpixel(rec.lados[0].goleiro[i], 25, 40), cor(BRANCO_RGB)) << "keeper " << i;
     for (int i = 0; i < 17; ++i) {
-        EXPECT_EQ(getpixel(rec.jogador_away[i], 13, 24), cor(equipe[8].cora2)) << "away " << i;
-        conferir_numero(rec.jogador_away[i], std::to_string(20 + i), cor(equipe[8].cora2), cor(equipe[8].cora1));
+        EXPECT_EQ(getpixel(rec.lados[1].jogador[i], 13, 24), cor(equipe[8].cora2)) << "away " << i;
+        conferir_numero(rec.lados[1].jogador[i], std::to_string(20 + i), cor(equipe[8].cora2), cor(equipe[8].cora1));
     }
     for (int i = 0; i < 3; ++i)
-        conferir_numero(rec.goleiro_away[i], std::to_string(12 + i), cor(equipe[8].cora1), cor(equipe[8].cora2));
+        conferir_numero(rec.lados[1].goleiro[i], std::to_string(12 + i), cor(equipe[8].cora1), cor(equipe[8].cora2));
 
-    for (BITMAP* b : rec.jogador_home) destroy_bitmap(b);
-    for (BITMAP* b : rec.goleiro_home) destroy_bitmap(b);
-    for (BITMAP* b : rec.jogador_away) destroy_bitmap(b);
-    for (BITMAP* b : rec.goleiro_away) destroy_bitmap(b);
+    for (BITMAP* b : rec.lados[0].jogador) destroy_bitmap(b);
+    for (BITMAP* b : rec.lados[0].goleiro) destroy_bitmap(b);
+    for (BITMAP* b : rec.lados[1].jogador) destroy_bitmap(b);
+    for (BITMAP* b : rec.lados[1].goleiro) destroy_bitmap(b);
     rec = antes;
 }
 
@@ -166,8 +166,8 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
 TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     allegro_sem_tela();
     partida_de_teste();
-    cod_home = 0;
-    cod_away = 1;
+    lados[0].clube = 0;
+    lados[1].clube = 1;
     const recursos_partida antes = rec;
     std::strcpy(equipe[0].escudo, "data/nao_existe/escudo_\xC1.bmp");  // Latin-1, as the league
     std::strcpy(equipe[0].abrev, "ABC");
@@ -181,7 +181,7 @@ TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
                      "data/nao_existe/escudo_\xC3\x81.bmp; a stand-in crest is drawn\n"
                      "partida: data/config/times.txt: record 2, field escudo: cannot load the picture ; a stand-in "
                      "crest is drawn\n");  // the test's away club names no crest
-    BITMAP* b = rec.escudo_home;
+    BITMAP* b = rec.lados[0].escudo;
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->w, LADO_ESCUDO);
     EXPECT_EQ(b->h, LADO_ESCUDO);
@@ -193,8 +193,8 @@ TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     for (int y = 22; y < 30; ++y)
         for (int x = 18; x < 42; ++x) letras += getpixel(b, x, y) == cor(equipe[0].cora2);
     EXPECT_GT(letras, 20);
-    destroy_bitmap(rec.escudo_home);
-    destroy_bitmap(rec.escudo_away);
+    destroy_bitmap(rec.lados[0].escudo);
+    destroy_bitmap(rec.lados[1].escudo);
     rec = antes;
 }
 

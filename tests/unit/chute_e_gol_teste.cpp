@@ -30,15 +30,13 @@ protected:
 
     static void meio(bool primeiro) { periodo = primeiro ? 1 : 2; }
 
-    static jogadores& jogador(int lado, int slot) { return lado == 0 ? jogadorhome[slot] : jogadoraway[slot]; }
-
     // Side `lado` has slot `slot` on the ball, standing at (x, y).
     static void carregador(const Ataque& a, int slot, float x, float y) {
         meio(a.primeiro);
         time_bola = a.lado;
         jogador_bola = slot;
-        jogador(a.lado, slot).x = x;
-        jogador(a.lado, slot).y = y;
+        lados[a.lado].jogador[slot].x = x;
+        lados[a.lado].jogador[slot].y = y;
     }
 
     static void bola(float x, float y) {
@@ -55,16 +53,13 @@ protected:
         x2 = a.direita ? 785 : -20;
         y2 = y;
     }
-
-    static int& chutes(int lado) { return lado == 0 ? chutes_home : chutes_away; }
-    static int& placar(int lado) { return lado == 0 ? score1 : score2; }
 };
 
 TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
     for (const Ataque& a : ATAQUES) {
         SCOPED_TRACE(a.o_que);
         SetUp();
-        for (int i = 0; i < 10; ++i) primahomer[i] = primaawayr[i] = 0;
+        for (int i = 0; i < 10; ++i) lados[0].novo_alvo_festa[i] = lados[1].novo_alvo_festa[i] = 0;
         roubada = 900;
         tempo_gol = 900;
         carregador(a, 6, a.direita ? 750 : 5, 300);
@@ -73,11 +68,11 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
 
         chute_e_gol();
 
-        EXPECT_EQ(placar(a.lado), 1);
-        EXPECT_EQ(placar(1 - a.lado), 0);
-        EXPECT_EQ(chutes(a.lado), 1);
-        EXPECT_EQ(chutes(1 - a.lado), 0);
-        EXPECT_STREQ(jogadorchute, jogador(a.lado, 6).nome);
+        EXPECT_EQ(lados[a.lado].gols, 1);
+        EXPECT_EQ(lados[1 - a.lado].gols, 0);
+        EXPECT_EQ(lados[a.lado].chutes, 1);
+        EXPECT_EQ(lados[1 - a.lado].chutes, 0);
+        EXPECT_STREQ(jogadorchute, lados[a.lado].jogador[6].nome);
         EXPECT_TRUE(golaco);
         EXPECT_EQ(lancamento, LANCE_GOL);
         EXPECT_FLOAT_EQ(x1, x + (a.direita ? 5 : -5));  // resting in the net
@@ -91,7 +86,8 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
         EXPECT_EQ(time_bola, a.lado);
         EXPECT_EQ(jogador_bola, 6);  // the scorer, for the commentary and the celebration
         EXPECT_FALSE(fazreplay);
-        for (int i = 0; i < 10; ++i) EXPECT_TRUE(primahomer[i] == 1 && primaawayr[i] == 1) << i;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(lados[0].novo_alvo_festa[i] == 1 && lados[1].novo_alvo_festa[i] == 1) << i;
     }
 }
 
@@ -112,7 +108,7 @@ TEST_F(ChuteEGol, BallAtTheLineByHeight) {
             SetUp();
             chute_no_ar(a, linha(a.direita), c.y);
             chute_e_gol();
-            EXPECT_EQ(placar(a.lado), c.esperado == GOL ? 1 : 0);
+            EXPECT_EQ(lados[a.lado].gols, c.esperado == GOL ? 1 : 0);
             EXPECT_EQ(som_trave, c.esperado == TRAVE);
             EXPECT_EQ(lancamento,
                       c.esperado == GOL ? LANCE_GOL : c.esperado == TRAVE ? LANCE_CONDUCAO : LANCE_BOLA_DO_GOLEIRO);
@@ -128,7 +124,7 @@ TEST_F(ChuteEGol, JustShortOfTheLineNothingHappens) {
         chute_no_ar(a, x, 310);
         chute_e_gol();
         EXPECT_EQ(lancamento, LANCE_CHUTE);
-        EXPECT_EQ(placar(a.lado), 0);
+        EXPECT_EQ(lados[a.lado].gols, 0);
         EXPECT_EQ(time_bola, a.lado);
     }
 }
@@ -167,14 +163,14 @@ TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
             sorteio.semear(semente);
             chute_no_ar(a, trave(a.direita), 348);
             jogador_bola = 4;
-            for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+            for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
             chute_e_gol();
             ASSERT_EQ(lancamento, LANCE_CONDUCAO);
-            ASSERT_STREQ(jogadoranterior, jogador(a.lado, 4).nome);
+            ASSERT_STREQ(jogadoranterior, lados[a.lado].jogador[4].nome);
             ASSERT_TRUE(x2 == x1 && y2 == y1);
             ASSERT_TRUE(som_trave);
             ASSERT_EQ(traveou, 0);
-            for (int i = 0; i < 10; ++i) ASSERT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1);
+            for (int i = 0; i < 10; ++i) ASSERT_TRUE(lados[0].novo_alvo[i] == 1 && lados[1].novo_alvo[i] == 1);
             if (time_bola == a.lado) {
                 ++para_atacantes;
                 slots_atacantes.insert(jogador_bola);
@@ -203,8 +199,8 @@ TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
             chute_no_ar(a, trave(a.direita), 276);
             // The defenders' slots 0..2 stand in their own certain band of the other goal.
             for (int i = 0; i < 3; ++i) {
-                jogador(defensores, i).x = certo(!a.direita);
-                jogador(defensores, i).y = 300;
+                lados[defensores].jogador[i].x = certo(!a.direita);
+                lados[defensores].jogador[i].y = 300;
             }
             chute_e_gol();
             if (time_bola != defensores) continue;
@@ -212,7 +208,7 @@ TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
             if (lancamento == LANCE_CHUTE) {
                 ++chutes_na_hora;
                 EXPECT_FLOAT_EQ(x2, a.direita ? -20 : 785);
-                EXPECT_EQ(chutes(defensores), 1);
+                EXPECT_EQ(lados[defensores].chutes, 1);
             }
         }
         ASSERT_GT(rebotes, 100);
@@ -225,12 +221,12 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         SCOPED_TRACE(a.o_que);
         SetUp();
         const int defensores = 1 - a.lado;
-        goleiros& goleiro = defensores == 0 ? goleirohome[0] : goleiroaway[0];
-        goleiros& outro = defensores == 0 ? goleiroaway[0] : goleirohome[0];
+        goleiros& goleiro = lados[defensores].goleiro[0];
+        goleiros& outro = lados[1 - defensores].goleiro[0];
         outro.x = 111;
         outro.y = 222;
         tiro_meta = 2500;
-        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
         chute_no_ar(a, linha(a.direita), 420);
         jogador_bola = 3;
 
@@ -239,7 +235,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         EXPECT_EQ(lancamento, LANCE_BOLA_DO_GOLEIRO);
         EXPECT_EQ(time_bola, defensores);
         EXPECT_EQ(jogador_bola, 3);
-        EXPECT_STREQ(jogadoranterior, jogador(a.lado, 3).nome);
+        EXPECT_STREQ(jogadoranterior, lados[a.lado].jogador[3].nome);
         EXPECT_FLOAT_EQ(goleiro.x, a.direita ? 735 : 20);
         EXPECT_FLOAT_EQ(goleiro.y, a.direita ? 390 : 383);
         EXPECT_FLOAT_EQ(x1, a.direita ? 720 : 35);  // beside him, on the pitch side
@@ -248,8 +244,8 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         EXPECT_FLOAT_EQ(outro.x, 111);
         EXPECT_FLOAT_EQ(outro.y, 222);
         EXPECT_EQ(tiro_meta, 0);
-        EXPECT_EQ(placar(a.lado), 0);
-        for (int i = 0; i < 10; ++i) EXPECT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1) << i;
+        EXPECT_EQ(lados[a.lado].gols, 0);
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(lados[0].novo_alvo[i] == 1 && lados[1].novo_alvo[i] == 1) << i;
     }
 }
 
@@ -263,7 +259,7 @@ TEST_F(ChuteEGol, OwnGoalLinesAreNotWatched) {
             chute_e_gol();
             EXPECT_EQ(lancamento, LANCE_CHUTE);
             EXPECT_EQ(time_bola, a.lado);
-            EXPECT_EQ(score1 + score2, 0);
+            EXPECT_EQ(lados[0].gols + lados[1].gols, 0);
             EXPECT_FALSE(som_trave);
             EXPECT_EQ(tiro_meta, 3000);
         }
@@ -287,8 +283,8 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         SCOPED_TRACE(::testing::Message() << (c.primeiro ? "first" : "second") << " half, scored by " << c.marcou);
         SetUp();
         // The away side plays formation 3, a copy of formation 0 moved by (3, 7).
-        tat_home = 0;
-        tat_away = 3;
+        lados[0].formacao = 0;
+        lados[1].formacao = 3;
         for (int s = 0; s < 22; ++s) {
             posicoes[3][s][0] = posicoes[0][s][0] + 3;
             posicoes[3][s][1] = posicoes[0][s][1] + 7;
@@ -300,9 +296,9 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         jogador_bola = 5;
         bola(770, 300);
         tempo_gol = 5001;
-        goleirohome[0].x = 11, goleirohome[0].y = 12;
-        goleiroaway[0].x = 13, goleiroaway[0].y = 14;
-        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+        lados[0].goleiro[0].x = 11, lados[0].goleiro[0].y = 12;
+        lados[1].goleiro[0].x = 13, lados[1].goleiro[0].y = 14;
+        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
 
         chute_e_gol();
 
@@ -314,22 +310,22 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         EXPECT_TRUE(x1 == BOLA_CENTRO_X && x2 == BOLA_CENTRO_X && y1 == BOLA_CENTRO_Y && y2 == BOLA_CENTRO_Y);
         const int base_casa = c.primeiro ? 1 : 12, base_fora = c.primeiro ? 12 : 1;
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(jogadorhome[i].x, posicoes[0][base_casa + i][0]) << i;
-            EXPECT_EQ(jogadorhome[i].y, posicoes[0][base_casa + i][1]) << i;
-            EXPECT_EQ(jogadoraway[i].x, posicoes[3][base_fora + i][0]) << i;
-            EXPECT_EQ(jogadoraway[i].y, posicoes[3][base_fora + i][1]) << i;
+            EXPECT_EQ(lados[0].jogador[i].x, posicoes[0][base_casa + i][0]) << i;
+            EXPECT_EQ(lados[0].jogador[i].y, posicoes[0][base_casa + i][1]) << i;
+            EXPECT_EQ(lados[1].jogador[i].x, posicoes[3][base_fora + i][0]) << i;
+            EXPECT_EQ(lados[1].jogador[i].y, posicoes[3][base_fora + i][1]) << i;
         }
-        EXPECT_EQ(jogadorhome[8].x, c.casa8[0]);
-        EXPECT_EQ(jogadorhome[8].y, c.casa8[1]);
-        EXPECT_EQ(jogadorhome[9].x, c.casa9[0]);
-        EXPECT_EQ(jogadorhome[9].y, c.casa9[1]);
-        EXPECT_EQ(jogadoraway[8].x, c.fora8[0]);
-        EXPECT_EQ(jogadoraway[8].y, c.fora8[1]);
-        EXPECT_EQ(jogadoraway[9].x, c.fora9[0]);
-        EXPECT_EQ(jogadoraway[9].y, c.fora9[1]);
-        EXPECT_TRUE(goleirohome[0].x == 11 && goleirohome[0].y == 12);
-        EXPECT_TRUE(goleiroaway[0].x == 13 && goleiroaway[0].y == 14);
-        for (int i = 0; i < 10; ++i) EXPECT_TRUE(primeirahome[i] == 1 && primeiraaway[i] == 1) << i;
+        EXPECT_EQ(lados[0].jogador[8].x, c.casa8[0]);
+        EXPECT_EQ(lados[0].jogador[8].y, c.casa8[1]);
+        EXPECT_EQ(lados[0].jogador[9].x, c.casa9[0]);
+        EXPECT_EQ(lados[0].jogador[9].y, c.casa9[1]);
+        EXPECT_EQ(lados[1].jogador[8].x, c.fora8[0]);
+        EXPECT_EQ(lados[1].jogador[8].y, c.fora8[1]);
+        EXPECT_EQ(lados[1].jogador[9].x, c.fora9[0]);
+        EXPECT_EQ(lados[1].jogador[9].y, c.fora9[1]);
+        EXPECT_TRUE(lados[0].goleiro[0].x == 11 && lados[0].goleiro[0].y == 12);
+        EXPECT_TRUE(lados[1].goleiro[0].x == 13 && lados[1].goleiro[0].y == 14);
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(lados[0].novo_alvo[i] == 1 && lados[1].novo_alvo[i] == 1) << i;
     }
 }
 
@@ -340,15 +336,15 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
         SetUp();
         chute_no_ar(a, linha(a.direita), 300);
         jogador_bola = 7;
-        std::strcpy(jogadorchute, jogador(a.lado, 7).nome);
+        std::strcpy(jogadorchute, lados[a.lado].jogador[7].nome);
         chute_e_gol();
         ASSERT_TRUE(golaco);
-        ASSERT_EQ(placar(a.lado), 1);
-        EXPECT_STREQ(jogadorchute, jogador(a.lado, 7).nome);
+        ASSERT_EQ(lados[a.lado].gols, 1);
+        EXPECT_STREQ(jogadorchute, lados[a.lado].jogador[7].nome);
 
         // The ball in the net is still past the line and the scorer stands in the zone.
-        jogador(a.lado, 7).x = certo(a.direita);
-        jogador(a.lado, 7).y = 300;
+        lados[a.lado].jogador[7].x = certo(a.direita);
+        lados[a.lado].jogador[7].y = 300;
         for (int t : {0, 200, 4999, 5000}) {
             tempo_gol = t;
             traveou = 1000;
@@ -356,8 +352,8 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
             EXPECT_TRUE(golaco) << t;
             EXPECT_FALSE(fazreplay) << t;
             EXPECT_EQ(lancamento, LANCE_GOL) << t;
-            EXPECT_EQ(placar(a.lado), 1) << t;
-            EXPECT_EQ(chutes(a.lado), 0) << t;
+            EXPECT_EQ(lados[a.lado].gols, 1) << t;
+            EXPECT_EQ(lados[a.lado].chutes, 0) << t;
             EXPECT_EQ(time_bola, a.lado) << t;
         }
         tempo_gol = 5001;
@@ -365,7 +361,7 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
         EXPECT_TRUE(fazreplay);
         EXPECT_FALSE(golaco);
         EXPECT_EQ(time_bola, 1 - a.lado);
-        EXPECT_EQ(placar(a.lado), 1);
+        EXPECT_EQ(lados[a.lado].gols, 1);
     }
 }
 
@@ -391,7 +387,7 @@ TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
             largura = 51;  // a ball in the air is always headed from the zone
             chute_e_gol();
             EXPECT_EQ(lancamento == LANCE_CHUTE, c.dentro);
-            EXPECT_EQ(chutes(a.lado), c.dentro ? 1 : 0);
+            EXPECT_EQ(lados[a.lado].chutes, c.dentro ? 1 : 0);
         }
 }
 
@@ -440,8 +436,8 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
             ASSERT_EQ(lancamento, LANCE_CHUTE);
             ASSERT_TRUE(cabeceio);
             ASSERT_EQ(cabecada, 0);
-            ASSERT_EQ(chutes(a.lado), 1);
-            ASSERT_STREQ(jogadorchute, jogador(a.lado, 8).nome);
+            ASSERT_EQ(lados[a.lado].chutes, 1);
+            ASSERT_STREQ(jogadorchute, lados[a.lado].jogador[8].nome);
         }
 }
 
@@ -460,7 +456,7 @@ TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
                 y2 = 305.1f;  // just over 5 px from its target
                 chute_e_gol();
                 ASSERT_EQ(lancamento, estado);
-                ASSERT_EQ(chutes(a.lado), 0);
+                ASSERT_EQ(lados[a.lado].chutes, 0);
             }
         }
 }
@@ -476,7 +472,7 @@ TEST_F(ChuteEGol, NoShotWhileShotGoalOrKeepersBall) {
             bola(400, 300);
             chute_e_gol();
             EXPECT_EQ(lancamento, estado);
-            EXPECT_EQ(chutes(a.lado), 0);
+            EXPECT_EQ(lados[a.lado].chutes, 0);
             EXPECT_FALSE(som_chute);
         }
 }
@@ -512,19 +508,19 @@ TEST_F(ChuteEGol, OnlyTheSideInPossessionShoots) {
         SetUp();
         carregador(a, 9, certo(a.direita), 300);
         // The other side's slot 9 stands in its own certain band, but has not the ball.
-        jogador(1 - a.lado, 9).x = certo(!a.direita);
-        jogador(1 - a.lado, 9).y = 300;
+        lados[1 - a.lado].jogador[9].x = certo(!a.direita);
+        lados[1 - a.lado].jogador[9].y = 300;
         time_bola = 1 - a.lado;
         lancamento = LANCE_PASSE_RASTEIRO;  // a pass to him still on its way
         bola(400, 300);
         x2 = 300;
         chute_e_gol();
-        EXPECT_EQ(chutes_home + chutes_away, 0);
+        EXPECT_EQ(lados[0].chutes + lados[1].chutes, 0);
         time_bola = a.lado;
         lancamento = LANCE_CONDUCAO;
         chute_e_gol();
-        EXPECT_EQ(chutes(a.lado), 1);
-        EXPECT_EQ(chutes(1 - a.lado), 0);
+        EXPECT_EQ(lados[a.lado].chutes, 1);
+        EXPECT_EQ(lados[1 - a.lado].chutes, 0);
     }
 }
 

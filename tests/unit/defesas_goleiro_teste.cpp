@@ -17,11 +17,11 @@ protected:
     void SetUp() override {
         partida_de_teste();
         // Keepers far from the ball, a shot in flight, the last goal kick long gone.
-        goleirohome[0].x = 20;
-        goleirohome[0].y = 320;
-        goleiroaway[0].x = 730;
-        goleiroaway[0].y = 320;
-        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+        lados[0].goleiro[0].x = 20;
+        lados[0].goleiro[0].y = 320;
+        lados[1].goleiro[0].x = 730;
+        lados[1].goleiro[0].y = 320;
+        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
         x1 = 400;
         y1 = 300;
         x2 = 780;
@@ -36,14 +36,14 @@ protected:
     }
 
     static void bola_no_goleiro(int lado, float dx = 0, float dy = 0) {
-        const goleiros& k = lado == 0 ? goleirohome[0] : goleiroaway[0];
+        const goleiros& k = lados[lado].goleiro[0];
         x1 = k.x + dx;
         y1 = k.y + dy;
     }
     static void segundo_tempo() { periodo = 2; }
     static int flags_erguidas() {
         int n = 0;
-        for (int i = 0; i < 10; ++i) n += primeirahome[i] + primeiraaway[i];
+        for (int i = 0; i < 10; ++i) n += lados[0].novo_alvo[i] + lados[1].novo_alvo[i];
         return n;
     }
 };
@@ -98,7 +98,7 @@ TEST_F(DefesasGoleiro, TheBallRestsInFrontOfTheKeeperTowardTheGoalHisSideAttacks
         SCOPED_TRACE(::testing::Message() << (c.primeiro ? "first" : "second") << " half, side " << c.lado);
         SetUp();
         if (!c.primeiro) segundo_tempo();
-        goleiros& k = c.lado == 0 ? goleirohome[0] : goleiroaway[0];
+        goleiros& k = lados[c.lado].goleiro[0];
         k.x = 300.5f;  // anywhere: the catch follows the keeper
         k.y = 250.25f;
         time_bola = 1 - c.lado;
@@ -128,8 +128,8 @@ TEST_F(DefesasGoleiro, TheHomeKeeperWinsABallBothTouch) {
         SCOPED_TRACE(primeiro ? "first half" : "second half");
         SetUp();
         if (!primeiro) segundo_tempo();
-        goleiroaway[0].x = goleirohome[0].x = 100;
-        goleiroaway[0].y = goleirohome[0].y = 300;
+        lados[1].goleiro[0].x = lados[0].goleiro[0].x = 100;
+        lados[1].goleiro[0].y = lados[0].goleiro[0].y = 300;
         bola_no_goleiro(0);
         defesas_goleiro();
         EXPECT_EQ(time_bola, 0);

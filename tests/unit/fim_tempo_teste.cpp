@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "alinhamento_teste.h"
 #include "core/campo.h"
 #include "core/estado.h"
 #include "core/plataforma.h"
@@ -29,8 +30,8 @@ protected:
             posicoes[1][s][0] = 1000 + 10 * s;
             posicoes[1][s][1] = 2000 + 10 * s;
         }
-        tat_home = 0;
-        tat_away = 1;
+        lados[0].formacao = 0;
+        lados[1].formacao = 1;
         min = 46;
         seg = 12;
         comeco = 150000;
@@ -129,42 +130,24 @@ TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
 }
 
 TEST_F(FimTempo, EndsChangeAndBothSidesLineUpAgain) {
-    for (int i = 0; i < 10; ++i) {
-        jogadorhome[i].x = jogadoraway[i].x = 300 + i;
-        jogadorhome[i].y = jogadoraway[i].y = 200 + i;
-        primeirahome[i] = primeiraaway[i] = 1;
-    }
-    goleirohome[0].x = goleiroaway[0].x = 99;
-    goleirohome[0].y = goleiroaway[0].y = 99;
-    primahome = primaaway = 1;
+    desalinhar();
     fim_tempo();
 
     // Home walks on from the top-right corner, away from the top-left.
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_FLOAT_EQ(jogadorhome[i].x, 750) << i;
-        EXPECT_FLOAT_EQ(jogadorhome[i].y, 0) << i;
-        EXPECT_FLOAT_EQ(jogadoraway[i].x, 0) << i;
-        EXPECT_FLOAT_EQ(jogadoraway[i].y, 0) << i;
-    }
-    EXPECT_FLOAT_EQ(goleirohome[0].x, 750);
-    EXPECT_FLOAT_EQ(goleirohome[0].y, 0);
-    EXPECT_FLOAT_EQ(goleiroaway[0].x, 0);
-    EXPECT_FLOAT_EQ(goleiroaway[0].y, 0);
+    conferir_nos_cantos(750, 0);
 
     // Home on the right half of formation 0; away on the left half of formation 1.
     const ponto home_direita[10] = {{630, 270}, {630, 320}, {630, 370}, {530, 140}, {530, 260},
                                     {530, 380}, {530, 500}, {420, 180}, {466, 310}, {396, 430}};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ((ponto{poshome[i][0], poshome[i][1]}), home_direita[i]) << "home " << i;
+        EXPECT_EQ((ponto{lados[0].alvo[i][0], lados[0].alvo[i][1]}), home_direita[i]) << "home " << i;
         // Away kicks off: its forwards go to their exact spots.
-        EXPECT_EQ((ponto{posaway[i][0], posaway[i][1]}), (ponto{1010 + 10 * i, 2010 + 10 * i})) << "away " << i;
-        EXPECT_EQ(primeirahome[i], 0) << i;
-        EXPECT_EQ(primeiraaway[i], 0) << i;
+        EXPECT_EQ((ponto{lados[1].alvo[i][0], lados[1].alvo[i][1]}), (ponto{1010 + 10 * i, 2010 + 10 * i}))
+            << "away " << i;
     }
-    EXPECT_EQ((ponto{posx, posy}), (ponto{740, 320}));
-    EXPECT_EQ((ponto{pox, poy}), (ponto{1000, 2000}));
-    EXPECT_EQ(primahome, 0);
-    EXPECT_EQ(primaaway, 0);
+    EXPECT_EQ((ponto{lados[0].alvo_goleiro[0], lados[0].alvo_goleiro[1]}), (ponto{740, 320}));
+    EXPECT_EQ((ponto{lados[1].alvo_goleiro[0], lados[1].alvo_goleiro[1]}), (ponto{1000, 2000}));
+    conferir_sem_novo_alvo();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "alinhamento_teste.h"
 #include "core/campo.h"
 #include "core/estado.h"
 #include "data/formacao.h"
@@ -33,15 +34,7 @@ double do_centro(spot s) {
 
 void zerar_tudo() {
     partida_de_teste();
-    // Bodies anywhere and every flag raised, so posiciona must set them all.
-    for (int i = 0; i < 10; ++i) {
-        jogadorhome[i].x = jogadoraway[i].x = 300 + i;
-        jogadorhome[i].y = jogadoraway[i].y = 200 + i;
-        primeirahome[i] = primeiraaway[i] = 1;
-    }
-    goleirohome[0].x = goleiroaway[0].x = 99;
-    goleirohome[0].y = goleiroaway[0].y = 99;
-    primahome = primaaway = 1;
+    desalinhar();
 }
 
 class Formacao : public ::testing::Test {
@@ -182,16 +175,7 @@ TEST_F(Formacao, FormationZeroIsKeeperBackThreeMidfieldFourAndThreeForwardsOnBot
 
 TEST_F(Formacao, BodiesStartAtTheTopCorners) {
     posiciona();
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(jogadorhome[i].x, 0) << i;
-        EXPECT_EQ(jogadorhome[i].y, 0) << i;
-        EXPECT_EQ(jogadoraway[i].x, 750) << i;
-        EXPECT_EQ(jogadoraway[i].y, 0) << i;
-    }
-    EXPECT_EQ(goleirohome[0].x, 0);
-    EXPECT_EQ(goleirohome[0].y, 0);
-    EXPECT_EQ(goleiroaway[0].x, 750);
-    EXPECT_EQ(goleiroaway[0].y, 0);
+    conferir_nos_cantos(0, 750);
 }
 
 // The home side kicks off the first half: its forwards stand at the ball, the away
@@ -199,20 +183,17 @@ TEST_F(Formacao, BodiesStartAtTheTopCorners) {
 TEST_F(Formacao, OnlyTheSideKickingOffStandsInTheCentreCircle) {
     posiciona();
     for (int i = 0; i < 10; ++i) {
-        EXPECT_GT(do_centro(de(posaway[i])), RAIO_CIRCULO) << "away " << i;
+        EXPECT_GT(do_centro(de(lados[1].alvo[i])), RAIO_CIRCULO) << "away " << i;
         if (i < 8) {
-            EXPECT_EQ(de(poshome[i]), da_tabela(0, 1 + i)) << "home " << i;
-            EXPECT_EQ(de(posaway[i]), da_tabela(0, 12 + i)) << "away " << i;
+            EXPECT_EQ(de(lados[0].alvo[i]), da_tabela(0, 1 + i)) << "home " << i;
+            EXPECT_EQ(de(lados[1].alvo[i]), da_tabela(0, 12 + i)) << "away " << i;
         }
-        EXPECT_EQ(primeirahome[i], 0) << i;
-        EXPECT_EQ(primeiraaway[i], 0) << i;
     }
-    EXPECT_LT(do_centro(de(poshome[8])), 20);
-    EXPECT_LT(do_centro(de(poshome[9])), 20);
-    EXPECT_EQ((spot{posx, posy}), da_tabela(0, 0));
-    EXPECT_EQ((spot{pox, poy}), da_tabela(0, 11));
-    EXPECT_EQ(primahome, 0);
-    EXPECT_EQ(primaaway, 0);
+    EXPECT_LT(do_centro(de(lados[0].alvo[8])), 20);
+    EXPECT_LT(do_centro(de(lados[0].alvo[9])), 20);
+    EXPECT_EQ((spot{lados[0].alvo_goleiro[0], lados[0].alvo_goleiro[1]}), da_tabela(0, 0));
+    EXPECT_EQ((spot{lados[1].alvo_goleiro[0], lados[1].alvo_goleiro[1]}), da_tabela(0, 11));
+    conferir_sem_novo_alvo();
 }
 
 struct formacoes {
@@ -229,18 +210,18 @@ protected:
 TEST_P(FormacaoDeCadaLado, EachSideTakesItsOwnFormation) {
     const formacoes f = GetParam();
     posiciona();
-    const spot passo8{posaway[8][0] - da_tabela(0, 20).x, posaway[8][1] - da_tabela(0, 20).y};
-    const spot passo9{posaway[9][0] - da_tabela(0, 21).x, posaway[9][1] - da_tabela(0, 21).y};
+    const spot passo8{lados[1].alvo[8][0] - da_tabela(0, 20).x, lados[1].alvo[8][1] - da_tabela(0, 20).y};
+    const spot passo9{lados[1].alvo[9][0] - da_tabela(0, 21).x, lados[1].alvo[9][1] - da_tabela(0, 21).y};
     zerar_tudo();
-    tat_home = f.casa;
-    tat_away = f.fora;
+    lados[0].formacao = f.casa;
+    lados[1].formacao = f.fora;
     posiciona();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(de(poshome[i]), da_tabela(f.casa, 1 + i)) << "home " << i;
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(de(posaway[i]), da_tabela(f.fora, 12 + i)) << "away " << i;
-    EXPECT_EQ(de(posaway[8]), (spot{da_tabela(f.fora, 20).x + passo8.x, da_tabela(f.fora, 20).y + passo8.y}));
-    EXPECT_EQ(de(posaway[9]), (spot{da_tabela(f.fora, 21).x + passo9.x, da_tabela(f.fora, 21).y + passo9.y}));
-    EXPECT_EQ((spot{posx, posy}), da_tabela(f.casa, 0));
-    EXPECT_EQ((spot{pox, poy}), da_tabela(f.fora, 11));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(de(lados[0].alvo[i]), da_tabela(f.casa, 1 + i)) << "home " << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(de(lados[1].alvo[i]), da_tabela(f.fora, 12 + i)) << "away " << i;
+    EXPECT_EQ(de(lados[1].alvo[8]), (spot{da_tabela(f.fora, 20).x + passo8.x, da_tabela(f.fora, 20).y + passo8.y}));
+    EXPECT_EQ(de(lados[1].alvo[9]), (spot{da_tabela(f.fora, 21).x + passo9.x, da_tabela(f.fora, 21).y + passo9.y}));
+    EXPECT_EQ((spot{lados[0].alvo_goleiro[0], lados[0].alvo_goleiro[1]}), da_tabela(f.casa, 0));
+    EXPECT_EQ((spot{lados[1].alvo_goleiro[0], lados[1].alvo_goleiro[1]}), da_tabela(f.fora, 11));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pares, FormacaoDeCadaLado,

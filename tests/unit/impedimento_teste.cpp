@@ -25,13 +25,13 @@ protected:
         defesa = 1 - a.lado;
         for (int i = 0; i < 10; ++i) {
             // The attackers well behind play; the defenders level on one line, y by slot.
-            elenco_do_lado(a.lado)[i].x = px(100);
-            elenco_do_lado(a.lado)[i].y = 300;
-            elenco_do_lado(defesa)[i].x = px(600);
-            elenco_do_lado(defesa)[i].y = 100 + 30 * i;
+            lados[a.lado].jogador[i].x = px(100);
+            lados[a.lado].jogador[i].y = 300;
+            lados[defesa].jogador[i].x = px(600);
+            lados[defesa].jogador[i].y = 100 + 30 * i;
         }
         // The keeper stands deepest of all, yet never sets the line.
-        (defesa == 0 ? goleirohome : goleiroaway)[0].x = px(740);
+        lados[defesa].goleiro[0].x = px(740);
         time_bola = a.lado;
         jogador_bola = 7;
         lancamento = LANCE_CRUZAMENTO;
@@ -41,12 +41,11 @@ protected:
         // The ball right at its target in front of the receiver.
         x1 = x2 = px(590);
         y1 = y2 = 250;
-        for (int i = 0; i < 10; ++i) primeirahome[i] = primeiraaway[i] = 0;
+        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
     }
 
     float px(float x) const { return GetParam().direita ? x : 780 - x; }
-    jogadores& receptor() { return elenco_do_lado(GetParam().lado)[jogador_bola]; }
-    int& contagem(int lado) { return lado == 0 ? impedimentos_home : impedimentos_away; }
+    jogadores& receptor() { return lados[GetParam().lado].jogador[jogador_bola]; }
 
     void espera_jogo_segue() {
         impedimento_existe();
@@ -54,7 +53,7 @@ protected:
         EXPECT_FALSE(impedimento);
         EXPECT_FALSE(som_falta);
         EXPECT_EQ(time_bola, GetParam().lado);
-        EXPECT_EQ(impedimentos_home + impedimentos_away, 0);
+        EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, 0);
     }
 
     int defesa = 1;
@@ -68,8 +67,8 @@ TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     EXPECT_EQ(lancamento, LANCE_FALTA);
     EXPECT_TRUE(impedimento);
     EXPECT_TRUE(som_falta);
-    EXPECT_EQ(contagem(ataque), 1);
-    EXPECT_EQ(contagem(defesa), 0);
+    EXPECT_EQ(lados[ataque].impedimentos, 1);
+    EXPECT_EQ(lados[defesa].impedimentos, 0);
     EXPECT_STREQ(jogadoranterior, ataque == 0 ? "Casa 7" : "Fora 7");
     EXPECT_EQ(time_bola, defesa);
     EXPECT_EQ(jogador_bola, 0);
@@ -81,14 +80,14 @@ TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     EXPECT_FLOAT_EQ(altura, 50);
     EXPECT_EQ(falta, 0);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(primeirahome[i], 1) << i;
-        EXPECT_EQ(primeiraaway[i], 1) << i;
+        EXPECT_EQ(lados[0].novo_alvo[i], 1) << i;
+        EXPECT_EQ(lados[1].novo_alvo[i], 1) << i;
     }
 }
 
 TEST_P(Impedimento, TheDeepestDefenderSetsTheLineAndTakesTheKick) {
-    elenco_do_lado(defesa)[4].x = px(650);
-    elenco_do_lado(defesa)[6].x = px(650);  // level with slot 4: the first slot keeps it
+    lados[defesa].jogador[4].x = px(650);
+    lados[defesa].jogador[6].x = px(650);  // level with slot 4: the first slot keeps it
     receptor().x = px(651);
     impedimento_existe();
     EXPECT_EQ(lancamento, LANCE_FALTA);
@@ -98,7 +97,7 @@ TEST_P(Impedimento, TheDeepestDefenderSetsTheLineAndTakesTheKick) {
 }
 
 TEST_P(Impedimento, ReceiverBehindTheDeepestDefenderIsOnside) {
-    elenco_do_lado(defesa)[5].x = px(620);
+    lados[defesa].jogador[5].x = px(620);
     receptor().x = px(610);
     espera_jogo_segue();
 }
@@ -169,7 +168,7 @@ TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
         impedimento_existe();
         EXPECT_EQ(impedimento, c.impedido);
         EXPECT_EQ(lancamento, c.impedido ? LANCE_FALTA : c.lancamento);
-        EXPECT_EQ(impedimentos_home + impedimentos_away, c.impedido ? 1 : 0);
+        EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, c.impedido ? 1 : 0);
     }
 }
 
@@ -179,14 +178,14 @@ TEST_P(Impedimento, OnlyTheSideOnTheBallIsJudged) {
     time_bola = defesa;
     impedimento_existe();
     EXPECT_NE(lancamento, LANCE_FALTA);
-    EXPECT_EQ(impedimentos_home + impedimentos_away, 0);
+    EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, 0);
 }
 
 // Each call gives at most one free kick, and a second call during it nothing more.
 TEST_P(Impedimento, OneFreeKickPerOffside) {
     impedimento_existe();
     impedimento_existe();
-    EXPECT_EQ(impedimentos_home + impedimentos_away, 1);
+    EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, 1);
     EXPECT_EQ(time_bola, defesa);
 }
 

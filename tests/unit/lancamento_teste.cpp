@@ -22,8 +22,8 @@ protected:
         if (!GetParam().primeiro) periodo = 2;
         // Everybody in midfield, out of every wide area.
         for (int i = 0; i < 10; ++i) {
-            jogadorhome[i].x = jogadoraway[i].x = 400;
-            jogadorhome[i].y = jogadoraway[i].y = 320;
+            lados[0].jogador[i].x = lados[1].jogador[i].x = 400;
+            lados[0].jogador[i].y = lados[1].jogador[i].y = 320;
         }
         time_bola = GetParam().lado;
         jogador_bola = 6;
@@ -34,7 +34,7 @@ protected:
     }
 
     float px(float x) const { return GetParam().direita ? x : 815 - x; }
-    jogadores& portador() { return elenco_do_lado(GetParam().lado)[jogador_bola]; }
+    jogadores& portador() { return lados[GetParam().lado].jogador[jogador_bola]; }
     void no_lugar(float x, float y) {
         portador().x = px(x);
         portador().y = y;
@@ -153,8 +153,8 @@ TEST(CruzamentoMeioTempo, AwayCarrierAtTheLeftCornerOnlyInTheFirstHalf) {
         if (!primeiro) periodo = 2;
         time_bola = 1;
         jogador_bola = 2;
-        jogadoraway[2].x = 170;
-        jogadoraway[2].y = 440;
+        lados[1].jogador[2].x = 170;
+        lados[1].jogador[2].y = 440;
         lancamento = LANCE_CONDUCAO;
         necessidade_lancamento();
         EXPECT_EQ(lanca, primeiro) << (primeiro ? "first half" : "second half");

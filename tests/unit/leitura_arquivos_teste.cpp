@@ -110,7 +110,7 @@ TEST_F(LeituraArquivos, SurplusTokensAtTheEndOfAFileAreIgnored) {
     liga.carregar();
     EXPECT_EQ(equipe[39].cod, 40);
     EXPECT_EQ(player.apoiotorcida, 80);
-    EXPECT_EQ(num_jog_away, 10);
+    EXPECT_EQ(lados[1].num_jogadores, 10);
 }
 
 TEST_F(LeituraArquivos, FixtureCopiesTheListedRecordsInOrder) {
@@ -118,30 +118,30 @@ TEST_F(LeituraArquivos, FixtureCopiesTheListedRecordsInOrder) {
     // Club 0's squad holds the first records of both tables, club 39's the last.
     liga.lista = "0 39 0 0 2 3 12 1  721 723  1 20 5 6 7 8 9 10 11 12 13 14  838 839 840  800";
     liga.carregar();
-    EXPECT_EQ(cod_home, 0);
-    EXPECT_EQ(cod_away, 39);
-    EXPECT_EQ(num_gol_home, 2);
-    EXPECT_EQ(num_gol_away, 3);
-    EXPECT_EQ(num_jog_home, 12);
-    EXPECT_EQ(num_jog_away, 1);
+    EXPECT_EQ(lados[0].clube, 0);
+    EXPECT_EQ(lados[1].clube, 39);
+    EXPECT_EQ(lados[0].num_goleiros, 2);
+    EXPECT_EQ(lados[1].num_goleiros, 3);
+    EXPECT_EQ(lados[0].num_jogadores, 12);
+    EXPECT_EQ(lados[1].num_jogadores, 1);
     // Code 1 and code 721 are the first records of their tables, 800 and 840 the last.
-    EXPECT_STREQ(jogadorhome[0].nome, jogador[0].nome);
-    EXPECT_EQ(jogadorhome[0].cod, 1);
-    EXPECT_STREQ(goleirohome[0].nome, goleiro[0].nome);
-    EXPECT_EQ(goleirohome[0].cod, 721);
-    EXPECT_EQ(goleirohome[1].cod, 723);
-    EXPECT_EQ(jogadorhome[1].cod, 20);
-    EXPECT_EQ(jogadorhome[11].cod, 14);
-    EXPECT_EQ(goleiroaway[2].cod, 840);
-    EXPECT_STREQ(goleiroaway[2].nome, goleiro[119].nome);
-    EXPECT_EQ(jogadoraway[0].cod, 800);
-    EXPECT_EQ(jogadoraway[0].numero, jogador[799].numero);
+    EXPECT_STREQ(lados[0].jogador[0].nome, jogador[0].nome);
+    EXPECT_EQ(lados[0].jogador[0].cod, 1);
+    EXPECT_STREQ(lados[0].goleiro[0].nome, goleiro[0].nome);
+    EXPECT_EQ(lados[0].goleiro[0].cod, 721);
+    EXPECT_EQ(lados[0].goleiro[1].cod, 723);
+    EXPECT_EQ(lados[0].jogador[1].cod, 20);
+    EXPECT_EQ(lados[0].jogador[11].cod, 14);
+    EXPECT_EQ(lados[1].goleiro[2].cod, 840);
+    EXPECT_STREQ(lados[1].goleiro[2].nome, goleiro[119].nome);
+    EXPECT_EQ(lados[1].jogador[0].cod, 800);
+    EXPECT_EQ(lados[1].jogador[0].numero, jogador[799].numero);
 }
 
 TEST_F(LeituraArquivos, SquadsAreCopiesTheMatchMayMove) {
     liga.carregar();
-    jogadorhome[0].x = 123;
-    goleirohome[0].y = 45;
+    lados[0].jogador[0].x = 123;
+    lados[0].goleiro[0].y = 45;
     EXPECT_EQ(jogador[0].x, 0);
     EXPECT_EQ(goleiro[0].y, 0);
 }
@@ -149,13 +149,13 @@ TEST_F(LeituraArquivos, SquadsAreCopiesTheMatchMayMove) {
 TEST_F(LeituraArquivos, ShortSquadsPlayWithZeroRecords) {
     liga.lista = "0 1 0 0 0 1 3 10  1 2 3  724  21 22 23 24 25 26 27 28 29 30";
     liga.carregar();
-    EXPECT_EQ(num_gol_home, 0);
-    EXPECT_EQ(num_jog_home, 3);
-    EXPECT_STREQ(goleirohome[0].nome, "");
-    EXPECT_EQ(goleirohome[0].numero, 0);
+    EXPECT_EQ(lados[0].num_goleiros, 0);
+    EXPECT_EQ(lados[0].num_jogadores, 3);
+    EXPECT_STREQ(lados[0].goleiro[0].nome, "");
+    EXPECT_EQ(lados[0].goleiro[0].numero, 0);
     for (int i = 3; i < 17; ++i) {
-        EXPECT_STREQ(jogadorhome[i].nome, "") << "slot " << i;
-        EXPECT_EQ(jogadorhome[i].velocidade, 0) << "slot " << i;
+        EXPECT_STREQ(lados[0].jogador[i].nome, "") << "slot " << i;
+        EXPECT_EQ(lados[0].jogador[i].velocidade, 0) << "slot " << i;
     }
 }
 
@@ -163,15 +163,15 @@ TEST_F(LeituraArquivos, ASecondLeagueLeavesNoSquadSlotsOfTheFirst) {
     liga.carregar();
     liga.lista = "0 1 0 0 0 0 0 0";
     liga.carregar();
-    EXPECT_STREQ(jogadorhome[0].nome, "");
-    EXPECT_STREQ(goleiroaway[0].nome, "");
+    EXPECT_STREQ(lados[0].jogador[0].nome, "");
+    EXPECT_STREQ(lados[1].goleiro[0].nome, "");
 }
 
 TEST_F(LeituraArquivos, FormationsOneToFiveAreAccepted) {
     liga.lista.replace(0, 7, "0 1 1 5");
     liga.carregar();
-    EXPECT_EQ(tat_home, 1);
-    EXPECT_EQ(tat_away, 5);
+    EXPECT_EQ(lados[0].formacao, 1);
+    EXPECT_EQ(lados[1].formacao, 5);
 }
 
 // Latin-1 bytes: \xC1 Á, \xE3 ã, \xE9 é, \xE7 ç, \xC9 É.
@@ -196,7 +196,7 @@ TEST_F(LeituraArquivos, NamesAreFoldedClubsKeepingCapitalAccents) {
     // Neither the manager's name nor a colour name is folded.
     EXPECT_STREQ(player.nome, "Jo\xE3o_\xC1vila");
     EXPECT_STREQ(equipe[2].cor1, "cl_Red\xE9");
-    EXPECT_STREQ(goleirohome[0].nome, "Elio Sa");  // squads copy the folded names
+    EXPECT_STREQ(lados[0].goleiro[0].nome, "Elio Sa");  // squads copy the folded names
 }
 
 }  // namespace

@@ -148,10 +148,10 @@ const caso_choque CHOQUES[] = {
 TEST(Cores, ClashSwapsTheAwayClubsFirstTwoColours) {
     for (const caso_choque& c : CHOQUES) {
         partida_de_teste();
-        cod_home = 2;
-        cod_away = c.mesmo_clube ? 2 : 9;
-        times& casa = equipe[cod_home];
-        times& fora = equipe[cod_away];
+        lados[0].clube = 2;
+        lados[1].clube = c.mesmo_clube ? 2 : 9;
+        times& casa = equipe[lados[0].clube];
+        times& fora = equipe[lados[1].clube];
         cor_do_nome(c.casa1, coluna_cor::primeira_segunda, casa.cora1);
         cor_do_nome(c.casa2, coluna_cor::primeira_segunda, casa.cora2);
         cor_do_nome(c.fora1, coluna_cor::primeira_segunda, fora.cora1);

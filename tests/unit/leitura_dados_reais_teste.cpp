@@ -19,13 +19,13 @@ TEST(DadosReais, TheShippedLeagueLoadsWithFullSquads) {
         FAIL() << e.what();
     }
     // The generator promises full squads: ten starters and a keeper a side.
-    EXPECT_GE(num_jog_home, 10);
-    EXPECT_GE(num_jog_away, 10);
-    EXPECT_GE(num_gol_home, 1);
-    EXPECT_GE(num_gol_away, 1);
-    EXPECT_NE(jogadorhome[9].nome[0], '\0');
-    EXPECT_NE(goleiroaway[0].nome[0], '\0');
-    EXPECT_NE(equipe[cod_home].escudo[0], '\0');
+    EXPECT_GE(lados[0].num_jogadores, 10);
+    EXPECT_GE(lados[1].num_jogadores, 10);
+    EXPECT_GE(lados[0].num_goleiros, 1);
+    EXPECT_GE(lados[1].num_goleiros, 1);
+    EXPECT_NE(lados[0].jogador[9].nome[0], '\0');
+    EXPECT_NE(lados[1].goleiro[0].nome[0], '\0');
+    EXPECT_NE(equipe[lados[0].clube].escudo[0], '\0');
     EXPECT_GE(publico, 50);
 }
 

@@ -16,13 +16,13 @@ class Publico : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        cod_home = 4;
+        lados[0].clube = 4;
         equipe[4].home = 17;
         estadio[17].preco = 2.5f;
         // A trap: the crowd must come from the home club's ground.
         equipe[5].home = 3;
         estadio[3].capacidade = 1000000;
-        cod_away = 5;
+        lados[1].clube = 5;
     }
     void preparar(int apoio, int capacidade) {
         player.apoiotorcida = apoio;

@@ -296,7 +296,7 @@ TEST_F(LeituraRecusas, OnlyThePlayersOfTheDaysSquadsMustBeFitToPlay) {
     liga.lista = "0 1 0 0 0 0 4 0 12 13 14 15";
     liga.carregar();
     EXPECT_EQ(jogador[499].velocidade, 400);
-    EXPECT_EQ(jogadorhome[0].velocidade, 399);
+    EXPECT_EQ(lados[0].jogador[0].velocidade, 399);
 }
 
 // A club may meet itself, so one man may stand on both sides: only a side lists him once.

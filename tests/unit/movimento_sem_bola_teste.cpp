@@ -26,11 +26,11 @@ protected:
         sorteio.semear(7);
         // Everyone far from his target, nobody re-planning, keepers settled.
         for (int i = 0; i < 10; ++i) {
-            primeirahome[i] = primeiraaway[i] = 0;
-            jogadorhome[i].x = jogadoraway[i].x = 400;
-            jogadorhome[i].y = jogadoraway[i].y = 600;
+            lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
+            lados[0].jogador[i].x = lados[1].jogador[i].x = 400;
+            lados[0].jogador[i].y = lados[1].jogador[i].y = 600;
         }
-        primahome = primaaway = 0;
+        lados[0].novo_alvo_goleiro = lados[1].novo_alvo_goleiro = 0;
         lancamento = LANCE_CONDUCAO;
         comeco = 20000;
     }
@@ -81,9 +81,9 @@ TEST_F(MovimentoSemBola, NewTargetsAreDrawnAroundTheAnchorOfTheEndPlayedFrom) {
         if (!s.primeiro) segundo_tempo();
         const bool da_esquerda = (s.lado == 0) == s.primeiro;
         const int* ancora = posicoes[0][(da_esquerda ? 1 : 12) + 4];
-        jogadores& j = s.lado == 0 ? jogadorhome[4] : jogadoraway[4];
-        int* flag = s.lado == 0 ? &primeirahome[4] : &primeiraaway[4];
-        int* alvo = s.lado == 0 ? poshome[4] : posaway[4];
+        jogadores& j = lados[s.lado].jogador[4];
+        int* flag = &lados[s.lado].novo_alvo[4];
+        int* alvo = lados[s.lado].alvo[4];
         j.posicao = s.posicao;
         time_bola = s.tem_bola ? s.lado : 1 - s.lado;
         jogador_bola = s.portador;
@@ -105,14 +105,14 @@ TEST_F(MovimentoSemBola, NewTargetsAreDrawnAroundTheAnchorOfTheEndPlayedFrom) {
 }
 
 TEST_F(MovimentoSemBola, WorkedExampleOfTheFirstHalfGivesItsRanges) {
-    jogadorhome[4].posicao = 1;
+    lados[0].jogador[4].posicao = 1;
     jogador_bola = 0;
     faixa fx, fy;
     for (int n = 0; n < SORTEIOS; ++n) {
-        primeirahome[4] = 1;
+        lados[0].novo_alvo[4] = 1;
         movimento_sem_bola();
-        fx.ver(poshome[4][0]);
-        fy.ver(poshome[4][1]);
+        fx.ver(lados[0].alvo[4][0]);
+        fy.ver(lados[0].alvo[4][1]);
     }
     EXPECT_EQ(fx.min, 380);
     EXPECT_EQ(fx.max, 599);
@@ -138,20 +138,20 @@ TEST_F(MovimentoSemBola, TargetsAreClampedToThePitch) {
         SCOPED_TRACE(c.nome);
         posicoes[1][5][0] = c.ax;
         posicoes[1][5][1] = c.ay;
-        tat_home = 1;
-        jogadorhome[4].posicao = 2;
+        lados[0].formacao = 1;
+        lados[0].jogador[4].posicao = 2;
         time_bola = c.tem_bola ? 0 : 1;
         jogador_bola = 0;
         faixa fx, fy;
         int no_limite_x = 0, no_limite_y = 0;
         for (int n = 0; n < SORTEIOS; ++n) {
-            primeirahome[4] = 1;
-            jogadorhome[4].x = 400;
+            lados[0].novo_alvo[4] = 1;
+            lados[0].jogador[4].x = 400;
             movimento_sem_bola();
-            fx.ver(poshome[4][0]);
-            fy.ver(poshome[4][1]);
-            no_limite_x += poshome[4][0] == c.x_min;
-            no_limite_y += poshome[4][1] == c.y_max || poshome[4][1] == c.y_min;
+            fx.ver(lados[0].alvo[4][0]);
+            fy.ver(lados[0].alvo[4][1]);
+            no_limite_x += lados[0].alvo[4][0] == c.x_min;
+            no_limite_y += lados[0].alvo[4][1] == c.y_max || lados[0].alvo[4][1] == c.y_min;
         }
         EXPECT_EQ(fx.min, c.x_min);
         EXPECT_EQ(fx.max, c.x_max);
@@ -179,27 +179,27 @@ TEST_F(MovimentoSemBola, ArrivalRaisesTheFlagInsideTheWindowAfterTheKickOffSeque
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.dx << ", " << c.dy << " at comeco " << c.comeco);
         SetUp();
-        poshome[2][0] = 300;
-        poshome[2][1] = 300;
-        jogadorhome[2].x = 300 + c.dx;
-        jogadorhome[2].y = 300 + c.dy;
+        lados[0].alvo[2][0] = 300;
+        lados[0].alvo[2][1] = 300;
+        lados[0].jogador[2].x = 300 + c.dx;
+        lados[0].jogador[2].y = 300 + c.dy;
         comeco = c.comeco;
         movimento_sem_bola();
-        EXPECT_EQ(primeirahome[2], c.chegou ? 1 : 0);
+        EXPECT_EQ(lados[0].novo_alvo[2], c.chegou ? 1 : 0);
     }
 }
 
 TEST_F(MovimentoSemBola, DuringTheKickOffSequenceAPlayerOnHisSpotKeepsIt) {
     comeco = SEQUENCIA_SAIDA_MS;
-    poshome[5][0] = 230;
-    poshome[5][1] = 260;
-    jogadorhome[5].x = 230;
-    jogadorhome[5].y = 260;
+    lados[0].alvo[5][0] = 230;
+    lados[0].alvo[5][1] = 260;
+    lados[0].jogador[5].x = 230;
+    lados[0].jogador[5].y = 260;
     for (int n = 0; n < 500; ++n) movimento_sem_bola();
-    EXPECT_EQ(poshome[5][0], 230);
-    EXPECT_EQ(poshome[5][1], 260);
-    EXPECT_NEAR(jogadorhome[5].x, 230, 0.56);
-    EXPECT_NEAR(jogadorhome[5].y, 260, 0.56);
+    EXPECT_EQ(lados[0].alvo[5][0], 230);
+    EXPECT_EQ(lados[0].alvo[5][1], 260);
+    EXPECT_NEAR(lados[0].jogador[5].x, 230, 0.56);
+    EXPECT_NEAR(lados[0].jogador[5].y, 260, 0.56);
 }
 
 // The carrier is left to the ball step, except at a goalkeeper's ball or a kick-off.
@@ -211,23 +211,23 @@ TEST_F(MovimentoSemBola, TheCarrierIsSkippedOnlyOutsideKeepersBallAndKickOff) {
         lancamento = estado;
         time_bola = 0;
         jogador_bola = 6;
-        primeirahome[6] = 1;
-        primeiraaway[6] = 1;
+        lados[0].novo_alvo[6] = 1;
+        lados[1].novo_alvo[6] = 1;
         movimento_sem_bola();
         const bool anda = estado == LANCE_BOLA_DO_GOLEIRO || estado == LANCE_SAIDA;
-        EXPECT_EQ(jogadorhome[6].x != 400 || jogadorhome[6].y != 600, anda);
-        EXPECT_EQ(primeirahome[6], anda ? 0 : 1);
+        EXPECT_EQ(lados[0].jogador[6].x != 400 || lados[0].jogador[6].y != 600, anda);
+        EXPECT_EQ(lados[0].novo_alvo[6], anda ? 0 : 1);
         // The opponent in the same slot always moves.
-        EXPECT_TRUE(jogadoraway[6].x != 400 || jogadoraway[6].y != 600);
+        EXPECT_TRUE(lados[1].jogador[6].x != 400 || lados[1].jogador[6].y != 600);
     }
 }
 
 TEST_F(MovimentoSemBola, OffBallPlayersWalkAtTheirSpeed) {
-    poshome[1][0] = 400;
-    poshome[1][1] = 300;  // straight up, 300 px
+    lados[0].alvo[1][0] = 400;
+    lados[0].alvo[1][1] = 300;  // straight up, 300 px
     movimento_sem_bola();
-    EXPECT_FLOAT_EQ(jogadorhome[1].x, 400);
-    EXPECT_NEAR(jogadorhome[1].y, 600 - 5.0f / 9, 1e-4);
+    EXPECT_FLOAT_EQ(lados[0].jogador[1].x, 400);
+    EXPECT_NEAR(lados[0].jogador[1].y, 600 - 5.0f / 9, 1e-4);
 }
 
 TEST_F(MovimentoSemBola, KeepersWanderInFrontOfTheirGoalsTowardTheirOwnLine) {
@@ -247,10 +247,10 @@ TEST_F(MovimentoSemBola, KeepersWanderInFrontOfTheirGoalsTowardTheirOwnLine) {
         SCOPED_TRACE(::testing::Message() << (c.primeiro ? "first" : "second") << " half, side " << c.lado);
         SetUp();
         if (!c.primeiro) segundo_tempo();
-        goleiros& g = c.lado == 0 ? goleirohome[0] : goleiroaway[0];
-        int& flag = c.lado == 0 ? primahome : primaaway;
-        const int& tx = c.lado == 0 ? posx : pox;
-        const int& ty = c.lado == 0 ? posy : poy;
+        goleiros& g = lados[c.lado].goleiro[0];
+        int& flag = lados[c.lado].novo_alvo_goleiro;
+        const int& tx = lados[c.lado].alvo_goleiro[0];
+        const int& ty = lados[c.lado].alvo_goleiro[1];
         faixa fx, fy;
         for (int n = 0; n < 1000; ++n) {
             flag = 1;
@@ -278,13 +278,13 @@ TEST_F(MovimentoSemBola, AKeeperHoldingHisSidesGoalKickStandsStill) {
         SetUp();
         lancamento = LANCE_BOLA_DO_GOLEIRO;
         time_bola = lado;
-        posx = pox = 300;
-        posy = poy = 300;
-        goleirohome[0].x = goleiroaway[0].x = 100;
-        goleirohome[0].y = goleiroaway[0].y = 100;
+        lados[0].alvo_goleiro[0] = lados[1].alvo_goleiro[0] = 300;
+        lados[0].alvo_goleiro[1] = lados[1].alvo_goleiro[1] = 300;
+        lados[0].goleiro[0].x = lados[1].goleiro[0].x = 100;
+        lados[0].goleiro[0].y = lados[1].goleiro[0].y = 100;
         movimento_sem_bola();
-        const goleiros& dono = lado == 0 ? goleirohome[0] : goleiroaway[0];
-        const goleiros& outro = lado == 0 ? goleiroaway[0] : goleirohome[0];
+        const goleiros& dono = lados[lado].goleiro[0];
+        const goleiros& outro = lados[1 - lado].goleiro[0];
         EXPECT_FLOAT_EQ(dono.x, 100);
         EXPECT_FLOAT_EQ(dono.y, 100);
         EXPECT_GT(outro.x, 100);
@@ -294,20 +294,20 @@ TEST_F(MovimentoSemBola, AKeeperHoldingHisSidesGoalKickStandsStill) {
 
 // The away keeper steps y first: the x step is normalised on what is left after it.
 TEST_F(MovimentoSemBola, TheAwayKeeperStepsYBeforeX) {
-    goleiroaway[0].x = 0;
-    goleiroaway[0].y = 0;
-    pox = 1;
-    poy = 100;
-    goleirohome[0].x = 0;
-    goleirohome[0].y = 0;
-    posx = 100;
-    posy = 1;
+    lados[1].goleiro[0].x = 0;
+    lados[1].goleiro[0].y = 0;
+    lados[1].alvo_goleiro[0] = 1;
+    lados[1].alvo_goleiro[1] = 100;
+    lados[0].goleiro[0].x = 0;
+    lados[0].goleiro[0].y = 0;
+    lados[0].alvo_goleiro[0] = 100;
+    lados[0].alvo_goleiro[1] = 1;
     movimento_sem_bola();
     const float passo = 10.0f / 27;
-    EXPECT_NEAR(goleiroaway[0].y, passo, 1e-5);
-    EXPECT_NEAR(goleiroaway[0].x, (1.0f / 3) / (9 * (100 - passo) / 10), 1e-7);
-    EXPECT_NEAR(goleirohome[0].x, passo, 1e-5);
-    EXPECT_NEAR(goleirohome[0].y, (1.0f / 3) / (9 * (100 - passo) / 10), 1e-7);
+    EXPECT_NEAR(lados[1].goleiro[0].y, passo, 1e-5);
+    EXPECT_NEAR(lados[1].goleiro[0].x, (1.0f / 3) / (9 * (100 - passo) / 10), 1e-7);
+    EXPECT_NEAR(lados[0].goleiro[0].x, passo, 1e-5);
+    EXPECT_NEAR(lados[0].goleiro[0].y, (1.0f / 3) / (9 * (100 - passo) / 10), 1e-7);
 }
 
 TEST_F(MovimentoSemBola, ScorersCelebrateAroundTheScorerAndNobodyElseMoves) {
@@ -315,40 +315,40 @@ TEST_F(MovimentoSemBola, ScorersCelebrateAroundTheScorerAndNobodyElseMoves) {
     time_bola = 0;
     jogador_bola = 3;
     for (int i = 0; i < 10; ++i) {
-        jogadorhome[i].x = 100 + 30 * i;
-        jogadorhome[i].y = 300;
+        lados[0].jogador[i].x = 100 + 30 * i;
+        lados[0].jogador[i].y = 300;
     }
-    goleirohome[0].x = goleiroaway[0].x = 20;
-    goleirohome[0].y = goleiroaway[0].y = 300;
-    primahome = primaaway = 1;  // not even keepers re-plan during a celebration
+    lados[0].goleiro[0].x = lados[1].goleiro[0].x = 20;
+    lados[0].goleiro[0].y = lados[1].goleiro[0].y = 300;
+    lados[0].novo_alvo_goleiro = lados[1].novo_alvo_goleiro = 1;  // not even keepers re-plan during a celebration
     movimento_sem_bola();
 
-    EXPECT_EQ(poshome[3][0], 190);
-    EXPECT_EQ(poshome[3][1], 80);
+    EXPECT_EQ(lados[0].alvo[3][0], 190);
+    EXPECT_EQ(lados[0].alvo[3][1], 80);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(primahomer[i], 0);
-        EXPECT_EQ(primaawayr[i], 1);
-        EXPECT_FLOAT_EQ(jogadoraway[i].x, 400);
-        EXPECT_FLOAT_EQ(jogadoraway[i].y, 600);
-        EXPECT_LT(jogadorhome[i].y, 300);  // everybody runs up toward the crowd
+        EXPECT_EQ(lados[0].novo_alvo_festa[i], 0);
+        EXPECT_EQ(lados[1].novo_alvo_festa[i], 1);
+        EXPECT_FLOAT_EQ(lados[1].jogador[i].x, 400);
+        EXPECT_FLOAT_EQ(lados[1].jogador[i].y, 600);
+        EXPECT_LT(lados[0].jogador[i].y, 300);  // everybody runs up toward the crowd
         if (i == 3) continue;
-        EXPECT_GE(poshome[i][0], 190 - 75 - 1);  // around the scorer's x as it then stood
-        EXPECT_LE(poshome[i][0], 190 + 74 + 1);
-        EXPECT_GE(poshome[i][1], 80);
-        EXPECT_LE(poshome[i][1], 179);
+        EXPECT_GE(lados[0].alvo[i][0], 190 - 75 - 1);  // around the scorer's x as it then stood
+        EXPECT_LE(lados[0].alvo[i][0], 190 + 74 + 1);
+        EXPECT_GE(lados[0].alvo[i][1], 80);
+        EXPECT_LE(lados[0].alvo[i][1], 179);
     }
-    EXPECT_FLOAT_EQ(goleirohome[0].y, 300);
-    EXPECT_FLOAT_EQ(goleiroaway[0].y, 300);
-    EXPECT_EQ(primahome, 1);
+    EXPECT_FLOAT_EQ(lados[0].goleiro[0].y, 300);
+    EXPECT_FLOAT_EQ(lados[1].goleiro[0].y, 300);
+    EXPECT_EQ(lados[0].novo_alvo_goleiro, 1);
 
     // One point per goal: the next frame draws nothing new.
     int antes[10][2];
-    std::memcpy(antes, poshome, sizeof antes);
+    std::memcpy(antes, lados[0].alvo, sizeof antes);
     movimento_sem_bola();
-    EXPECT_EQ(std::memcmp(antes, poshome, sizeof antes), 0);
+    EXPECT_EQ(std::memcmp(antes, lados[0].alvo, sizeof antes), 0);
     // They run at the celebration pace.
-    EXPECT_NEAR(jogadorhome[3].y, 300 - 2 * (2.0f / 3), 1e-3);
+    EXPECT_NEAR(lados[0].jogador[3].y, 300 - 2 * (2.0f / 3), 1e-3);
 }
 
 TEST_F(MovimentoSemBola, AGoalScoredFromTheGoalLineIsCelebratedOnThePitch) {
@@ -363,15 +363,15 @@ TEST_F(MovimentoSemBola, AGoalScoredFromTheGoalLineIsCelebratedOnThePitch) {
             time_bola = 1;
             jogador_bola = 8;
             for (int i = 0; i < 10; ++i) {
-                jogadoraway[i].x = linha;
-                jogadoraway[i].y = 200;
-                primaawayr[i] = 1;
+                lados[1].jogador[i].x = linha;
+                lados[1].jogador[i].y = 200;
+                lados[1].novo_alvo_festa[i] = 1;
             }
             movimento_sem_bola();
             for (int i = 0; i < 10; ++i) {
                 if (i == 8) continue;
-                EXPECT_GE(posaway[i][0], 0);
-                EXPECT_LE(posaway[i][0], 755);
+                EXPECT_GE(lados[1].alvo[i][0], 0);
+                EXPECT_LE(lados[1].alvo[i][0], 755);
             }
         }
     }

@@ -23,10 +23,10 @@ class Narracao : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        nomear(jogadorhome[4].nome, "Zico");
-        nomear(jogadoraway[4].nome, "Tostao");
-        nomear(goleirohome[0].nome, "Taffarel");
-        nomear(goleiroaway[0].nome, "Dida");
+        nomear(lados[0].jogador[4].nome, "Zico");
+        nomear(lados[1].jogador[4].nome, "Tostao");
+        nomear(lados[0].goleiro[0].nome, "Taffarel");
+        nomear(lados[1].goleiro[0].nome, "Dida");
         nomear(jogadoranterior, "Rivelino");
         nomear(jogadorchute, "Romario");
         // In play, long after the kick-off, with every event window closed.
@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Regras, NarracaoRegra, ::testing::ValuesIn(CASOS), nome
 TEST_F(Narracao, LongestNamesStayWithinTheLine) {
     std::memset(jogadoranterior, 'a', 79);
     jogadoranterior[79] = '\0';
-    std::memset(jogadorhome[4].nome, 'b', 29);
-    jogadorhome[4].nome[29] = '\0';
+    std::memset(lados[0].jogador[4].nome, 'b', 29);
+    lados[0].jogador[4].nome[29] = '\0';
     lancamento = LANCE_CRUZAMENTO;
     char narra[TAMANHO_NARRACAO];
     compor_narracao(narra);

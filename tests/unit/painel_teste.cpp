@@ -47,8 +47,8 @@ TEST_F(Painel, PossessionPercentagesAreTruncatedShares) {
         {3, 1, "Posse de Bola...75%", "Posse de Bola...25%"},
     };
     for (const caso& c : casos) {
-        possedebola_home = c.home;
-        possedebola_away = c.away;
+        lados[0].posse = c.home;
+        lados[1].posse = c.away;
         clear_to_color(rec.buffer, makecol(0, 0, 0));
         paineis_estatisticas(rec.buffer);
         EXPECT_TRUE(mostra_texto(rec.buffer, 20, 618, c.linha_home, home2, home1)) << c.home << "/" << c.away;
@@ -57,8 +57,8 @@ TEST_F(Painel, PossessionPercentagesAreTruncatedShares) {
 }
 
 TEST_F(Painel, StatisticsLinesOfEachSide) {
-    chutes_home = 4, passeserrados_home = 12, impedimentos_home = 1, desarmes_home = 9;
-    chutes_away = 7, passeserrados_away = 0, impedimentos_away = 3, desarmes_away = 15;
+    lados[0].chutes = 4, lados[0].passes_errados = 12, lados[0].impedimentos = 1, lados[0].desarmes = 9;
+    lados[1].chutes = 7, lados[1].passes_errados = 0, lados[1].impedimentos = 3, lados[1].desarmes = 15;
     paineis_estatisticas(rec.buffer);
     EXPECT_TRUE(mostra_texto(rec.buffer, 20, 633, "Chutes a Gol....4", home2, home1));
     EXPECT_TRUE(mostra_texto(rec.buffer, 20, 648, "Passes Errados..12", home2, home1));
@@ -110,14 +110,14 @@ TEST_F(Painel, StadiumPanelAndHalf) {
 // Texts longer than their panel are cut at its edge, a "." showing the cut; a long club
 // name moves off centre to stay in its half of the centre panel, and a longer one is cut.
 TEST_F(Painel, LongTextsStayInsideTheirPanels) {
-    estadios& e = estadio[equipe[cod_home].home];
+    estadios& e = estadio[equipe[lados[0].clube].home];
     std::strcpy(e.nome, "Estadio Municipal Joao Paulo");
     std::strcpy(e.local, "Sao Joao da Boa Vista do Norte");
     publico = 2147483647;
     renda = 98765.4f;
-    desarmes_away = 1234;
-    std::strcpy(equipe[cod_home].nome, "Associacao Atletica Ponte Pr");  // 28 of 29
-    std::strcpy(equipe[cod_away].nome, "Bandeirante de Piracema");
+    lados[1].desarmes = 1234;
+    std::strcpy(equipe[lados[0].clube].nome, "Associacao Atletica Ponte Pr");  // 28 of 29
+    std::strcpy(equipe[lados[1].clube].nome, "Bandeirante de Piracema");
     desenhar_quadro();
     const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);
     EXPECT_TRUE(mostra_texto(rec.buffer, 15, 15, "Estadio: Estadio Municip.", branco, preto));
@@ -131,7 +131,7 @@ TEST_F(Painel, LongTextsStayInsideTheirPanels) {
     EXPECT_TRUE(mostra_texto(rec.buffer, 628, 678, "Desarmes.......1234", away2, away1));
 
     // A short name stays centred under its crest.
-    std::strcpy(equipe[cod_away].nome, "Clube");
+    std::strcpy(equipe[lados[1].clube].nome, "Clube");
     desenhar_quadro();
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 555, 70, "Clube", branco, preto));
 }
@@ -175,7 +175,7 @@ TEST_F(Painel, BallHolderIsNamedUnderHimAndTheKeeperOnAGoalkeepersBall) {
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 525, 390, "Fora 6", away2, away1));
 
     time_bola = 0, lancamento = LANCE_BOLA_DO_GOLEIRO;
-    goleirohome[0].x = 60.9f;
+    lados[0].goleiro[0].x = 60.9f;
     marcador_posse(rec.buffer);
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 85, 356, "Goleiro Casa", home2, home1));
 }
@@ -209,7 +209,7 @@ TEST_F(Painel, ScoresOfTenOrMoreShareTheDigitsPlace) {
     // The frame with no digits: a nil score drawn from transparent digits.
     BITMAP* zero = rec.placar[0];
     rec.placar[0] = figura_solida(zero->w, zero->h, makecol(255, 0, 255));
-    score1 = 0, score2 = 0;
+    lados[0].gols = 0, lados[1].gols = 0;
     desenhar_quadro();
     BITMAP* sem_digitos = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     blit(rec.buffer, sem_digitos, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
@@ -221,7 +221,7 @@ TEST_F(Painel, ScoresOfTenOrMoreShareTheDigitsPlace) {
     };
     for (const caso c : {caso{10, 3}, caso{4, 23}, caso{99, 11}}) {
         SCOPED_TRACE(::testing::Message() << c.casa << "x" << c.fora);
-        score1 = c.casa, score2 = c.fora;
+        lados[0].gols = c.casa, lados[1].gols = c.fora;
         desenhar_quadro();
         BITMAP* esperado = create_bitmap(LARGURA_TELA, ALTURA_TELA);
         blit(sem_digitos, esperado, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
@@ -238,7 +238,7 @@ TEST_F(Painel, ScoresOfTenOrMoreShareTheDigitsPlace) {
     }
     destroy_bitmap(sem_digitos);
 
-    score1 = 9, score2 = 2;
+    lados[0].gols = 9, lados[1].gols = 2;
     desenhar_quadro();
     EXPECT_TRUE(mostra_figura(rec.buffer, 310, 0, rec.placar[9]));
     EXPECT_TRUE(mostra_figura(rec.buffer, 435, 0, rec.placar[2]));

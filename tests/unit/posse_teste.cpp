@@ -15,10 +15,10 @@ class Posse : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        jogadorhome[6].x = 100, jogadorhome[6].y = 110;
-        jogadoraway[6].x = 200, jogadoraway[6].y = 210;
-        goleirohome[0].x = 15, goleirohome[0].y = 300;
-        goleiroaway[0].x = 740, goleiroaway[0].y = 310;
+        lados[0].jogador[6].x = 100, lados[0].jogador[6].y = 110;
+        lados[1].jogador[6].x = 200, lados[1].jogador[6].y = 210;
+        lados[0].goleiro[0].x = 15, lados[0].goleiro[0].y = 300;
+        lados[1].goleiro[0].x = 740, lados[1].goleiro[0].y = 310;
         jogador_bola = 6;
     }
 };
@@ -74,7 +74,7 @@ TEST_F(Posse, SharesAreTruncatedPercentages) {
 // The match starts with one home sample, so the shares are defined from the first frame.
 TEST_F(Posse, SharesAreDefinedFromTheStartOfTheMatch) {
     int posse1 = -1, posse2 = -1;
-    percentuais_posse(possedebola_home, possedebola_away, posse1, posse2);
+    percentuais_posse(lados[0].posse, lados[1].posse, posse1, posse2);
     EXPECT_EQ(posse1, 100);
     EXPECT_EQ(posse2, 0);
 }

@@ -24,9 +24,9 @@ protected:
         sorteio.semear(5);
         for (int i = 0; i < 10; ++i) {
             // Everybody behind a ball in the middle, whichever way his side attacks.
-            jogadorhome[i].x = 100;
-            jogadoraway[i].x = 700;
-            jogadorhome[i].y = jogadoraway[i].y = 300;
+            lados[0].jogador[i].x = 100;
+            lados[1].jogador[i].x = 700;
+            lados[0].jogador[i].y = lados[1].jogador[i].y = 300;
         }
         x1 = x2 = 400;
         y1 = y2 = 300;
@@ -38,8 +38,8 @@ protected:
 
     // A home team-mate 150 px ahead (a ground pass) for the pass cases.
     void colega_a_frente(int slot, float x = 550, float y = 300) {
-        jogadorhome[slot].x = x;
-        jogadorhome[slot].y = y;
+        lados[0].jogador[slot].x = x;
+        lados[0].jogador[slot].y = y;
     }
 
     // Slot 8 plays the ball in state `estado` with his whole side level with him, so it
@@ -48,7 +48,7 @@ protected:
         for (unsigned semente = 1; semente < 100; ++semente) {
             SetUp();
             sorteio.semear(semente);
-            for (int i = 0; i < 10; ++i) jogadorhome[i].x = 385;
+            for (int i = 0; i < 10; ++i) lados[0].jogador[i].x = 385;
             jogador_bola = 8;
             lancamento = estado;
             lanca = cruzamento_pedido;
@@ -194,10 +194,10 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
 
 TEST_F(RolaBola, TheReceiverIsTheFirstTeamMateStrictlyBeyondTheBall) {
     lancamento = LANCE_CONDUCAO;
-    jogadorhome[1].x = 400;  // level with the ball: not beyond it
-    jogadorhome[5].x = 420;
-    jogadorhome[5].y = 250;
-    jogadorhome[7].x = 600;  // further, but a later slot
+    lados[0].jogador[1].x = 400;  // level with the ball: not beyond it
+    lados[0].jogador[5].x = 420;
+    lados[0].jogador[5].y = 250;
+    lados[0].jogador[7].x = 600;  // further, but a later slot
     rola_bola_e_fps();
     EXPECT_EQ(jogador_bola, 5);
     EXPECT_FLOAT_EQ(x2, 430);  // 10 px in front of him
@@ -222,10 +222,10 @@ TEST_F(RolaBola, TheAttackDirectionFollowsSideAndHalf) {
         SetUp();
         if (!c.primeiro) periodo = 2;
         for (int i = 0; i < 10; ++i) {
-            jogadores& j = c.lado == 0 ? jogadorhome[i] : jogadoraway[i];
+            jogadores& j = lados[c.lado].jogador[i];
             j.x = 800 - c.frente_x;  // all on the wrong side of the ball
         }
-        jogadores& r = c.lado == 0 ? jogadorhome[6] : jogadoraway[6];
+        jogadores& r = lados[c.lado].jogador[6];
         r.x = c.frente_x;
         time_bola = c.lado;
         lancamento = LANCE_CONDUCAO;
@@ -242,7 +242,7 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
         SetUp();
         sorteio.semear(semente);
         // The whole side level with the carrier, whose ball is 15 px ahead of him.
-        for (int i = 0; i < 10; ++i) jogadorhome[i].x = 385;
+        for (int i = 0; i < 10; ++i) lados[0].jogador[i].x = 385;
         jogador_bola = 8;
         lancamento = LANCE_CONDUCAO;
         rola_bola_e_fps();
@@ -255,7 +255,7 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
         const bool para_si = jogador_bola == 8;
         EXPECT_EQ(bola_para_si, para_si);
         EXPECT_EQ(som_passe, !para_si);
-        EXPECT_EQ(numeros[0][8].passes, para_si ? 0 : 1);
+        EXPECT_EQ(lados[0].numeros[8].passes, para_si ? 0 : 1);
     }
     for (int s = 7; s <= 9; ++s) EXPECT_GT(vezes[s], 150) << "slot " << s;
 }
@@ -286,7 +286,7 @@ TEST_F(RolaBola, ABallToHimselfFliesAsAPassButIsNoneAndAKeepersBallIsOne) {
         EXPECT_EQ(ultimo_passador, c.passador);
         EXPECT_EQ(bola_para_si, !c.e_passe);
         EXPECT_EQ(som_passe, c.e_passe);
-        EXPECT_EQ(numeros[0][c.passador].passes, c.e_passe ? 1 : 0);
+        EXPECT_EQ(lados[0].numeros[c.passador].passes, c.e_passe ? 1 : 0);
     }
 }
 
@@ -295,16 +295,16 @@ TEST_F(RolaBola, ABallToHimselfCutOutIsHisLoss) {
     bola_para_o_proprio(LANCE_CONDUCAO);
     ASSERT_EQ(jogador_bola, 8);
     ASSERT_TRUE(bola_para_si);
-    jogadoraway[2].x = x1;  // an opponent on the ball as it leaves
-    jogadoraway[2].y = y1;
+    lados[1].jogador[2].x = x1;  // an opponent on the ball as it leaves
+    lados[1].jogador[2].y = y1;
     roubada = 2000;
     falta = 5000;
     roubada_de_bola();
     EXPECT_EQ(time_bola, 1);
     EXPECT_EQ(jogador_bola, 2);
-    EXPECT_EQ(numeros[0][8].passes_perdidos, 1);
-    EXPECT_EQ(passeserrados_home, 1);
-    EXPECT_EQ(numeros[0][8].passes, 0);
+    EXPECT_EQ(lados[0].numeros[8].passes_perdidos, 1);
+    EXPECT_EQ(lados[0].passes_errados, 1);
+    EXPECT_EQ(lados[0].numeros[8].passes, 0);
 }
 
 // The longer axis decides: over 200 px (after truncation) the ball goes in the air,

@@ -20,13 +20,13 @@ protected:
         partida_de_teste();
         // Everybody far from the ball and level in attributes; cool-downs long run out.
         for (int i = 0; i < 10; ++i) {
-            for (jogadores* j : {&jogadorhome[i], &jogadoraway[i]}) {
+            for (jogadores* j : {&lados[0].jogador[i], &lados[1].jogador[i]}) {
                 j->x = 0;
                 j->y = 0;
                 j->desarme = j->finta = 50;
                 j->posicao = 1;
             }
-            primeirahome[i] = primeiraaway[i] = 0;
+            lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
         }
         x1 = BX;
         y1 = BY;
@@ -38,7 +38,6 @@ protected:
         narra_drible = 0;
     }
 
-    static jogadores& jog(int lado, int i) { return lado == 0 ? jogadorhome[i] : jogadoraway[i]; }
     static void na_bola(jogadores& j) {
         j.x = x1;
         j.y = y1;
@@ -68,7 +67,7 @@ protected:
     }
     static int flags_erguidas() {
         int n = 0;
-        for (int i = 0; i < 10; ++i) n += primeirahome[i] + primeiraaway[i];
+        for (int i = 0; i < 10; ++i) n += lados[0].novo_alvo[i] + lados[1].novo_alvo[i];
         return n;
     }
 };
@@ -97,12 +96,12 @@ TEST_F(RoubadaDeBola, BoxesThatOnlyShareAnEdgeDoNotTouch) {
                 SetUp();
                 if (duelo) {
                     conduzindo(1);
-                    duelo_ganho(jogadorhome[4], jogadoraway[6]);
+                    duelo_ganho(lados[0].jogador[4], lados[1].jogador[6]);
                 } else {
                     bola_solta(1);
                 }
-                jogadorhome[4].x = BX + para_dentro(b.dx, dentro);
-                jogadorhome[4].y = BY + para_dentro(b.dy, dentro);
+                lados[0].jogador[4].x = BX + para_dentro(b.dx, dentro);
+                lados[0].jogador[4].y = BY + para_dentro(b.dy, dentro);
                 roubada_de_bola();
                 EXPECT_EQ(time_bola, dentro > 0 ? 0 : 1);
             }
@@ -134,8 +133,8 @@ TEST_F(RoubadaDeBola, DuelWinRatesFollowTheTacklersLine) {
                                               << c.finta_condutor << " tackler side " << lado);
             SetUp();
             sorteio.semear(1234 + c.posicao);
-            jogadores& ladrao = jog(lado, 3);
-            jogadores& condutor = jog(1 - lado, 6);
+            jogadores& ladrao = lados[lado].jogador[3];
+            jogadores& condutor = lados[1 - lado].jogador[6];
             ladrao.posicao = c.posicao;
             ladrao.desarme = c.desarme_ladrao;
             condutor.finta = c.finta_condutor;
@@ -160,8 +159,8 @@ TEST_F(RoubadaDeBola, AForwardWhoseTacklingIsTenBelowTheCarriersFeintNeverWins) 
     sorteio.semear(99);
     for (int lado : {0, 1}) {
         SetUp();
-        jogadores& ladrao = jog(lado, 3);
-        jogadores& condutor = jog(1 - lado, 6);
+        jogadores& ladrao = lados[lado].jogador[3];
+        jogadores& condutor = lados[1 - lado].jogador[6];
         ladrao.posicao = 2;
         ladrao.desarme = 50;
         condutor.finta = 60;
@@ -186,8 +185,8 @@ TEST_F(RoubadaDeBola, TheTacklersDrawComesBeforeTheCarriers) {
         const int b = sorteio.abaixo(20);
         SetUp();
         conduzindo(1);
-        jogadorhome[3].posicao = 0;
-        na_bola(jogadorhome[3]);
+        lados[0].jogador[3].posicao = 0;
+        na_bola(lados[0].jogador[3]);
         sorteio.semear(semente);
         roubada_de_bola();
         ASSERT_EQ(time_bola == 0, a > b) << "seed " << semente;
@@ -211,11 +210,11 @@ TEST_F(RoubadaDeBola, OnlyALooseBallCanBeInterceptedNeverACross) {
             SCOPED_TRACE(::testing::Message() << "lancamento " << e.lancamento << " interceptor side " << lado);
             SetUp();
             bola_solta(1 - lado, e.lancamento);
-            na_bola(jog(lado, 4));
-            duelo_perdido(jog(lado, 4));  // at the carrier's feet he may only tackle, and surely lose
+            na_bola(lados[lado].jogador[4]);
+            duelo_perdido(lados[lado].jogador[4]);  // at the carrier's feet he may only tackle, and surely lose
             roubada_de_bola();
             EXPECT_EQ(time_bola, e.interceptavel ? lado : 1 - lado);
-            EXPECT_EQ(passeserrados_home + passeserrados_away, e.interceptavel ? 1 : 0);
+            EXPECT_EQ(lados[0].passes_errados + lados[1].passes_errados, e.interceptavel ? 1 : 0);
             EXPECT_EQ(lancamento, e.lancamento == LANCE_CONDUCAO ? LANCE_DISPUTA : e.lancamento);
         }
     }
@@ -232,7 +231,7 @@ TEST_F(RoubadaDeBola, OnlyTheHomeSideNeedsTheBallLow) {
         SetUp();
         bola_solta(1 - c.lado, LANCE_CHUTE);
         altura = c.altura;
-        na_bola(jog(c.lado, 4));
+        na_bola(lados[c.lado].jogador[4]);
         roubada_de_bola();
         EXPECT_EQ(time_bola, c.corta ? c.lado : 1 - c.lado);
     }
@@ -243,15 +242,15 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
         SCOPED_TRACE(::testing::Message() << "interceptor side " << lado);
         SetUp();
         bola_solta(1 - lado, LANCE_PASSE_RASTEIRO);
-        passeserrados_home = 3;
-        passeserrados_away = 5;
-        na_bola(jog(lado, 7));
+        lados[0].passes_errados = 3;
+        lados[1].passes_errados = 5;
+        na_bola(lados[lado].jogador[7]);
         roubada_de_bola();
         EXPECT_EQ(time_bola, lado);
         EXPECT_EQ(jogador_bola, 7);
-        EXPECT_EQ(passeserrados_home, lado == 1 ? 4 : 3);  // the passer's side counts the miss
-        EXPECT_EQ(passeserrados_away, lado == 0 ? 6 : 5);
-        EXPECT_EQ(desarmes_home + desarmes_away, 0);
+        EXPECT_EQ(lados[0].passes_errados, lado == 1 ? 4 : 3);  // the passer's side counts the miss
+        EXPECT_EQ(lados[1].passes_errados, lado == 0 ? 6 : 5);
+        EXPECT_EQ(lados[0].desarmes + lados[1].desarmes, 0);
         EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
         EXPECT_EQ(x2, BX);
         EXPECT_EQ(y2, BY);
@@ -264,36 +263,36 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
 TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
     // Interception: slots 5 and 2 both on the pass; slot 2 takes it and it counts once.
     bola_solta(1);
-    na_bola(jogadorhome[5]);
-    na_bola(jogadorhome[2]);
+    na_bola(lados[0].jogador[5]);
+    na_bola(lados[0].jogador[2]);
     roubada_de_bola();
     EXPECT_EQ(jogador_bola, 2);
-    EXPECT_EQ(passeserrados_away, 1);
+    EXPECT_EQ(lados[1].passes_errados, 1);
 
     // Tackle, lost by slot 2: slot 5, who would surely win, gets no duel this frame.
     SetUp();
     conduzindo(1);
-    na_bola(jogadorhome[2]);
-    na_bola(jogadorhome[5]);
-    duelo_perdido(jogadorhome[2]);  // can never win against feint 50
-    jogadorhome[5].posicao = 0;
-    jogadorhome[5].desarme = 1000;
+    na_bola(lados[0].jogador[2]);
+    na_bola(lados[0].jogador[5]);
+    duelo_perdido(lados[0].jogador[2]);  // can never win against feint 50
+    lados[0].jogador[5].posicao = 0;
+    lados[0].jogador[5].desarme = 1000;
     roubada_de_bola();
     EXPECT_EQ(time_bola, 1);
     EXPECT_EQ(jogador_bola, 6);
     EXPECT_EQ(narra_drible, 1);
-    EXPECT_EQ(desarmes_home, 0);
+    EXPECT_EQ(lados[0].desarmes, 0);
 
     // Tackle, won by slot 2: the ball goes to him, counted once.
     SetUp();
     conduzindo(1);
-    na_bola(jogadorhome[5]);
-    na_bola(jogadorhome[2]);
-    duelo_ganho(jogadorhome[2], jogadoraway[6]);
-    duelo_ganho(jogadorhome[5], jogadoraway[6]);
+    na_bola(lados[0].jogador[5]);
+    na_bola(lados[0].jogador[2]);
+    duelo_ganho(lados[0].jogador[2], lados[1].jogador[6]);
+    duelo_ganho(lados[0].jogador[5], lados[1].jogador[6]);
     roubada_de_bola();
     EXPECT_EQ(jogador_bola, 2);
-    EXPECT_EQ(desarmes_home, 1);
+    EXPECT_EQ(lados[0].desarmes, 1);
 }
 
 TEST_F(RoubadaDeBola, CoolDownsHoldUpToTheirLimits) {
@@ -309,11 +308,11 @@ TEST_F(RoubadaDeBola, CoolDownsHoldUpToTheirLimits) {
                 SetUp();
                 if (duelo) {
                     conduzindo(1 - lado);
-                    duelo_ganho(jog(lado, 1), jog(1 - lado, 6));
+                    duelo_ganho(lados[lado].jogador[1], lados[1 - lado].jogador[6]);
                 } else {
                     bola_solta(1 - lado);
                 }
-                na_bola(jog(lado, 1));
+                na_bola(lados[lado].jogador[1]);
                 roubada = c.roubada;
                 falta = c.falta;
                 roubada_de_bola();
@@ -329,13 +328,13 @@ TEST_F(RoubadaDeBola, InTheSameSlotOnlyThePlayerWithoutTheBallActs) {
         SCOPED_TRACE(::testing::Message() << "owner side " << dono);
         SetUp();
         bola_solta(dono);
-        na_bola(jogadorhome[3]);
-        na_bola(jogadoraway[3]);
+        na_bola(lados[0].jogador[3]);
+        na_bola(lados[1].jogador[3]);
         roubada_de_bola();
         EXPECT_EQ(time_bola, 1 - dono);
         EXPECT_EQ(jogador_bola, 3);
-        EXPECT_EQ(passeserrados_home, dono == 0 ? 1 : 0);
-        EXPECT_EQ(passeserrados_away, dono == 1 ? 1 : 0);
+        EXPECT_EQ(lados[0].passes_errados, dono == 0 ? 1 : 0);
+        EXPECT_EQ(lados[1].passes_errados, dono == 1 ? 1 : 0);
     }
 }
 
@@ -344,14 +343,14 @@ TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
         SCOPED_TRACE(::testing::Message() << "tackler side " << lado);
         SetUp();
         conduzindo(1 - lado);
-        duelo_perdido(jog(lado, 4));
-        na_bola(jog(lado, 4));
+        duelo_perdido(lados[lado].jogador[4]);
+        na_bola(lados[lado].jogador[4]);
         roubada_de_bola();
         EXPECT_EQ(narra_drible, 1);
         EXPECT_EQ(lancamento, LANCE_DISPUTA);
         EXPECT_EQ(time_bola, 1 - lado);
         EXPECT_EQ(jogador_bola, 6);
-        EXPECT_EQ(desarmes_home + desarmes_away + passeserrados_home + passeserrados_away, 0);
+        EXPECT_EQ(lados[0].desarmes + lados[1].desarmes + lados[0].passes_errados + lados[1].passes_errados, 0);
         EXPECT_EQ(flags_erguidas(), 0);
         EXPECT_EQ(roubada, 0);
         EXPECT_EQ(x2, BX);
@@ -372,16 +371,16 @@ TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
         SetUp();
         conduzindo(1 - lado);
         narra_drible = 1;  // from an earlier dribble
-        duelo_ganho(jog(lado, 8), jog(1 - lado, 6));
-        na_bola(jog(lado, 8));
+        duelo_ganho(lados[lado].jogador[8], lados[1 - lado].jogador[6]);
+        na_bola(lados[lado].jogador[8]);
         roubada_de_bola();
         EXPECT_EQ(time_bola, lado);
         EXPECT_EQ(jogador_bola, 8);
         EXPECT_EQ(lancamento, LANCE_DISPUTA);
         EXPECT_EQ(narra_drible, 0);
-        EXPECT_EQ(desarmes_home, lado == 0 ? 1 : 0);
-        EXPECT_EQ(desarmes_away, lado == 1 ? 1 : 0);
-        EXPECT_EQ(passeserrados_home + passeserrados_away, 0);
+        EXPECT_EQ(lados[0].desarmes, lado == 0 ? 1 : 0);
+        EXPECT_EQ(lados[1].desarmes, lado == 1 ? 1 : 0);
+        EXPECT_EQ(lados[0].passes_errados + lados[1].passes_errados, 0);
         EXPECT_EQ(flags_erguidas(), 20);
         EXPECT_EQ(roubada, 0);
         EXPECT_EQ(x2, BX);

@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         std::memcpy(equipe_antes_, equipe, sizeof equipe);
         estado_inicial();
-        cod_home = 11, cod_away = 27;
+        lados[0].clube = 11, lados[1].clube = 27;
     }
     void TearDown() override {
         std::memcpy(equipe, equipe_antes_, sizeof equipe);
@@ -82,12 +82,12 @@ protected:
 };
 
 TEST_F(SumulaJson, TheLineIsOneJsonObjectWithTheClubsScoreScorersAndPanels) {
-    nomear(cod_home, "Alfa");
-    nomear(cod_away, "Beta");
-    score1 = 2, score2 = 1;
-    possedebola_home = 3, possedebola_away = 1;
-    chutes_home = 4, passeserrados_home = 12, impedimentos_home = 1, desarmes_home = 9;
-    chutes_away = 7, passeserrados_away = 0, impedimentos_away = 3, desarmes_away = 15;
+    nomear(lados[0].clube, "Alfa");
+    nomear(lados[1].clube, "Beta");
+    lados[0].gols = 2, lados[1].gols = 1;
+    lados[0].posse = 3, lados[1].posse = 1;
+    lados[0].chutes = 4, lados[0].passes_errados = 12, lados[0].impedimentos = 1, lados[0].desarmes = 9;
+    lados[1].chutes = 7, lados[1].passes_errados = 0, lados[1].impedimentos = 3, lados[1].desarmes = 15;
     sumula s;
     s.gols_marcados = {{0, 11, "Um", 1, 3, 5}, {1, 22, "Dois", 1, 44, 59}, {0, 33, "Tres", 2, 90, 0}};
 
@@ -152,8 +152,8 @@ TEST_F(SumulaJson, PossessionAddsUpToAHundred) {
     } casos[] = {{3, 1, 75}, {1, 2, 33}, {2, 1, 67}, {1, 0, 100}, {1, 199, 1}, {1, 7, 13}, {7, 1, 88}, {500, 500, 50}};
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.casa << " against " << c.fora);
-        possedebola_home = c.casa;
-        possedebola_away = c.fora;
+        lados[0].posse = c.casa;
+        lados[1].posse = c.fora;
         const valor_json v = lido(sumula_json(sumula{}, 0));
         const valor_json* e = v["estatisticas"];
         ASSERT_TRUE(e && (*e)["mandante"] && (*e)["visitante"]);
@@ -202,8 +202,8 @@ TEST_F(SumulaJson, StoppageTimeIsToldApartFromTheNextHalf) {
 }
 
 TEST_F(SumulaJson, ASheetWithoutGoalsHasAnEmptyList) {
-    nomear(cod_home, "Alfa");
-    nomear(cod_away, "Beta");
+    nomear(lados[0].clube, "Alfa");
+    nomear(lados[1].clube, "Beta");
     const valor_json v = lido(sumula_json(sumula{}, 0));
     ASSERT_TRUE(v["gols"]);
     EXPECT_EQ(v["gols"]->tipo, valor_json::LISTA);
@@ -244,8 +244,8 @@ class SumulaJsonNomes : public SumulaJson, public ::testing::WithParamInterface<
 // UTF-8 form of its Latin-1 text, and the line must hold no raw control byte.
 TEST_P(SumulaJsonNomes, NamesReadBackAsTheUtf8FormOfTheirLatin1Text) {
     const caso_nome& c = GetParam();
-    nomear(cod_home, c.latin1);
-    nomear(cod_away, c.latin1);
+    nomear(lados[0].clube, c.latin1);
+    nomear(lados[1].clube, c.latin1);
     sumula s;
     s.gols_marcados = {{0, 1, c.latin1, 1, 12, 0}, {1, 2, c.latin1, 2, 80, 0}};
 
@@ -267,8 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, SumulaJsonNomes, ::testing::ValuesIn(NOMES), nom
 // Names are written as UTF-8 text, not as \u escapes of their letters, so that the
 // line reads as the names to whoever looks at it.
 TEST_F(SumulaJson, Latin1LettersAreWrittenAsRawUtf8Bytes) {
-    nomear(cod_home, "Concei\xe7\xe3o");
-    nomear(cod_away, "\xc1vila");
+    nomear(lados[0].clube, "Concei\xe7\xe3o");
+    nomear(lados[1].clube, "\xc1vila");
     sumula s;
     s.gols_marcados = {{0, 1, "Jo\xe3o", 1, 5, 0}};
     const std::string linha = sumula_json(s, 42);

@@ -36,23 +36,23 @@ TEST_F(TamanhoCabeceio, HeaderSizeGrowsThenEnds) {
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "side " << c.time << ", " << c.cabecada << " ms, state " << c.lancamento);
-        for (int i = 0; i < 10; ++i) homelargura[i] = awaylargura[i] = 50;
+        for (int i = 0; i < 10; ++i) lados[0].tamanho[i] = lados[1].tamanho[i] = 50;
         cabeceio = true, time_bola = c.time, cabecada = c.cabecada, lancamento = c.lancamento;
         tamanho_cabeceio();
         EXPECT_EQ(cabeceio, c.cabeceio_depois);
-        EXPECT_EQ(homelargura[2], c.home2);
-        EXPECT_EQ(awaylargura[2], c.away2);
-        for (int i : {0, 1, 3, 9}) EXPECT_EQ(homelargura[i] + awaylargura[i], 100) << "slot " << i;
+        EXPECT_EQ(lados[0].tamanho[2], c.home2);
+        EXPECT_EQ(lados[1].tamanho[2], c.away2);
+        for (int i : {0, 1, 3, 9}) EXPECT_EQ(lados[0].tamanho[i] + lados[1].tamanho[i], 100) << "slot " << i;
     }
 }
 
 // Grown sizes are reset all at once when the header ends, whoever grew.
 TEST_F(TamanhoCabeceio, EndOfTheHeaderResetsEverySize) {
-    homelargura[4] = awaylargura[7] = 55;
+    lados[0].tamanho[4] = lados[1].tamanho[7] = 55;
     cabecada = 400;
     tamanho_cabeceio();
-    EXPECT_EQ(homelargura[4], 50);
-    EXPECT_EQ(awaylargura[7], 50);
+    EXPECT_EQ(lados[0].tamanho[4], 50);
+    EXPECT_EQ(lados[1].tamanho[7], 50);
     EXPECT_FALSE(cabeceio);
 }
 
@@ -61,7 +61,7 @@ TEST_F(TamanhoCabeceio, AShotThatIsNoHeaderGrowsNobody) {
     cabeceio = false;
     cabecada = 0;
     tamanho_cabeceio();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(homelargura[i] + awaylargura[i], 100) << "slot " << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(lados[0].tamanho[i] + lados[1].tamanho[i], 100) << "slot " << i;
 }
 
 }  // namespace

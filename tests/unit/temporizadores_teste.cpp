@@ -41,12 +41,12 @@ TEST_F(Temporizadores, TheMatchStartsWithTheHomeKickOff) {
 TEST_F(Temporizadores, ClockAndPossessionStartWhenTheKickOffSequenceEnds) {
     passar_ms(SEQUENCIA_SAIDA_MS);
     EXPECT_EQ(min * 60 + seg, 0);
-    EXPECT_EQ(possedebola_home + possedebola_away, 1);  // the home side's starting 1
+    EXPECT_EQ(lados[0].posse + lados[1].posse, 1);  // the home side's starting 1
     passar_ms(3000);
     EXPECT_EQ(min, 1);
     EXPECT_EQ(seg, 0);
-    EXPECT_EQ(possedebola_home, 1 + 6);  // one sample every half second
-    EXPECT_EQ(possedebola_away, 0);
+    EXPECT_EQ(lados[0].posse, 1 + 6);  // one sample every half second
+    EXPECT_EQ(lados[1].posse, 0);
     passar_ms(45 * 3000);
     EXPECT_EQ(min, 46);
 }
@@ -80,8 +80,8 @@ TEST_F(Temporizadores, PossessionIsSampledOnlyInPlay) {
         time_bola = c.time;
         golaco = c.golaco;
         variar();
-        EXPECT_EQ(possedebola_home, c.home) << "comeco " << c.comeco << " time " << c.time;
-        EXPECT_EQ(possedebola_away, c.away) << "comeco " << c.comeco << " time " << c.time;
+        EXPECT_EQ(lados[0].posse, c.home) << "comeco " << c.comeco << " time " << c.time;
+        EXPECT_EQ(lados[1].posse, c.away) << "comeco " << c.comeco << " time " << c.time;
         EXPECT_EQ(variacao, 1);
     }
 }

@@ -28,7 +28,7 @@ struct medida {
 };
 
 const medida MEDIDAS[] = {
-    {"gols", "goals", [](const jogo::resultado_partida& r) { return r.score1 + r.score2; }},
+    {"gols", "goals", [](const jogo::resultado_partida& r) { return r.placar[0] + r.placar[1]; }},
     {"chutes", "shots", [](const jogo::resultado_partida& r) { return r.folha.chutes; }},
     {"passes", "passes and crosses played",
      [](const jogo::resultado_partida& r) { return r.folha.passes + r.folha.cruzamentos; }},
