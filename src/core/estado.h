@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/sorteio.h"
-#include "structsAllegro.h"
+#include "registros_da_liga.h"
 
 namespace jogo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/formato.h"
-#include "structsAllegro.h"
+#include "registros_da_liga.h"
 
 namespace jogo {
 

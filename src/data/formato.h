@@ -7,7 +7,7 @@
 #include "data/formacao.h"
 #include "data/leitor.h"
 #include "data/tabelas.h"
-#include "structsAllegro.h"
+#include "registros_da_liga.h"
 
 namespace jogo {
 

@@ -1,7 +1,7 @@
 // The league tables.
 #pragma once
 
-#include "structsAllegro.h"
+#include "registros_da_liga.h"
 
 namespace jogo {
 

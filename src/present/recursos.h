@@ -9,7 +9,7 @@
 #include "core/plataforma.h"
 #include "present/areas.h"
 #include "present/cena.h"
-#include "structsAllegro.h"
+#include "registros_da_liga.h"
 
 namespace jogo {
 

@@ -6,7 +6,7 @@
 #include "core/campo.h"
 #include "core/estado.h"
 #include "data/tabelas.h"
-#include "structsAllegro.h"
+#include "registros_da_liga.h"
 
 namespace jogo {
 

@@ -3,7 +3,7 @@
 
 #include <allegro.h>
 
-#include "structsAllegro.h"
+#include "registros_da_liga.h"
 
 namespace gerador {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/tabelas.h"
-#include "structsAllegro.h"
+#include "registros_da_liga.h"
 
 namespace gerador {
 
