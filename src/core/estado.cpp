@@ -48,7 +48,6 @@ bool acelerado;
 int variacao, variacao2;
 int fps, mostrafps;
 int segundos_em_jogo;
-int t1;
 
 static void encher(int (&v)[10], int valor) {
     for (int& e : v) e = valor;
@@ -114,7 +113,6 @@ void estado_inicial() {
     fps = 0;
     mostrafps = 0;
     segundos_em_jogo = 0;
-    t1 = 0;
 }
 
 bool primeiro_tempo() { return periodo == 1; }

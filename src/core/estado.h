@@ -115,7 +115,6 @@ extern int fps, mostrafps;
 // Ticks of the frame-rate counter since play last stood still for a pause or a replay:
 // from 2 on, mostrafps counts a whole second of play.
 extern int segundos_em_jogo;
-extern int t1;  // the game's time read at the top of the frame
 
 // Every variable back to its value at start-up. The program starts there by itself;
 // tests call it to play several matches in one process.

@@ -23,7 +23,7 @@ public:
     gravador& operator=(const gravador&) = delete;
 
     int relogio() override { return base_.relogio(); }
-    void esperar_tique(int desde) override { base_.esperar_tique(desde); }
+    void esperar_tique() override { base_.esperar_tique(); }
     void esperar_parado() override { base_.esperar_parado(); }
     bool em_dia() override { return base_.em_dia(); }
     void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override {

@@ -31,10 +31,10 @@ public:
     // The game's time in milliseconds since the timers were installed, in whole ticks.
     // Only esperar_tique moves it: the game's time is the count of frames played.
     virtual int relogio() = 0;
-    // Moves the game's time on to the next tick past `desde`, firing every timer that
-    // falls due on the way, and waits for that tick's moment at the platform's pace
-    // (real time, fast mode, as fast as it goes).
-    virtual void esperar_tique(int desde) = 0;
+    // Moves the game's time one tick on, firing every timer that falls due on the way,
+    // and waits for that tick's moment at the platform's pace (real time, fast mode, as
+    // fast as it goes).
+    virtual void esperar_tique() = 0;
     // A tick of real time while play stands still (a pause, a replay): the game's time
     // does not move, and the pace does not catch up on the time it stood.
     virtual void esperar_parado() = 0;

@@ -5,8 +5,8 @@
 
 namespace jogo {
 
-void plataforma_virtual::esperar_tique(int desde) {
-    while (relogio() <= desde) jogo_.tique();
+void plataforma_virtual::esperar_tique() {
+    jogo_.tique();
     em_dia_ = compasso_.esperar_tique();
 }
 

@@ -28,7 +28,7 @@ public:
     explicit plataforma_virtual(int tique_us = TIQUE_US) : jogo_(tique_us), compasso_(*this) {}
 
     int relogio() override { return jogo_.ms(); }
-    void esperar_tique(int desde) override;
+    void esperar_tique() override;
     void esperar_parado() override;
     bool em_dia() override { return em_dia_; }
     void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override {

@@ -19,7 +19,7 @@ void reprodutor::modo_rapido(bool ligado) {
 }
 
 // The viewer's keypad keys are read once a frame, where the frame waits for its tick.
-void reprodutor::esperar_tique(int desde) {
+void reprodutor::esperar_tique() {
     if (saida_.apertada(tecla::mais_numerico) && ritmo_gravado_) {
         ritmo_gravado_ = false;
         aplicar_ritmo();
@@ -28,7 +28,7 @@ void reprodutor::esperar_tique(int desde) {
         ritmo_gravado_ = true;
         aplicar_ritmo();
     }
-    saida_.esperar_tique(desde);
+    saida_.esperar_tique();
 }
 
 bool reprodutor::apertada(tecla t) {

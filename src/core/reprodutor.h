@@ -16,7 +16,7 @@ public:
     reprodutor(const gravacao& g, plataforma& saida, bool ritmo_gravado, int vezes = 1);
 
     int relogio() override { return saida_.relogio(); }
-    void esperar_tique(int desde) override;
+    void esperar_tique() override;
     void esperar_parado() override { saida_.esperar_parado(); }
     bool em_dia() override { return saida_.em_dia(); }
     void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override {

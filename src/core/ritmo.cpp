@@ -20,7 +20,7 @@ void retomar_o_jogo() {
 // The game's time moves one tick a frame, in every mode; the platform decides when.
 // The frame rate counts the frames the machine keeps up with, which it draws.
 void ritmo_do_quadro() {
-    plat->esperar_tique(t1);
+    plat->esperar_tique();
     if (plat->em_dia()) ++fps;
 }
 

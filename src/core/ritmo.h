@@ -3,8 +3,7 @@
 
 namespace jogo {
 
-// Moves the game's time on from `t1`, read at the top of the frame, to the next tick,
-// at the platform's pace.
+// Moves the game's time one tick on, at the platform's pace.
 void ritmo_do_quadro();
 
 // Play stands still for a pause or a replay playback: the game's time does not move,

@@ -20,7 +20,7 @@ public:
     explicit plataforma_allegro(bool com_som);
 
     int relogio() override { return jogo_.ms(); }
-    void esperar_tique(int desde) override;
+    void esperar_tique() override;
     void esperar_parado() override { compasso_.esperar_parado(); }
     bool em_dia() override { return em_dia_; }
     void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override {

@@ -36,7 +36,7 @@ void desmontar_partida() {
 constexpr int QUADROS_MAXIMOS = 2000000;
 
 resultado_partida jogar_sem_tela(const opcoes_partida& o) {
-    plataforma_virtual p(o.tique_us);
+    plataforma_virtual p;
     resultado_partida r;
     std::unique_ptr<gravador> gravando;
     std::unique_ptr<reprodutor> revendo;

@@ -16,7 +16,6 @@ struct partida_do_dia;
 
 struct opcoes_partida {
     unsigned semente = 1;
-    int tique_us = TIQUE_US;  // the frame clock's step
     bool desenhar = false;    // draw the screen and record the replay as the program does
     int formacoes[2] = {-1, -1};  // home's and away's formation (0..5); -1 plays the fixture's
     // The fixture to play over the league already read into the tables (ler_liga);

@@ -75,7 +75,6 @@ static bool fim_de_jogo() {
 
 bool quadro() {
     if (plat->apertada(tecla::esc)) return false;
-    t1 = plat->relogio();
     teclas_modo_rapido();
     if (plat->apertada(tecla::p) && !pausa()) return false;
     replay_tocar(quadro_desenha);

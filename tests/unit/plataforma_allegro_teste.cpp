@@ -118,7 +118,7 @@ TEST(PlataformaAllegro, TheGamesTimeMovesATickAWaitAndTheTimersWithIt) {
     for (int i = 0; i < 64; ++i) {
         const int agora = p.relogio();
         EXPECT_EQ(p.relogio(), agora) << "nothing but the wait moves it";
-        p.esperar_tique(agora);
+        p.esperar_tique();
         ASSERT_EQ(p.relogio(), (static_cast<long long>(i) + 1) * TIQUE_US / 1000);
     }
     EXPECT_EQ(p.relogio() - antes, 1000);

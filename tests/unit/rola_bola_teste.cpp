@@ -376,7 +376,7 @@ TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
 // The rules never wait on the clock: the frame counts and paces itself after the step.
 TEST_F(RolaBola, TheStepLeavesThePacingToTheFrame) {
     acelerado = false;
-    t1 = p.relogio();
+    const int t1 = p.relogio();
     lancamento = LANCE_PASSE_RASTEIRO;
     x2 = 700;
     const int antes = fps;
