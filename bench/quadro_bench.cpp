@@ -8,7 +8,8 @@
 
 #include <memory>
 
-#include "core/estado.h"
+#include "estado_teste.h"
+#include "core/partida.h"
 #include "core/ritmo.h"
 #include "core/temporizadores.h"
 #include "partida_em_curso.h"
@@ -48,9 +49,9 @@ public:
     // One frame of play; a goal's replay is left out (it is measured on its own).
     // `medindo`: the time is being measured, so a new match is begun outside the measure.
     void jogar(bool medindo = true) {
-        fazreplay = false;
+        pt.fazreplay = false;
         p_->avancar_us(TIQUE_US);
-        if (!partida_.jogar_quadro() || min > 90) recomecar(medindo);
+        if (!partida_.jogar_quadro() || pt.min > 90) recomecar(medindo);
     }
 
     void recomecar(bool medindo = true) {
@@ -67,7 +68,7 @@ private:
         p_->tela = create_bitmap(LARGURA_TELA, ALTURA_TELA);
         clear_to_color(p_->tela, makecol(0, 0, 0));
         if (aquecer_) partida_.jogar_quadros(QUADROS_AQUECIMENTO);
-        acelerado = true;
+        pt.acelerado = true;
     }
     void terminar() {
         destroy_bitmap(p_->tela);
@@ -94,19 +95,19 @@ BENCHMARK(BM_Quadro)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 void BM_PassosDaSimulacao(benchmark::State& estado) {
     partida_bench partida(estado);
     for (auto _ : estado) {
-        fazreplay = false;
+        pt.fazreplay = false;
         partida.p().avancar_us(TIQUE_US);
-        movimento_sem_bola();
-        acoes_de_jogo();
-        roubada_de_bola();
-        chute_e_gol();
-        tamanho_cabeceio();
-        defesas_goleiro();
-        impedimento_existe();
-        fim_tempo();
-        necessidade_lancamento();
-        rola_bola_e_fps();
-        if (min > 90) partida.recomecar();
+        movimento_sem_bola(pt);
+        acoes_de_jogo(pt);
+        roubada_de_bola(pt);
+        chute_e_gol(pt);
+        tamanho_cabeceio(pt);
+        defesas_goleiro(pt);
+        impedimento_existe(pt);
+        fim_tempo(pt);
+        necessidade_lancamento(pt);
+        rola_bola_e_fps(pt);
+        if (pt.min > 90) partida.recomecar();
     }
 }
 BENCHMARK(BM_PassosDaSimulacao)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -121,9 +122,9 @@ BENCHMARK(BM_TiqueDoRelogio)->Unit(benchmark::kMicrosecond);
 // The match moves on by a frame without drawing it, outside the measure.
 void jogar_sem_medir(benchmark::State& estado, partida_bench& partida) {
     estado.PauseTiming();
-    quadro_desenha = false;
+    pt.quadro_desenha = false;
     partida.jogar(false);
-    quadro_desenha = true;
+    pt.quadro_desenha = true;
     estado.ResumeTiming();
 }
 
@@ -132,7 +133,7 @@ void BM_DesenharQuadro(benchmark::State& estado) {
     partida_bench partida(estado);
     for (auto _ : estado) {
         jogar_sem_medir(estado, partida);
-        desenhar_quadro();
+        desenhar_quadro(pt);
     }
 }
 BENCHMARK(BM_DesenharQuadro)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -143,7 +144,7 @@ void BM_MostrarNaTela(benchmark::State& estado) {
     for (auto _ : estado) {
         jogar_sem_medir(estado, partida);
         estado.PauseTiming();
-        desenhar_quadro();
+        desenhar_quadro(pt);
         estado.ResumeTiming();
         partida.p().mostrar(rec.buffer);
     }
@@ -158,8 +159,8 @@ double anel_mb() { return QUADROS_REPLAY * double(sizeof *rec.replay) / (1024 * 
 void BM_GravarReplay(benchmark::State& estado) {
     partida_bench partida(estado);
     for (auto _ : estado) {
-        replay_gravar(true);
-        replay_gravar(true);
+        replay_gravar(pt, true);
+        replay_gravar(pt, true);
     }
     estado.counters["anel_MB"] = anel_mb();
 }
@@ -170,11 +171,11 @@ BENCHMARK(BM_GravarReplay)->Unit(benchmark::kMicrosecond);
 // is the counter seg_por_quadro.
 void BM_TocarReplay(benchmark::State& estado) {
     partida_bench partida(estado);
-    contareplay = QUADROS_REPLAY;
+    pt.contareplay = QUADROS_REPLAY;
     const int antes = partida.p().quadros_mostrados;
     for (auto _ : estado) {
-        fazreplay = true;
-        replay_tocar(true);
+        pt.fazreplay = true;
+        replay_tocar(pt, true);
     }
     const double mostrados = partida.p().quadros_mostrados - antes;
     estado.counters["seg_por_quadro"] =
@@ -185,8 +186,8 @@ BENCHMARK(BM_TocarReplay)->Unit(benchmark::kMillisecond);
 
 // The 1 ms callback runs a thousand times a second on the timer thread.
 void BM_Roubar(benchmark::State& estado) {
-    estado_inicial();
-    for (auto _ : estado) roubar();
+    estado_inicial(pt);
+    for (auto _ : estado) roubar(pt);
 }
 BENCHMARK(BM_Roubar);
 
@@ -195,9 +196,9 @@ BENCHMARK(BM_Roubar);
 void BM_ArranqueDaPartida(benchmark::State& estado) {
     plataforma_teste p;
     for (auto _ : estado) {
-        montar_partida(p, 1);
+        montar_partida(pt, lg, p, 1);
         estado.PauseTiming();
-        desmontar_partida();
+        desmontar_partida(pt);
         estado.ResumeTiming();
     }
 }

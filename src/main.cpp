@@ -27,7 +27,7 @@
 #include "data/escalacao.h"
 #include "data/formacao.h"
 #include "data/latin1.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "data/lugar_da_liga.h"
 #include "quadro/partida_sem_tela.h"
 #include "quadro/sumula.h"
@@ -357,9 +357,9 @@ struct confronto_pedido {
 // The club a pairing names: as typed on the command line (jogo::erro_clube when the league
 // does not hold it: a wrong command line), or by the code a recording's header holds (a
 // club the league it was made with does not hold is a corrupt header).
-int clube_pedido(const opcoes& o, const std::string& clube, const char* campo) {
-    if (o.rever.empty()) return jogo::achar_clube(clube);
-    const int k = jogo::clube_de_codigo(std::stoi(clube));
+int clube_pedido(jogo::liga& lg, const opcoes& o, const std::string& clube, const char* campo) {
+    if (o.rever.empty()) return jogo::achar_clube(lg, clube);
+    const int k = jogo::clube_de_codigo(lg, std::stoi(clube));
     if (k < 0)
         throw jogo::erro_gravacao("the recording " + o.rever + " is corrupt (field " + campo +
                                   ": the league has no club " + clube + ")");
@@ -368,20 +368,20 @@ int clube_pedido(const opcoes& o, const std::string& clube, const char* campo) {
 
 // Throws jogo::erro_clube for a club the league does not hold (a wrong command line),
 // jogo::erro_dados for broken data.
-confronto_pedido montar_confronto(const opcoes& o) {
+confronto_pedido montar_confronto(jogo::liga& lg, const opcoes& o) {
     confronto_pedido c;
-    dizer_avisos(jogo::ler_liga("."));
+    dizer_avisos(jogo::ler_liga(lg, "."));
     if (o.mandante.empty()) {
         c.dia = jogo::ler_partida_do_dia(".");
         return c;
     }
-    const int casa = clube_pedido(o, o.mandante, "mandante"), fora = clube_pedido(o, o.visitante, "visitante");
+    const int casa = clube_pedido(lg, o, o.mandante, "mandante"), fora = clube_pedido(lg, o, o.visitante, "visitante");
     if (casa == fora)
         throw jogo::erro_clube("--mandante and --visitante name the same club: " +
-                               jogo::latin1_para_utf8(jogo::equipe[casa].nome));
+                               jogo::latin1_para_utf8(lg.equipe[casa].nome));
     const int f_casa = std::max(0, o.formacoes[0]), f_fora = std::max(0, o.formacoes[1]);
-    c.dia = jogo::partida(casa, fora, jogo::escalar_clube(casa, f_casa), jogo::escalar_clube(fora, f_fora), f_casa,
-                          f_fora);
+    c.dia = jogo::dia_de_jogo(casa, fora, jogo::escalar_clube(lg, casa, f_casa), jogo::escalar_clube(lg, fora, f_fora),
+                              f_casa, f_fora);
     c.pedido = true;
     return c;
 }
@@ -408,14 +408,14 @@ std::unique_ptr<jogo::gravacao> rever(opcoes& o) {
 }
 
 // What a recording of this match says of its start.
-jogo::cabecalho_gravacao cabecalho(const opcoes& o, const confronto_pedido& c) {
+jogo::cabecalho_gravacao cabecalho(jogo::liga& lg, const opcoes& o, const confronto_pedido& c) {
     jogo::cabecalho_gravacao h;
     h.versao = PARTIDA_VERSAO;
     h.semente = o.semente;
     h.liga = jogo::impressao_da_liga(".");
     if (c.pedido) {
-        h.mandante = jogo::equipe[c.dia.cod_home].cod;
-        h.visitante = jogo::equipe[c.dia.cod_away].cod;
+        h.mandante = lg.equipe[c.dia.cod_home].cod;
+        h.visitante = lg.equipe[c.dia.cod_away].cod;
     }
     std::copy(o.formacoes, o.formacoes + 2, h.formacoes);
     return h;
@@ -433,38 +433,40 @@ void dizer_interrompida(const std::string& arquivo, bool passou_do_fim, int minu
                      minuto, segundo);
 }
 
-int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* revista) {
+int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto_pedido& c,
+               const jogo::gravacao* revista) {
     jogo::plataforma_allegro programa(jogo::init());
     std::unique_ptr<jogo::gravador> gravando;
     std::unique_ptr<jogo::reprodutor> revendo;
-    jogo::plat = &programa;
+    pt.plat = &programa;
     if (revista) {
         revendo = std::make_unique<jogo::reprodutor>(*revista, programa, !o.rapido, o.vezes);
-        jogo::plat = revendo.get();
+        pt.plat = revendo.get();
     }
-    jogo::sorteio.semear(o.semente);
-    jogo::preparar_partida(true, c.pedido ? nullptr : o.formacoes, &c.dia);
+    pt.sorteio.semear(o.semente);
+    jogo::preparar_partida(pt, lg, true, c.pedido ? nullptr : o.formacoes, &c.dia);
     // Opened once the league has been read: broken data leaves no file behind.
     if (!o.gravar.empty()) {
-        gravando = std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(o, c), jogo::arquivos_da_liga("."));
-        jogo::plat = gravando.get();
+        gravando =
+            std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(lg, o, c), jogo::arquivos_da_liga("."));
+        pt.plat = gravando.get();
     }
-    if (o.rapido && !revista) jogo::acelerado = true;
+    if (o.rapido && !revista) pt.acelerado = true;
     jogo::anotador a;
-    a.comecar();
+    a.comecar(pt);
     // The last frame is noted too, as headless: it holds the final whistle.
     for (bool segue = true; segue;) {
-        segue = jogo::quadro();
-        a.observar();
+        segue = jogo::quadro(pt);
+        a.observar(pt);
     }
     if (gravando) gravando->fechar();
-    if (revendo && revendo->terminou() == false && jogo::apito_final)
+    if (revendo && revendo->terminou() == false && pt.apito_final)
         throw jogo::erro_gravacao("the recording " + o.rever +
                                   " holds more than the match asked for (it was made by other rules, or is corrupt)");
     // Left before full time, the line still tells the match as far as it went.
-    std::printf("%s\n", jogo::sumula_json(a.folha(), o.semente).c_str());
-    if (revendo && !jogo::apito_final) {
-        dizer_interrompida(o.rever, revendo->passou_do_fim(), jogo::min, jogo::seg);
+    std::printf("%s\n", jogo::sumula_json(pt, a.folha(), o.semente).c_str());
+    if (revendo && !pt.apito_final) {
+        dizer_interrompida(o.rever, revendo->passou_do_fim(), pt.min, pt.seg);
         return STATUS_INTERROMPIDA;
     }
     return 0;
@@ -475,21 +477,24 @@ int com_janela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao*
 // half's last minutes are not taken for the second half's first (which start at 45:00).
 class narrador {
 public:
+    explicit narrador(const jogo::partida& pt) : pt(pt) {}
     void operator()() {
         char linha[jogo::TAMANHO_NARRACAO];
-        jogo::compor_narracao(linha);
+        jogo::compor_narracao(pt, linha);
         if (anterior_ == linha) return;
         anterior_ = linha;
         if (*linha)
-            std::fprintf(stderr, "%s %s\n", jogo::relogio_do_jogo(jogo::periodo, jogo::min, jogo::seg).c_str(),
+            std::fprintf(stderr, "%s %s\n", jogo::relogio_do_jogo(pt.periodo, pt.min, pt.seg).c_str(),
                          jogo::latin1_para_utf8(linha).c_str());
     }
 
 private:
+    const jogo::partida& pt;
     std::string anterior_;
 };
 
-int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* revista) {
+int sem_tela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto_pedido& c,
+             const jogo::gravacao* revista) {
     // A match whose seed was drawn says it at once, as a season does: the result line,
     // which tells it too, comes only at full time.
     if (!o.tem_semente) std::fprintf(stderr, "partida: seed %u (--semente %u plays it again)\n", o.semente, o.semente);
@@ -498,13 +503,13 @@ int sem_tela(const opcoes& o, const confronto_pedido& c, const jogo::gravacao* r
     p.rever = revista;
     if (!revista && !o.gravar.empty()) {
         p.gravar = o.gravar;
-        p.cabecalho = cabecalho(o, c);
+        p.cabecalho = cabecalho(lg, o, c);
     }
-    narrador narrar;
+    narrador narrar(pt);
     if (o.narracao) p.apos_quadro = [&] { narrar(); };
     p.partida = &c.dia;
     if (!c.pedido) std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
-    const jogo::resultado_partida r = jogo::jogar_sem_tela(p);
+    const jogo::resultado_partida r = jogo::jogar_sem_tela(pt, lg, p);
     if (r.respostas_sobrando)
         throw jogo::erro_gravacao("the recording " + o.rever +
                                   " holds more than the match asked for (it was made by other rules, or is corrupt)");
@@ -556,14 +561,19 @@ int principal(int argc, char** argv) {
         // A match's seed is chosen once, here, so the recording, the draws and the result
         // line all tell the one played, also when none was asked for.
         if (!o.tem_semente) o.semente = semente_sorteada();
+        // The league and the match are large: on the heap.
+        const auto liga = std::make_unique<jogo::liga>();
+        const auto partida = std::make_unique<jogo::partida>();
+        jogo::liga& lg = *liga;
+        jogo::partida& pt = *partida;
         confronto_pedido c;
         try {
-            c = montar_confronto(o);
+            c = montar_confronto(lg, o);
         } catch (const jogo::erro_clube& e) {
             std::fprintf(stderr, "partida: %s\n", e.what());
             return 2;
         }
-        return o.sem_tela ? sem_tela(o, c, revista.get()) : com_janela(o, c, revista.get());
+        return o.sem_tela ? sem_tela(pt, lg, o, c, revista.get()) : com_janela(pt, lg, o, c, revista.get());
     } catch (const std::exception& e) {
         // Close the window first, so the message is the last thing the user sees.
         allegro_exit();

@@ -6,7 +6,8 @@
 
 namespace jogo {
 
-void agenda::instalar(void (*funcao)(), long long periodo_us, long long agora_us, void (*varias)(int)) {
+void agenda::instalar(std::function<void()> funcao, long long periodo_us, long long agora_us,
+                      std::function<void(int)> varias) {
     marcados_.push_back({funcao, varias, periodo_us, agora_us + periodo_us});
 }
 

@@ -1,6 +1,7 @@
 // Periodic callbacks fired by whoever moves a clock on, instead of a timer thread.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace jogo {
@@ -9,15 +10,16 @@ class agenda {
 public:
     // `funcao` falls due every `periodo_us`, first one period after `agora_us`.
     // `varias(n)`, when given, stands for n calls of `funcao` in a row.
-    void instalar(void (*funcao)(), long long periodo_us, long long agora_us, void (*varias)(int vezes) = nullptr);
+    void instalar(std::function<void()> funcao, long long periodo_us, long long agora_us,
+                  std::function<void(int)> varias = nullptr);
     // Fires every callback that falls due up to `ate_us`, instant by instant; callbacks
     // due at the same instant fire in the order they were installed.
     void disparar_ate(long long ate_us);
 
 private:
     struct marcado {
-        void (*funcao)();
-        void (*varias)(int);
+        std::function<void()> funcao;
+        std::function<void(int)> varias;
         long long periodo_us;
         long long proximo_us;
     };

@@ -26,7 +26,8 @@ public:
     void esperar_tique() override { base_.esperar_tique(); }
     void esperar_parado() override { base_.esperar_parado(); }
     bool em_dia() override { return base_.em_dia(); }
-    void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override {
+    void instalar_temporizador(std::function<void()> funcao, int periodo_ms,
+                               std::function<void(int)> varias = nullptr) override {
         base_.instalar_temporizador(funcao, periodo_ms, varias);
     }
     void modo_rapido(bool ligado) override { base_.modo_rapido(ligado); }

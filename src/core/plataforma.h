@@ -2,6 +2,8 @@
 // The program implements it on the media library; the tests on a virtual clock.
 #pragma once
 
+#include <functional>
+
 struct BITMAP;  // the media library's picture type, only passed through here
 
 namespace jogo {
@@ -45,7 +47,8 @@ public:
     // on the frame's own thread. `varias`, when given, does what that many calls of
     // `funcao` in a row do: the clock uses it for a run of calls with nothing else due
     // in between.
-    virtual void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) = 0;
+    virtual void instalar_temporizador(std::function<void()> funcao, int periodo_ms,
+                                       std::function<void(int)> varias = nullptr) = 0;
     // Fast mode, as the match last said: frames VEZES_MODO_RAPIDO times real time.
     // The game's time moves a tick a frame all the same: the match is the one played
     // without it, only sooner.
@@ -61,8 +64,5 @@ public:
     virtual void mostrar(BITMAP* quadro) = 0;
     virtual bool apertada(tecla t) = 0;
 };
-
-// The platform the frame runs on, set once at start-up.
-extern plataforma* plat;
 
 }  // namespace jogo

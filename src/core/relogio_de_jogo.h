@@ -20,7 +20,7 @@ public:
         agora_us += us;
         temporizadores_.disparar_ate(agora_us);
     }
-    void instalar(void (*funcao)(), int periodo_ms, void (*varias)(int)) {
+    void instalar(std::function<void()> funcao, int periodo_ms, std::function<void(int)> varias) {
         temporizadores_.instalar(funcao, periodo_ms * 1000LL, agora_us, varias);
     }
 

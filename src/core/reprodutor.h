@@ -19,7 +19,8 @@ public:
     void esperar_tique() override;
     void esperar_parado() override { saida_.esperar_parado(); }
     bool em_dia() override { return saida_.em_dia(); }
-    void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override {
+    void instalar_temporizador(std::function<void()> funcao, int periodo_ms,
+                               std::function<void(int)> varias = nullptr) override {
         saida_.instalar_temporizador(funcao, periodo_ms, varias);
     }
     // What the match says of fast mode, from the recorded keys.

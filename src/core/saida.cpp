@@ -3,20 +3,20 @@
 
 namespace jogo {
 
-void saida_do_tempo(int qual, int minuto, int lado) {
-    periodo = qual;
-    comeco = 0;
-    min = minuto;
-    seg = 0;
+void saida_do_tempo(partida& pt, int qual, int minuto, int lado) {
+    pt.periodo = qual;
+    pt.comeco = 0;
+    pt.min = minuto;
+    pt.seg = 0;
 
-    time_bola = lado;
-    jogador_bola = 9;
-    lancamento = LANCE_SAIDA;
+    pt.time_bola = lado;
+    pt.jogador_bola = 9;
+    pt.lancamento = LANCE_SAIDA;
     // The free-kick hold has run out.
-    falta = 3000;
+    pt.falta = 3000;
 
-    bola_no_centro();
-    altura = largura = 50;
+    bola_no_centro(pt);
+    pt.bola.altura = pt.bola.largura = 50;
 }
 
 }  // namespace jogo

@@ -5,7 +5,9 @@
 
 namespace jogo {
 
+struct partida;
+
 // Pan runs from 0 (left) to 255 (right); only the pass sound is not hard right.
-void tocar(amostra qual, int pan = 255, bool repetir = false);
+void tocar(partida& pt, amostra qual, int pan = 255, bool repetir = false);
 
 }  // namespace jogo

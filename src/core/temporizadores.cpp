@@ -3,7 +3,8 @@
 #include "core/temporizadores.h"
 
 #include "core/campo.h"
-#include "core/estado.h"
+#include "core/partida.h"
+#include "core/plataforma.h"
 
 namespace jogo {
 
@@ -12,42 +13,50 @@ const temporizador temporizadores[5] = {
     {roubar, 1, roubar_vezes},  {variar2, 200, nullptr},
 };
 
-void conta_fps() {
-    mostrafps = fps;
-    fps = 0;
-    ++segundos_em_jogo;
+void instalar_temporizadores(partida& pt, plataforma& plat) {
+    for (const temporizador& t : temporizadores) {
+        std::function<void(int)> varias;
+        if (t.varias) varias = [&pt, v = t.varias](int vezes) { v(pt, vezes); };
+        plat.instalar_temporizador([&pt, f = t.funcao] { f(pt); }, t.periodo_ms, varias);
+    }
+}
+
+void conta_fps(partida& pt) {
+    pt.mostrafps = pt.fps;
+    pt.fps = 0;
+    ++pt.segundos_em_jogo;
 }
 
 // One match second every 50 ms, so a match minute lasts 3 s. The clock stands
 // still through the kick-off sequence of each half.
-void tempo_jogo() {
-    if (comeco > SEQUENCIA_SAIDA_MS) ++seg;
-    if (seg == 60) {
-        ++min;
-        seg = 0;
+void tempo_jogo(partida& pt) {
+    if (pt.comeco > SEQUENCIA_SAIDA_MS) ++pt.seg;
+    if (pt.seg == 60) {
+        ++pt.min;
+        pt.seg = 0;
     }
 }
 
 // Possession is counted in half-second samples of play, leaving out the kick-off
 // sequences and the celebration between a goal and its restart.
-void variar() {
-    variacao = variacao == 0 ? 1 : 0;
-    if (golaco || comeco <= SEQUENCIA_SAIDA_MS) return;
-    if (time_bola == 0 || time_bola == 1) ++lados[time_bola].posse;
+void variar(partida& pt) {
+    pt.variacao = pt.variacao == 0 ? 1 : 0;
+    if (pt.golaco || pt.comeco <= SEQUENCIA_SAIDA_MS) return;
+    if (pt.time_bola == 0 || pt.time_bola == 1) ++pt.lados[pt.time_bola].posse;
 }
 
-void roubar() { roubar_vezes(1); }
+void roubar(partida& pt) { roubar_vezes(pt, 1); }
 
-void roubar_vezes(int vezes) {
-    roubada += vezes;
-    tiro_meta += vezes;
-    tempo_gol += vezes;
-    falta += vezes;
-    cabecada += vezes;
-    comeco += vezes;
-    traveou += vezes;
+void roubar_vezes(partida& pt, int vezes) {
+    pt.roubada += vezes;
+    pt.tiro_meta += vezes;
+    pt.tempo_gol += vezes;
+    pt.falta += vezes;
+    pt.cabecada += vezes;
+    pt.comeco += vezes;
+    pt.traveou += vezes;
 }
 
-void variar2() { variacao2 = variacao2 == 0 ? 1 : 0; }
+void variar2(partida& pt) { pt.variacao2 = pt.variacao2 == 0 ? 1 : 0; }
 
 }  // namespace jogo

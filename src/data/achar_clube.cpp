@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/latin1.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 
 namespace jogo {
 
@@ -28,22 +28,22 @@ std::string em_latin1(const std::string& pedido) {
 
 bool clube_em_jogo(const times& t) { return t.nome[0] != '\0'; }
 
-std::string descrever(int k) {
-    const times& t = equipe[k];
+std::string descrever(const liga& lg, int k) {
+    const times& t = lg.equipe[k];
     return "  " + std::to_string(t.cod) + "  " + latin1_para_utf8(t.abrev) + "  " + latin1_para_utf8(t.nome);
 }
 
-std::string lista(const std::vector<int>& clubes) {
+std::string lista(const liga& lg, const std::vector<int>& clubes) {
     std::string s;
-    for (int k : clubes) s += "\n" + descrever(k);
+    for (int k : clubes) s += "\n" + descrever(lg, k);
     return s;
 }
 
 }  // namespace
 
-int clube_de_codigo(int cod) {
+int clube_de_codigo(const liga& lg, int cod) {
     for (int k = 0; k < MAX_TIMES; ++k)
-        if (clube_em_jogo(equipe[k]) && equipe[k].cod == cod) return k;
+        if (clube_em_jogo(lg.equipe[k]) && lg.equipe[k].cod == cod) return k;
     return -1;
 }
 
@@ -64,11 +64,11 @@ std::string chave_de_busca(const std::string& latin1) {
     return s;
 }
 
-int achar_clube(const std::string& pedido) {
+int achar_clube(const liga& lg, const std::string& pedido) {
     const std::string chave = chave_de_busca(em_latin1(pedido));
     std::vector<int> exatos, parciais, todos;
     for (int k = 0; k < MAX_TIMES; ++k) {
-        const times& t = equipe[k];
+        const times& t = lg.equipe[k];
         if (!clube_em_jogo(t)) continue;
         todos.push_back(k);
         if (chave.empty()) continue;
@@ -81,9 +81,9 @@ int achar_clube(const std::string& pedido) {
     const std::vector<int>& achados = exatos.empty() ? parciais : exatos;
     if (achados.size() == 1) return achados.front();
     if (achados.empty())
-        throw erro_clube("no club of the league answers to '" + pedido + "'; the clubs (code, abbreviation, name):" +
-                         lista(todos));
-    throw erro_clube("more than one club answers to '" + pedido + "' (code, abbreviation, name):" + lista(achados));
+        throw erro_clube("no club of the league answers to '" + pedido +
+                         "'; the clubs (code, abbreviation, name):" + lista(lg, todos));
+    throw erro_clube("more than one club answers to '" + pedido + "' (code, abbreviation, name):" + lista(lg, achados));
 }
 
 }  // namespace jogo

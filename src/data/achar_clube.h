@@ -7,6 +7,8 @@
 
 namespace jogo {
 
+struct liga;
+
 // The club asked for is not in the league, or more than one club answers to it; the
 // message lists the candidates (code, abbreviation, name).
 struct erro_clube : std::runtime_error {
@@ -16,10 +18,10 @@ struct erro_clube : std::runtime_error {
 // The index in the club table (equipe) of the club `pedido` names, read from the command
 // line (UTF-8 or Latin-1). A code, an abbreviation or a whole name that matches exactly
 // wins; otherwise the one club whose name holds `pedido`. Throws erro_clube.
-int achar_clube(const std::string& pedido);
+int achar_clube(const liga& lg, const std::string& pedido);
 
 // The index in the club table of the club whose code (`cod`) is `cod`, or -1.
-int clube_de_codigo(int cod);
+int clube_de_codigo(const liga& lg, int cod);
 
 // Latin-1 text as the search compares it: lower case, accents off, underscores and
 // runs of blanks one blank, no blank at either end.

@@ -5,7 +5,7 @@
 #include "data/formato.h"
 #include "data/leitura.h"
 #include "data/publico.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 
 namespace jogo {
 
@@ -22,34 +22,35 @@ std::string raiz_lida;
 
 }  // namespace
 
-avisos_dados ler_liga(const std::string& raiz) {
+avisos_dados ler_liga(liga& lg, const std::string& raiz) {
     // Nothing of a league read before survives, also in a run that reads several.
-    tabelas_zerar();
-    avisos_dados avisos = ler_times(arquivo_config(raiz, ARQUIVO_TIMES));
-    ler_jogadores(arquivo_config(raiz, ARQUIVO_JOGADORES));
-    ler_goleiros(arquivo_config(raiz, ARQUIVO_GOLEIROS));
-    ler_estadios(arquivo_config(raiz, ARQUIVO_ESTADIOS));
-    ler_player(arquivo_config(raiz, ARQUIVO_PLAYER));
+    tabelas_zerar(lg);
+    zerar(lg);
+    avisos_dados avisos = ler_times(lg, arquivo_config(raiz, ARQUIVO_TIMES));
+    ler_jogadores(lg, arquivo_config(raiz, ARQUIVO_JOGADORES));
+    ler_goleiros(lg, arquivo_config(raiz, ARQUIVO_GOLEIROS));
+    ler_estadios(lg, arquivo_config(raiz, ARQUIVO_ESTADIOS));
+    ler_player(lg, arquivo_config(raiz, ARQUIVO_PLAYER));
     raiz_lida = raiz;
     return avisos;
 }
 
-void aplicar_partida(const partida_do_dia& p) {
-    por_elencos(p);
-    conferir_elencos(arquivo_config(raiz_lida, ARQUIVO_JOGADORES), arquivo_config(raiz_lida, ARQUIVO_LISTA));
-    calcular_publico();
-    converter_cores();
-    resolver_choque_cores();
+void aplicar_partida(partida& pt, liga& lg, const partida_do_dia& p) {
+    por_elencos(pt, lg, p);
+    conferir_elencos(pt, lg, arquivo_config(raiz_lida, ARQUIVO_JOGADORES), arquivo_config(raiz_lida, ARQUIVO_LISTA));
+    calcular_publico(pt, lg);
+    converter_cores(lg);
+    resolver_choque_cores(pt, lg);
 }
 
 partida_do_dia ler_partida_do_dia(const std::string& raiz) { return ler_lista(arquivo_config(raiz, ARQUIVO_LISTA)); }
 
-avisos_dados carregar_de(const std::string& raiz) {
-    avisos_dados avisos = ler_liga(raiz);
-    aplicar_partida(ler_partida_do_dia(raiz));
+avisos_dados carregar_de(partida& pt, liga& lg, const std::string& raiz) {
+    avisos_dados avisos = ler_liga(lg, raiz);
+    aplicar_partida(pt, lg, ler_partida_do_dia(raiz));
     return avisos;
 }
 
-avisos_dados carregar() { return carregar_de("."); }
+avisos_dados carregar(partida& pt, liga& lg) { return carregar_de(pt, lg, "."); }
 
 }  // namespace jogo

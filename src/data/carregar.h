@@ -7,6 +7,9 @@
 
 namespace jogo {
 
+struct partida;
+struct liga;
+
 struct partida_do_dia;
 
 // Broken league data: the message names the file, the record and the field.
@@ -22,14 +25,14 @@ using avisos_dados = std::vector<std::string>;
 
 // Reads the league and the day's fixture into the tables, the squads and the
 // match set-up; throws erro_dados and leaves the match unplayable on bad data.
-avisos_dados carregar();
+avisos_dados carregar(partida& pt, liga& lg);
 
 // The same, reading <raiz>/data/config/ instead of the working directory's.
-avisos_dados carregar_de(const std::string& raiz);
+avisos_dados carregar_de(partida& pt, liga& lg, const std::string& raiz);
 
 // The five tables before the fixture (clubs, players, keepers, grounds, manager),
 // read once for any number of fixtures.
-avisos_dados ler_liga(const std::string& raiz);
+avisos_dados ler_liga(liga& lg, const std::string& raiz);
 
 // The day's fixture in <raiz>/data/config/lista.txt, as listed: it is checked against the
 // league when it is applied.
@@ -37,6 +40,6 @@ partida_do_dia ler_partida_do_dia(const std::string& raiz);
 
 // Fixture `p` over the league already read: the squads, the checks of their players,
 // the crowd (which draws the match's random source, so it comes after its seed) and the colours.
-void aplicar_partida(const partida_do_dia& p);
+void aplicar_partida(partida& pt, liga& lg, const partida_do_dia& p);
 
 }  // namespace jogo

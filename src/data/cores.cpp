@@ -5,9 +5,9 @@
 #include <cstring>
 #include <utility>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/leitor.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 
 namespace jogo {
 
@@ -49,20 +49,20 @@ void cor_do_nome(const char* nome, coluna_cor coluna, int (&rgb)[3]) {
     std::copy(origem, origem + 3, rgb);
 }
 
-void converter_cores() {
-    for (times& t : equipe) {
+void converter_cores(liga& lg) {
+    for (times& t : lg.equipe) {
         cor_do_nome(t.cor1, coluna_cor::primeira_segunda, t.cora1);
         cor_do_nome(t.cor2, coluna_cor::primeira_segunda, t.cora2);
         cor_do_nome(t.cor3, coluna_cor::terceira, t.cora3);
     }
 }
 
-std::vector<std::string> cores_desconhecidas(const std::string& arquivo) {
+std::vector<std::string> cores_desconhecidas(liga& lg, const std::string& arquivo) {
     std::string nomes;
     for (const cor_nomeada& c : TABELA_CORES) nomes += std::string(nomes.empty() ? "" : ", ") + c.nome;
     std::vector<std::string> avisos;
     for (int k = 0; k < MAX_TIMES; ++k) {
-        const times& t = equipe[k];
+        const times& t = lg.equipe[k];
         const std::pair<const char*, const char*> campos[] = {{"cor1", t.cor1}, {"cor2", t.cor2}, {"cor3", t.cor3}};
         for (const auto& [campo, nome] : campos)
             if (!achar_cor(nome))
@@ -75,9 +75,9 @@ std::vector<std::string> cores_desconhecidas(const std::string& arquivo) {
 
 // Only the first two colours count. A club playing itself always clashes, so
 // both sides wear its swapped colours.
-void resolver_choque_cores() {
-    times& casa = equipe[lados[0].clube];
-    times& fora = equipe[lados[1].clube];
+void resolver_choque_cores(partida& pt, liga& lg) {
+    times& casa = lg.equipe[pt.lados[0].clube];
+    times& fora = lg.equipe[pt.lados[1].clube];
     if (std::equal(casa.cora1, casa.cora1 + 3, fora.cora1) && std::equal(casa.cora2, casa.cora2 + 3, fora.cora2))
         std::swap(fora.cora1, fora.cora2);
 }

@@ -6,21 +6,24 @@
 
 namespace jogo {
 
+struct partida;
+struct liga;
+
 enum class coluna_cor { primeira_segunda, terceira };
 
 // The red, green, blue of a colour name (exact case); black for a name not in the table.
 void cor_do_nome(const char* nome, coluna_cor coluna, int (&rgb)[3]);
 
 // cora1, cora2 and cora3 of all 40 clubs from their colour names.
-void converter_cores();
+void converter_cores(liga& lg);
 
 // The clubs' colour names the table does not hold, one message each naming the record
 // and field of club file `arquivo`. Such a name is read as black, as the file's format
 // has it, so the match plays on; but a typo would dress a side in black unseen.
-std::vector<std::string> cores_desconhecidas(const std::string& arquivo);
+std::vector<std::string> cores_desconhecidas(liga& lg, const std::string& arquivo);
 
 // When the two clubs would wear the same shirts, the away club swaps its first
 // and second colours.
-void resolver_choque_cores();
+void resolver_choque_cores(partida& pt, liga& lg);
 
 }  // namespace jogo

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
 #include "data/latin1.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 
 namespace jogo {
 
@@ -67,14 +67,15 @@ escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vect
     return e;
 }
 
-escalacao escalar_clube(int clube, int formacao) {
+escalacao escalar_clube(const liga& lg, int clube, int formacao) {
     std::vector<atleta> linha, gols;
-    for (const jogadores& j : jogador) linha.push_back(atleta_de(j));
-    for (const goleiros& g : goleiro) gols.push_back(atleta_de(g));
+    for (const jogadores& j : lg.jogador) linha.push_back(atleta_de(j));
+    for (const goleiros& g : lg.goleiro) gols.push_back(atleta_de(g));
     try {
-        return escalar(equipe[clube].cod, linha, gols, formacao);
+        return escalar(lg.equipe[clube].cod, linha, gols, formacao);
     } catch (const std::runtime_error& e) {
-        throw std::runtime_error("club " + std::to_string(clube) + " (" + latin1_para_utf8(equipe[clube].nome) + ") " + e.what());
+        throw std::runtime_error("club " + std::to_string(clube) + " (" + latin1_para_utf8(lg.equipe[clube].nome) +
+                                 ") " + e.what());
     }
 }
 
@@ -89,8 +90,8 @@ int copiar_codigos(int (&destino)[N], const std::vector<int>& codigos) {
 
 }  // namespace
 
-partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora, int formacao_casa,
-                       int formacao_fora) {
+partida_do_dia dia_de_jogo(int home, int away, const escalacao& casa, const escalacao& fora, int formacao_casa,
+                           int formacao_fora) {
     partida_do_dia p{};
     p.cod_home = home;
     p.cod_away = away;
@@ -103,10 +104,10 @@ partida_do_dia partida(int home, int away, const escalacao& casa, const escalaca
     return p;
 }
 
-void escalar_lado(int lado, int formacao) {
-    jogadores* elenco = lados[lado].jogador;
-    const int n = lados[lado].num_jogadores;
-    lados[lado].formacao = formacao;
+void escalar_lado(partida& pt, int lado, int formacao) {
+    jogadores* elenco = pt.lados[lado].jogador;
+    const int n = pt.lados[lado].num_jogadores;
+    pt.lados[lado].formacao = formacao;
     if (n < 10) return;  // too few to choose from: the fixture's order stands
     // The fixture's players are the side's, whatever club their records name.
     std::vector<atleta> linha;

@@ -10,6 +10,9 @@
 
 namespace jogo {
 
+struct partida;
+struct liga;
+
 // What the choice needs to know of a player or keeper.
 struct atleta {
     int cod;
@@ -43,15 +46,15 @@ escalacao escalar(int codtime, const std::vector<atleta>& linha, const std::vect
 // The eleven of the club at index `clube` of the league tables, picked from all the
 // players and keepers read. Throws std::runtime_error naming the club (index and name)
 // when it cannot field a side.
-escalacao escalar_clube(int clube, int formacao = 0);
+escalacao escalar_clube(const liga& lg, int clube, int formacao = 0);
 
 // The fixture of clubs `home` and `away` (indices into the club table) with these
 // squads, in their formations: what make fixture writes and a season plays.
-partida_do_dia partida(int home, int away, const escalacao& casa, const escalacao& fora, int formacao_casa = 0,
-                       int formacao_fora = 0);
+partida_do_dia dia_de_jogo(int home, int away, const escalacao& casa, const escalacao& fora, int formacao_casa = 0,
+                           int formacao_fora = 0);
 
 // Side `lado` (0 home, 1 away) of the loaded fixture plays in formation `formacao`:
 // its outfield squad is put in the order escalar gives for that shape.
-void escalar_lado(int lado, int formacao);
+void escalar_lado(partida& pt, int lado, int formacao);
 
 }  // namespace jogo

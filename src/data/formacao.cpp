@@ -1,12 +1,10 @@
 // The formation table and the kick-off line-up.
 #include "data/formacao.h"
 
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "core/partida.h"
+#include "data/liga.h"
 
 namespace jogo {
-
-int posicoes[NUM_FORMACOES][22][2];
 
 // The six shapes a side may take, each as it stands in the left half (keeper first,
 // then the ten outfield players in the fixture's slot order) and in the right half.
@@ -50,44 +48,44 @@ const int (&linhas_da_formacao(int f))[3] { return FORMAS[f].linhas; }
 constexpr int SLOT_GOLEIRO_ESQUERDA = 0;
 constexpr int SLOT_GOLEIRO_DIREITA = 11;
 
-void zerar() {
+void zerar(liga& lg) {
     for (int f = 0; f < NUM_FORMACOES; ++f)
         for (int s = 0; s < 11; ++s)
             for (int c = 0; c < 2; ++c) {
-                posicoes[f][SLOT_GOLEIRO_ESQUERDA + s][c] = FORMAS[f].esquerda[s][c];
-                posicoes[f][SLOT_GOLEIRO_DIREITA + s][c] = FORMAS[f].direita[s][c];
+                lg.posicoes[f][SLOT_GOLEIRO_ESQUERDA + s][c] = FORMAS[f].esquerda[s][c];
+                lg.posicoes[f][SLOT_GOLEIRO_DIREITA + s][c] = FORMAS[f].direita[s][c];
             }
 }
 
-static void copiar_spot(int (&alvo)[2], int formacao, int slot) {
-    alvo[0] = posicoes[formacao][slot][0];
-    alvo[1] = posicoes[formacao][slot][1];
+static void copiar_spot(const liga& lg, int (&alvo)[2], int formacao, int slot) {
+    alvo[0] = lg.posicoes[formacao][slot][0];
+    alvo[1] = lg.posicoes[formacao][slot][1];
 }
 
 // One side's line-up: the bodies walk on from the top corner of the end they
 // defend, toward the spots of their formation's half of the pitch.
-static void alinhar_lado(lado_da_partida& l, bool esquerda) {
+static void alinhar_lado(const liga& lg, lado_da_partida& l, bool esquerda) {
     const float canto = esquerda ? 0 : 750;
     const int slot_goleiro = esquerda ? SLOT_GOLEIRO_ESQUERDA : SLOT_GOLEIRO_DIREITA;
     for (int i = 0; i < 10; ++i) {
         l.jogador[i].x = canto;
         l.jogador[i].y = 0;
-        copiar_spot(l.alvo[i], l.formacao, slot_goleiro + 1 + i);
+        copiar_spot(lg, l.alvo[i], l.formacao, slot_goleiro + 1 + i);
     }
     l.goleiro[0].x = canto;
     l.goleiro[0].y = 0;
-    copiar_spot(l.alvo_goleiro, l.formacao, slot_goleiro);
+    copiar_spot(lg, l.alvo_goleiro, l.formacao, slot_goleiro);
     // Everyone first walks to his exact spot before wandering about it.
     for (int& novo : l.novo_alvo) novo = 0;
     l.novo_alvo_goleiro = 0;
 }
 
-void alinhar(int lado_esquerda) {
-    for (int lado = 0; lado < 2; ++lado) alinhar_lado(lados[lado], lado == lado_esquerda);
+void alinhar(partida& pt, const liga& lg, int lado_esquerda) {
+    for (int lado = 0; lado < 2; ++lado) alinhar_lado(lg, pt.lados[lado], lado == lado_esquerda);
 
     // The side on the left kicks off, so the other side, which defends the right
     // goal (growing x), steps back.
-    int(*recebe)[2] = lados[1 - lado_esquerda].alvo;
+    int(*recebe)[2] = pt.lados[1 - lado_esquerda].alvo;
     for (const recuo_saida& r : RECUOS_SAIDA) {
         recebe[r.jogador][0] += r.x;
         recebe[r.jogador][1] += r.y;
@@ -95,6 +93,6 @@ void alinhar(int lado_esquerda) {
 }
 
 // In the first half the home side defends the left goal and kicks off.
-void posiciona() { alinhar(0); }
+void posiciona(partida& pt, const liga& lg) { alinhar(pt, lg, 0); }
 
 }  // namespace jogo

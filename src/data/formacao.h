@@ -3,12 +3,11 @@
 
 namespace jogo {
 
+struct liga;
+struct partida;
+
 // The formations a fixture may name (0..5): 3-4-3, 4-4-2, 4-3-3, 3-5-2, 5-3-2, 4-5-1.
 constexpr int NUM_FORMACOES = 6;
-
-// Spots of formation f: slot 0 the left keeper, 1..10 the left outfielders,
-// 11 the right keeper, 12..21 the right outfielders; [f][slot][0 x, 1 y].
-extern int posicoes[NUM_FORMACOES][22][2];
 
 // A formation's name as followers know it ("4-4-2"), and how many of the outfield
 // slots 0..9, in order, are defenders, midfielders and forwards.
@@ -23,11 +22,11 @@ struct recuo_saida {
 };
 constexpr recuo_saida RECUOS_SAIDA[] = {{8, 90, 10}, {9, 20, 100}};
 
-void zerar();      // fills the formation table
-void posiciona();  // bodies at the corners, targets on the first-half spots
+void zerar(liga& lg);                         // fills the formation table
+void posiciona(partida& pt, const liga& lg);  // bodies at the corners, targets on the first-half spots
 
 // Lines both sides up for the kick-off of a half: side `lado_esquerda` (0 home,
 // 1 away) defends the left goal and kicks off, the other the right goal.
-void alinhar(int lado_esquerda);
+void alinhar(partida& pt, const liga& lg, int lado_esquerda);
 
 }  // namespace jogo

@@ -6,7 +6,7 @@
 
 #include "data/formacao.h"
 #include "data/leitor.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "registros_da_liga.h"
 
 namespace jogo {

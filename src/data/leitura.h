@@ -6,6 +6,9 @@
 
 namespace jogo {
 
+struct partida;
+struct liga;
+
 struct partida_do_dia;
 
 // Where a league file lies under `raiz`, and the name the messages give it.
@@ -16,19 +19,19 @@ struct arquivo_dados {
 arquivo_dados arquivo_config(const std::string& raiz, const char* nome);
 
 // Also the colour names the game does not know, one warning each (see avisos_dados).
-std::vector<std::string> ler_times(const arquivo_dados& a);
-void ler_jogadores(const arquivo_dados& a);
-void ler_goleiros(const arquivo_dados& a);
-void ler_estadios(const arquivo_dados& a);
-void ler_player(const arquivo_dados& a);
+std::vector<std::string> ler_times(liga& lg, const arquivo_dados& a);
+void ler_jogadores(liga& lg, const arquivo_dados& a);
+void ler_goleiros(liga& lg, const arquivo_dados& a);
+void ler_estadios(liga& lg, const arquivo_dados& a);
+void ler_player(liga& lg, const arquivo_dados& a);
 partida_do_dia ler_lista(const arquivo_dados& a);
 
 // The clubs, formations and squads of fixture `p` into the match set-up; squad
 // slots it leaves empty play as zero records.
-void por_elencos(const partida_do_dia& p);
+void por_elencos(partida& pt, liga& lg, const partida_do_dia& p);
 
 // The attributes the match steps depend on, for every player of the day's squads, and
 // that each squad is of its own club.
-void conferir_elencos(const arquivo_dados& jogadores_txt, const arquivo_dados& lista_txt);
+void conferir_elencos(partida& pt, liga& lg, const arquivo_dados& jogadores_txt, const arquivo_dados& lista_txt);
 
 }  // namespace jogo

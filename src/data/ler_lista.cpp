@@ -2,13 +2,13 @@
 #include <cstring>
 #include <string>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/carregar.h"
 #include "data/formato.h"
 #include "data/latin1.h"
 #include "data/leitor.h"
 #include "data/leitura.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 
 namespace jogo {
 
@@ -34,15 +34,15 @@ void conferir_jogador(const arquivo_dados& a, const jogadores& j, int cod) {
 }
 
 // The place in times.txt of the club whose `cod` is `cod`, or -1.
-int clube_de_cod(int cod) {
+int clube_de_cod(liga& lg, int cod) {
     for (int k = 0; k < MAX_TIMES; ++k)
-        if (equipe[k].cod == cod) return k;
+        if (lg.equipe[k].cod == cod) return k;
     return -1;
 }
 
 // Names as the league's files write them, accents and all.
-std::string clube_descrito(int k) {
-    return "club " + std::to_string(k) + " (" + latin1_para_utf8(nome_escrito_clube[k]) + ")";
+std::string clube_descrito(liga& lg, int k) {
+    return "club " + std::to_string(k) + " (" + latin1_para_utf8(lg.nome_escrito_clube[k]) + ")";
 }
 
 // A side of the fixture: "home" or "away", its club and the field naming it.
@@ -56,18 +56,18 @@ struct lado_da_lista {
 // The usual slip is the club's `cod` typed for its place, which would play one club
 // under another's name and colours.
 template <typename R>
-void conferir_clube(const arquivo_dados& a, const lado_da_lista& lado, const char* quem, const char* campo,
+void conferir_clube(liga& lg, const arquivo_dados& a, const lado_da_lista& lado, const char* quem, const char* campo,
                     const int* codigos, int quantos, const R* tabela, const nome_escrito* nomes, int primeiro) {
     for (int i = 0; i < quantos; ++i) {
         const int k = codigos[i] - primeiro;
-        if (tabela[k].codtime == equipe[lado.clube].cod) continue;
-        const int dele = clube_de_cod(tabela[k].codtime);
-        std::string motivo = std::string(quem) + " " + std::to_string(codigos[i]) + " (" +
-                             latin1_para_utf8(nomes[k]) + ") plays for " +
+        if (tabela[k].codtime == lg.equipe[lado.clube].cod) continue;
+        const int dele = clube_de_cod(lg, tabela[k].codtime);
+        std::string motivo = std::string(quem) + " " + std::to_string(codigos[i]) + " (" + latin1_para_utf8(nomes[k]) +
+                             ") plays for " +
                              (dele < 0 ? "no club of times.txt (codtime " + std::to_string(tabela[k].codtime) + ")"
-                                       : clube_descrito(dele)) +
-                             ", not for the " + lado.nome + " club, " + clube_descrito(lado.clube);
-        if (dele >= 0 && lado.clube == equipe[dele].cod)
+                                       : clube_descrito(lg, dele)) +
+                             ", not for the " + lado.nome + " club, " + clube_descrito(lg, lado.clube);
+        if (dele >= 0 && lado.clube == lg.equipe[dele].cod)
             motivo += std::string("; ") + lado.campo_clube +
                       " is the club's place in times.txt, counted from 0, not its cod";
         throw erro_dados(mensagem_dados(a.exibido, 1, std::string(campo) + "[" + std::to_string(i) + "]", motivo));
@@ -97,46 +97,46 @@ partida_do_dia ler_lista(const arquivo_dados& a) {
     return p;
 }
 
-void por_elencos(const partida_do_dia& p) {
+void por_elencos(partida& pt, liga& lg, const partida_do_dia& p) {
     lida = p;
-    esvaziar_elencos();
-    lados[0].clube = lida.cod_home;
-    lados[1].clube = lida.cod_away;
-    lados[0].formacao = lida.tat_home;
-    lados[1].formacao = lida.tat_away;
-    lados[0].num_goleiros = lida.num_gol_home;
-    lados[1].num_goleiros = lida.num_gol_away;
-    lados[0].num_jogadores = lida.num_jog_home;
-    lados[1].num_jogadores = lida.num_jog_away;
-    copiar(lados[0].goleiro, lida.goleirohome, lados[0].num_goleiros, goleiro, PRIMEIRO_COD_GOLEIRO);
-    copiar(lados[0].jogador, lida.jogadorhome, lados[0].num_jogadores, jogador, 1);
-    copiar(lados[1].goleiro, lida.goleiroaway, lados[1].num_goleiros, goleiro, PRIMEIRO_COD_GOLEIRO);
-    copiar(lados[1].jogador, lida.jogadoraway, lados[1].num_jogadores, jogador, 1);
+    esvaziar_elencos(pt);
+    pt.lados[0].clube = lida.cod_home;
+    pt.lados[1].clube = lida.cod_away;
+    pt.lados[0].formacao = lida.tat_home;
+    pt.lados[1].formacao = lida.tat_away;
+    pt.lados[0].num_goleiros = lida.num_gol_home;
+    pt.lados[1].num_goleiros = lida.num_gol_away;
+    pt.lados[0].num_jogadores = lida.num_jog_home;
+    pt.lados[1].num_jogadores = lida.num_jog_away;
+    copiar(pt.lados[0].goleiro, lida.goleirohome, pt.lados[0].num_goleiros, lg.goleiro, PRIMEIRO_COD_GOLEIRO);
+    copiar(pt.lados[0].jogador, lida.jogadorhome, pt.lados[0].num_jogadores, lg.jogador, 1);
+    copiar(pt.lados[1].goleiro, lida.goleiroaway, pt.lados[1].num_goleiros, lg.goleiro, PRIMEIRO_COD_GOLEIRO);
+    copiar(pt.lados[1].jogador, lida.jogadoraway, pt.lados[1].num_jogadores, lg.jogador, 1);
 }
 
 // Substitutes too: all listed players are checked, so a squad never carries a
 // player the rules cannot move, one of another club or one listed twice.
-void conferir_elencos(const arquivo_dados& jogadores_txt, const arquivo_dados& lista_txt) {
+void conferir_elencos(partida& pt, liga& lg, const arquivo_dados& jogadores_txt, const arquivo_dados& lista_txt) {
     const int* listados[2] = {lida.jogadorhome, lida.jogadoraway};
     for (int lado = 0; lado < 2; ++lado)
-        for (int i = 0; i < lados[lado].num_jogadores; ++i)
-            conferir_jogador(jogadores_txt, lados[lado].jogador[i], listados[lado][i]);
+        for (int i = 0; i < pt.lados[lado].num_jogadores; ++i)
+            conferir_jogador(jogadores_txt, pt.lados[lado].jogador[i], listados[lado][i]);
     const lado_da_lista casa{"home", lida.cod_home, "cod_home"}, fora{"away", lida.cod_away, "cod_away"};
     const partida_do_dia& p = lida;
-    conferir_clube(lista_txt, casa, "keeper", "goleirohome", p.goleirohome, p.num_gol_home, goleiro,
-                   nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
-    conferir_clube(lista_txt, casa, "player", "jogadorhome", p.jogadorhome, p.num_jog_home, jogador,
-                   nome_escrito_jogador, 1);
-    conferir_clube(lista_txt, fora, "keeper", "goleiroaway", p.goleiroaway, p.num_gol_away, goleiro,
-                   nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
-    conferir_clube(lista_txt, fora, "player", "jogadoraway", p.jogadoraway, p.num_jog_away, jogador,
-                   nome_escrito_jogador, 1);
-    conferir_repetidos(lista_txt, "keeper", "goleirohome", p.goleirohome, p.num_gol_home, nome_escrito_goleiro,
+    conferir_clube(lg, lista_txt, casa, "keeper", "goleirohome", p.goleirohome, p.num_gol_home, lg.goleiro,
+                   lg.nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
+    conferir_clube(lg, lista_txt, casa, "player", "jogadorhome", p.jogadorhome, p.num_jog_home, lg.jogador,
+                   lg.nome_escrito_jogador, 1);
+    conferir_clube(lg, lista_txt, fora, "keeper", "goleiroaway", p.goleiroaway, p.num_gol_away, lg.goleiro,
+                   lg.nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
+    conferir_clube(lg, lista_txt, fora, "player", "jogadoraway", p.jogadoraway, p.num_jog_away, lg.jogador,
+                   lg.nome_escrito_jogador, 1);
+    conferir_repetidos(lista_txt, "keeper", "goleirohome", p.goleirohome, p.num_gol_home, lg.nome_escrito_goleiro,
                        PRIMEIRO_COD_GOLEIRO);
-    conferir_repetidos(lista_txt, "player", "jogadorhome", p.jogadorhome, p.num_jog_home, nome_escrito_jogador, 1);
-    conferir_repetidos(lista_txt, "keeper", "goleiroaway", p.goleiroaway, p.num_gol_away, nome_escrito_goleiro,
+    conferir_repetidos(lista_txt, "player", "jogadorhome", p.jogadorhome, p.num_jog_home, lg.nome_escrito_jogador, 1);
+    conferir_repetidos(lista_txt, "keeper", "goleiroaway", p.goleiroaway, p.num_gol_away, lg.nome_escrito_goleiro,
                        PRIMEIRO_COD_GOLEIRO);
-    conferir_repetidos(lista_txt, "player", "jogadoraway", p.jogadoraway, p.num_jog_away, nome_escrito_jogador, 1);
+    conferir_repetidos(lista_txt, "player", "jogadoraway", p.jogadoraway, p.num_jog_away, lg.nome_escrito_jogador, 1);
 }
 
 }  // namespace jogo

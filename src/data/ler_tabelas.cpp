@@ -7,7 +7,7 @@
 #include "data/latin1.h"
 #include "data/leitura.h"
 #include "data/limpar_nome.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 
 namespace jogo {
 
@@ -56,47 +56,48 @@ void guardar_nomes(const Registro (&tabela)[N], nome_escrito (&escritos)[N]) {
 
 // A division's clubs are told apart by name (the season's table and projection go by
 // it): two of one name, as shown, are refused.
-static void conferir_nomes_da_divisao(const arquivo_dados& a) {
+static void conferir_nomes_da_divisao(liga& lg, const arquivo_dados& a) {
     for (int i = 0; i < MAX_TIMES; ++i)
         for (int j = 0; j < i; ++j)
-            if (equipe[i].divisao == equipe[j].divisao && std::strcmp(equipe[i].nome, equipe[j].nome) == 0)
+            if (lg.equipe[i].divisao == lg.equipe[j].divisao && std::strcmp(lg.equipe[i].nome, lg.equipe[j].nome) == 0)
                 throw erro_dados(mensagem_dados(a.exibido, i + 1, "nome",
-                                                "\"" + latin1_para_utf8(equipe[i].nome) + "\" is also the name of record " +
-                                                    std::to_string(j + 1) + ", in the same division (" +
-                                                    std::to_string(equipe[i].divisao) + ")"));
+                                                "\"" + latin1_para_utf8(lg.equipe[i].nome) +
+                                                    "\" is also the name of record " + std::to_string(j + 1) +
+                                                    ", in the same division (" + std::to_string(lg.equipe[i].divisao) +
+                                                    ")"));
 }
 
-std::vector<std::string> ler_times(const arquivo_dados& a) {
-    ler_tabela(a, equipe);
-    guardar_nomes(equipe, nome_escrito_clube);
-    for (times& t : equipe) limpar_nome(t.nome, maiusculas::mantidas);
-    conferir_nomes_da_divisao(a);
-    return cores_desconhecidas(a.exibido);
+std::vector<std::string> ler_times(liga& lg, const arquivo_dados& a) {
+    ler_tabela(a, lg.equipe);
+    guardar_nomes(lg.equipe, lg.nome_escrito_clube);
+    for (times& t : lg.equipe) limpar_nome(t.nome, maiusculas::mantidas);
+    conferir_nomes_da_divisao(lg, a);
+    return cores_desconhecidas(lg, a.exibido);
 }
 
-void ler_jogadores(const arquivo_dados& a) {
-    ler_tabela(a, jogador);
-    guardar_nomes(jogador, nome_escrito_jogador);
-    for (jogadores& j : jogador) limpar_nome(j.nome, maiusculas::dobradas);
+void ler_jogadores(liga& lg, const arquivo_dados& a) {
+    ler_tabela(a, lg.jogador);
+    guardar_nomes(lg.jogador, lg.nome_escrito_jogador);
+    for (jogadores& j : lg.jogador) limpar_nome(j.nome, maiusculas::dobradas);
 }
 
-void ler_goleiros(const arquivo_dados& a) {
-    ler_tabela(a, goleiro);
-    guardar_nomes(goleiro, nome_escrito_goleiro);
-    for (goleiros& g : goleiro) limpar_nome(g.nome, maiusculas::dobradas);
+void ler_goleiros(liga& lg, const arquivo_dados& a) {
+    ler_tabela(a, lg.goleiro);
+    guardar_nomes(lg.goleiro, lg.nome_escrito_goleiro);
+    for (goleiros& g : lg.goleiro) limpar_nome(g.nome, maiusculas::dobradas);
 }
 
-void ler_estadios(const arquivo_dados& a) {
-    ler_tabela(a, estadio);
-    for (estadios& e : estadio) limpar_nome(e.nome, maiusculas::mantidas);
-    for (estadios& e : estadio) limpar_nome(e.local, maiusculas::mantidas);
+void ler_estadios(liga& lg, const arquivo_dados& a) {
+    ler_tabela(a, lg.estadio);
+    for (estadios& e : lg.estadio) limpar_nome(e.nome, maiusculas::mantidas);
+    for (estadios& e : lg.estadio) limpar_nome(e.local, maiusculas::mantidas);
 }
 
 // The manager's name is shown nowhere and stays as written.
-void ler_player(const arquivo_dados& a) {
+void ler_player(liga& lg, const arquivo_dados& a) {
     leitor l(a.caminho, a.exibido);
     l.campos_por_registro(campos_de<players>());
-    campos(player, l);
+    campos(lg.player, l);
 }
 
 }  // namespace jogo

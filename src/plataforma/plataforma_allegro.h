@@ -23,7 +23,8 @@ public:
     void esperar_tique() override;
     void esperar_parado() override { compasso_.esperar_parado(); }
     bool em_dia() override { return em_dia_; }
-    void instalar_temporizador(void (*funcao)(), int periodo_ms, void (*varias)(int vezes) = nullptr) override {
+    void instalar_temporizador(std::function<void()> funcao, int periodo_ms,
+                               std::function<void(int)> varias = nullptr) override {
         jogo_.instalar(funcao, periodo_ms, varias);
     }
     void ritmo(int vezes) override { compasso_.ritmo(vezes); }

@@ -1,7 +1,7 @@
 // Start-up of the match in its fixed order, shared by the program and the tests.
 #include "present/arranque.h"
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "core/plataforma.h"
 #include "core/sons.h"
 #include "core/temporizadores.h"
@@ -16,19 +16,20 @@ namespace jogo {
 // The data comes before the assets (crest paths and shirt colours come from it),
 // the line-up before the shirts, and the timers last, so that no counter runs
 // while the match is still being built.
-void preparar_partida(bool desenhar, const int* formacoes, const partida_do_dia* partida) {
-    zerar();
+void preparar_partida(partida& pt, liga& lg, bool desenhar, const int* formacoes, const partida_do_dia* partida) {
+    pt.liga = &lg;
+    zerar(lg);
     if (partida)
-        aplicar_partida(*partida);
+        aplicar_partida(pt, lg, *partida);
     else
-        carregar();
+        carregar(pt, lg);
     for (int lado = 0; formacoes && lado < 2; ++lado)
-        if (formacoes[lado] >= 0) escalar_lado(lado, formacoes[lado]);
-    if (desenhar) carregar_recursos();
-    posiciona();
-    if (desenhar) pintar_camisas();
-    for (const temporizador& t : temporizadores) plat->instalar_temporizador(t.funcao, t.periodo_ms, t.varias);
-    tocar(amostra::som_inicio);
+        if (formacoes[lado] >= 0) escalar_lado(pt, lado, formacoes[lado]);
+    if (desenhar) carregar_recursos(pt);
+    posiciona(pt, lg);
+    if (desenhar) pintar_camisas(pt);
+    instalar_temporizadores(pt, *pt.plat);
+    tocar(pt, amostra::som_inicio);
 }
 
 template <std::size_t N>

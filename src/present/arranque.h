@@ -3,6 +3,9 @@
 
 namespace jogo {
 
+struct partida;
+struct liga;
+
 struct partida_do_dia;
 
 // Reads the league, loads the pictures and samples, lines the sides up, paints the
@@ -14,7 +17,8 @@ struct partida_do_dia;
 // of the fixture's (-1 keeps a side's): that side is lined up again for its shape.
 // `partida`, when given, is the fixture to play over the league already in the tables
 // (ler_liga) instead of reading the league and the day's fixture.
-void preparar_partida(bool desenhar = true, const int* formacoes = nullptr, const partida_do_dia* partida = nullptr);
+void preparar_partida(partida& pt, liga& lg, bool desenhar = true, const int* formacoes = nullptr,
+                      const partida_do_dia* partida = nullptr);
 
 // Frees every picture and sample (the program leaves that to its exit; tests that
 // start several matches in one run call it).

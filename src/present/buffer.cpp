@@ -14,7 +14,7 @@ namespace jogo {
 
 buffer_da_partida buffer_partida;
 
-void buffer_da_partida::desenhar(const cena& c, BITMAP* selo) {
+void buffer_da_partida::desenhar(partida& pt, const cena& c, BITMAP* selo) {
     BITMAP* b = rec.buffer;
     com_cena_ = true;
     cena_ = c;
@@ -22,14 +22,14 @@ void buffer_da_partida::desenhar(const cena& c, BITMAP* selo) {
     n_sobrepostas_ = 0;
     lista_desenho& nova = listas_[1 - na_tela_];
     if (!fundo.figura) {
-        compor_lista(nova, c, selo, false);
+        compor_lista(pt, nova, c, selo, false);
         clear_to_color(b, makecol(0, 0, 0));
         draw_sprite(b, rec.grama, 0, 0);
         jogo::desenhar(b, nova);
         esquecer();
         return;
     }
-    compor_lista(nova, c, selo, fundo.com_paineis);
+    compor_lista(pt, nova, c, selo, fundo.com_paineis);
     redesenhar(listas_[na_tela_], nova);
     na_tela_ = 1 - na_tela_;
 }
@@ -116,9 +116,9 @@ void buffer_da_partida::copiar_para(BITMAP* tela) {
     para_tela_.limpar();
 }
 
-void buffer_da_partida::desenhar_inteiro(BITMAP* b, BITMAP* campo) const {
+void buffer_da_partida::desenhar_inteiro(partida& pt, BITMAP* b, BITMAP* campo) const {
     if (!com_cena_) return clear_to_color(b, makecol(0, 0, 0));
-    desenhar_cena_inteira(b, cena_, selo_, campo);
+    desenhar_cena_inteira(pt, b, cena_, selo_, campo);
     for (int i = 0; i < n_sobrepostas_; ++i) draw_sprite(b, sobrepostas_[i].figura, sobrepostas_[i].x, sobrepostas_[i].y);
 }
 

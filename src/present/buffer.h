@@ -11,12 +11,14 @@
 
 namespace jogo {
 
+struct partida;
+
 class buffer_da_partida {
 public:
     // Scene `c`, with the replay badge `selo` over it when given. Only the tiles that
     // differ from the frame the buffer holds go back to the background and are drawn
     // again; with no background yet the frame is drawn whole.
-    void desenhar(const cena& c, BITMAP* selo = nullptr);
+    void desenhar(partida& pt, const cena& c, BITMAP* selo = nullptr);
     // A picture laid over the frame the buffer holds (the pause).
     void sobrepor(BITMAP* figura, int x, int y);
     // All black: a replay slot that was never recorded.
@@ -30,7 +32,7 @@ public:
     void copiar_para(BITMAP* tela);
     // What the buffer should hold, drawn whole on `b` (see desenhar_cena_inteira): the
     // last scene with its badge and what was laid over it since.
-    void desenhar_inteiro(BITMAP* b, BITMAP* campo = nullptr) const;
+    void desenhar_inteiro(partida& pt, BITMAP* b, BITMAP* campo = nullptr) const;
 
 private:
     void redesenhar(const lista_desenho& velha, const lista_desenho& nova);

@@ -31,16 +31,17 @@ struct metade {
 };
 constexpr metade METADE_HOME{223, 407}, METADE_AWAY{408, 592};
 
-
-void cabecalho_partida(lista_desenho& l, const cena& c) {
+void cabecalho_partida(const partida& pt, lista_desenho& l, const cena& c) {
     l.figura(rec.lados[0].escudo, 230, 5);
     l.figura(rec.lados[1].escudo, 525, 5);
     const int branco = makecol(255, 255, 255);
     const int preto = makecol(0, 0, 0);
     // A club's name is centred under its crest inside its half of the centre panel: a long
     // name moves off centre to stay in, and one longer than the half is cut.
-    l.texto_na_faixa(260, 70, METADE_HOME.de, METADE_HOME.ate, branco, preto, "%s", equipe[lados[0].clube].nome);
-    l.texto_na_faixa(555, 70, METADE_AWAY.de, METADE_AWAY.ate, branco, preto, "%s", equipe[lados[1].clube].nome);
+    l.texto_na_faixa(260, 70, METADE_HOME.de, METADE_HOME.ate, branco, preto, "%s",
+                     pt.liga->equipe[pt.lados[0].clube].nome);
+    l.texto_na_faixa(555, 70, METADE_AWAY.de, METADE_AWAY.ate, branco, preto, "%s",
+                     pt.liga->equipe[pt.lados[1].clube].nome);
     placar(l, c.placar[0], 310);
     placar(l, c.placar[1], 435);
 }

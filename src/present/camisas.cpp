@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "present/clubes.h"
 #include "present/recursos.h"
 
@@ -36,11 +36,11 @@ void pintar_camisa(BITMAP* camisa, const times& clube, int numero, tipo_camisa t
 }
 
 // Substitutes get their shirts too; empty slots keep the blank picture.
-void pintar_camisas() {
+void pintar_camisas(partida& pt) {
     for (int lado = 0; lado < 2; ++lado) {
-        const lado_da_partida& l = lados[lado];
+        const lado_da_partida& l = pt.lados[lado];
         figuras_do_lado& f = rec.lados[lado];
-        const times& clube = equipe[l.clube];
+        const times& clube = pt.liga->equipe[l.clube];
         for (int i = 0; i < l.num_jogadores; ++i)
             pintar_camisa(f.jogador[i], clube, l.jogador[i].numero, tipo_camisa::linha);
         for (int i = 0; i < l.num_goleiros; ++i)

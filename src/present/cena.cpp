@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "sim/posse.h"
 
 namespace jogo {
@@ -26,71 +26,71 @@ static void adicionar_bandeira(cena& c, const jogadores& j) {
 // The side attacking toward growing x is beyond the line past the opponent with the
 // largest x; the side attacking toward the left goal past the one with the smallest x.
 // Only outfielders make the line: the goalkeeper is left out.
-static void bandeiras_lado(cena& c, const jogadores* para_direita, const jogadores* para_esquerda) {
+static void bandeiras_lado(const partida& pt, cena& c, const jogadores* para_direita, const jogadores* para_esquerda) {
     float maior = 0;
     for (int i = 0; i < 10; ++i)
         if (para_esquerda[i].x > maior) maior = para_esquerda[i].x;
     for (int i = 0; i < 10; ++i)
-        if (para_direita[i].x > maior && para_direita[i].x > x1) adicionar_bandeira(c, para_direita[i]);
+        if (para_direita[i].x > maior && para_direita[i].x > pt.bola.x) adicionar_bandeira(c, para_direita[i]);
 
     maior = 780;
     for (int i = 0; i < 10; ++i)
         if (para_direita[i].x < maior) maior = para_direita[i].x;
     for (int i = 0; i < 10; ++i)
-        if (para_esquerda[i].x < maior && para_esquerda[i].x < x1) adicionar_bandeira(c, para_esquerda[i]);
+        if (para_esquerda[i].x < maior && para_esquerda[i].x < pt.bola.x) adicionar_bandeira(c, para_esquerda[i]);
 }
 
 // Ends change at half time: the home side attacks toward growing x in the first half.
 // The restart after a goal has no offside to show.
-static void compor_bandeiras(cena& c) {
+static void compor_bandeiras(const partida& pt, cena& c) {
     c.num_bandeiras = 0;
-    if (golaco) return;
-    if (primeiro_tempo())
-        bandeiras_lado(c, lados[0].jogador, lados[1].jogador);
+    if (pt.golaco) return;
+    if (primeiro_tempo(pt))
+        bandeiras_lado(pt, c, pt.lados[0].jogador, pt.lados[1].jogador);
     else
-        bandeiras_lado(c, lados[1].jogador, lados[0].jogador);
+        bandeiras_lado(pt, c, pt.lados[1].jogador, pt.lados[0].jogador);
 }
 
-static void compor_estatisticas(cena& c) {
-    percentuais_posse(lados[0].posse, lados[1].posse, c.posse[0], c.posse[1]);
+static void compor_estatisticas(const partida& pt, cena& c) {
+    percentuais_posse(pt.lados[0].posse, pt.lados[1].posse, c.posse[0], c.posse[1]);
     for (int lado = 0; lado < 2; ++lado) {
-        c.placar[lado] = lados[lado].gols;
-        c.chutes[lado] = lados[lado].chutes;
-        c.passes_errados[lado] = lados[lado].passes_errados;
-        c.impedimentos[lado] = lados[lado].impedimentos;
-        c.desarmes[lado] = lados[lado].desarmes;
+        c.placar[lado] = pt.lados[lado].gols;
+        c.chutes[lado] = pt.lados[lado].chutes;
+        c.passes_errados[lado] = pt.lados[lado].passes_errados;
+        c.impedimentos[lado] = pt.lados[lado].impedimentos;
+        c.desarmes[lado] = pt.lados[lado].desarmes;
     }
 }
 
-static void compor_jogadores(cena& c) {
-    c.variacao = variacao != 0;
+static void compor_jogadores(const partida& pt, cena& c) {
+    c.variacao = pt.variacao != 0;
     for (int lado = 0; lado < 2; ++lado) {
-        const lado_da_partida& l = lados[lado];
+        const lado_da_partida& l = pt.lados[lado];
         for (int i = 0; i < 10; ++i) c.corpos[lado][i] = {pixel(l.jogador[i].x), pixel(l.jogador[i].y), l.tamanho[i]};
         c.goleiro[lado] = {pixel(l.goleiro[0].x), pixel(l.goleiro[0].y)};
     }
 }
 
-void compor_cena(cena& c) {
-    c.fps = mostrafps;
-    c.min = min;
-    c.seg = seg;
-    c.periodo = periodo;
-    compor_estatisticas(c);
-    compor_bandeiras(c);
+void compor_cena(const partida& pt, cena& c) {
+    c.fps = pt.mostrafps;
+    c.min = pt.min;
+    c.seg = pt.seg;
+    c.periodo = pt.periodo;
+    compor_estatisticas(pt, c);
+    compor_bandeiras(pt, c);
 
-    c.lado = time_bola;
+    c.lado = pt.time_bola;
     // While a goal is celebrated the colours swap every 200 ms.
-    c.trocadas = lancamento == LANCE_GOL && variacao2 == 1;
-    const portador p = portador_da_bola(c.lado);
+    c.trocadas = pt.lancamento == LANCE_GOL && pt.variacao2 == 1;
+    const portador p = portador_da_bola(pt, c.lado);
     c.nome_portador_em = {pixel(p.x + 25), pixel(p.y + 40)};
     copiar_texto(c.nome_portador, p.nome);
 
-    compor_jogadores(c);
-    c.bola = {pixel(x1), pixel(y1)};
+    compor_jogadores(pt, c);
+    c.bola = {pixel(pt.bola.x), pixel(pt.bola.y)};
     // A lofted ball is drawn larger: its radius grows with `largura`, 3 px on the ground.
-    c.raio = pixel((largura + 3) - 50);
-    compor_narracao(c.narra);
+    c.raio = pixel((pt.bola.largura + 3) - 50);
+    compor_narracao(pt, c.narra);
 }
 
 }  // namespace jogo

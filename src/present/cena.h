@@ -9,6 +9,8 @@
 
 namespace jogo {
 
+struct partida;
+
 struct corpo_na_tela {
     int x, y;
     int largura;  // drawn width and height (outfielders); keepers keep their picture's size
@@ -41,6 +43,6 @@ struct cena {
 };
 
 // The scene of this moment of the match.
-void compor_cena(cena& c);
+void compor_cena(const partida& pt, cena& c);
 
 }  // namespace jogo

@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formato.h"
 #include "data/latin1.h"
 #include "data/leitor.h"
 #include "data/leitura.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "present/desenho_passos.h"
 #include "present/lista.h"
 #include "present/recursos.h"
@@ -36,20 +36,20 @@ static BITMAP* escudo_substituto(const times& t) {
 // A crest is named by the league's club file, so the message names that file's record
 // and field as well as the picture: the user who typed the path finds it by its record.
 // The match plays on with a stand-in.
-static BITMAP* carregar_escudo(int cod) {
+static BITMAP* carregar_escudo(partida& pt, int cod) {
     try {
-        return carregar_figura(equipe[cod].escudo);
+        return carregar_figura(pt.liga->equipe[cod].escudo);
     } catch (const erro_recurso&) {
         // The path is the league's Latin-1, as the library hands it to the system in UTF-8.
-        const std::string motivo = "cannot load the picture " + latin1_para_utf8(equipe[cod].escudo);
+        const std::string motivo = "cannot load the picture " + latin1_para_utf8(pt.liga->equipe[cod].escudo);
         std::fprintf(stderr, "partida: %s; a stand-in crest is drawn\n",
                      mensagem_dados(arquivo_config(".", ARQUIVO_TIMES).exibido, cod + 1, "escudo", motivo).c_str());
-        return escudo_substituto(equipe[cod]);
+        return escudo_substituto(pt.liga->equipe[cod]);
     }
 }
 
-void carregar_escudos() {
-    for (int lado = 0; lado < 2; ++lado) rec.lados[lado].escudo = carregar_escudo(lados[lado].clube);
+void carregar_escudos(partida& pt) {
+    for (int lado = 0; lado < 2; ++lado) rec.lados[lado].escudo = carregar_escudo(pt, pt.lados[lado].clube);
 }
 
 // Every shirt is a picture of its own, since each is painted differently.

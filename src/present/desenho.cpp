@@ -14,29 +14,29 @@ cena ultima_cena;
 // holder's name; the commentary, crests, names and score over everything. The stadium
 // panel and the club regions, which never change, come with the background when no
 // text of the top strip can reach them.
-void compor_lista(lista_desenho& l, const cena& c, BITMAP* selo, bool paineis_no_fundo) {
+void compor_lista(partida& pt, lista_desenho& l, const cena& c, BITMAP* selo, bool paineis_no_fundo) {
     l.limpar();
     textos_informativos(l, c);
     if (!paineis_no_fundo) {
-        painel_estadio(l);
-        regioes_clube(l);
+        painel_estadio(pt, l);
+        regioes_clube(pt, l);
     }
-    paineis_estatisticas(l, c);
+    paineis_estatisticas(pt, l, c);
     bandeiras_impedimento(l, c);
-    marcador_posse(l, c);
+    marcador_posse(pt, l, c);
     desenhar_jogadores(l, c);
     desenhar_bola(l, c);
-    desenhar_narracao(l, c);
-    cabecalho_partida(l, c);
+    desenhar_narracao(pt, l, c);
+    cabecalho_partida(pt, l, c);
     if (selo)
         l.figura(selo, 40, 100);
     else
         l.nada();
 }
 
-void desenhar_cena_inteira(BITMAP* b, const cena& c, BITMAP* selo, BITMAP* campo) {
+void desenhar_cena_inteira(partida& pt, BITMAP* b, const cena& c, BITMAP* selo, BITMAP* campo) {
     static lista_desenho l;
-    compor_lista(l, c, selo, false);
+    compor_lista(pt, l, c, selo, false);
     if (campo) {
         blit(campo, b, 0, 0, 0, 0, b->w, b->h);
     } else {
@@ -46,16 +46,16 @@ void desenhar_cena_inteira(BITMAP* b, const cena& c, BITMAP* selo, BITMAP* campo
     desenhar(b, l);
 }
 
-void compor_quadro() { compor_cena(ultima_cena); }
+void compor_quadro(partida& pt) { compor_cena(pt, ultima_cena); }
 
-void desenhar_quadro() {
-    compor_quadro();
-    buffer_partida.desenhar(ultima_cena);
+void desenhar_quadro(partida& pt) {
+    compor_quadro(pt);
+    buffer_partida.desenhar(pt, ultima_cena);
 }
 
-void mostrar_pausa() {
+void mostrar_pausa(const partida& pt) {
     buffer_partida.sobrepor(rec.pausa, 250, 300);
-    plat->mostrar(rec.buffer);
+    pt.plat->mostrar(rec.buffer);
 }
 
 }  // namespace jogo

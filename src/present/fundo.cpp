@@ -68,17 +68,17 @@ bool algum_cruza(const std::vector<retangulo>& a, retangulo b) {
 
 // Draws the stadium panel and the club regions into `b` as the frame would, and says
 // whether the texts of the top strip could touch any of them.
-bool paineis_alcancaveis(BITMAP* b) {
+bool paineis_alcancaveis(const partida& pt, BITMAP* b) {
     const auto topo = textos_do_topo();
     static lista_desenho painel;
     painel.limpar();
-    painel_estadio(painel);
+    painel_estadio(pt, painel);
     desenhar(b, painel);
     bool alcancavel = false;
     for (int i = 0; i < painel.tamanho(); ++i) alcancavel = alcancavel || algum_cruza(topo, painel[i].area);
 
-    const times& home = equipe[lados[0].clube];
-    const times& away = equipe[lados[1].clube];
+    const times& home = pt.liga->equipe[pt.lados[0].clube];
+    const times& away = pt.liga->equipe[pt.lados[1].clube];
     const struct {
         ponto_tela semente;
         const int (&cor)[3];
@@ -95,9 +95,9 @@ bool paineis_alcancaveis(BITMAP* b) {
 }
 
 // The two fills of the marker in the colours of one side and blink, on a copy.
-retangulo alcance_marcador(BITMAP* copia, int lado, bool trocadas) {
+retangulo alcance_marcador(partida& pt, BITMAP* copia, int lado, bool trocadas) {
     blit(fundo.figura, copia, 0, 0, 0, 0, copia->w, copia->h);
-    const times& clube = clube_do_lado(lado);
+    const times& clube = clube_do_lado(pt, lado);
     const int cor1 = cor_clube(clube.cora1), cor2 = cor_clube(clube.cora2);
     const retangulo esquerda = regiao(copia, SEMENTE_MARCADOR_ESQUERDA);
     floodfill(copia, SEMENTE_MARCADOR_ESQUERDA.x, SEMENTE_MARCADOR_ESQUERDA.y, trocadas ? cor1 : cor2);
@@ -109,19 +109,19 @@ retangulo alcance_marcador(BITMAP* copia, int lado, bool trocadas) {
 // Every pixel of the buffer is written either by a masked drawing, which never writes
 // the mask colour, or in one of these colours: the texts' black and white and the
 // clubs' colours of texts, boxes and fills.
-bool cores_sem_mascara() {
+bool cores_sem_mascara(partida& pt) {
     const int mascara = bitmap_mask_color(rec.buffer);
     std::vector<int> cores{makecol(0, 0, 0), makecol(255, 255, 255)};
     for (int lado = 0; lado < 2; ++lado) {
-        cores.push_back(cor_clube(clube_do_lado(lado).cora1));
-        cores.push_back(cor_clube(clube_do_lado(lado).cora2));
+        cores.push_back(cor_clube(clube_do_lado(pt, lado).cora1));
+        cores.push_back(cor_clube(clube_do_lado(pt, lado).cora2));
     }
     return std::find(cores.begin(), cores.end(), mascara) == cores.end();
 }
 
 }  // namespace
 
-void preparar_fundo() {
+void preparar_fundo(partida& pt) {
     liberar_fundo();
     fundo.figura = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     if (!fundo.figura) throw erro_recurso("not enough memory for the frame's background");
@@ -131,14 +131,14 @@ void preparar_fundo() {
     BITMAP* copia = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     if (!copia) throw erro_recurso("not enough memory for the frame's background");
     blit(fundo.figura, copia, 0, 0, 0, 0, copia->w, copia->h);
-    fundo.com_paineis = !paineis_alcancaveis(copia);
+    fundo.com_paineis = !paineis_alcancaveis(pt, copia);
     if (fundo.com_paineis) blit(copia, fundo.figura, 0, 0, 0, 0, copia->w, copia->h);
     for (int lado = 0; lado < 2; ++lado)
         for (int trocadas = 0; trocadas < 2; ++trocadas)
-            fundo.marcador[lado][trocadas] = fundo.com_paineis ? alcance_marcador(copia, lado, trocadas) : NADA;
+            fundo.marcador[lado][trocadas] = fundo.com_paineis ? alcance_marcador(pt, copia, lado, trocadas) : NADA;
     destroy_bitmap(copia);
 
-    fundo.sem_mascara = cores_sem_mascara();
+    fundo.sem_mascara = cores_sem_mascara(pt);
     // The buffer holds nothing yet: the first frame is drawn whole.
     buffer_partida.esquecer();
 }

@@ -8,6 +8,8 @@
 
 namespace jogo {
 
+struct partida;
+
 struct fundo_partida {
     BITMAP* figura = nullptr;  // 800 x 700
     // The stadium panel and the club regions are in the picture. They are drawn after
@@ -23,7 +25,7 @@ struct fundo_partida {
 extern fundo_partida fundo;
 
 // After the data and the pictures are loaded: club colours, stadium and background.
-void preparar_fundo();
+void preparar_fundo(partida& pt);
 void liberar_fundo();
 
 // Where the marker's fills reach when drawn over the background; null when that is

@@ -35,14 +35,14 @@ constexpr int CARACTERES_ESTADIO = (216 - 15) / LARGURA_LETRA;
 
 // The home club's ground is where the match is played. A long name, place or figure is
 // cut at the panel's edge rather than run under the crest.
-void painel_estadio(lista_desenho& l) {
+void painel_estadio(const partida& pt, lista_desenho& l) {
     const int branco = makecol(255, 255, 255);
     const int preto = makecol(0, 0, 0);
-    const estadios& e = estadio[equipe[lados[0].clube].home];
+    const estadios& e = pt.liga->estadio[pt.liga->equipe[pt.lados[0].clube].home];
     l.texto_cortado(15, 15, CARACTERES_ESTADIO, branco, preto, "Estadio: %s", e.nome);
     l.texto_cortado(15, 30, CARACTERES_ESTADIO, branco, preto, "Local: %s", e.local);
-    l.texto_cortado(15, 45, CARACTERES_ESTADIO, branco, preto, "Publico: %d Pagantes", publico);
-    l.texto_cortado(15, 60, CARACTERES_ESTADIO, branco, preto, "Renda: R$ %.2f", renda);
+    l.texto_cortado(15, 45, CARACTERES_ESTADIO, branco, preto, "Publico: %d Pagantes", pt.publico);
+    l.texto_cortado(15, 60, CARACTERES_ESTADIO, branco, preto, "Renda: R$ %.2f", pt.renda);
 }
 
 }  // namespace jogo

@@ -15,8 +15,8 @@ static const retangulo* alcance_marcador(const lista_desenho& l, const cena& c, 
     return l.toca(com_borda) ? nullptr : &com_borda;
 }
 
-void marcador_posse(lista_desenho& l, const cena& c) {
-    const times& clube = clube_do_lado(c.lado);
+void marcador_posse(partida& pt, lista_desenho& l, const cena& c) {
+    const times& clube = clube_do_lado(pt, c.lado);
     const int cor1 = cor_clube(clube.cora1);
     const int cor2 = cor_clube(clube.cora2);
     // While a goal is celebrated the two halves swap colours every 200 ms.

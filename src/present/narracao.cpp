@@ -26,54 +26,57 @@ constexpr int LINHA_DE_SAIDA_MS = 2000;
 // The first rule that holds gives the line. The kick-off line beats everything, the post
 // holds its 1.5 s whoever has the ball since (but yields to a goal); the rest follows
 // the state of play. The away side's texts differ from the home side's in a capital.
-void compor_narracao(char (&narra)[TAMANHO_NARRACAO]) {
-    const bool home = time_bola == 0;
-    const char* nome = portador_da_bola(home ? 0 : 1).nome;
-    const int inicio = comeco;
-    const bool primeiro = primeiro_tempo();
+void compor_narracao(const partida& pt, char (&narra)[TAMANHO_NARRACAO]) {
+    const bool home = pt.time_bola == 0;
+    const char* nome = portador_da_bola(pt, home ? 0 : 1).nome;
+    const int inicio = pt.comeco;
+    const bool primeiro = primeiro_tempo(pt);
 
     const int fim_saida = SEQUENCIA_SAIDA_MS + LINHA_DE_SAIDA_MS;
     if (inicio > SEQUENCIA_SAIDA_MS && inicio < fim_saida)
         return juntar(narra, primeiro ? "E Comeca o Jogo!!!" : "E Comeca o Segundo Tempo!!");
-    if (traveou <= 1499 && !golaco && inicio > fim_saida) return juntar(narra, jogadorchute, " mandou na Trave!!");
+    if (pt.traveou <= 1499 && !pt.golaco && inicio > fim_saida)
+        return juntar(narra, pt.jogadorchute, " mandou na Trave!!");
 
     // A ball a forward plays on to himself is carried, not passed.
-    const bool passe = !bola_para_si;
-    switch (lancamento) {
-    case LANCE_CRUZAMENTO:
-        if (passe) return juntar(narra, jogadoranterior, " tenta um Cruzamento para ", nome);
-        return juntar(narra, nome, " vai Conduzindo a Bola...");
-    case LANCE_PASSE_RASTEIRO:
-        if (passe) return juntar(narra, jogadoranterior, " faz um passe em direcao a ", nome);
-        return juntar(narra, nome, " vai Conduzindo a Bola...");
-    case LANCE_DISPUTA:
-        if (narra_drible == 1) return juntar(narra, nome, " dribla o adversario...");
-        return juntar(narra, nome, " rouba a bola e sai jogando...");
-    case LANCE_CONDUCAO: return juntar(narra, nome, " vai Conduzindo a Bola...");
-    case LANCE_GOL: return juntar(narra, nome, " eh Gooooooolllll!!!!!");
-    case LANCE_BOLA_DO_GOLEIRO:
-        if (defendido) return juntar(narra, nome, " agarra a Bola!!!");
-        if (tiro_meta <= 1499) return juntar(narra, jogadoranterior, " mandou pra fora...");
-        return juntar(narra, nome, home ? " vai repor a bola em jogo..." : " Vai repor a bola em jogo...");
-    case LANCE_FALTA:
-        if (impedimento && falta <= 1499) return juntar(narra, jogadoranterior, " foi Pego em Impedimento!!");
-        if (impedimento)
-            return juntar(narra, nome, home ? " vai cobrar o Impedimento..." : " Vai cobrar o Impedimento...");
-        return juntar(narra, nome, home ? " vai bater a falta..." : " Vai bater a falta...");
-    case LANCE_SAIDA:
-        if (inicio < 12000 && primeiro)
-            return juntar(narra, "Partida do Dia: ", equipe[lados[0].clube].nome, " Vs ", equipe[lados[1].clube].nome);
-        if (inicio < 12000) return juntar(narra, "Os Times voltam para o Segundo Tempo... ");
-        return juntar(narra, "O Juiz vai autorizar o inicio da partida...");
-    case LANCE_CHUTE:
-        if (cabeceio) return juntar(narra, nome, " cabeceia a bola no gol e...");
-        return juntar(narra, nome, home ? " chuta a bola no gol e..." : " Chuta a bola no gol e...");
+    const bool passe = !pt.bola_para_si;
+    switch (pt.lancamento) {
+        case LANCE_CRUZAMENTO:
+            if (passe) return juntar(narra, pt.jogadoranterior, " tenta um Cruzamento para ", nome);
+            return juntar(narra, nome, " vai Conduzindo a Bola...");
+        case LANCE_PASSE_RASTEIRO:
+            if (passe) return juntar(narra, pt.jogadoranterior, " faz um passe em direcao a ", nome);
+            return juntar(narra, nome, " vai Conduzindo a Bola...");
+        case LANCE_DISPUTA:
+            if (pt.narra_drible == 1) return juntar(narra, nome, " dribla o adversario...");
+            return juntar(narra, nome, " rouba a bola e sai jogando...");
+        case LANCE_CONDUCAO: return juntar(narra, nome, " vai Conduzindo a Bola...");
+        case LANCE_GOL: return juntar(narra, nome, " eh Gooooooolllll!!!!!");
+        case LANCE_BOLA_DO_GOLEIRO:
+            if (pt.defendido) return juntar(narra, nome, " agarra a Bola!!!");
+            if (pt.tiro_meta <= 1499) return juntar(narra, pt.jogadoranterior, " mandou pra fora...");
+            return juntar(narra, nome, home ? " vai repor a bola em jogo..." : " Vai repor a bola em jogo...");
+        case LANCE_FALTA:
+            if (pt.impedimento && pt.falta <= 1499)
+                return juntar(narra, pt.jogadoranterior, " foi Pego em Impedimento!!");
+            if (pt.impedimento)
+                return juntar(narra, nome, home ? " vai cobrar o Impedimento..." : " Vai cobrar o Impedimento...");
+            return juntar(narra, nome, home ? " vai bater a falta..." : " Vai bater a falta...");
+        case LANCE_SAIDA:
+            if (inicio < 12000 && primeiro)
+                return juntar(narra, "Partida do Dia: ", pt.liga->equipe[pt.lados[0].clube].nome, " Vs ",
+                              pt.liga->equipe[pt.lados[1].clube].nome);
+            if (inicio < 12000) return juntar(narra, "Os Times voltam para o Segundo Tempo... ");
+            return juntar(narra, "O Juiz vai autorizar o inicio da partida...");
+        case LANCE_CHUTE:
+            if (pt.cabeceio) return juntar(narra, nome, " cabeceia a bola no gol e...");
+            return juntar(narra, nome, home ? " chuta a bola no gol e..." : " Chuta a bola no gol e...");
     }
     juntar(narra, nome);  // no event to tell: just who has the ball
 }
 
-void desenhar_narracao(lista_desenho& l, const cena& c) {
-    const times& clube = clube_do_lado(c.lado);
+void desenhar_narracao(partida& pt, lista_desenho& l, const cena& c) {
+    const times& clube = clube_do_lado(pt, c.lado);
     const int cor1 = cor_clube(clube.cora1);
     const int cor2 = cor_clube(clube.cora2);
     // A goal blinks: the colours swap every 200 ms while it is celebrated.

@@ -9,9 +9,9 @@ namespace jogo {
 
 // Each panel has a frame and an inside, closed regions of the background filled with
 // the club's second and first colour.
-void regioes_clube(lista_desenho& l) {
-    const times& home = equipe[lados[0].clube];
-    const times& away = equipe[lados[1].clube];
+void regioes_clube(const partida& pt, lista_desenho& l) {
+    const times& home = pt.liga->equipe[pt.lados[0].clube];
+    const times& away = pt.liga->equipe[pt.lados[1].clube];
     l.preenchimento(SEMENTE_MOLDURA_HOME, cor_clube(home.cora2));
     l.preenchimento(SEMENTE_INTERIOR_HOME, cor_clube(home.cora1));
     l.preenchimento(SEMENTE_MOLDURA_AWAY, cor_clube(away.cora2));
@@ -45,9 +45,9 @@ static void painel_lado(lista_desenho& l, int x, const times& clube, const cena&
     linha_estatistica(l, x, 678, cor, fundo, "Desarmes........", c.desarmes[lado]);
 }
 
-void paineis_estatisticas(lista_desenho& l, const cena& c) {
-    painel_lado(l, 20, equipe[lados[0].clube], c, 0);
-    painel_lado(l, 628, equipe[lados[1].clube], c, 1);
+void paineis_estatisticas(const partida& pt, lista_desenho& l, const cena& c) {
+    painel_lado(l, 20, pt.liga->equipe[pt.lados[0].clube], c, 0);
+    painel_lado(l, 628, pt.liga->equipe[pt.lados[1].clube], c, 1);
 }
 
 }  // namespace jogo

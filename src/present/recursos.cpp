@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <new>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "present/clubes.h"
 #include "present/fundo.h"
 
@@ -35,19 +35,19 @@ static BITMAP* criar_figura(int largura, int altura) {
 
 // The replay ring is a luxury: without the memory for it the match plays on
 // without replays.
-static void criar_replay() {
+static void criar_replay(partida& pt) {
     rec.replay = new (std::nothrow) quadro_gravado[QUADROS_REPLAY]();
     if (!rec.replay) {
         std::fprintf(stderr, "partida: not enough memory for the %d replay frames; replays are off\n",
                      QUADROS_REPLAY);
-        liberar_replay();
+        liberar_replay(pt);
     }
 }
 
-void liberar_replay() {
+void liberar_replay(partida& pt) {
     delete[] rec.replay;
     rec.replay = nullptr;
-    tirareplay = true;
+    pt.tirareplay = true;
 }
 
 void liberar_anel_e_fundo() {
@@ -56,7 +56,7 @@ void liberar_anel_e_fundo() {
     liberar_fundo();
 }
 
-void carregar_recursos() {
+void carregar_recursos(partida& pt) {
     for (int i = 0; i < NUM_AMOSTRAS; ++i) {
         rec.amostras[i] = load_sample(ARQUIVOS_AMOSTRAS[i]);
         if (!rec.amostras[i]) throw erro_recurso(std::string("cannot load the sound ") + ARQUIVOS_AMOSTRAS[i]);
@@ -65,15 +65,15 @@ void carregar_recursos() {
     rec.bola3 = carregar_figura(FIGURAS + "bola5.bmp");
     rec.buffer = criar_figura(LARGURA_TELA, ALTURA_TELA);
     rec.grama = carregar_figura(FIGURAS + "back2.bmp");
-    carregar_escudos();
+    carregar_escudos(pt);
     rec.pausa = carregar_figura(FIGURAS + "pausado.bmp");
     rec.flag_impedido = carregar_figura(FIGURAS + "impedido.bmp");
     for (int i = 0; i < 12; ++i)
         rec.r[i] = carregar_figura(FIGURAS + "r" + std::to_string(i / 2 + 1) + ".bmp");
-    criar_replay();
+    criar_replay(pt);
     for (int d = 0; d < 10; ++d) rec.placar[d] = carregar_figura(FIGURAS + std::to_string(d) + ".bmp");
     carregar_camisas();
-    preparar_fundo();
+    preparar_fundo(pt);
 }
 
 }  // namespace jogo

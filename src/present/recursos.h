@@ -13,6 +13,8 @@
 
 namespace jogo {
 
+struct partida;
+
 constexpr int LARGURA_TELA = 800;
 constexpr int ALTURA_TELA = 700;
 constexpr int QUADROS_REPLAY = 320;
@@ -62,10 +64,10 @@ BITMAP* carregar_figura(const std::string& caminho);
 // Loading of the samples, the fixed pictures and the club pictures, the buffer and
 // the replay ring, in their start-up order, then the frame's background. Throws
 // erro_recurso on a missing file.
-void carregar_recursos();
+void carregar_recursos(partida& pt);
 
 // Frees the replay ring; replays are off from then on.
-void liberar_replay();
+void liberar_replay(partida& pt);
 
 // Frees the ring and the background without switching replays off (end of a match).
 void liberar_anel_e_fundo();

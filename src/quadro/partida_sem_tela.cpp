@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "core/gravador.h"
 #include "core/reprodutor.h"
 #include "present/arranque.h"
@@ -13,29 +13,29 @@
 
 namespace jogo {
 
-void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar, const int* formacoes,
+void montar_partida(partida& pt, liga& lg, plataforma_virtual& p, unsigned semente, bool desenhar, const int* formacoes,
                     const partida_do_dia* partida, plataforma* usada) {
     allegro_sem_tela();
     p.soltar_teclas();
-    estado_inicial();
-    quadro_desenha = desenhar;
-    apito_final = false;
-    sorteio.semear(semente);
-    plat = usada ? usada : &p;
-    preparar_partida(desenhar, formacoes, partida);
+    estado_inicial(pt);
+    pt.quadro_desenha = desenhar;
+    pt.apito_final = false;
+    pt.sorteio.semear(semente);
+    pt.plat = usada ? usada : &p;
+    preparar_partida(pt, lg, desenhar, formacoes, partida);
 }
 
-void desmontar_partida() {
+void desmontar_partida(partida& pt) {
     liberar_recursos();
-    quadro_desenha = true;
-    plat = nullptr;
+    pt.quadro_desenha = true;
+    pt.plat = nullptr;
 }
 
 // A match lasts about 96 000 frames at most even at 1 ms frames; far beyond that
 // something has stalled.
 constexpr int QUADROS_MAXIMOS = 2000000;
 
-resultado_partida jogar_sem_tela(const opcoes_partida& o) {
+resultado_partida jogar_sem_tela(partida& pt, liga& lg, const opcoes_partida& o) {
     plataforma_virtual p;
     resultado_partida r;
     std::unique_ptr<gravador> gravando;
@@ -45,43 +45,43 @@ resultado_partida jogar_sem_tela(const opcoes_partida& o) {
         revendo = std::make_unique<reprodutor>(*o.rever, p, false);
         usada = revendo.get();
     }
-    montar_partida(p, o.semente, o.desenhar, o.formacoes, o.partida, usada);
+    montar_partida(pt, lg, p, o.semente, o.desenhar, o.formacoes, o.partida, usada);
     // The file is opened once the league has been read: broken data leaves no file.
     if (!o.gravar.empty()) {
         try {
             gravando = std::make_unique<gravador>(p, o.gravar, o.cabecalho, arquivos_da_liga("."));
         } catch (...) {
-            desmontar_partida();
+            desmontar_partida(pt);
             throw;
         }
-        plat = gravando.get();
+        pt.plat = gravando.get();
     }
     p.ao_mostrar = o.ao_mostrar;
     if (o.ao_montar) o.ao_montar(p);
     anotador a;
-    a.comecar();
+    a.comecar(pt);
     while (r.quadros < QUADROS_MAXIMOS) {
         ++r.quadros;
-        const bool segue = quadro();
-        a.observar();
+        const bool segue = quadro(pt);
+        a.observar(pt);
         if (o.apos_quadro) o.apos_quadro();
         if (!segue) break;
     }
     for (int lado = 0; lado < 2; ++lado) {
-        r.placar[lado] = lados[lado].gols;
-        r.painel[lado] = painel_do_lado(lado);
+        r.placar[lado] = pt.lados[lado].gols;
+        r.painel[lado] = painel_do_lado(pt, lado);
     }
     r.folha = a.folha();
     if (!p.mensagens.empty()) r.caixa_intervalo = p.mensagens.front();
     if (p.mensagens.size() > 1) r.caixa_resultado = p.mensagens.back();
     for (const auto& s : p.sons) r.sons.push_back(s.qual);
-    r.ate_o_fim = apito_final;
-    r.minuto_final = min;
-    r.segundo_final = seg;
+    r.ate_o_fim = pt.apito_final;
+    r.minuto_final = pt.min;
+    r.segundo_final = pt.seg;
     r.passou_do_fim = revendo && revendo->passou_do_fim();
-    r.respostas_sobrando = revendo && apito_final && !revendo->terminou();
-    r.json = sumula_json(r.folha, o.semente);
-    desmontar_partida();
+    r.respostas_sobrando = revendo && pt.apito_final && !revendo->terminou();
+    r.json = sumula_json(pt, r.folha, o.semente);
+    desmontar_partida(pt);
     if (gravando) gravando->fechar();
     return r;
 }

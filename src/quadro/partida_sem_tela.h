@@ -12,6 +12,9 @@
 
 namespace jogo {
 
+struct partida;
+struct liga;
+
 struct partida_do_dia;
 
 struct opcoes_partida {
@@ -53,11 +56,12 @@ struct resultado_partida {
 // With `partida`, that fixture is played over the league in the tables.
 // `usada`, when given, is the platform the match talks to (a recorder or a player
 // around `p`).
-void montar_partida(plataforma_virtual& p, unsigned semente, bool desenhar = true, const int* formacoes = nullptr,
-                    const partida_do_dia* partida = nullptr, plataforma* usada = nullptr);
-void desmontar_partida();
+void montar_partida(partida& pt, liga& lg, plataforma_virtual& p, unsigned semente, bool desenhar = true,
+                    const int* formacoes = nullptr, const partida_do_dia* partida = nullptr,
+                    plataforma* usada = nullptr);
+void desmontar_partida(partida& pt);
 
 // Plays a complete match; the message boxes are closed as soon as they open.
-resultado_partida jogar_sem_tela(const opcoes_partida& o);
+resultado_partida jogar_sem_tela(partida& pt, liga& lg, const opcoes_partida& o);
 
 }  // namespace jogo

@@ -6,38 +6,38 @@
 
 #include "comum/escritor_json.h"
 #include "core/acrescimo.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "sim/posse.h"
 #include "sim/regras.h"
 #include "data/latin1.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "quadro/quadro.h"
 
 namespace jogo {
 
-anotador::retrato anotador::tirar() {
-    retrato r{lancamento,
-              lados[0].chutes + lados[1].chutes,
-              lados[0].passes_errados + lados[1].passes_errados,
-              lados[0].desarmes + lados[1].desarmes,
-              lados[0].impedimentos + lados[1].impedimentos,
-              traveou,
-              tiro_meta,
-              jogador_bola,
-              min,
-              seg,
-              primeiro_tempo(),
-              apito_final,
+anotador::retrato anotador::tirar(const partida& pt) {
+    retrato r{pt.lancamento,
+              pt.lados[0].chutes + pt.lados[1].chutes,
+              pt.lados[0].passes_errados + pt.lados[1].passes_errados,
+              pt.lados[0].desarmes + pt.lados[1].desarmes,
+              pt.lados[0].impedimentos + pt.lados[1].impedimentos,
+              pt.traveou,
+              pt.tiro_meta,
+              pt.jogador_bola,
+              pt.min,
+              pt.seg,
+              primeiro_tempo(pt),
+              pt.apito_final,
               {}};
-    for (int lado = 0; lado < 2; ++lado) std::memcpy(r.numeros[lado], lados[lado].numeros, sizeof r.numeros[lado]);
+    for (int lado = 0; lado < 2; ++lado) std::memcpy(r.numeros[lado], pt.lados[lado].numeros, sizeof r.numeros[lado]);
     return r;
 }
 
-void anotador::comecar() {
+void anotador::comecar(const partida& pt) {
     folha_ = sumula{};
     chutador_[0] = chutador_[1] = 0;
     ultimo_chute_ = -1;
-    antes_ = tirar();
+    antes_ = tirar(pt);
 }
 
 const char* nome_do_evento(tipo_evento t) {
@@ -55,96 +55,97 @@ const char* nome_do_evento(tipo_evento t) {
     return "";
 }
 
-int codigo_do_jogador(int lado, int slot) {
-    if (slot == GOLEIRO_NOS_NUMEROS) return lados[lado].goleiro[0].cod;
-    return lados[lado].jogador[slot].cod;
+int codigo_do_jogador(const partida& pt, int lado, int slot) {
+    if (slot == GOLEIRO_NOS_NUMEROS) return pt.lados[lado].goleiro[0].cod;
+    return pt.lados[lado].jogador[slot].cod;
 }
 
-void anotador::anotar(int lado, tipo_evento t, std::vector<int> jogadores) {
-    folha_.eventos.push_back({periodo, min, seg, lado, t, std::move(jogadores)});
+void anotador::anotar(const partida& pt, int lado, tipo_evento t, std::vector<int> jogadores) {
+    folha_.eventos.push_back({pt.periodo, pt.min, pt.seg, lado, t, std::move(jogadores)});
 }
 
 // The events of this frame, in the order the frame's steps make them: the ball won
 // (interception or tackle), shots and goals, the keepers' catches, offside, a ball
 // off the post or out for a goal kick, then the whistles.
-void anotador::anotar_eventos(const retrato& agora) {
+void anotador::anotar_eventos(const partida& pt, const retrato& agora) {
     const auto mais = [&](int lado, int slot, int numeros_jogador::*campo) {
         return agora.numeros[lado][slot].*campo - antes_.numeros[lado][slot].*campo;
     };
     for (int lado = 0; lado < 2; ++lado)
         for (int slot = 0; slot < 11; ++slot) {
             if (mais(lado, slot, &numeros_jogador::passes_perdidos) > 0)
-                anotar(1 - lado, tipo_evento::interceptacao,
-                       {codigo_do_jogador(1 - lado, agora.jogador_bola), codigo_do_jogador(lado, slot)});
+                anotar(pt, 1 - lado, tipo_evento::interceptacao,
+                       {codigo_do_jogador(pt, 1 - lado, agora.jogador_bola), codigo_do_jogador(pt, lado, slot)});
             if (mais(lado, slot, &numeros_jogador::desarmes) > 0)
-                anotar(lado, tipo_evento::desarme,
-                       {codigo_do_jogador(lado, slot), codigo_do_jogador(1 - lado, antes_.jogador_bola)});
+                anotar(pt, lado, tipo_evento::desarme,
+                       {codigo_do_jogador(pt, lado, slot), codigo_do_jogador(pt, 1 - lado, antes_.jogador_bola)});
         }
     for (int lado = 0; lado < 2; ++lado)
         for (int slot = 0; slot < 10; ++slot) {
             if (mais(lado, slot, &numeros_jogador::chutes) > 0) {
-                chutador_[lado] = codigo_do_jogador(lado, slot);
+                chutador_[lado] = codigo_do_jogador(pt, lado, slot);
                 ultimo_chute_ = lado;
             }
             // The scorer is the player the side's ball was with when it went in.
             for (int n = mais(lado, slot, &numeros_jogador::gols); n > 0; --n) {
-                const jogadores& autor = lados[lado].jogador[slot];
-                folha_.gols_marcados.push_back({lado, autor.cod, autor.nome, periodo, min, seg});
+                const jogadores& autor = pt.lados[lado].jogador[slot];
+                folha_.gols_marcados.push_back({lado, autor.cod, autor.nome, pt.periodo, pt.min, pt.seg});
                 ++folha_.gols;
-                anotar(lado, tipo_evento::gol, {codigo_do_jogador(lado, slot)});
+                anotar(pt, lado, tipo_evento::gol, {codigo_do_jogador(pt, lado, slot)});
             }
         }
     for (int lado = 0; lado < 2; ++lado)
         if (mais(lado, GOLEIRO_NOS_NUMEROS, &numeros_jogador::defesas) > 0) {
-            std::vector<int> quem{codigo_do_jogador(lado, GOLEIRO_NOS_NUMEROS)};
+            std::vector<int> quem{codigo_do_jogador(pt, lado, GOLEIRO_NOS_NUMEROS)};
             if (antes_.lancamento == LANCE_CHUTE && chutador_[1 - lado]) quem.push_back(chutador_[1 - lado]);
-            anotar(lado, tipo_evento::defesa, quem);
+            anotar(pt, lado, tipo_evento::defesa, quem);
         }
     for (int lado = 0; lado < 2; ++lado)
         for (int slot = 0; slot < 10; ++slot)
             if (mais(lado, slot, &numeros_jogador::impedimentos) > 0)
-                anotar(lado, tipo_evento::impedimento, {codigo_do_jogador(lado, slot)});
+                anotar(pt, lado, tipo_evento::impedimento, {codigo_do_jogador(pt, lado, slot)});
     const auto do_chute = [&]() -> std::vector<int> {
         if (ultimo_chute_ < 0) return {};
         return {chutador_[ultimo_chute_]};
     };
-    if (agora.traveou < antes_.traveou) anotar(ultimo_chute_, tipo_evento::trave, do_chute());
-    if (agora.tiro_meta < antes_.tiro_meta && !defendido) anotar(ultimo_chute_, tipo_evento::chute_fora, do_chute());
+    if (agora.traveou < antes_.traveou) anotar(pt, ultimo_chute_, tipo_evento::trave, do_chute());
+    if (agora.tiro_meta < antes_.tiro_meta && !pt.defendido)
+        anotar(pt, ultimo_chute_, tipo_evento::chute_fora, do_chute());
     if (antes_.primeiro_tempo && !agora.primeiro_tempo)
         folha_.eventos.push_back({1, antes_.min, antes_.seg, -1, tipo_evento::intervalo, {}});
-    if (!antes_.apito_final && agora.apito_final) anotar(-1, tipo_evento::fim_de_jogo, {});
+    if (!antes_.apito_final && agora.apito_final) anotar(pt, -1, tipo_evento::fim_de_jogo, {});
 }
 
 // Counters the events restart at 0 are read as restarted when they went down.
-void anotador::observar() {
-    const retrato agora = tirar();
+void anotador::observar(const partida& pt) {
+    const retrato agora = tirar(pt);
     sumula& f = folha_;
     // A pass is played at the end of a frame, so its request is still up.
-    if (som_passe) ++(lancamento == LANCE_CRUZAMENTO ? f.cruzamentos : f.passes);
+    if (pt.som_passe) ++(pt.lancamento == LANCE_CRUZAMENTO ? f.cruzamentos : f.passes);
     const int cortes = agora.passes_errados - antes_.passes_errados;
     f.interceptacoes += cortes;
     if (antes_.lancamento == LANCE_PASSE_RASTEIRO) f.passes_errados += cortes;
-    if (lancamento == LANCE_DISPUTA && antes_.lancamento != LANCE_DISPUTA) ++f.duelos;
+    if (pt.lancamento == LANCE_DISPUTA && antes_.lancamento != LANCE_DISPUTA) ++f.duelos;
     f.desarmes += agora.desarmes - antes_.desarmes;
     const int chutes = agora.chutes - antes_.chutes;
     f.chutes += chutes;
-    if (chutes > 0 && cabeceio) ++f.cabeceios;
+    if (chutes > 0 && pt.cabeceio) ++f.cabeceios;
     f.impedimentos += agora.impedimentos - antes_.impedimentos;
     if (agora.traveou < antes_.traveou) ++f.traves;
-    if (agora.tiro_meta < antes_.tiro_meta) ++(defendido ? f.defesas : f.tiros_de_meta);
-    anotar_eventos(agora);  // the goals with them, from the scorers' own counts
+    if (agora.tiro_meta < antes_.tiro_meta) ++(pt.defendido ? f.defesas : f.tiros_de_meta);
+    anotar_eventos(pt, agora);  // the goals with them, from the scorers' own counts
     antes_ = agora;
 }
 
-painel_lado painel_do_lado(int lado) {
+painel_lado painel_do_lado(const partida& pt, int lado) {
     int posse[2];
-    percentuais_posse(lados[0].posse, lados[1].posse, posse[0], posse[1]);
-    const lado_da_partida& l = lados[lado];
+    percentuais_posse(pt.lados[0].posse, pt.lados[1].posse, posse[0], posse[1]);
+    const lado_da_partida& l = pt.lados[lado];
     return {posse[lado], l.chutes, l.passes_errados, l.impedimentos, l.desarmes};
 }
 
-void posse_inteira(int& casa, int& fora) {
-    const long long h = lados[0].posse, a = lados[1].posse;
+void posse_inteira(const partida& pt, int& casa, int& fora) {
+    const long long h = pt.lados[0].posse, a = pt.lados[1].posse;
     casa = static_cast<int>((200 * h + (h + a)) / (2 * (h + a)));  // to the nearer whole percent
     fora = 100 - casa;
 }
@@ -174,52 +175,68 @@ void lado_json(escritor_json& j, int lado) {
         j.texto(LADOS[lado]);
 }
 
-void clube_json(escritor_json& j, int lado) {
-    const int k = lados[lado].clube;
+void clube_json(const partida& pt, escritor_json& j, int lado) {
+    const int k = pt.lados[lado].clube;
     j.objeto()
-        .chave("cod").inteiro(equipe[k].cod)
-        .chave("abrev").texto(latin1_para_utf8(equipe[k].abrev))
-        .chave("nome").texto(latin1_para_utf8(nome_escrito_clube[k]))
-        .chave("formacao").inteiro(lados[lado].formacao)
+        .chave("cod")
+        .inteiro(pt.liga->equipe[k].cod)
+        .chave("abrev")
+        .texto(latin1_para_utf8(pt.liga->equipe[k].abrev))
+        .chave("nome")
+        .texto(latin1_para_utf8(pt.liga->nome_escrito_clube[k]))
+        .chave("formacao")
+        .inteiro(pt.lados[lado].formacao)
         .fim();
 }
 
 // A player's name as the league spells it, found by his code.
-const char* nome_escrito_de(int cod, bool goleiro) {
+const char* nome_escrito_de(const partida& pt, int cod, bool goleiro) {
     if (goleiro) {
         const int i = cod - PRIMEIRO_COD_GOLEIRO;
-        return i >= 0 && i < MAX_GOLEIROS ? nome_escrito_goleiro[i] : "";
+        return i >= 0 && i < MAX_GOLEIROS ? pt.liga->nome_escrito_goleiro[i] : "";
     }
-    return cod >= 1 && cod <= MAX_JOGADORES ? nome_escrito_jogador[cod - 1] : "";
+    return cod >= 1 && cod <= MAX_JOGADORES ? pt.liga->nome_escrito_jogador[cod - 1] : "";
 }
 
 const char* const LINHAS[3] = {"defesa", "meio", "ataque"};
 
-void jogador_json(escritor_json& j, int lado, int slot) {
+void jogador_json(const partida& pt, escritor_json& j, int lado, int slot) {
     const bool goleiro = slot == GOLEIRO_NOS_NUMEROS;
-    const int cod = codigo_do_jogador(lado, slot);
-    const int numero = goleiro ? lados[lado].goleiro[0].numero : lados[lado].jogador[slot].numero;
-    const int posicao = goleiro ? -1 : lados[lado].jogador[slot].posicao;
-    const numeros_jogador& n = lados[lado].numeros[slot];
+    const int cod = codigo_do_jogador(pt, lado, slot);
+    const int numero = goleiro ? pt.lados[lado].goleiro[0].numero : pt.lados[lado].jogador[slot].numero;
+    const int posicao = goleiro ? -1 : pt.lados[lado].jogador[slot].posicao;
+    const numeros_jogador& n = pt.lados[lado].numeros[slot];
     j.objeto()
-        .chave("cod").inteiro(cod)
-        .chave("nome").texto(latin1_para_utf8(nome_escrito_de(cod, goleiro)))
-        .chave("numero").inteiro(numero)
-        .chave("linha").texto(goleiro ? "goleiro" : posicao >= 0 && posicao < 3 ? LINHAS[posicao] : "meio")
-        .chave("gols").inteiro(n.gols)
-        .chave("chutes").inteiro(n.chutes)
-        .chave("passes").inteiro(n.passes)
-        .chave("passes_perdidos").inteiro(n.passes_perdidos)
-        .chave("desarmes").inteiro(n.desarmes)
-        .chave("impedimentos").inteiro(n.impedimentos);
+        .chave("cod")
+        .inteiro(cod)
+        .chave("nome")
+        .texto(latin1_para_utf8(nome_escrito_de(pt, cod, goleiro)))
+        .chave("numero")
+        .inteiro(numero)
+        .chave("linha")
+        .texto(goleiro                       ? "goleiro"
+               : posicao >= 0 && posicao < 3 ? LINHAS[posicao]
+                                             : "meio")
+        .chave("gols")
+        .inteiro(n.gols)
+        .chave("chutes")
+        .inteiro(n.chutes)
+        .chave("passes")
+        .inteiro(n.passes)
+        .chave("passes_perdidos")
+        .inteiro(n.passes_perdidos)
+        .chave("desarmes")
+        .inteiro(n.desarmes)
+        .chave("impedimentos")
+        .inteiro(n.impedimentos);
     if (goleiro) j.chave("defesas").inteiro(n.defesas);
     j.fim();
 }
 
-void elenco_json(escritor_json& j, int lado) {
+void elenco_json(const partida& pt, escritor_json& j, int lado) {
     j.lista();
-    jogador_json(j, lado, GOLEIRO_NOS_NUMEROS);
-    for (int slot = 0; slot < 10; ++slot) jogador_json(j, lado, slot);
+    jogador_json(pt, j, lado, GOLEIRO_NOS_NUMEROS);
+    for (int slot = 0; slot < 10; ++slot) jogador_json(pt, j, lado, slot);
     j.fim();
 }
 
@@ -248,17 +265,24 @@ void evento_json(escritor_json& j, const evento& e) {
 
 }  // namespace
 
-std::string sumula_json(const sumula& s, unsigned semente) {
+std::string sumula_json(const partida& pt, const sumula& s, unsigned semente) {
     escritor_json j;
     j.objeto()
-        .chave("semente").inteiro(semente)
-        .chave("mandante").texto(latin1_para_utf8(equipe[lados[0].clube].nome))
-        .chave("visitante").texto(latin1_para_utf8(equipe[lados[1].clube].nome))
-        .chave("placar").lista().inteiro(lados[0].gols).inteiro(lados[1].gols).fim();
+        .chave("semente")
+        .inteiro(semente)
+        .chave("mandante")
+        .texto(latin1_para_utf8(pt.liga->equipe[pt.lados[0].clube].nome))
+        .chave("visitante")
+        .texto(latin1_para_utf8(pt.liga->equipe[pt.lados[1].clube].nome))
+        .chave("placar")
+        .lista()
+        .inteiro(pt.lados[0].gols)
+        .inteiro(pt.lados[1].gols)
+        .fim();
     // How the match ended, and when: a match left before full time (Escape, the close
     // button, a signal, a recording cut short) is no result, and says so.
-    j.chave("fim").objeto().chave("motivo").texto(apito_final ? "apito_final" : "interrompida");
-    momento_json(j, primeiro_tempo() ? 1 : 2, min, seg);
+    j.chave("fim").objeto().chave("motivo").texto(pt.apito_final ? "apito_final" : "interrompida");
+    momento_json(j, primeiro_tempo(pt) ? 1 : 2, pt.min, pt.seg);
     j.fim();
     j.chave("gols").lista();
     for (const gol_marcado& g : s.gols_marcados) {
@@ -269,21 +293,21 @@ std::string sumula_json(const sumula& s, unsigned semente) {
         j.fim();
     }
     j.fim();
-    painel_lado paineis[2] = {painel_do_lado(0), painel_do_lado(1)};
-    posse_inteira(paineis[0].posse, paineis[1].posse);
+    painel_lado paineis[2] = {painel_do_lado(pt, 0), painel_do_lado(pt, 1)};
+    posse_inteira(pt, paineis[0].posse, paineis[1].posse);
     j.chave("estatisticas").objeto().chave("mandante");
     painel_json(j, paineis[0]);
     j.chave("visitante");
     painel_json(j, paineis[1]);
     j.fim().chave("clubes").objeto().chave("mandante");
-    clube_json(j, 0);
+    clube_json(pt, j, 0);
     j.chave("visitante");
-    clube_json(j, 1);
-    j.fim().chave("publico").inteiro(publico).chave("renda").decimal(static_cast<double>(renda), 2);
+    clube_json(pt, j, 1);
+    j.fim().chave("publico").inteiro(pt.publico).chave("renda").decimal(static_cast<double>(pt.renda), 2);
     j.chave("jogadores").objeto().chave("mandante");
-    elenco_json(j, 0);
+    elenco_json(pt, j, 0);
     j.chave("visitante");
-    elenco_json(j, 1);
+    elenco_json(pt, j, 1);
     j.fim().chave("eventos").lista();
     for (const evento& e : s.eventos) evento_json(j, e);
     j.fim().fim();

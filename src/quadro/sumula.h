@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "comum/escritor_json.h"
-#include "core/estado.h"
+#include "core/partida.h"
 
 namespace jogo {
 
@@ -47,9 +47,9 @@ struct sumula {
 class anotador {
 public:
     // Starts from the state as it stands (call after the start-up).
-    void comecar();
+    void comecar(const partida& pt);
     // Called after every frame.
-    void observar();
+    void observar(const partida& pt);
     const sumula& folha() const { return folha_; }
 
 private:
@@ -60,31 +60,30 @@ private:
         bool primeiro_tempo, apito_final;
         numeros_jogador numeros[2][11];
     };
-    static retrato tirar();
-    void anotar_eventos(const retrato& agora);
-    void anotar(int lado, tipo_evento t, std::vector<int> jogadores);
+    static retrato tirar(const partida& pt);
+    void anotar_eventos(const partida& pt, const retrato& agora);
+    void anotar(const partida& pt, int lado, tipo_evento t, std::vector<int> jogadores);
     retrato antes_{};
     sumula folha_;
     int chutador_[2] = {0, 0};  // code of each side's last shooter, 0 before any shot
     int ultimo_chute_ = -1;     // the side that shot last
 };
 
-painel_lado painel_do_lado(int lado);
+painel_lado painel_do_lado(const partida& pt, int lado);
 
 // Each side's share of possession in whole percent, adding up to 100: the nearer whole
 // number for the home side, the rest for the away side. (The panel on screen shows
 // both shares rounded down.)
-void posse_inteira(int& casa, int& fora);
+void posse_inteira(const partida& pt, int& casa, int& fora);
 
 // The code of the player at outfield slot `slot` of side `lado`, or of its keeper
 // at GOLEIRO_NOS_NUMEROS.
-int codigo_do_jogador(int lado, int slot);
-
+int codigo_do_jogador(const partida& pt, int lado, int slot);
 
 // One line of JSON: the match's seed, the clubs, the score, the scorers with their
 // codes and the moment they scored, both panels' figures, then the clubs' codes, names and formations, the
 // crowd, every starter with his own figures, and the events in order. Names are
 // written as UTF-8. docs/resultado.md describes every key.
-std::string sumula_json(const sumula& s, unsigned semente);
+std::string sumula_json(const partida& pt, const sumula& s, unsigned semente);
 
 }  // namespace jogo

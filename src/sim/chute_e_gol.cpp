@@ -38,131 +38,131 @@ bool alem(const gol& g, float x, float limite) { return g.sentido * x >= g.senti
 bool entre(float v, float min, float max) { return v >= min && v <= max; }
 
 // The goal sound: home cheer, away groan.
-bool& som_gol_do_lado(int lado) { return lado == 0 ? som_gol : som_golfora; }
+bool& som_gol_do_lado(partida& pt, int lado) { return lado == 0 ? pt.som_gol : pt.som_golfora; }
 
 // Shot or header: only when the ball is at the carrier's feet or reaches him this frame.
-void decide_chute(int lado, const gol& g) {
-    const jogadores& p = lados[lado].jogador[jogador_bola];
+void decide_chute(partida& pt, int lado, const gol& g) {
+    const jogadores& p = pt.lados[lado].jogador[pt.jogador_bola];
     if (!alem(g, p.x, g.zona) || !entre(p.y, ZONA_Y_MIN, ZONA_Y_MAX)) return;
-    if (lancamento == LANCE_CHUTE || lancamento == LANCE_GOL || lancamento == LANCE_BOLA_DO_GOLEIRO) return;
-    if (!bola_no_alvo(5) && lancamento != LANCE_CONDUCAO && lancamento != LANCE_DISPUTA) return;
+    if (pt.lancamento == LANCE_CHUTE || pt.lancamento == LANCE_GOL || pt.lancamento == LANCE_BOLA_DO_GOLEIRO) return;
+    if (!bola_no_alvo(pt, 5) && pt.lancamento != LANCE_CONDUCAO && pt.lancamento != LANCE_DISPUTA) return;
 
-    const int chute = sorteio.abaixo(4);
-    const bool pelo_alto = lancamento == LANCE_CRUZAMENTO || largura > 50;
+    const int chute = pt.sorteio.abaixo(4);
+    const bool pelo_alto = pt.lancamento == LANCE_CRUZAMENTO || pt.bola.largura > 50;
     if (chute != 2 && !alem(g, p.x, g.certeza) && !pelo_alto) return;
 
     if (pelo_alto) {
-        cabecada = 0;
-        cabeceio = true;
+        pt.cabecada = 0;
+        pt.cabeceio = true;
     }
-    lancamento = LANCE_CHUTE;
-    ++lados[lado].chutes;
-    ++lados[lado].numeros[jogador_bola].chutes;
-    x2 = g.mira;
-    y2 = MIRA_Y + sorteio.abaixo(MIRA_Y_FAIXA);
-    som_chute = true;
-    std::strcpy(jogadorchute, p.nome);
+    pt.lancamento = LANCE_CHUTE;
+    ++pt.lados[lado].chutes;
+    ++pt.lados[lado].numeros[pt.jogador_bola].chutes;
+    pt.bola.alvo_x = g.mira;
+    pt.bola.alvo_y = MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA);
+    pt.som_chute = true;
+    std::strcpy(pt.jogadorchute, p.nome);
 }
 
-void marca_gol(int lado, const gol& g) {
-    roubada = 0;
-    golaco = true;
-    som_gol_do_lado(lado) = true;
-    som_rede = true;
-    tempo_gol = 0;
-    ++lados[lado].gols;
-    ++lados[lado].numeros[jogador_bola].gols;  // the player the side's ball was with
-    lancamento = LANCE_GOL;
-    x1 += 5 * g.sentido;  // the ball rests in the net
+void marca_gol(partida& pt, int lado, const gol& g) {
+    pt.roubada = 0;
+    pt.golaco = true;
+    som_gol_do_lado(pt, lado) = true;
+    pt.som_rede = true;
+    pt.tempo_gol = 0;
+    ++pt.lados[lado].gols;
+    ++pt.lados[lado].numeros[pt.jogador_bola].gols;  // the player the side's ball was with
+    pt.lancamento = LANCE_GOL;
+    pt.bola.x += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.
-    for (lado_da_partida& l : lados)
+    for (lado_da_partida& l : pt.lados)
         for (int& novo : l.novo_alvo_festa) novo = 1;
 }
 
 // Outfield bodies of `lado` onto their formation entries (1..10 from the left,
 // 12..21 from the right); the scorers, who do not kick off, step back.
-void alinha_lado(int lado, bool marcou) {
-    const bool da_esquerda = ataca_direita(lado);
+void alinha_lado(partida& pt, int lado, bool marcou) {
+    const bool da_esquerda = ataca_direita(pt, lado);
     const int base = da_esquerda ? 1 : 12;
     const int para_casa = da_esquerda ? -1 : +1;  // x direction of its own goal
-    const int tatica = lados[lado].formacao;
+    const int tatica = pt.lados[lado].formacao;
     for (int i = 0; i < 10; ++i) {
-        lados[lado].jogador[i].x = static_cast<float>(posicoes[tatica][base + i][0]);
-        lados[lado].jogador[i].y = static_cast<float>(posicoes[tatica][base + i][1]);
+        pt.lados[lado].jogador[i].x = static_cast<float>(pt.liga->posicoes[tatica][base + i][0]);
+        pt.lados[lado].jogador[i].y = static_cast<float>(pt.liga->posicoes[tatica][base + i][1]);
     }
     if (!marcou) return;
     for (const recuo_saida& r : RECUOS_SAIDA) {
-        lados[lado].jogador[r.jogador].x += static_cast<float>(r.x * para_casa);
-        lados[lado].jogador[r.jogador].y += static_cast<float>(r.y);
+        pt.lados[lado].jogador[r.jogador].x += static_cast<float>(r.x * para_casa);
+        pt.lados[lado].jogador[r.jogador].y += static_cast<float>(r.y);
     }
 }
 
 // The side that conceded kicks off from the centre with its slot 8; keepers stay put.
-void reinicia(int lado) {
-    fazreplay = true;
-    time_bola = 1 - lado;
-    jogador_bola = 8;
-    bola_no_centro();
-    alinha_lado(lado, true);
-    alinha_lado(1 - lado, false);
-    replanejar_todos();
-    golaco = false;
+void reinicia(partida& pt, int lado) {
+    pt.fazreplay = true;
+    pt.time_bola = 1 - lado;
+    pt.jogador_bola = 8;
+    bola_no_centro(pt);
+    alinha_lado(pt, lado, true);
+    alinha_lado(pt, 1 - lado, false);
+    replanejar_todos(pt);
+    pt.golaco = false;
 }
 
 // Off the post the ball falls to either side: an attacking forward or a defender.
-void bate_na_trave(int lado) {
-    lancamento = LANCE_CONDUCAO;
-    std::strcpy(jogadoranterior, lados[lado].jogador[jogador_bola].nome);
-    time_bola = sorteio.abaixo(2);
-    jogador_bola = time_bola == lado ? 7 + sorteio.abaixo(3) : sorteio.abaixo(3);
-    x2 = x1;
-    y2 = y1;
-    replanejar_todos();
-    som_trave = true;
-    traveou = 0;
+void bate_na_trave(partida& pt, int lado) {
+    pt.lancamento = LANCE_CONDUCAO;
+    std::strcpy(pt.jogadoranterior, pt.lados[lado].jogador[pt.jogador_bola].nome);
+    pt.time_bola = pt.sorteio.abaixo(2);
+    pt.jogador_bola = pt.time_bola == lado ? 7 + pt.sorteio.abaixo(3) : pt.sorteio.abaixo(3);
+    pt.bola.alvo_x = pt.bola.x;
+    pt.bola.alvo_y = pt.bola.y;
+    replanejar_todos(pt);
+    pt.som_trave = true;
+    pt.traveou = 0;
 }
 
 // Wide: the defenders' keeper takes the ball on his spot, the ball beside him on the pitch side.
-void tiro_de_meta(int lado, const gol& g) {
-    lancamento = LANCE_BOLA_DO_GOLEIRO;
-    std::strcpy(jogadoranterior, lados[lado].jogador[jogador_bola].nome);
-    time_bola = 1 - lado;
-    goleiros& goleiro = lados[1 - lado].goleiro[0];
+void tiro_de_meta(partida& pt, int lado, const gol& g) {
+    pt.lancamento = LANCE_BOLA_DO_GOLEIRO;
+    std::strcpy(pt.jogadoranterior, pt.lados[lado].jogador[pt.jogador_bola].nome);
+    pt.time_bola = 1 - lado;
+    goleiros& goleiro = pt.lados[1 - lado].goleiro[0];
     goleiro.x = g.meta_x;
     goleiro.y = g.meta_y;
-    x1 = x2 = goleiro.x - 15 * g.sentido;
-    y1 = y2 = goleiro.y;
-    replanejar_todos();
-    tiro_meta = 0;
+    pt.bola.x = pt.bola.alvo_x = goleiro.x - 15 * g.sentido;
+    pt.bola.y = pt.bola.alvo_y = goleiro.y;
+    replanejar_todos(pt);
+    pt.tiro_meta = 0;
 }
 
 // One side's check: its shot, then at most one event at the goal it attacks.
-void verifica_lado(int lado) {
-    if (time_bola != lado) return;
-    const gol& g = ataca_direita(lado) ? GOL_DIREITO : GOL_ESQUERDO;
-    decide_chute(lado, g);
+void verifica_lado(partida& pt, int lado) {
+    if (pt.time_bola != lado) return;
+    const gol& g = ataca_direita(pt, lado) ? GOL_DIREITO : GOL_ESQUERDO;
+    decide_chute(pt, lado, g);
 
-    const bool na_linha = alem(g, x1, g.linha);
-    const bool na_trave = alem(g, x1, g.trave) &&
-                          (entre(y1, TRAVE_ALTA_MIN, TRAVE_ALTA_MAX) || entre(y1, TRAVE_BAIXA_MIN, TRAVE_BAIXA_MAX));
-    if (na_linha && entre(y1, BOCA_MIN, BOCA_MAX) && !golaco)
-        marca_gol(lado, g);
-    else if (golaco && tempo_gol > ESPERA_REINICIO_MS)
-        reinicia(lado);
-    else if (na_trave && !golaco && traveou > ESPERA_TRAVE_MS)
-        bate_na_trave(lado);
-    else if (na_linha && !golaco)
-        tiro_de_meta(lado, g);
+    const bool na_linha = alem(g, pt.bola.x, g.linha);
+    const bool na_trave = alem(g, pt.bola.x, g.trave) && (entre(pt.bola.y, TRAVE_ALTA_MIN, TRAVE_ALTA_MAX) ||
+                                                          entre(pt.bola.y, TRAVE_BAIXA_MIN, TRAVE_BAIXA_MAX));
+    if (na_linha && entre(pt.bola.y, BOCA_MIN, BOCA_MAX) && !pt.golaco)
+        marca_gol(pt, lado, g);
+    else if (pt.golaco && pt.tempo_gol > ESPERA_REINICIO_MS)
+        reinicia(pt, lado);
+    else if (na_trave && !pt.golaco && pt.traveou > ESPERA_TRAVE_MS)
+        bate_na_trave(pt, lado);
+    else if (na_linha && !pt.golaco)
+        tiro_de_meta(pt, lado, g);
 }
 
 }  // namespace
 
 // The side attacking the right goal is checked first; a check that hands the ball
 // over lets the other side's check run in the same frame.
-void chute_e_gol() {
-    const int primeiro = primeiro_tempo() ? 0 : 1;
-    verifica_lado(primeiro);
-    verifica_lado(1 - primeiro);
+void chute_e_gol(partida& pt) {
+    const int primeiro = primeiro_tempo(pt) ? 0 : 1;
+    verifica_lado(pt, primeiro);
+    verifica_lado(pt, 1 - primeiro);
 }
 
 }  // namespace jogo

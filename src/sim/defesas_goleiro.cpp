@@ -8,31 +8,31 @@ namespace {
 // The keeper of side `lado` catches the ball if he touches it, unless a keeper already
 // holds it, a goal has just been scored, or a goal kick or catch is less than 3.5 s old
 // (so his own clearance can leave his box).
-void agarra(int lado) {
-    const goleiros& k = lados[lado].goleiro[0];
-    if (!toca_bola(k.x, k.y) || defendido || lancamento == LANCE_BOLA_DO_GOLEIRO || lancamento == LANCE_GOL ||
-        tiro_meta <= 3500)
+void agarra(partida& pt, int lado) {
+    const goleiros& k = pt.lados[lado].goleiro[0];
+    if (!toca_bola(pt, k.x, k.y) || pt.defendido || pt.lancamento == LANCE_BOLA_DO_GOLEIRO ||
+        pt.lancamento == LANCE_GOL || pt.tiro_meta <= 3500)
         return;
-    lancamento = LANCE_BOLA_DO_GOLEIRO;
-    altura = largura = 50;
-    time_bola = lado;
+    pt.lancamento = LANCE_BOLA_DO_GOLEIRO;
+    pt.bola.altura = pt.bola.largura = 50;
+    pt.time_bola = lado;
     // The ball rests 10 px in front of him, toward the goal his side attacks.
-    x1 = ataca_direita(lado) ? k.x + 10 : k.x - 10;
-    y1 = k.y;
-    x2 = x1;
-    y2 = y1;
-    replanejar_todos();
-    tiro_meta = 0;
-    defendido = true;
-    ++lados[lado].numeros[GOLEIRO_NOS_NUMEROS].defesas;
+    pt.bola.x = ataca_direita(pt, lado) ? k.x + 10 : k.x - 10;
+    pt.bola.y = k.y;
+    pt.bola.alvo_x = pt.bola.x;
+    pt.bola.alvo_y = pt.bola.y;
+    replanejar_todos(pt);
+    pt.tiro_meta = 0;
+    pt.defendido = true;
+    ++pt.lados[lado].numeros[GOLEIRO_NOS_NUMEROS].defesas;
 }
 
 }  // namespace
 
-void defesas_goleiro() {
+void defesas_goleiro(partida& pt) {
     // Home first: if both touch the ball, the away test finds it already held.
-    agarra(0);
-    agarra(1);
+    agarra(pt, 0);
+    agarra(pt, 1);
 }
 
 }  // namespace jogo

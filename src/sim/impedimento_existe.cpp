@@ -10,19 +10,19 @@ namespace {
 
 // A pass is under way while a cross or a ground pass flies, or while a cross is
 // being prepared at the carrier's feet.
-bool passe_em_curso() {
-    return lancamento == LANCE_CRUZAMENTO || lancamento == LANCE_PASSE_RASTEIRO ||
-           (lancamento == LANCE_CONDUCAO && lanca);
+bool passe_em_curso(const partida& pt) {
+    return pt.lancamento == LANCE_CRUZAMENTO || pt.lancamento == LANCE_PASSE_RASTEIRO ||
+           (pt.lancamento == LANCE_CONDUCAO && pt.lanca);
 }
 
 // The rearmost outfield defender of `defesa`, whose goal lies to the right when
 // `gol_direita`. The keeper never counts; only a strictly deeper x replaces the
 // line, so among defenders level on it the first slot sets it.
-int defensor_da_linha(int defesa, bool gol_direita, float& linha) {
+int defensor_da_linha(const partida& pt, int defesa, bool gol_direita, float& linha) {
     linha = gol_direita ? 0.0f : 780.0f;
     int condicao = 0;
     for (int i = 0; i < 10; ++i) {
-        const float x = lados[defesa].jogador[i].x;
+        const float x = pt.lados[defesa].jogador[i].x;
         if (gol_direita ? x > linha : x < linha) {
             linha = x;
             condicao = i;
@@ -33,47 +33,47 @@ int defensor_da_linha(int defesa, bool gol_direita, float& linha) {
 
 // Offside free kick: the defender who set the line gets the ball 15 px in front
 // of him, toward half-way, and everyone re-plans around the stopped play.
-void marcar_impedimento(int ataque, int defesa, int condicao, bool gol_direita) {
-    lancamento = LANCE_FALTA;
-    impedimento = true;
-    som_falta = true;
-    ++(lados[ataque].impedimentos);
-    ++lados[ataque].numeros[jogador_bola].impedimentos;
-    std::strcpy(jogadoranterior, lados[ataque].jogador[jogador_bola].nome);
+void marcar_impedimento(partida& pt, int ataque, int defesa, int condicao, bool gol_direita) {
+    pt.lancamento = LANCE_FALTA;
+    pt.impedimento = true;
+    pt.som_falta = true;
+    ++(pt.lados[ataque].impedimentos);
+    ++pt.lados[ataque].numeros[pt.jogador_bola].impedimentos;
+    std::strcpy(pt.jogadoranterior, pt.lados[ataque].jogador[pt.jogador_bola].nome);
 
-    time_bola = defesa;
-    jogador_bola = condicao;
-    const jogadores& defensor = lados[defesa].jogador[condicao];
-    x1 = x2 = defensor.x + (gol_direita ? -15 : 15);
-    y1 = y2 = defensor.y;
-    largura = altura = 50;
-    falta = 0;
-    replanejar_todos();
+    pt.time_bola = defesa;
+    pt.jogador_bola = condicao;
+    const jogadores& defensor = pt.lados[defesa].jogador[condicao];
+    pt.bola.x = pt.bola.alvo_x = defensor.x + (gol_direita ? -15 : 15);
+    pt.bola.y = pt.bola.alvo_y = defensor.y;
+    pt.bola.largura = pt.bola.altura = 50;
+    pt.falta = 0;
+    replanejar_todos(pt);
 }
 
 // The check for side `ataque`: its receiver is offside when, as the ball comes
 // within 15 px of its target, he stands beyond both the offside line and the
 // point the ball was played from.
-void checar(int ataque) {
-    if (time_bola != ataque || !passe_em_curso()) return;
+void checar(partida& pt, int ataque) {
+    if (pt.time_bola != ataque || !passe_em_curso(pt)) return;
     const int defesa = 1 - ataque;
-    const bool direita = ataca_direita(ataque);
+    const bool direita = ataca_direita(pt, ataque);
     float linha;
-    const int condicao = defensor_da_linha(defesa, direita, linha);
-    const float x = lados[ataque].jogador[jogador_bola].x;
-    const bool adiantado = direita ? x > linha && x > orix : x < linha && x < orix;
-    if (!adiantado || !bola_no_alvo(15)) return;
-    marcar_impedimento(ataque, defesa, condicao, direita);
+    const int condicao = defensor_da_linha(pt, defesa, direita, linha);
+    const float x = pt.lados[ataque].jogador[pt.jogador_bola].x;
+    const bool adiantado = direita ? x > linha && x > pt.bola.origem_x : x < linha && x < pt.bola.origem_x;
+    if (!adiantado || !bola_no_alvo(pt, 15)) return;
+    marcar_impedimento(pt, ataque, defesa, condicao, direita);
 }
 
 }  // namespace
 
 // The side that kicked off this half is checked first. The second check cannot fire
 // after the first: the free kick has left the pass.
-void impedimento_existe() {
-    const int primeiro = primeiro_tempo() ? 0 : 1;
-    checar(primeiro);
-    checar(1 - primeiro);
+void impedimento_existe(partida& pt) {
+    const int primeiro = primeiro_tempo(pt) ? 0 : 1;
+    checar(pt, primeiro);
+    checar(pt, 1 - primeiro);
 }
 
 }  // namespace jogo

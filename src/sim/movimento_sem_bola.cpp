@@ -16,16 +16,16 @@ constexpr float VELOCIDADE_GOLEIRO = -500.0f;
 constexpr float VELOCIDADE_FESTA = -100.0f;
 
 // A side takes its anchors from the end it plays from this half.
-const int* ancora(int lado, int slot, bool da_esquerda) {
-    return posicoes[lados[lado].formacao][(da_esquerda ? 1 : 12) + slot];
+const int* ancora(partida& pt, int lado, int slot, bool da_esquerda) {
+    return pt.liga->posicoes[pt.lados[lado].formacao][(da_esquerda ? 1 : 12) + slot];
 }
 
 // A new target around the anchor: pushed forward when the side has the ball (most for
 // forwards, widest for midfielders), held back at the side's own set pieces for
 // defenders, and dropped deep when the opponents' forwards carry the ball.
-void sortear_alvo(int lado, int i, bool da_esquerda) {
-    const jogadores& j = lados[lado].jogador[i];
-    const bool tem_bola = time_bola == lado;
+void sortear_alvo(partida& pt, int lado, int i, bool da_esquerda) {
+    const jogadores& j = pt.lados[lado].jogador[i];
+    const bool tem_bola = pt.time_bola == lado;
     int fact = tem_bola ? 200 : 0;
     int fact2 = 20;
     if (tem_bola && j.posicao == 2) {
@@ -35,73 +35,75 @@ void sortear_alvo(int lado, int i, bool da_esquerda) {
         fact2 = 120;
     }
     int fact3 = 0;
-    if (!tem_bola && jogador_bola >= 7 && jogador_bola <= 9)
+    if (!tem_bola && pt.jogador_bola >= 7 && pt.jogador_bola <= 9)
         fact3 = 65;
-    else if (j.posicao == 0 && (lancamento == LANCE_BOLA_DO_GOLEIRO || lancamento == LANCE_FALTA) && tem_bola)
+    else if (j.posicao == 0 && (pt.lancamento == LANCE_BOLA_DO_GOLEIRO || pt.lancamento == LANCE_FALTA) && tem_bola)
         fact3 = 200;
 
-    const int* a = ancora(lado, i, da_esquerda);
-    const int avanco = fact + sorteio.abaixo(fact2 + 100) - fact3 - 50;
+    const int* a = ancora(pt, lado, i, da_esquerda);
+    const int avanco = fact + pt.sorteio.abaixo(fact2 + 100) - fact3 - 50;
     int x = da_esquerda ? a[0] + avanco : a[0] - avanco;
     if (x > 755) x = 755;
     if (x < 0) x = 0;
-    int y = sorteio.abaixo(180) + a[1] - 90;
+    int y = pt.sorteio.abaixo(180) + a[1] - 90;
     if (y > 550) y = 550;
     if (y <= 84) y = 85;
-    lados[lado].alvo[i][0] = x;
-    lados[lado].alvo[i][1] = y;
+    pt.lados[lado].alvo[i][0] = x;
+    pt.lados[lado].alvo[i][1] = y;
 }
 
 bool dentro_da_janela(float pos, int alvo) { return pos > alvo - 20 && pos < alvo + 20; }
 
-void atualizar_linha(int lado, int i, bool da_esquerda) {
+void atualizar_linha(partida& pt, int lado, int i, bool da_esquerda) {
     // The carrier is moved with the ball, except while a keeper's ball or a kick-off
     // is being taken, when he walks like everybody else.
-    if (time_bola == lado && i == jogador_bola && lancamento != LANCE_BOLA_DO_GOLEIRO && lancamento != LANCE_SAIDA)
+    if (pt.time_bola == lado && i == pt.jogador_bola && pt.lancamento != LANCE_BOLA_DO_GOLEIRO &&
+        pt.lancamento != LANCE_SAIDA)
         return;
-    jogadores& j = lados[lado].jogador[i];
-    int& novo_alvo = lados[lado].novo_alvo[i];
-    const int* alvo = lados[lado].alvo[i];
+    jogadores& j = pt.lados[lado].jogador[i];
+    int& novo_alvo = pt.lados[lado].novo_alvo[i];
+    const int* alvo = pt.lados[lado].alvo[i];
     if (novo_alvo == 1) {
-        sortear_alvo(lado, i, da_esquerda);
+        sortear_alvo(pt, lado, i, da_esquerda);
         novo_alvo = 0;
     }
     // Nobody re-plans before the kick-off sequence is over: they hold their spots.
-    if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && comeco > SEQUENCIA_SAIDA_MS) novo_alvo = 1;
+    if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && pt.comeco > SEQUENCIA_SAIDA_MS)
+        novo_alvo = 1;
     passo_x_depois_y(j.x, j.y, alvo[0], alvo[1], VELOCIDADE_SEM_BOLA);
 }
 
 // A keeper's target: a little up or down in front of his goal, toward his own line.
-void sortear_goleiro(int lado, bool da_esquerda, int& alvo_x, int& alvo_y) {
-    const int* a = posicoes[lados[lado].formacao][da_esquerda ? 0 : 11];
-    alvo_y = sorteio.abaixo(100) + a[1] - 60;
-    alvo_x = da_esquerda ? sorteio.abaixo(20) + a[0] - 30 : sorteio.abaixo(20) + a[0] + 10;
+void sortear_goleiro(partida& pt, int lado, bool da_esquerda, int& alvo_x, int& alvo_y) {
+    const int* a = pt.liga->posicoes[pt.lados[lado].formacao][da_esquerda ? 0 : 11];
+    alvo_y = pt.sorteio.abaixo(100) + a[1] - 60;
+    alvo_x = da_esquerda ? pt.sorteio.abaixo(20) + a[0] - 30 : pt.sorteio.abaixo(20) + a[0] + 10;
 }
 
 // Keepers wander on y alone, at any time of the half; the one whose side has a
 // goalkeeper's ball stands still holding it. The home keeper steps along x first, the
 // away keeper along y first.
-void mover_goleiro(int lado, bool da_esquerda) {
-    lado_da_partida& l = lados[lado];
+void mover_goleiro(partida& pt, int lado, bool da_esquerda) {
+    lado_da_partida& l = pt.lados[lado];
     goleiros& g = l.goleiro[0];
     if (l.novo_alvo_goleiro == 1) {
-        sortear_goleiro(lado, da_esquerda, l.alvo_goleiro[0], l.alvo_goleiro[1]);
+        sortear_goleiro(pt, lado, da_esquerda, l.alvo_goleiro[0], l.alvo_goleiro[1]);
         l.novo_alvo_goleiro = 0;
     }
     if (dentro_da_janela(g.y, l.alvo_goleiro[1])) l.novo_alvo_goleiro = 1;
-    if (lancamento == LANCE_BOLA_DO_GOLEIRO && time_bola == lado) return;
+    if (pt.lancamento == LANCE_BOLA_DO_GOLEIRO && pt.time_bola == lado) return;
     const auto passo = lado == 0 ? passo_x_depois_y : passo_y_depois_x;
     passo(g.x, g.y, l.alvo_goleiro[0], l.alvo_goleiro[1], VELOCIDADE_GOLEIRO);
 }
 
 // The scorer runs to the top of the pitch at his own x; his team-mates to points
 // around him, on the pitch. Nobody else moves until the restart.
-void comemorar() {
-    const int lado = time_bola;
-    const int s = jogador_bola;
-    const jogadores& autor = lados[lado].jogador[s];
-    int (&flag)[10] = lados[lado].novo_alvo_festa;
-    int (&alvo)[10][2] = lados[lado].alvo;
+void comemorar(partida& pt) {
+    const int lado = pt.time_bola;
+    const int s = pt.jogador_bola;
+    const jogadores& autor = pt.lados[lado].jogador[s];
+    int(&flag)[10] = pt.lados[lado].novo_alvo_festa;
+    int(&alvo)[10][2] = pt.lados[lado].alvo;
     for (int i = 0; i < 10; ++i) {
         if (flag[i] == 1) {
             if (flag[s] == 1) {
@@ -111,30 +113,30 @@ void comemorar() {
             }
             // Within the pitch, as every target of open play: a goal scored from the
             // goal line would otherwise send team-mates off the screen beside the goal.
-            alvo[i][0] = std::clamp(static_cast<int>(sorteio.abaixo(150) + autor.x - 75), 0, 755);
-            alvo[i][1] = sorteio.abaixo(100) + 80;
+            alvo[i][0] = std::clamp(static_cast<int>(pt.sorteio.abaixo(150) + autor.x - 75), 0, 755);
+            alvo[i][1] = pt.sorteio.abaixo(100) + 80;
             flag[i] = 0;
         }
-        jogadores& j = lados[lado].jogador[i];
+        jogadores& j = pt.lados[lado].jogador[i];
         passo_x_depois_y(j.x, j.y, alvo[i][0], alvo[i][1], VELOCIDADE_FESTA);
     }
 }
 
 }  // namespace
 
-void movimento_sem_bola() {
-    if (golaco) {
-        comemorar();
+void movimento_sem_bola(partida& pt) {
+    if (pt.golaco) {
+        comemorar(pt);
         return;
     }
     // The side playing from the left is updated first.
-    const bool home_da_esquerda = primeiro_tempo();
+    const bool home_da_esquerda = primeiro_tempo(pt);
     const int primeiro = home_da_esquerda ? 0 : 1;
-    for (int i = 0; i < 10; ++i) atualizar_linha(primeiro, i, true);
-    for (int i = 0; i < 10; ++i) atualizar_linha(1 - primeiro, i, false);
+    for (int i = 0; i < 10; ++i) atualizar_linha(pt, primeiro, i, true);
+    for (int i = 0; i < 10; ++i) atualizar_linha(pt, 1 - primeiro, i, false);
     // Both keepers' draws come after the outfielders', the home keeper's first.
-    mover_goleiro(0, home_da_esquerda);
-    mover_goleiro(1, !home_da_esquerda);
+    mover_goleiro(pt, 0, home_da_esquerda);
+    mover_goleiro(pt, 1, !home_da_esquerda);
 }
 
 }  // namespace jogo

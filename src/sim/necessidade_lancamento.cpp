@@ -15,24 +15,24 @@ bool na_area_de_cruzamento(const jogadores& j, bool direita) {
 // The carrier may cross once he has the ball: it has reached him, or he is
 // running with it or coming out of a tackle. Not during a shot, a celebration, or
 // when a cross is already prepared.
-void checar(int lado) {
-    if (time_bola != lado) return;
-    if (!na_area_de_cruzamento(lados[lado].jogador[jogador_bola], ataca_direita(lado))) return;
-    if (lancamento == LANCE_CHUTE || lanca || golaco) return;
-    if (!bola_no_alvo(5) && lancamento != LANCE_CONDUCAO && lancamento != LANCE_DISPUTA) return;
+void checar(partida& pt, int lado) {
+    if (pt.time_bola != lado) return;
+    if (!na_area_de_cruzamento(pt.lados[lado].jogador[pt.jogador_bola], ataca_direita(pt, lado))) return;
+    if (pt.lancamento == LANCE_CHUTE || pt.lanca || pt.golaco) return;
+    if (!bola_no_alvo(pt, 5) && pt.lancamento != LANCE_CONDUCAO && pt.lancamento != LANCE_DISPUTA) return;
     // The ball stops where it is; the ball step then plays the cross this frame.
-    lancamento = LANCE_CONDUCAO;
-    x2 = x1;
-    y2 = y1;
-    lanca = true;
+    pt.lancamento = LANCE_CONDUCAO;
+    pt.bola.alvo_x = pt.bola.x;
+    pt.bola.alvo_y = pt.bola.y;
+    pt.lanca = true;
 }
 
 }  // namespace
 
-void necessidade_lancamento() {
-    const int primeiro = primeiro_tempo() ? 0 : 1;
-    checar(primeiro);
-    checar(1 - primeiro);
+void necessidade_lancamento(partida& pt) {
+    const int primeiro = primeiro_tempo(pt) ? 0 : 1;
+    checar(pt, primeiro);
+    checar(pt, 1 - primeiro);
 }
 
 }  // namespace jogo

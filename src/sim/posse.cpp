@@ -5,12 +5,12 @@
 
 namespace jogo {
 
-portador portador_da_bola(int lado) {
-    if (lancamento == LANCE_BOLA_DO_GOLEIRO) {
-        const goleiros& g = lados[lado].goleiro[0];
+portador portador_da_bola(const partida& pt, int lado) {
+    if (pt.lancamento == LANCE_BOLA_DO_GOLEIRO) {
+        const goleiros& g = pt.lados[lado].goleiro[0];
         return {g.x, g.y, g.nome};
     }
-    const jogadores& j = lados[lado].jogador[jogador_bola];
+    const jogadores& j = pt.lados[lado].jogador[pt.jogador_bola];
     return {j.x, j.y, j.nome};
 }
 

@@ -8,39 +8,41 @@ namespace {
 
 // The ball may change sides only a second after the last change (or goal) and four
 // seconds after a free kick or offside, so a won ball is never snatched straight back.
-bool bola_em_disputa() { return roubada > 1000 && falta > 4000; }
+bool bola_em_disputa(partida& pt) { return pt.roubada > 1000 && pt.falta > 4000; }
 
 // After any interception or duel the ball stops where it is, so the arrival step sees it
 // on its target this very frame, and the cool-down starts again.
-void para_bola() {
-    x2 = x1;
-    y2 = y1;
-    roubada = 0;
+void para_bola(partida& pt) {
+    pt.bola.alvo_x = pt.bola.x;
+    pt.bola.alvo_y = pt.bola.y;
+    pt.roubada = 0;
 }
 
 // Side `lado`'s player in slot i now has the ball; everybody re-plans for the new side.
-void passa_bola(int lado, int i) {
-    jogador_bola = i;
-    time_bola = lado;
-    replanejar_todos();
+void passa_bola(partida& pt, int lado, int i) {
+    pt.jogador_bola = i;
+    pt.time_bola = lado;
+    replanejar_todos(pt);
 }
 
 // A loose ball (a pass, a shot, a header...) owned by the other side, touched by player i.
 // A cross, a keeper's ball or a free kick cannot be cut out, nor a ball at the carrier's
 // feet (that takes a tackle). Only the home side needs the ball down at head height.
-bool intercepta(int lado, int i) {
-    const jogadores& j = lados[lado].jogador[i];
-    if (!toca_bola(j.x, j.y) || time_bola != 1 - lado || !bola_em_disputa()) return false;
-    if (lancamento == LANCE_CONDUCAO || lancamento == LANCE_CRUZAMENTO || lancamento == LANCE_BOLA_DO_GOLEIRO ||
-        lancamento == LANCE_FALTA)
+bool intercepta(partida& pt, int lado, int i) {
+    const jogadores& j = pt.lados[lado].jogador[i];
+    if (!toca_bola(pt, j.x, j.y) || pt.time_bola != 1 - lado || !bola_em_disputa(pt)) return false;
+    if (pt.lancamento == LANCE_CONDUCAO || pt.lancamento == LANCE_CRUZAMENTO ||
+        pt.lancamento == LANCE_BOLA_DO_GOLEIRO || pt.lancamento == LANCE_FALTA)
         return false;
-    if (lado == 0 && altura > 51) return false;
-    ++(lados[1 - lado].passes_errados);
+    if (lado == 0 && pt.bola.altura > 51) return false;
+    ++(pt.lados[1 - lado].passes_errados);
     // A pass cut out is its passer's; any other loose ball (a shot, a ball kept in a
     // duel, the kick-off) is lost by the man the side's ball is with.
-    ++lados[1 - lado].numeros[lancamento == LANCE_PASSE_RASTEIRO ? ultimo_passador : jogador_bola].passes_perdidos;
-    para_bola();
-    passa_bola(lado, i);
+    ++pt.lados[1 - lado]
+          .numeros[pt.lancamento == LANCE_PASSE_RASTEIRO ? pt.ultimo_passador : pt.jogador_bola]
+          .passes_perdidos;
+    para_bola(pt);
+    passa_bola(pt, lado, i);
     return true;
 }
 
@@ -57,38 +59,38 @@ int facilita(int posicao) {
 // Player i meets the other side's carrier: the tackler's `desarme` against the carrier's
 // `finta`, each with a random part; a tie goes to the carrier. A better tackler wins more
 // balls and a trickier carrier keeps more. Says whether a duel was fought.
-bool desarma(int lado, int i) {
-    const jogadores& j = lados[lado].jogador[i];
-    if (!toca_bola(j.x, j.y) || lancamento != LANCE_CONDUCAO || time_bola != 1 - lado || !bola_em_disputa())
+bool desarma(partida& pt, int lado, int i) {
+    const jogadores& j = pt.lados[lado].jogador[i];
+    if (!toca_bola(pt, j.x, j.y) || pt.lancamento != LANCE_CONDUCAO || pt.time_bola != 1 - lado || !bola_em_disputa(pt))
         return false;
-    const jogadores& condutor = lados[1 - lado].jogador[jogador_bola];
-    const int sorte_ladrao = sorteio.abaixo(facilita(j.posicao));  // drawn first
-    const int sorte_condutor = sorteio.abaixo(20);
+    const jogadores& condutor = pt.lados[1 - lado].jogador[pt.jogador_bola];
+    const int sorte_ladrao = pt.sorteio.abaixo(facilita(j.posicao));  // drawn first
+    const int sorte_condutor = pt.sorteio.abaixo(20);
     const bool ganhou = sorte_ladrao + j.desarme - 10 > sorte_condutor + condutor.finta - 10;
-    para_bola();
-    lancamento = LANCE_DISPUTA;
+    para_bola(pt);
+    pt.lancamento = LANCE_DISPUTA;
     if (ganhou) {
-        passa_bola(lado, i);
-        ++(lados[lado].desarmes);
-        ++lados[lado].numeros[i].desarmes;
-        narra_drible = 0;
+        passa_bola(pt, lado, i);
+        ++(pt.lados[lado].desarmes);
+        ++pt.lados[lado].numeros[i].desarmes;
+        pt.narra_drible = 0;
     } else {
-        narra_drible = 1;  // the carrier beat him and keeps the ball
+        pt.narra_drible = 1;  // the carrier beat him and keeps the ball
     }
     return true;
 }
 
 }  // namespace
 
-void roubada_de_bola() {
+void roubada_de_bola(partida& pt) {
     // Lower slots first; in each slot the home player before the away player.
     for (int i = 0; i < 10; ++i)
-        if (intercepta(0, i) || intercepta(1, i)) break;
+        if (intercepta(pt, 0, i) || intercepta(pt, 1, i)) break;
     // One duel a frame: after it the cool-down keeps everyone else off the ball.
     for (int i = 0; i < 10; ++i)
-        if (desarma(0, i) || desarma(1, i)) break;
+        if (desarma(pt, 0, i) || desarma(pt, 1, i)) break;
     // The dribble is told until the carrier is conducting again.
-    if (narra_drible == 1 && lancamento == LANCE_CONDUCAO) narra_drible = 0;
+    if (pt.narra_drible == 1 && pt.lancamento == LANCE_CONDUCAO) pt.narra_drible = 0;
 }
 
 }  // namespace jogo

@@ -1,5 +1,5 @@
 // The heading player grows for a moment, and the header ends.
-#include "core/estado.h"
+#include "core/partida.h"
 #include "sim/passos.h"
 
 namespace jogo {
@@ -7,14 +7,14 @@ namespace jogo {
 // A header restarts `cabecada`: for its first 350 ms the header's player grows to 55 x 55
 // from his top-left corner. The header is over once that time has passed or the ball is
 // no longer a shot in flight.
-void tamanho_cabeceio() {
-    if (cabeceio && cabecada <= 349) {
-        lados[time_bola].tamanho[jogador_bola] = 55;
+void tamanho_cabeceio(partida& pt) {
+    if (pt.cabeceio && pt.cabecada <= 349) {
+        pt.lados[pt.time_bola].tamanho[pt.jogador_bola] = 55;
     }
-    if (cabecada > 350 || lancamento != LANCE_CHUTE) {
-        for (lado_da_partida& l : lados)
+    if (pt.cabecada > 350 || pt.lancamento != LANCE_CHUTE) {
+        for (lado_da_partida& l : pt.lados)
             for (int& t : l.tamanho) t = 50;
-        cabeceio = false;
+        pt.cabeceio = false;
     }
 }
 

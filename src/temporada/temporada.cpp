@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "data/escalacao.h"
 #include "data/formato.h"
 #include "data/latin1.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "quadro/partida_sem_tela.h"
 #include "quadro/sumula.h"
 #include "temporada/calendario.h"
@@ -38,12 +39,12 @@ struct resultado_do_filho {
 };
 
 // In the worker: plays one match and sends its score and result line down `fd`.
-int jogar_no_filho(const partida_do_dia& p, std::uint32_t semente, int fd) {
+int jogar_no_filho(partida& pt, liga& lg, const partida_do_dia& p, std::uint32_t semente, int fd) {
     try {
         opcoes_partida o;
         o.semente = semente;
         o.partida = &p;
-        const resultado_partida r = jogar_sem_tela(o);
+        const resultado_partida r = jogar_sem_tela(pt, lg, o);
         if (!r.ate_o_fim) {
             std::fputs("partida: the match did not reach full time\n", stderr);
             return 1;
@@ -91,11 +92,11 @@ struct temporada_montada {
     std::vector<partida_do_dia> partidas;
 };
 
-temporada_montada montar(int divisao, std::FILE* erros) {
-    for (const std::string& a : ler_liga(".")) std::fprintf(erros, "partida: %s\n", a.c_str());
+temporada_montada montar(partida& pt, liga& lg, int divisao, std::FILE* erros) {
+    for (const std::string& a : ler_liga(lg, ".")) std::fprintf(erros, "partida: %s\n", a.c_str());
     std::vector<int> clubes;
     for (int k = 0; k < MAX_TIMES; ++k)
-        if (equipe[k].divisao == divisao) clubes.push_back(k);
+        if (lg.equipe[k].divisao == divisao) clubes.push_back(k);
     if (clubes.size() < 2)
         throw erro_temporada("division " + std::to_string(divisao) + " has " +
                              (clubes.empty() ? "no club" : "one club") +
@@ -103,21 +104,26 @@ temporada_montada montar(int divisao, std::FILE* erros) {
     temporada_montada t;
     std::vector<escalacao> elencos;
     for (const int c : clubes) {
-        t.clubes.push_back({equipe[c].cod, latin1_para_utf8(nome_escrito_clube[c])});
-        elencos.push_back(escalar_clube(c, 0));
+        t.clubes.push_back({lg.equipe[c].cod, latin1_para_utf8(lg.nome_escrito_clube[c])});
+        elencos.push_back(escalar_clube(lg, c, 0));
     }
     t.jogos = calendario(static_cast<int>(clubes.size()));
     for (const confronto& j : t.jogos)
         t.partidas.push_back(
-            partida(clubes[j.mandante], clubes[j.visitante], elencos[j.mandante], elencos[j.visitante], 0, 0));
-    for (const partida_do_dia& p : t.partidas) aplicar_partida(p);
+            dia_de_jogo(clubes[j.mandante], clubes[j.visitante], elencos[j.mandante], elencos[j.visitante], 0, 0));
+    for (const partida_do_dia& p : t.partidas) aplicar_partida(pt, lg, p);
     return t;
 }
 
 }  // namespace
 
 int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros) {
-    const temporada_montada t = montar(o.divisao, erros);
+    // Read once; each match is set up over it afresh (in its own process).
+    const auto liga_lida = std::make_unique<liga>();
+    const auto a_jogar = std::make_unique<partida>();
+    liga& lg = *liga_lida;
+    partida& pt = *a_jogar;
+    const temporada_montada t = montar(pt, lg, o.divisao, erros);
     const long long por_temporada = static_cast<long long>(t.partidas.size());
     // Season k plays from seed N + k (wrapping round); each of its matches from a seed of its own.
     const auto semente_da_temporada = [&](long long tarefa) {
@@ -140,7 +146,7 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
     // late has hung.
     w.limite_s = 300;
     w.fazer = [&](long long tarefa, int fd) {
-        return jogar_no_filho(t.partidas[tarefa % por_temporada], semente_de(tarefa), fd);
+        return jogar_no_filho(pt, lg, t.partidas[tarefa % por_temporada], semente_de(tarefa), fd);
     };
     w.receber = [&](long long tarefa, const std::string& saida_do_filho) -> std::string {
         resultado_do_filho r;

@@ -7,6 +7,9 @@
 
 namespace jogo {
 
+struct partida;
+struct liga;
+
 struct opcoes_temporada {
     int divisao = 1;
     std::uint32_t semente = 0;  // the first season's; the next ones follow it

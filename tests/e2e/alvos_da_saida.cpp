@@ -4,27 +4,30 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: alvos_da_saida HOME_FORMATION AWAY_FORMATION\n");
         return 2;
     }
-    jogo::zerar();
-    jogo::lados[0].formacao = std::atoi(argv[1]);
-    jogo::lados[1].formacao = std::atoi(argv[2]);
-    if (jogo::lados[0].formacao < 0 || jogo::lados[0].formacao >= jogo::NUM_FORMACOES || jogo::lados[1].formacao < 0 ||
-        jogo::lados[1].formacao >= jogo::NUM_FORMACOES) {
+    // Static: both are large.
+    static jogo::liga lg;
+    static jogo::partida pt;
+    jogo::zerar(lg);
+    pt.lados[0].formacao = std::atoi(argv[1]);
+    pt.lados[1].formacao = std::atoi(argv[2]);
+    if (pt.lados[0].formacao < 0 || pt.lados[0].formacao >= jogo::NUM_FORMACOES || pt.lados[1].formacao < 0 ||
+        pt.lados[1].formacao >= jogo::NUM_FORMACOES) {
         std::fprintf(stderr, "alvos_da_saida: formations are 0 to %d\n", jogo::NUM_FORMACOES - 1);
         return 2;
     }
-    jogo::posiciona();
-    std::printf("%d %d\n", jogo::lados[0].alvo_goleiro[0], jogo::lados[0].alvo_goleiro[1]);
-    for (const auto& p : jogo::lados[0].alvo) std::printf("%d %d\n", p[0], p[1]);
-    std::printf("%d %d\n", jogo::lados[1].alvo_goleiro[0], jogo::lados[1].alvo_goleiro[1]);
-    for (const auto& p : jogo::lados[1].alvo) std::printf("%d %d\n", p[0], p[1]);
+    jogo::posiciona(pt, lg);
+    std::printf("%d %d\n", pt.lados[0].alvo_goleiro[0], pt.lados[0].alvo_goleiro[1]);
+    for (const auto& p : pt.lados[0].alvo) std::printf("%d %d\n", p[0], p[1]);
+    std::printf("%d %d\n", pt.lados[1].alvo_goleiro[0], pt.lados[1].alvo_goleiro[1]);
+    for (const auto& p : pt.lados[1].alvo) std::printf("%d %d\n", p[0], p[1]);
     return 0;
 }

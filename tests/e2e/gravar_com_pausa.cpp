@@ -7,8 +7,10 @@
 // usage: gravar_com_pausa ARQ SEMENTE TIQUE PAUSA
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "core/gravacao.h"
+#include "data/liga.h"
 #include "quadro/partida_sem_tela.h"
 
 int main(int argc, char** argv) {
@@ -49,7 +51,9 @@ int main(int argc, char** argv) {
         }
     };
     try {
-        const jogo::resultado_partida r = jogo::jogar_sem_tela(o);
+        const auto liga = std::make_unique<jogo::liga>();
+        const auto partida = std::make_unique<jogo::partida>();
+        const jogo::resultado_partida r = jogo::jogar_sem_tela(*partida, *liga, o);
         std::printf("%s\n", r.json.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gravar_com_pausa: %s\n", e.what());

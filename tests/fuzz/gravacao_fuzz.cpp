@@ -56,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t n) 
             const int casa = jogo::clube_de_codigo(g.cabecalho.mandante);
             const int fora = jogo::clube_de_codigo(g.cabecalho.visitante);
             if (casa < 0 || fora < 0) return 0;
-            dia = jogo::partida(casa, fora, jogo::escalar_clube(casa, std::max(0, o.formacoes[0])),
-                                jogo::escalar_clube(fora, std::max(0, o.formacoes[1])), std::max(0, o.formacoes[0]),
-                                std::max(0, o.formacoes[1]));
+            dia = jogo::dia_de_jogo(casa, fora, jogo::escalar_clube(casa, std::max(0, o.formacoes[0])),
+                                    jogo::escalar_clube(fora, std::max(0, o.formacoes[1])), std::max(0, o.formacoes[0]),
+                                    std::max(0, o.formacoes[1]));
             o.partida = &dia;
         }
         jogo::jogar_sem_tela(o);

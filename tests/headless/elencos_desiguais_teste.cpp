@@ -6,10 +6,11 @@
 
 #include <string>
 
+#include "estado_teste.h"
 #include "liga_teste.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "quadro/partida_sem_tela.h"
 
 namespace jogo {
@@ -23,8 +24,8 @@ constexpr unsigned PARTIDAS = 20;
 
 // Every outfield player of club `clube` (index) gets `nota` for the three ratings.
 void avaliar_clube(int clube, int nota) {
-    for (jogadores& j : jogador)
-        if (j.codtime == equipe[clube].cod) j.velocidade = j.desarme = j.finta = nota;
+    for (jogadores& j : lg.jogador)
+        if (j.codtime == lg.equipe[clube].cod) j.velocidade = j.desarme = j.finta = nota;
 }
 
 struct campanha {
@@ -33,15 +34,15 @@ struct campanha {
 
 // `PARTIDAS` matches of club 0 at home to club 1, the strong side at home when `forte_em_casa`.
 void jogar(const liga_teste& liga, bool forte_em_casa, campanha& forte, campanha& fraco) {
-    ler_liga(liga.raiz);
+    ler_liga(lg, liga.raiz);
     avaliar_clube(forte_em_casa ? 0 : 1, 90);
     avaliar_clube(forte_em_casa ? 1 : 0, 30);
-    const partida_do_dia dia = partida(0, 1, escalar_clube(0), escalar_clube(1));
+    const partida_do_dia dia = dia_de_jogo(0, 1, escalar_clube(lg, 0), escalar_clube(lg, 1));
     for (unsigned s = 1; s <= PARTIDAS; ++s) {
         opcoes_partida o;
         o.semente = s;
         o.partida = &dia;
-        const resultado_partida r = jogar_sem_tela(o);
+        const resultado_partida r = jogar_sem_tela(pt, lg, o);
         ASSERT_TRUE(r.ate_o_fim) << "seed " << s;
         const int gf = forte_em_casa ? r.placar[0] : r.placar[1], gc = forte_em_casa ? r.placar[1] : r.placar[0];
         forte.gols_pro += gf;

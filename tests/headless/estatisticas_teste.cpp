@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "estado_teste.h"
 #include "arquivos_teste.h"
 #include "data/carregar.h"
 #include "liga_teste.h"
@@ -72,14 +73,14 @@ TEST(Estatisticas, OneTableAtTheProgramsTickNamedAsTheResultLine) {
         << erros;
 
     // The same three matches played here: seeds 1 to 3 of the day's fixture.
-    ler_liga(liga.raiz);
+    ler_liga(lg, liga.raiz);
     const partida_do_dia dia = ler_partida_do_dia(liga.raiz);
     std::vector<int> gols, chutes, posse;
     for (unsigned semente = 1; semente <= 3; ++semente) {
         opcoes_partida o;
         o.semente = semente;
         o.partida = &dia;
-        const resultado_partida r = jogar_sem_tela(o);
+        const resultado_partida r = jogar_sem_tela(pt, lg, o);
         gols.push_back(r.placar[0] + r.placar[1]);
         chutes.push_back(r.painel[0].chutes + r.painel[1].chutes);
         posse.push_back(r.painel[0].posse);

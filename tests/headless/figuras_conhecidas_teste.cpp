@@ -10,10 +10,11 @@
 #include <map>
 #include <string>
 
+#include "estado_teste.h"
 #include "arquivos_teste.h"
 #include "conferir_desenho.h"
 #include "pixels_teste.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "quadro/partida_sem_tela.h"
 #include "plataforma_teste.h"
 #include "present/recursos.h"
@@ -52,7 +53,7 @@ std::string arquivo(const std::string& nome) {
 
 TEST(FigurasConhecidas, NamedPicturesOfAMatchKeepTheirFingerprints) {
     plataforma_teste p;
-    montar_partida(p, 6);
+    montar_partida(pt, lg, p, 6);
     conferente_do_desenho conferir;
     std::map<std::string, std::uint64_t> vistas;
     // The screen at a named moment, the first time it comes; saved when it changed.
@@ -77,19 +78,19 @@ TEST(FigurasConhecidas, NamedPicturesOfAMatchKeepTheirFingerprints) {
 
     for (int n = 0; n < 200000 && !vistas.count("half_time"); ++n) {
         neste_quadro = 0;
-        ASSERT_TRUE(quadro());
+        ASSERT_TRUE(quadro(pt));
         p.apertar(tecla::c, false);
-        if (lancamento != LANCE_SAIDA) ver("kick_off");  // the first frame of play
-        if (golaco && !gol) {
+        if (pt.lancamento != LANCE_SAIDA) ver("kick_off");  // the first frame of play
+        if (pt.golaco && !gol) {
             gol = true;
             ver("goal");
         }
-        if (gol && !vistas.count("pause") && !pausar && !golaco && !fazreplay && min >= 5) {
+        if (gol && !vistas.count("pause") && !pausar && !pt.golaco && !pt.fazreplay && pt.min >= 5) {
             pausar = true;
             p.apertar(tecla::p);
         }
     }
-    desmontar_partida();
+    desmontar_partida(pt);
     EXPECT_EQ(conferir.falha, "");
     EXPECT_GT(conferir.conferidos, 5000);
 

@@ -5,10 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "estado_teste.h"
 #include "core/campo.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "partida_virtual.h"
 #include "present/recursos.h"
 #include "quadro/quadro.h"
@@ -21,43 +22,43 @@ namespace {
 class GolEIntervalo : public PartidaVirtual {
 protected:
     void SetUp() override { montar(p, 6); }
-    int segundos_de_jogo() const { return min * 60 + seg; }
+    int segundos_de_jogo() const { return pt.min * 60 + pt.seg; }
 };
 
 TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
-    jogar_ate([] { return golaco; });
-    ASSERT_TRUE(golaco) << "no goal in the first half of seed 6";
-    const int lado = time_bola, autor = jogador_bola;
-    EXPECT_EQ(lancamento, LANCE_GOL);
-    EXPECT_EQ(lados[0].gols + lados[1].gols, 1);
-    EXPECT_EQ(lados[lado].gols, 1);
+    jogar_ate([] { return pt.golaco; });
+    ASSERT_TRUE(pt.golaco) << "no goal in the first half of seed 6";
+    const int lado = pt.time_bola, autor = pt.jogador_bola;
+    EXPECT_EQ(pt.lancamento, LANCE_GOL);
+    EXPECT_EQ(pt.lados[0].gols + pt.lados[1].gols, 1);
+    EXPECT_EQ(pt.lados[lado].gols, 1);
     // The net and the scoring side's sound in the frame of the goal.
     EXPECT_EQ(p.quantos(amostra::rede), 1);
     EXPECT_EQ(p.quantos(lado == 0 ? amostra::sgol : amostra::sgolfora), 1);
-    EXPECT_STRNE(jogadorchute, "");
+    EXPECT_STRNE(pt.jogadorchute, "");
 
     // The scorer runs up to the crowd; the other side stands still.
-    const jogadores& j = lados[lado].jogador[autor];
-    const jogadores& rival = lados[1 - lado].jogador[3];
+    const jogadores& j = pt.lados[lado].jogador[autor];
+    const jogadores& rival = pt.lados[1 - lado].jogador[3];
     const float y_antes = j.y, rival_x = rival.x, rival_y = rival.y;
-    jogar_ate([&] { return ms() > 0 && tempo_gol > 3000; });
+    jogar_ate([&] { return ms() > 0 && pt.tempo_gol > 3000; });
     EXPECT_LT(j.y, y_antes);
     EXPECT_EQ(rival.x, rival_x);
     EXPECT_EQ(rival.y, rival_y);
-    EXPECT_EQ(lancamento, LANCE_GOL);
+    EXPECT_EQ(pt.lancamento, LANCE_GOL);
 
     // After five seconds: both sides on their spots, the ball on the centre spot and
     // the replay requested.
-    jogar_ate([] { return !golaco; });
-    EXPECT_TRUE(fazreplay);
-    EXPECT_EQ(time_bola, 1 - lado);
-    EXPECT_EQ(x1, BOLA_CENTRO_X);
-    EXPECT_EQ(y1, BOLA_CENTRO_Y);
-    ASSERT_GT(contareplay, 10);
+    jogar_ate([] { return !pt.golaco; });
+    EXPECT_TRUE(pt.fazreplay);
+    EXPECT_EQ(pt.time_bola, 1 - lado);
+    EXPECT_EQ(pt.bola.x, BOLA_CENTRO_X);
+    EXPECT_EQ(pt.bola.y, BOLA_CENTRO_Y);
+    ASSERT_GT(pt.contareplay, 10);
 
     // The next frame plays the recorded attack with its badge, the clock frozen, and
     // the whistle restarts play.
-    const int quadros_gravados = contareplay, relogio = segundos_de_jogo();
+    const int quadros_gravados = pt.contareplay, relogio = segundos_de_jogo();
     const long long tempo_antes = p.tempo_de_jogo_us();
     const int mostrados = p.quadros_mostrados, apitos = p.quantos(amostra::fimjogo);
     int n = 0;
@@ -76,52 +77,52 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     EXPECT_GE(segundos_de_jogo(), relogio);
     EXPECT_LE(segundos_de_jogo(), relogio + 1);
     EXPECT_EQ(p.quantos(amostra::fimjogo), apitos + 1);
-    EXPECT_FALSE(fazreplay);
+    EXPECT_FALSE(pt.fazreplay);
 }
 
 TEST_F(GolEIntervalo, WithReplaysOffTheRequestIsDroppedAndHalfTimeStillComes) {
-    tirareplay = true;
-    jogar_ate([] { return golaco; });
-    jogar_ate([] { return !golaco; });
-    ASSERT_TRUE(fazreplay);
+    pt.tirareplay = true;
+    jogar_ate([] { return pt.golaco; });
+    jogar_ate([] { return !pt.golaco; });
+    ASSERT_TRUE(pt.fazreplay);
     const int mostrados = p.quadros_mostrados;
     jogar_quadros(1);
-    EXPECT_FALSE(fazreplay);
+    EXPECT_FALSE(pt.fazreplay);
     EXPECT_EQ(p.quadros_mostrados - mostrados, 1);
-    jogar_ate([] { return periodo != 1; });
+    jogar_ate([] { return pt.periodo != 1; });
     ASSERT_EQ(p.mensagens.size(), 1u);
     EXPECT_EQ(p.mensagens[0], "Fim do Primeiro Tempo");
 }
 
 TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
-    jogar_ate([] { return periodo != 1; });
+    jogar_ate([] { return pt.periodo != 1; });
     ASSERT_EQ(p.mensagens.size(), 1u);
     EXPECT_EQ(p.mensagens[0], "Fim do Primeiro Tempo");
-    EXPECT_EQ(min, 45);
-    EXPECT_EQ(seg, 0);
-    EXPECT_EQ(time_bola, 1);
-    EXPECT_EQ(jogador_bola, 9);
-    EXPECT_EQ(lancamento, LANCE_SAIDA);
+    EXPECT_EQ(pt.min, 45);
+    EXPECT_EQ(pt.seg, 0);
+    EXPECT_EQ(pt.time_bola, 1);
+    EXPECT_EQ(pt.jogador_bola, 9);
+    EXPECT_EQ(pt.lancamento, LANCE_SAIDA);
     // The home side now defends the right goal, the away side the left one.
-    EXPECT_EQ(lados[0].alvo_goleiro[0], posicoes[lados[0].formacao][11][0]);
-    EXPECT_EQ(lados[1].alvo_goleiro[0], posicoes[lados[1].formacao][0][0]);
-    EXPECT_GT(lados[0].jogador[0].x, 740);  // walking on from the top-right corner
-    EXPECT_LT(lados[1].jogador[0].x, 10);
+    EXPECT_EQ(pt.lados[0].alvo_goleiro[0], lg.posicoes[pt.lados[0].formacao][11][0]);
+    EXPECT_EQ(pt.lados[1].alvo_goleiro[0], lg.posicoes[pt.lados[1].formacao][0][0]);
+    EXPECT_GT(pt.lados[0].jogador[0].x, 740);  // walking on from the top-right corner
+    EXPECT_LT(pt.lados[1].jogador[0].x, 10);
 
     // The clock stands at 45:00 through the new kick-off sequence.
-    const std::string kicker = lados[1].jogador[9].nome;
+    const std::string kicker = pt.lados[1].jogador[9].nome;
     jogar_ate([&] {
-        if (comeco < SEQUENCIA_SAIDA_MS) {
+        if (pt.comeco < SEQUENCIA_SAIDA_MS) {
             EXPECT_EQ(segundos_de_jogo(), 45 * 60);
         }
-        return lancamento != LANCE_SAIDA;
+        return pt.lancamento != LANCE_SAIDA;
     });
-    EXPECT_STREQ(jogadoranterior, kicker.c_str());
-    EXPECT_EQ(time_bola, 1);
+    EXPECT_STREQ(pt.jogadoranterior, kicker.c_str());
+    EXPECT_EQ(pt.time_bola, 1);
     // The away side attacks toward growing x now: the pass is aimed 10 px to the
     // right of its receiver.
-    ASSERT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
-    EXPECT_FLOAT_EQ(x2, lados[1].jogador[jogador_bola].x + 10);
+    ASSERT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+    EXPECT_FLOAT_EQ(pt.bola.alvo_x, pt.lados[1].jogador[pt.jogador_bola].x + 10);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/estado.h"
+#include "estado_teste.h"
+#include "core/partida.h"
 #include "core/gravacao.h"
 #include "core/gravador.h"
 #include "core/reprodutor.h"
@@ -31,9 +32,9 @@ struct partida_jogada {
 // frames: P at 2000 and C after 200 pictures of the pause, R at 6000, Escape at `escape`
 // (0: never).
 partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape) {
-    montar_partida(p, 6, true, nullptr, nullptr, usada);
+    montar_partida(pt, lg, p, 6, true, nullptr, nullptr, usada);
     anotador a;
-    a.comecar();
+    a.comecar(pt);
     bool pausado = false;
     int pausa = 0;
     p.ao_mostrar = [&] {
@@ -45,19 +46,19 @@ partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape) {
         p.apertar(tecla::c, false);
         p.apertar(tecla::r, n == 6000);
         p.apertar(tecla::esc, n == escape);
-        const bool segue = quadro();
-        a.observar();
+        const bool segue = quadro(pt);
+        a.observar(pt);
         if (!segue) break;
     }
     partida_jogada j;
-    j.json = sumula_json(a.folha(), 6);
+    j.json = sumula_json(pt, a.folha(), 6);
     for (const auto& s : p.sons) {
         j.sons.push_back(s.qual);
         j.quadros_dos_sons.push_back(s.quadro);  // pictures shown before it
     }
     j.caixas = p.mensagens;
-    j.ate_o_fim = apito_final;
-    desmontar_partida();
+    j.ate_o_fim = pt.apito_final;
+    desmontar_partida(pt);
     return j;
 }
 
@@ -103,7 +104,7 @@ TEST_F(GravacaoPartida, AMatchPlayedFromItsRecordingIsTheSameMatch) {
 TEST_F(GravacaoPartida, KeysPausesReplaysAndASlowMachineChangeNothingOfTheMatch) {
     opcoes_partida o;
     o.semente = 6;
-    const std::string sem_tela = jogar_sem_tela(o).json;
+    const std::string sem_tela = jogar_sem_tela(pt, lg, o).json;
     for (long long custo : {0LL, 40000LL}) {
         SCOPED_TRACE(custo ? "frames that take 40 ms to draw" : "frames drawn on time");
         plataforma_virtual p;
@@ -112,7 +113,7 @@ TEST_F(GravacaoPartida, KeysPausesReplaysAndASlowMachineChangeNothingOfTheMatch)
         EXPECT_EQ(vista.json, sem_tela);
         if (custo) {
             EXPECT_LT(p.quadros_mostrados, 10000) << "a slow machine draws a part of the frames";
-            EXPECT_TRUE(tirareplay) << "and shows no replays";
+            EXPECT_TRUE(pt.tirareplay) << "and shows no replays";
         } else {
             EXPECT_GT(p.esperas_paradas, 200) << "the pause and the replays stood still";
         }
@@ -127,13 +128,13 @@ TEST_F(GravacaoPartida, TheHeadlessRunnerRecordsAndPlaysBack) {
     o.cabecalho.semente = 9;
     o.cabecalho.versao = PARTIDA_VERSAO;
     o.cabecalho.liga = impressao_da_liga(".");
-    const resultado_partida a = jogar_sem_tela(o);
+    const resultado_partida a = jogar_sem_tela(pt, lg, o);
     const gravacao g = gravacao::ler(arquivo);
     EXPECT_EQ(g.cabecalho.semente, 9u);
     opcoes_partida de_novo;
     de_novo.semente = 9;
     de_novo.rever = &g;
-    const resultado_partida b = jogar_sem_tela(de_novo);
+    const resultado_partida b = jogar_sem_tela(pt, lg, de_novo);
     EXPECT_EQ(b.json, a.json);
     EXPECT_EQ(b.sons, a.sons);
     EXPECT_TRUE(b.ate_o_fim);

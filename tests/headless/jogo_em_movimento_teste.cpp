@@ -7,10 +7,11 @@
 #include <cstring>
 #include <set>
 
+#include "estado_teste.h"
 #include "core/campo.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "partida_virtual.h"
 #include "quadro/quadro.h"
 
@@ -26,32 +27,32 @@ protected:
 // both sides stands on his spot.
 void JogoEmMovimento::chegar_aos_lugares() {
     jogar_ate([&] {
-        EXPECT_EQ(lancamento, LANCE_SAIDA) << "the kick-off was taken early, at " << ms() << " ms";
+        EXPECT_EQ(pt.lancamento, LANCE_SAIDA) << "the kick-off was taken early, at " << ms() << " ms";
         return ms() >= SEQUENCIA_SAIDA_MS - 100;
     });
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         // One off-ball step is 5/9 px: they stand on their spots, rocking within a step.
-        EXPECT_NEAR(lados[0].jogador[i].x, lados[0].alvo[i][0], 0.6);
-        EXPECT_NEAR(lados[0].jogador[i].y, lados[0].alvo[i][1], 0.6);
-        EXPECT_NEAR(lados[1].jogador[i].x, lados[1].alvo[i][0], 0.6);
-        EXPECT_NEAR(lados[1].jogador[i].y, lados[1].alvo[i][1], 0.6);
+        EXPECT_NEAR(pt.lados[0].jogador[i].x, pt.lados[0].alvo[i][0], 0.6);
+        EXPECT_NEAR(pt.lados[0].jogador[i].y, pt.lados[0].alvo[i][1], 0.6);
+        EXPECT_NEAR(pt.lados[1].jogador[i].x, pt.lados[1].alvo[i][0], 0.6);
+        EXPECT_NEAR(pt.lados[1].jogador[i].y, pt.lados[1].alvo[i][1], 0.6);
     }
 }
 
 TEST_F(JogoEmMovimento, BothSidesWalkFromTheirCornersToTheKickOffSpots) {
-    ASSERT_EQ(lados[0].jogador[3].x, 0);
-    ASSERT_EQ(lados[1].jogador[3].x, 750);
+    ASSERT_EQ(pt.lados[0].jogador[3].x, 0);
+    ASSERT_EQ(pt.lados[1].jogador[3].x, 750);
     chegar_aos_lugares();
     // The away forwards wait outside the centre circle.
-    EXPECT_EQ(lados[1].alvo[8][0], 466);
-    EXPECT_EQ(lados[1].alvo[9][1], 430);
+    EXPECT_EQ(pt.lados[1].alvo[8][0], 466);
+    EXPECT_EQ(pt.lados[1].alvo[9][1], 430);
     // The keepers have reached their goals and wander in front of them.
-    EXPECT_LT(lados[0].goleiro[0].x, 40);
-    EXPECT_GT(lados[1].goleiro[0].x, 720);
-    EXPECT_NEAR(lados[0].goleiro[0].y, 320, 80);
-    EXPECT_FLOAT_EQ(x1, BOLA_CENTRO_X);
-    EXPECT_FLOAT_EQ(y1, BOLA_CENTRO_Y);
+    EXPECT_LT(pt.lados[0].goleiro[0].x, 40);
+    EXPECT_GT(pt.lados[1].goleiro[0].x, 720);
+    EXPECT_NEAR(pt.lados[0].goleiro[0].y, 320, 80);
+    EXPECT_FLOAT_EQ(pt.bola.x, BOLA_CENTRO_X);
+    EXPECT_FLOAT_EQ(pt.bola.y, BOLA_CENTRO_Y);
 }
 
 // Every formation's spots are reached from the corners before the whistle, by the
@@ -65,7 +66,7 @@ protected:
 };
 
 TEST_P(ChegadaDeCadaFormacao, BothSidesReachTheirSpotsBeforeTheKickOff) {
-    ASSERT_EQ(lados[0].formacao, GetParam());
+    ASSERT_EQ(pt.lados[0].formacao, GetParam());
     chegar_aos_lugares();
 }
 
@@ -84,14 +85,14 @@ protected:
 };
 
 TEST_P(PasseDeSaida, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
-    const std::string kicker = lados[0].jogador[9].nome;
-    jogar_ate([&] { return lancamento != LANCE_SAIDA; }, 2000);
+    const std::string kicker = pt.lados[0].jogador[9].nome;
+    jogar_ate([&] { return pt.lancamento != LANCE_SAIDA; }, 2000);
     EXPECT_GT(ms(), SEQUENCIA_SAIDA_MS);
     EXPECT_LE(ms(), SEQUENCIA_SAIDA_MS + 2 * 16);  // within two ticks of the end of the hold
-    EXPECT_TRUE(lancamento == LANCE_PASSE_RASTEIRO || lancamento == LANCE_CRUZAMENTO);
-    EXPECT_EQ(time_bola, 0);
-    EXPECT_STREQ(jogadoranterior, kicker.c_str());
-    ASSERT_EQ(jogador_bola == 9, GetParam().para_si);
+    EXPECT_TRUE(pt.lancamento == LANCE_PASSE_RASTEIRO || pt.lancamento == LANCE_CRUZAMENTO);
+    EXPECT_EQ(pt.time_bola, 0);
+    EXPECT_STREQ(pt.jogadoranterior, kicker.c_str());
+    ASSERT_EQ(pt.jogador_bola == 9, GetParam().para_si);
     // The kick of a pass is heard at the top of the next frame, a little to the left; a
     // ball he plays on to himself is no pass, and silent.
     EXPECT_EQ(p.quantos(amostra::som_passes), 0);
@@ -114,32 +115,32 @@ INSTANTIATE_TEST_SUITE_P(Sementes, PasseDeSaida,
 TEST_F(JogoEmMovimento, TheBallKeepsMovingBetweenTeamMatesForTheRestOfTheHalf) {
     jogar_ate([&] { return ms() > SEQUENCIA_SAIDA_MS; });
     int passes = 0, trocas_de_portador = 0;
-    int ultimo_estado = lancamento, ultimo_portador = jogador_bola, ultimo_lado = time_bola;
+    int ultimo_estado = pt.lancamento, ultimo_portador = pt.jogador_bola, ultimo_lado = pt.time_bola;
     std::set<int> lados_com_bola;
-    float bx = x1, by = y1;
+    float bx = pt.bola.x, by = pt.bola.y;
     long long parada_desde = ms(), maior_parada = 0;
     jogar_ate([&] {
-        const bool passe =
-            (lancamento == LANCE_PASSE_RASTEIRO || lancamento == LANCE_CRUZAMENTO) && lancamento != ultimo_estado;
+        const bool passe = (pt.lancamento == LANCE_PASSE_RASTEIRO || pt.lancamento == LANCE_CRUZAMENTO) &&
+                           pt.lancamento != ultimo_estado;
         if (passe) ++passes;
-        if (lancamento == LANCE_CONDUCAO && (jogador_bola != ultimo_portador || time_bola != ultimo_lado)) {
+        if (pt.lancamento == LANCE_CONDUCAO && (pt.jogador_bola != ultimo_portador || pt.time_bola != ultimo_lado)) {
             ++trocas_de_portador;
-            ultimo_portador = jogador_bola;
-            ultimo_lado = time_bola;
+            ultimo_portador = pt.jogador_bola;
+            ultimo_lado = pt.time_bola;
         }
-        if (lancamento == LANCE_CONDUCAO) lados_com_bola.insert(time_bola);
-        ultimo_estado = lancamento;
+        if (pt.lancamento == LANCE_CONDUCAO) lados_com_bola.insert(pt.time_bola);
+        ultimo_estado = pt.lancamento;
 
-        const bool repousa = lancamento == LANCE_GOL || lancamento == LANCE_BOLA_DO_GOLEIRO ||
-                             lancamento == LANCE_FALTA || lancamento == LANCE_SAIDA;
-        if (x1 != bx || y1 != by || repousa) {
-            bx = x1;
-            by = y1;
+        const bool repousa = pt.lancamento == LANCE_GOL || pt.lancamento == LANCE_BOLA_DO_GOLEIRO ||
+                             pt.lancamento == LANCE_FALTA || pt.lancamento == LANCE_SAIDA;
+        if (pt.bola.x != bx || pt.bola.y != by || repousa) {
+            bx = pt.bola.x;
+            by = pt.bola.y;
             parada_desde = ms();
         }
         maior_parada = std::max(maior_parada, ms() - parada_desde);
-        EXPECT_TRUE(std::isfinite(x1) && std::isfinite(y1));
-        return periodo != 1 || min >= 45;
+        EXPECT_TRUE(std::isfinite(pt.bola.x) && std::isfinite(pt.bola.y));
+        return pt.periodo != 1 || pt.min >= 45;
     });
     EXPECT_FALSE(terminou);
     RecordProperty("passes", passes);

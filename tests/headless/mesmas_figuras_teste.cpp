@@ -8,10 +8,11 @@
 #include <cstring>
 #include <vector>
 
+#include "estado_teste.h"
 #include "conferir_desenho.h"
 #include "pixels_teste.h"
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "quadro/partida_sem_tela.h"
 #include "plataforma_teste.h"
 #include "present/desenho.h"
@@ -25,14 +26,14 @@ namespace {
 class MesmasFiguras : public ::testing::Test {
 protected:
     void SetUp() override {
-        montar_partida(p, 6);
+        montar_partida(pt, lg, p, 6);
         p.ao_mostrar = [this] { mostrado(); };
         inteira = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     }
 
     void TearDown() override {
         EXPECT_EQ(conferir.falha, "");
-        desmontar_partida();
+        desmontar_partida(pt);
         destroy_bitmap(inteira);
     }
 
@@ -41,11 +42,11 @@ protected:
     bool jogar_quadro() {
         mostrados = 0;
         pausa_prevista = p.apertada(tecla::p);
-        replay_previsto = !tirareplay && (p.apertada(tecla::r) || fazreplay) ? contareplay : 0;
-        const bool segue = quadro();
-        if (quadro_desenha && !tirareplay && variareplay == 1) {
-            const int slot = (contareplay + QUADROS_REPLAY - 1) % QUADROS_REPLAY;
-            desenhar_cena_inteira(inteira, ultima_cena, rec.r[slot % 12]);
+        replay_previsto = !pt.tirareplay && (p.apertada(tecla::r) || pt.fazreplay) ? pt.contareplay : 0;
+        const bool segue = quadro(pt);
+        if (pt.quadro_desenha && !pt.tirareplay && pt.variareplay == 1) {
+            const int slot = (pt.contareplay + QUADROS_REPLAY - 1) % QUADROS_REPLAY;
+            desenhar_cena_inteira(pt, inteira, ultima_cena, rec.r[slot % 12]);
             anel[slot] = impressao(inteira);
             ++gravados;
         }
@@ -89,14 +90,14 @@ protected:
 // Seed 6 scores in the third minute: the kick-off sequence, open play, the goal and
 // its celebration, then the replay of the attack and the restart.
 TEST_F(MesmasFiguras, EveryScreenAndReplayFrameUpToAGoalsReplayAndTheRestart) {
-    jogar_ate([] { return golaco; });
-    jogar_ate([] { return !golaco; });
-    ASSERT_TRUE(fazreplay);
-    const int a_mostrar = contareplay;
+    jogar_ate([] { return pt.golaco; });
+    jogar_ate([] { return !pt.golaco; });
+    ASSERT_TRUE(pt.fazreplay);
+    const int a_mostrar = pt.contareplay;
     ASSERT_GT(a_mostrar, 20);
     jogar_quadro();
     EXPECT_EQ(replays_vistos, a_mostrar);
-    jogar_ate([&] { return comeco > 3000; });
+    jogar_ate([&] { return pt.comeco > 3000; });
     EXPECT_GT(conferir.conferidos, 1500);
     EXPECT_GT(gravados, 800);
 }
@@ -104,55 +105,55 @@ TEST_F(MesmasFiguras, EveryScreenAndReplayFrameUpToAGoalsReplayAndTheRestart) {
 // The ends change and the second half's kick-off sequence shows its own texts.
 TEST_F(MesmasFiguras, EveryScreenAcrossHalfTime) {
     conferindo = false;
-    quadro_desenha = false;
-    jogar_ate([] { return min >= 44; });
-    quadro_desenha = true;
+    pt.quadro_desenha = false;
+    jogar_ate([] { return pt.min >= 44; });
+    pt.quadro_desenha = true;
     conferindo = true;
-    jogar_ate([] { return periodo == 2; });
-    jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 6000; });
+    jogar_ate([] { return pt.periodo == 2; });
+    jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS + 6000; });
     EXPECT_GT(conferir.conferidos, 1500);
 }
 
 // A pause in open play, then R held for a frame: the replay of what was recorded.
 TEST_F(MesmasFiguras, PauseAndAReplayOnRequest) {
-    jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 3000; });
+    jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS + 3000; });
     p.apertar(tecla::p);
     jogar_quadro();
     p.apertar(tecla::p, false);
     p.apertar(tecla::c, false);
     EXPECT_EQ(pausas_vistas, 3);
 
-    jogar_ate([] { return contareplay > 30; });
-    const int a_mostrar = contareplay;
+    jogar_ate([] { return pt.contareplay > 30; });
+    const int a_mostrar = pt.contareplay;
     p.apertar(tecla::r);
     jogar_quadro();
     p.apertar(tecla::r, false);
     EXPECT_EQ(replays_vistos, a_mostrar);
-    jogar_ate([&] { return comeco > SEQUENCIA_SAIDA_MS + 8000; });
+    jogar_ate([&] { return pt.comeco > SEQUENCIA_SAIDA_MS + 8000; });
 }
 
 // The ring goes round: after 320 recorded frames without a new attack's start the
 // oldest are overwritten, and a replay shows what the slots hold then.
 TEST_F(MesmasFiguras, AReplayAfterTheRingWentRound) {
-    jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS - 2000; });
+    jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS - 2000; });
     // Nobody moves in the kick-off sequence, so nothing restarts the recording.
-    ASSERT_EQ(lancamento, LANCE_SAIDA);
+    ASSERT_EQ(pt.lancamento, LANCE_SAIDA);
     ASSERT_GT(gravados, QUADROS_REPLAY);
     p.apertar(tecla::r);
     jogar_quadro();
     p.apertar(tecla::r, false);
-    EXPECT_EQ(replays_vistos, contareplay);
+    EXPECT_EQ(replays_vistos, pt.contareplay);
 }
 
 // A club colour equal to the mask colour is transparent on the screen too: where the
 // buffer holds it, the screen keeps what it showed. The copy stays masked then.
 TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
-    int(&cor)[3] = equipe[lados[0].clube].cora1;
+    int(&cor)[3] = lg.equipe[pt.lados[0].clube].cora1;
     cor[0] = 255, cor[1] = 0, cor[2] = 255;
     liberar_fundo();
-    preparar_fundo();
+    preparar_fundo(pt);
     ASSERT_FALSE(fundo.sem_mascara);
-    jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 4000; });
+    jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS + 4000; });
     EXPECT_GT(pixels_da_cor(rec.buffer, bitmap_mask_color(rec.buffer)), 0);
     EXPECT_GT(conferir.conferidos, 1000);
 }
@@ -161,7 +162,7 @@ TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
 // holds it, in open play as in the kick-off sequence.
 TEST_F(MesmasFiguras, TheBufferNeverHoldsTheMaskColourWithTheLeaguesColours) {
     ASSERT_TRUE(fundo.sem_mascara);
-    jogar_ate([] { return comeco > SEQUENCIA_SAIDA_MS + 3000; });
+    jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS + 3000; });
     EXPECT_EQ(pixels_da_cor(rec.buffer, bitmap_mask_color(rec.buffer)), 0);
     EXPECT_GT(conferir.conferidos, 1000);
 }

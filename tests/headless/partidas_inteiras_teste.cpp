@@ -10,12 +10,13 @@
 #include <sstream>
 #include <string>
 
+#include "estado_teste.h"
 #include "conferir_desenho.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "comum/json.h"
 #include "quadro/partida_sem_tela.h"
 #include "present/recursos.h"
@@ -47,24 +48,24 @@ int limite_ms(int estado) {
 class fiscal {
 public:
     void operator()() {
-        const long long agora = plat->relogio();
+        const long long agora = pt.plat->relogio();
         if (!falha.empty()) return;
-        if (!(lancamento >= LANCE_PASSE_RASTEIRO && lancamento <= LANCE_SAIDA && lancamento != 5))
-            return falhar("state of play " + std::to_string(lancamento));
-        if (jogador_bola < 0 || jogador_bola > 9 || (time_bola != 0 && time_bola != 1))
-            return falhar("slot " + std::to_string(jogador_bola) + " of side " + std::to_string(time_bola));
-        if (!na_tela(x1, y1)) return falhar("ball off the bitmap");
-        for (const lado_da_partida& l : lados) {
+        if (!(pt.lancamento >= LANCE_PASSE_RASTEIRO && pt.lancamento <= LANCE_SAIDA && pt.lancamento != 5))
+            return falhar("state of play " + std::to_string(pt.lancamento));
+        if (pt.jogador_bola < 0 || pt.jogador_bola > 9 || (pt.time_bola != 0 && pt.time_bola != 1))
+            return falhar("slot " + std::to_string(pt.jogador_bola) + " of side " + std::to_string(pt.time_bola));
+        if (!na_tela(pt.bola.x, pt.bola.y)) return falhar("ball off the bitmap");
+        for (const lado_da_partida& l : pt.lados) {
             for (int i = 0; i < 10; ++i)
                 if (!na_tela(l.jogador[i].x, l.jogador[i].y))
                     return falhar("outfield player " + std::to_string(i) + " off the bitmap");
             if (!na_tela(l.goleiro[0].x, l.goleiro[0].y)) return falhar("keeper off the bitmap");
         }
 
-        const int estatisticas[] = {lados[0].gols, lados[1].gols, lados[0].chutes, lados[1].chutes,
-                                    lados[0].passes_errados, lados[1].passes_errados,
-                                    lados[0].impedimentos, lados[1].impedimentos,
-                                    lados[0].desarmes, lados[1].desarmes, lados[0].posse, lados[1].posse};
+        const int estatisticas[] = {pt.lados[0].gols,         pt.lados[1].gols,           pt.lados[0].chutes,
+                                    pt.lados[1].chutes,       pt.lados[0].passes_errados, pt.lados[1].passes_errados,
+                                    pt.lados[0].impedimentos, pt.lados[1].impedimentos,   pt.lados[0].desarmes,
+                                    pt.lados[1].desarmes,     pt.lados[0].posse,          pt.lados[1].posse};
         for (int k = 0; k < 12; ++k) {
             if (estatisticas[k] < antes[k]) return falhar("statistic " + std::to_string(k) + " went down");
             antes[k] = estatisticas[k];
@@ -72,12 +73,12 @@ public:
 
         // A goal's replay plays at the top of a frame, the kick-off pass already on its
         // way: the time it takes on the clock is no time of play.
-        const bool depois_do_replay = replay_pedido && !fazreplay;
-        replay_pedido = fazreplay;
-        if (lancamento != estado || x2 != alvo_x || y2 != alvo_y || depois_do_replay) {
-            estado = lancamento;
-            alvo_x = x2;
-            alvo_y = y2;
+        const bool depois_do_replay = replay_pedido && !pt.fazreplay;
+        replay_pedido = pt.fazreplay;
+        if (pt.lancamento != estado || pt.bola.alvo_x != alvo_x || pt.bola.alvo_y != alvo_y || depois_do_replay) {
+            estado = pt.lancamento;
+            alvo_x = pt.bola.alvo_x;
+            alvo_y = pt.bola.alvo_y;
             desde = agora;
         } else if (agora - desde > limite_ms(estado)) {
             return falhar("state " + std::to_string(estado) + " stalled for " + std::to_string(agora - desde) + " ms");
@@ -93,7 +94,7 @@ private:
         return std::isfinite(x) && std::isfinite(y) && x + 25 >= 0 && x + 25 <= 800 && y + 25 >= 0 && y + 25 <= 700;
     }
     void falhar(const std::string& o_que) {
-        falha = o_que + " at " + std::to_string(min) + ":" + std::to_string(seg) + " (frame " +
+        falha = o_que + " at " + std::to_string(pt.min) + ":" + std::to_string(pt.seg) + " (frame " +
                 std::to_string(quadros) + ")";
     }
     int antes[12] = {};
@@ -104,8 +105,8 @@ private:
 };
 
 std::string caixa_esperada(int a, int b) {
-    return std::string("Fim de Jogo!\nResultado Final:\n") + equipe[lados[0].clube].nome + " " + std::to_string(a) +
-           "x" + std::to_string(b) + " " + equipe[lados[1].clube].nome;
+    return std::string("Fim de Jogo!\nResultado Final:\n") + lg.equipe[pt.lados[0].clube].nome + " " +
+           std::to_string(a) + "x" + std::to_string(b) + " " + lg.equipe[pt.lados[1].clube].nome;
 }
 
 // Seed s's pairing of the league's clubs: every club at home and away over forty
@@ -114,12 +115,12 @@ partida_do_dia confronto_da_semente(unsigned semente) {
     const int casa = static_cast<int>(semente * 17 % MAX_TIMES);
     int fora = static_cast<int>((semente * 23 + 5) % MAX_TIMES);
     if (fora == casa) fora = (fora + 1) % MAX_TIMES;
-    return partida(casa, fora, escalar_clube(casa), escalar_clube(fora));
+    return dia_de_jogo(casa, fora, escalar_clube(lg, casa), escalar_clube(lg, fora));
 }
 
 TEST(PartidasInteiras, EveryMatchKeepsTheRulesFromKickOffToFullTime) {
     std::map<int, int> gols_por_partida;
-    ler_liga(".");
+    ler_liga(lg, ".");
     for (unsigned semente = 1; semente <= SEMENTES; ++semente) {
         // Odd seeds play the day's fixture, even seeds another pairing of the league.
         const partida_do_dia dia = confronto_da_semente(semente);
@@ -132,7 +133,7 @@ TEST(PartidasInteiras, EveryMatchKeepsTheRulesFromKickOffToFullTime) {
         o.semente = semente;
         if (semente % 2 == 0) o.partida = &dia;
         o.apos_quadro = [&] { f(); };
-        const resultado_partida r = jogar_sem_tela(o);
+        const resultado_partida r = jogar_sem_tela(pt, lg, o);
         EXPECT_EQ(f.falha, "");
         EXPECT_TRUE(r.ate_o_fim);
         EXPECT_EQ(r.caixa_intervalo, "Fim do Primeiro Tempo");
@@ -141,7 +142,7 @@ TEST(PartidasInteiras, EveryMatchKeepsTheRulesFromKickOffToFullTime) {
         for (const gol_marcado& g : r.folha.gols_marcados) {
             ++por_lado[g.lado];
             EXPECT_FALSE(g.autor.empty());
-            EXPECT_LE(g.minuto, min);  // goals can come while the referee waits at the end
+            EXPECT_LE(g.minuto, pt.min);  // goals can come while the referee waits at the end
         }
         EXPECT_EQ(por_lado[0], r.placar[0]);
         EXPECT_EQ(por_lado[1], r.placar[1]);
@@ -177,9 +178,10 @@ TEST(PartidasInteiras, EveryPairOfFormationsPlaysToFullTimeByTheRules) {
                 o.formacoes[1] = fora;
                 o.apos_quadro = [&] {
                     f();
-                    if (lados[0].formacao != casa || lados[1].formacao != fora) f.falha = "the formations changed";
+                    if (pt.lados[0].formacao != casa || pt.lados[1].formacao != fora)
+                        f.falha = "the formations changed";
                 };
-                const resultado_partida r = jogar_sem_tela(o);
+                const resultado_partida r = jogar_sem_tela(pt, lg, o);
                 EXPECT_EQ(f.falha, "");
                 EXPECT_TRUE(r.ate_o_fim);
                 EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.placar[0], r.placar[1]));
@@ -198,8 +200,8 @@ TEST(PartidasInteiras, TheSameSeedPlaysTheSameMatch) {
         SCOPED_TRACE(::testing::Message() << "seed " << semente);
         opcoes_partida o;
         o.semente = semente;
-        const resultado_partida a = jogar_sem_tela(o);
-        const resultado_partida b = jogar_sem_tela(o);
+        const resultado_partida a = jogar_sem_tela(pt, lg, o);
+        const resultado_partida b = jogar_sem_tela(pt, lg, o);
         EXPECT_EQ(a.json, b.json);
         EXPECT_EQ(a.quadros, b.quadros);
         EXPECT_EQ(a.sons, b.sons);
@@ -209,9 +211,9 @@ TEST(PartidasInteiras, TheSameSeedPlaysTheSameMatch) {
     // And another seed, another match.
     opcoes_partida o;
     o.semente = 3;
-    const resultado_partida a = jogar_sem_tela(o);
+    const resultado_partida a = jogar_sem_tela(pt, lg, o);
     o.semente = 4;
-    const resultado_partida b = jogar_sem_tela(o);
+    const resultado_partida b = jogar_sem_tela(pt, lg, o);
     EXPECT_NE(a.quadros == b.quadros && a.json == b.json && a.sons == b.sons, true);
 }
 
@@ -221,12 +223,12 @@ TEST(PartidasInteiras, TheSameSeedPlaysTheSameMatch) {
 TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
     opcoes_partida o;
     o.semente = 6;
-    const resultado_partida sem = jogar_sem_tela(o);
+    const resultado_partida sem = jogar_sem_tela(pt, lg, o);
     ASSERT_GT(sem.placar[0] + sem.placar[1], 0) << "a match with a goal's replay";
     o.desenhar = true;
     conferente_do_desenho conferir;  // and every picture drawn is its scene drawn whole
     if (CONFERIR_PARTIDAS_INTEIRAS) o.ao_mostrar = [&] { conferir(); };
-    const resultado_partida com = jogar_sem_tela(o);
+    const resultado_partida com = jogar_sem_tela(pt, lg, o);
     EXPECT_EQ(conferir.falha, "");
     if (CONFERIR_PARTIDAS_INTEIRAS) {
         EXPECT_GT(conferir.conferidos, 10000);
@@ -246,7 +248,7 @@ TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
 #else
     constexpr unsigned PARTIDAS = 30;
 #endif
-    ler_liga(".");
+    ler_liga(lg, ".");
     for (unsigned semente = 1; semente <= PARTIDAS; ++semente) {
         const partida_do_dia dia = confronto_da_semente(semente);
         SCOPED_TRACE(::testing::Message() << "seed " << semente << ", clubs " << dia.cod_home << " and "
@@ -254,15 +256,15 @@ TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
         opcoes_partida o;
         o.semente = semente;
         o.partida = &dia;
-        const resultado_partida r = jogar_sem_tela(o);
+        const resultado_partida r = jogar_sem_tela(pt, lg, o);
         valor_json v;
         leitor_json leitor(r.json);
         ASSERT_TRUE(leitor.ler(v)) << leitor.erro;
         ASSERT_TRUE(v["semente"] && v["clubes"] && v["jogadores"] && v["eventos"] && v["publico"] && v["renda"]);
         EXPECT_EQ(v["semente"]->numero, semente);
-        EXPECT_EQ((*(*v["clubes"])["mandante"])["cod"]->numero, equipe[dia.cod_home].cod);
-        EXPECT_EQ((*(*v["clubes"])["visitante"])["cod"]->numero, equipe[dia.cod_away].cod);
-        EXPECT_EQ(v["publico"]->numero, publico);  // as the stadium panel showed it
+        EXPECT_EQ((*(*v["clubes"])["mandante"])["cod"]->numero, lg.equipe[dia.cod_home].cod);
+        EXPECT_EQ((*(*v["clubes"])["visitante"])["cod"]->numero, lg.equipe[dia.cod_away].cod);
+        EXPECT_EQ(v["publico"]->numero, pt.publico);  // as the stadium panel showed it
 
         // Events of each kind by side, and the players they name.
         std::map<std::string, int> eventos[2];
@@ -365,7 +367,7 @@ TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
 TEST(PartidasInteiras, TheResultLineNamesClubsScoreScorersAndPanels) {
     opcoes_partida o;
     o.semente = 6;
-    const resultado_partida r = jogar_sem_tela(o);
+    const resultado_partida r = jogar_sem_tela(pt, lg, o);
     ASSERT_GT(r.placar[0] + r.placar[1], 0) << "seed 6 has goals with the default league";
     EXPECT_EQ(r.json.front(), '{');
     EXPECT_EQ(r.json.back(), '}');

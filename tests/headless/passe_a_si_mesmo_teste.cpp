@@ -7,8 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "estado_teste.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "present/narracao.h"
 #include "quadro/partida_sem_tela.h"
 
@@ -29,20 +30,23 @@ struct impressao_fnv {
 // Everything on the pitch after a frame: the ball and its target, every body, who has
 // the ball, the state of play, the score and the clock.
 void somar_o_campo(impressao_fnv& f) {
-    for (const float v : {x1, y1, x2, y2, altura, lados[0].goleiro[0].x, lados[0].goleiro[0].y, lados[1].goleiro[0].x,
-                          lados[1].goleiro[0].y})
+    for (const float v :
+         {pt.bola.x, pt.bola.y, pt.bola.alvo_x, pt.bola.alvo_y, pt.bola.altura, pt.lados[0].goleiro[0].x,
+          pt.lados[0].goleiro[0].y, pt.lados[1].goleiro[0].x, pt.lados[1].goleiro[0].y})
         f.somar(v);
     for (int i = 0; i < 10; ++i)
-        for (const lado_da_partida& l : lados) {
+        for (const lado_da_partida& l : pt.lados) {
             f.somar(l.jogador[i].x);
             f.somar(l.jogador[i].y);
         }
-    for (const int v : {time_bola, jogador_bola, lancamento, lados[0].gols, lados[1].gols, min, seg}) f.somar(v);
+    for (const int v :
+         {pt.time_bola, pt.jogador_bola, pt.lancamento, pt.lados[0].gols, pt.lados[1].gols, pt.min, pt.seg})
+        f.somar(v);
 }
 
 int passes_dos_jogadores() {
     int n = 0;
-    for (const lado_da_partida& l : lados)
+    for (const lado_da_partida& l : pt.lados)
         for (const numeros_jogador& j : l.numeros) n += j.passes;
     return n;
 }
@@ -67,32 +71,32 @@ TEST(PasseASiMesmo, IsNeitherCountedNorHeardNorToldAndTheFootballStaysTheSame) {
         somar_o_campo(campo);
         const int contados_agora = passes_dos_jogadores();
         // A ball played in this frame has not moved from where it was played.
-        const bool jogada = (lancamento == LANCE_PASSE_RASTEIRO || lancamento == LANCE_CRUZAMENTO) && orix == x1 &&
-                            oriy == y1;
-        if (jogada && time_bola == lado_antes) {
-            const bool para_si = estado_antes != LANCE_BOLA_DO_GOLEIRO && jogador_bola == portador_antes;
+        const bool jogada = (pt.lancamento == LANCE_PASSE_RASTEIRO || pt.lancamento == LANCE_CRUZAMENTO) &&
+                            pt.bola.origem_x == pt.bola.x && pt.bola.origem_y == pt.bola.y;
+        if (jogada && pt.time_bola == lado_antes) {
+            const bool para_si = estado_antes != LANCE_BOLA_DO_GOLEIRO && pt.jogador_bola == portador_antes;
             char linha[TAMANHO_NARRACAO];
-            compor_narracao(linha);
-            const std::string quando = std::to_string(min) + ":" + std::to_string(seg) + " ";
+            compor_narracao(pt, linha);
+            const std::string quando = std::to_string(pt.min) + ":" + std::to_string(pt.seg) + " ";
             if (para_si) {
                 ++a_si;
-                if (som_passe) falha += quando + "a ball to himself asks for the pass sound\n";
+                if (pt.som_passe) falha += quando + "a ball to himself asks for the pass sound\n";
                 if (contados_agora != contados_antes) falha += quando + "a ball to himself counted as a pass\n";
                 if (std::strstr(linha, " faz um passe em direcao a ") || std::strstr(linha, " tenta um Cruzamento para "))
                     falha += quando + "told as a pass: " + linha + "\n";
             } else {
                 ++passes;
-                if (!som_passe) falha += quando + "a pass without its sound\n";
+                if (!pt.som_passe) falha += quando + "a pass without its sound\n";
                 if (contados_agora != contados_antes + 1) falha += quando + "a pass not counted once\n";
             }
         }
         contados += contados_agora - contados_antes;
         contados_antes = contados_agora;
-        lado_antes = time_bola;
-        portador_antes = jogador_bola;
-        estado_antes = lancamento;
+        lado_antes = pt.time_bola;
+        portador_antes = pt.jogador_bola;
+        estado_antes = pt.lancamento;
     };
-    const resultado_partida r = jogar_sem_tela(o);
+    const resultado_partida r = jogar_sem_tela(pt, lg, o);
     ASSERT_TRUE(r.ate_o_fim);
     EXPECT_EQ(falha, "");
     EXPECT_GE(a_si, 10) << "the match holds balls played to oneself";

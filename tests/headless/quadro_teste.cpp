@@ -5,10 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "estado_teste.h"
 #include "core/campo.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "quadro/quadro.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "partida_virtual.h"
 #include "present/recursos.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using Quadro = PartidaVirtual;
 
-int segundos_de_jogo() { return min * 60 + seg; }
+int segundos_de_jogo() { return pt.min * 60 + pt.seg; }
 
 // The clock counts a match second every 50 ms once the kick-off sequence is over.
 int segundos_esperados(long long ms) { return ms < SEQUENCIA_SAIDA_MS ? 0 : static_cast<int>((ms - SEQUENCIA_SAIDA_MS) / 50); }
@@ -33,9 +34,9 @@ TEST_F(Quadro, FramesArePacedToTheSixtyFourthOfASecond) {
     jogar_quadros(64);
     EXPECT_EQ(p.tempo_de_jogo_us(), 64LL * TIQUE_US);
     // The one-second tick comes while the 64th frame waits, before it is counted.
-    EXPECT_EQ(mostrafps, 63);
+    EXPECT_EQ(pt.mostrafps, 63);
     jogar_quadros(64);
-    EXPECT_EQ(mostrafps, 64);
+    EXPECT_EQ(pt.mostrafps, 64);
 }
 
 TEST_F(Quadro, ClockStandsStillSixteenSecondsThenRunsAMinuteEveryThreeSeconds) {
@@ -43,8 +44,8 @@ TEST_F(Quadro, ClockStandsStillSixteenSecondsThenRunsAMinuteEveryThreeSeconds) {
         EXPECT_EQ(segundos_de_jogo(), segundos_esperados(ms())) << "at " << ms() << " ms";
         return ms() >= SEQUENCIA_SAIDA_MS + 5 * 3000;
     });
-    EXPECT_EQ(min, 5);
-    EXPECT_LE(seg, 1);
+    EXPECT_EQ(pt.min, 5);
+    EXPECT_LE(pt.seg, 1);
     EXPECT_FALSE(terminou);
 }
 
@@ -89,20 +90,18 @@ TEST_F(Quadro, SoundRequestsArePlayedInTheFrameOrderAndCleared) {
         std::vector<esperado> sons;
     };
     const caso casos[] = {
-        {"home goal", {&som_gol, &som_rede}, {{amostra::rede, 255}, {amostra::sgol, 255}}},
-        {"away goal", {&som_golfora, &som_rede}, {{amostra::rede, 255}, {amostra::sgolfora, 255}}},
-        {"pass", {&som_passe}, {{amostra::som_passes, 180}}},
-        {"shot off the post",
-         {&som_chute, &som_trave},
-         {{amostra::baliza, 255}, {amostra::som_passes, 255}}},
+        {"home goal", {&pt.som_gol, &pt.som_rede}, {{amostra::rede, 255}, {amostra::sgol, 255}}},
+        {"away goal", {&pt.som_golfora, &pt.som_rede}, {{amostra::rede, 255}, {amostra::sgolfora, 255}}},
+        {"pass", {&pt.som_passe}, {{amostra::som_passes, 180}}},
+        {"shot off the post", {&pt.som_chute, &pt.som_trave}, {{amostra::baliza, 255}, {amostra::som_passes, 255}}},
         {"offside and second-half start",
-         {&som_falta, &toca_inicio},
+         {&pt.som_falta, &pt.toca_inicio},
          {{amostra::som_inicio, 255}, {amostra::falt, 255}}},
     };
     for (const caso& c : casos) {
         for (bool* pedido : c.pedidos) *pedido = true;
         const std::size_t antes = p.sons.size();
-        quadro();
+        quadro(pt);
         ASSERT_EQ(p.sons.size() - antes, c.sons.size()) << c.lance;
         for (std::size_t i = 0; i < c.sons.size(); ++i) {
             const auto& tocado = p.sons[antes + i];
@@ -122,7 +121,7 @@ TEST_F(Quadro, SoundRequestsArePlayedInTheFrameOrderAndCleared) {
 TEST_F(Quadro, PauseStopsTheGamesTime) {
     jogar_ate([&] { return ms() > 25000; });
     const int antes = segundos_de_jogo();
-    const int comeco_antes = comeco;
+    const int comeco_antes = pt.comeco;
     int quadros_em_pausa = 0;
     apertar(tecla::p);
     p.ao_mostrar = [&] {
@@ -134,13 +133,13 @@ TEST_F(Quadro, PauseStopsTheGamesTime) {
         apertar(tecla::c);
         apertar(tecla::r, false);
     };
-    ASSERT_TRUE(quadro());
+    ASSERT_TRUE(quadro(pt));
     p.ao_mostrar = nullptr;
     EXPECT_EQ(quadros_em_pausa, 201);  // the pause pictures, then the frame itself
     EXPECT_EQ(p.esperas_paradas, 200) << "a tick of real time each";
     EXPECT_EQ(segundos_de_jogo(), antes);
-    EXPECT_LE(comeco - comeco_antes, 16) << "only the frame's own tick";
-    EXPECT_FALSE(acelerado);
+    EXPECT_LE(pt.comeco - comeco_antes, 16) << "only the frame's own tick";
+    EXPECT_FALSE(pt.acelerado);
 }
 
 // A paused user can still leave: Escape ends the pause and the program at once.
@@ -154,7 +153,7 @@ TEST_F(Quadro, EscapeDuringAPauseEndsTheProgram) {
         apertar(tecla::p, false);
         if (++quadros_em_pausa == 50) apertar(tecla::esc);
     };
-    EXPECT_FALSE(quadro());
+    EXPECT_FALSE(quadro(pt));
     p.ao_mostrar = nullptr;
     EXPECT_EQ(p.quadros_mostrados - mostrados, 50);  // only the pause pictures
     EXPECT_EQ(segundos_de_jogo(), antes);
@@ -170,10 +169,10 @@ TEST_F(Quadro, PauseDuringTheKickOffSequenceKeepsTheWhistle) {
         apertar(tecla::p, false);
         if (++n == 200) apertar(tecla::c);
     };
-    quadro();
+    quadro(pt);
     p.ao_mostrar = nullptr;
     apertar(tecla::c, false);
-    ASSERT_LT(comeco, SEQUENCIA_SAIDA_MS);
+    ASSERT_LT(pt.comeco, SEQUENCIA_SAIDA_MS);
     EXPECT_EQ(segundos_de_jogo(), 0);
     jogar_ate([&] { return ms() > 20000; });
     EXPECT_GE(p.quantos(amostra::fimjogo), 1);
@@ -187,17 +186,17 @@ TEST_F(Quadro, FastModeIsToldToTheClockAndBothKeysLeaveItOff) {
     apertar(tecla::mais_numerico);
     const long long inicio = p.tempo_de_jogo_us();
     jogar_quadros(500);
-    EXPECT_TRUE(acelerado);
+    EXPECT_TRUE(pt.acelerado);
     EXPECT_TRUE(p.rapido);
     EXPECT_EQ(p.tempo_de_jogo_us() - inicio, 500LL * TIQUE_US) << "a tick a frame";
 
     apertar(tecla::menos_numerico);
     jogar_quadros(1);
-    EXPECT_FALSE(acelerado);
+    EXPECT_FALSE(pt.acelerado);
     EXPECT_FALSE(p.rapido);
     apertar(tecla::mais_numerico, false);
     jogar_quadros(1);
-    EXPECT_FALSE(acelerado);
+    EXPECT_FALSE(pt.acelerado);
     apertar(tecla::menos_numerico, false);
     const long long depois = p.tempo_de_jogo_us();
     jogar_quadros(64);
@@ -208,16 +207,16 @@ TEST_F(Quadro, EscapeEndsTheProgramAtTheLoopTest) {
     jogar_quadros(10);
     const int mostrados = p.quadros_mostrados;
     apertar(tecla::esc);
-    EXPECT_FALSE(quadro());
+    EXPECT_FALSE(quadro(pt));
     EXPECT_EQ(p.quadros_mostrados, mostrados);
 }
 
 TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
-    std::strcpy(equipe[lados[0].clube].nome, "Uniao");
-    std::strcpy(equipe[lados[1].clube].nome, "Vila");
-    periodo = 2;
-    lados[0].gols = 2;
-    lados[1].gols = 1;
+    std::strcpy(lg.equipe[pt.lados[0].clube].nome, "Uniao");
+    std::strcpy(lg.equipe[pt.lados[1].clube].nome, "Vila");
+    pt.periodo = 2;
+    pt.lados[0].gols = 2;
+    pt.lados[1].gols = 1;
     struct caso {
         int minuto;
         float x;
@@ -225,14 +224,14 @@ TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
     };
     const caso casos[] = {{90, 377, false}, {91, 300, false}, {91, 500, false}, {91, 301, true}, {91, 499, true}};
     for (const caso& c : casos) {
-        min = c.minuto;
+        pt.min = c.minuto;
         // The ball rests for a free kick, so nothing moves it during the frame.
-        lancamento = LANCE_FALTA;
-        falta = 0;
-        x1 = x2 = c.x;
-        y2 = y1;
+        pt.lancamento = LANCE_FALTA;
+        pt.falta = 0;
+        pt.bola.x = pt.bola.alvo_x = c.x;
+        pt.bola.alvo_y = pt.bola.y;
         p.mensagens.clear();
-        EXPECT_EQ(quadro(), !c.termina) << c.minuto << " min, ball at " << c.x;
+        EXPECT_EQ(quadro(pt), !c.termina) << c.minuto << " min, ball at " << c.x;
         if (c.termina) {
             ASSERT_EQ(p.mensagens.size(), 1u);
             EXPECT_EQ(p.mensagens[0], "Fim de Jogo!\nResultado Final:\nUniao 2x1 Vila");
@@ -246,30 +245,30 @@ TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
 TEST_F(Quadro, ReplaysSwitchOffForGoodOnASlowMachine) {
     p.custo_quadro_us = 30000;  // about 33 frames a second
     jogar_ate([&] { return ms() > 4000; });
-    EXPECT_TRUE(tirareplay);
+    EXPECT_TRUE(pt.tirareplay);
     EXPECT_EQ(rec.replay, nullptr);
-    fazreplay = true;
+    pt.fazreplay = true;
     jogar_quadros(1);
-    EXPECT_FALSE(fazreplay);
+    EXPECT_FALSE(pt.fazreplay);
 }
 
 TEST_F(Quadro, ReplaysStayOnAtSixtyFourFramesASecond) {
     jogar_ate([&] { return ms() > 6000; });
-    EXPECT_FALSE(tirareplay);
-    EXPECT_GT(contareplay, 0);
+    EXPECT_FALSE(pt.tirareplay);
+    EXPECT_GT(pt.contareplay, 0);
 }
 
 TEST_F(Quadro, ReplayShowsTheRecordedFramesWithTheClockFrozen) {
     jogar_ate([&] { return ms() > 20000; });
-    contareplay = 30;
+    pt.contareplay = 30;
     const int antes = segundos_de_jogo();
     const int mostrados = p.quadros_mostrados;
     const int apitos = p.quantos(amostra::fimjogo);
     const long long jogo_antes = p.tempo_de_jogo_us();
     apertar(tecla::r);
     p.ao_mostrar = [&] { apertar(tecla::r, false); };
-    x1 = 200;  // in open play: no whistle after the replay
-    quadro();
+    pt.bola.x = 200;  // in open play: no whistle after the replay
+    quadro(pt);
     p.ao_mostrar = nullptr;
     // The 30 recorded pictures, then the live frame; each picture stays two ticks of
     // real time, while the game's time moves only by the frame's own tick.
@@ -282,15 +281,15 @@ TEST_F(Quadro, ReplayShowsTheRecordedFramesWithTheClockFrozen) {
     // After a goal the ball waits on the centre spot: the whistle restarts play.
     apertar(tecla::r);
     p.ao_mostrar = [&] { apertar(tecla::r, false); };
-    x1 = BOLA_CENTRO_X;
-    y1 = BOLA_CENTRO_Y;
-    quadro();
+    pt.bola.x = BOLA_CENTRO_X;
+    pt.bola.y = BOLA_CENTRO_Y;
+    quadro(pt);
     p.ao_mostrar = nullptr;
     EXPECT_EQ(p.quantos(amostra::fimjogo), apitos + 1);
 }
 
 TEST_F(Quadro, EnterEndsAReplayPlayback) {
-    contareplay = 100;
+    pt.contareplay = 100;
     const int mostrados = p.quadros_mostrados;
     apertar(tecla::r);
     int n = 0;
@@ -298,7 +297,7 @@ TEST_F(Quadro, EnterEndsAReplayPlayback) {
         apertar(tecla::r, false);
         if (++n == 5) apertar(tecla::enter);
     };
-    quadro();
+    quadro(pt);
     p.ao_mostrar = nullptr;
     EXPECT_EQ(p.quadros_mostrados - mostrados, 6);
 }
@@ -310,18 +309,18 @@ TEST_F(Quadro, AWholeMatchEndsAtFullTimeWithTheResultBox) {
     ASSERT_TRUE(terminou);
     ASSERT_EQ(p.mensagens.size(), 2u);
     EXPECT_EQ(p.mensagens[0], "Fim do Primeiro Tempo");
-    EXPECT_EQ(p.mensagens[1], std::string("Fim de Jogo!\nResultado Final:\n") + equipe[lados[0].clube].nome + " " +
-                                  std::to_string(lados[0].gols) + "x" + std::to_string(lados[1].gols) + " " +
-                                  equipe[lados[1].clube].nome);
+    EXPECT_EQ(p.mensagens[1], std::string("Fim de Jogo!\nResultado Final:\n") + lg.equipe[pt.lados[0].clube].nome +
+                                  " " + std::to_string(pt.lados[0].gols) + "x" + std::to_string(pt.lados[1].gols) +
+                                  " " + lg.equipe[pt.lados[1].clube].nome);
     EXPECT_EQ(p.sons.back().qual, amostra::fimjogo);
     // The whistle waits for the ball to reach the middle after the 90th minute.
-    EXPECT_GE(min, 91);
-    EXPECT_LE(min, 93);
-    EXPECT_EQ(periodo, 2);
+    EXPECT_GE(pt.min, 91);
+    EXPECT_LE(pt.min, 93);
+    EXPECT_EQ(pt.periodo, 2);
     // Two kick-off sequences and the minutes of 3 s played, plus the wait for the ball
     // to reach the middle at the end of the first half and the goals' replays.
-    EXPECT_GT(ms(), 2 * SEQUENCIA_SAIDA_MS + min * 3000);
-    EXPECT_LT(ms(), 2 * SEQUENCIA_SAIDA_MS + min * 3000 + 60000);
+    EXPECT_GT(ms(), 2 * SEQUENCIA_SAIDA_MS + pt.min * 3000);
+    EXPECT_LT(ms(), 2 * SEQUENCIA_SAIDA_MS + pt.min * 3000 + 60000);
 }
 
 }  // namespace

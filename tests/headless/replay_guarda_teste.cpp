@@ -6,9 +6,10 @@
 
 #include <vector>
 
+#include "estado_teste.h"
 #include "conferir_desenho.h"
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "quadro/partida_sem_tela.h"
 #include "partida_virtual.h"
 #include "present/recursos.h"
@@ -27,7 +28,7 @@ constexpr int PARTIDAS_COM_GOLS = 4;
 class contador_de_replays {
 public:
     void operator()() {
-        const int agora = static_cast<plataforma_virtual*>(plat)->quadros_mostrados;
+        const int agora = static_cast<plataforma_virtual*>(pt.plat)->quadros_mostrados;
         if (agora - antes_ > 1) ++replays;
         antes_ = agora;
     }
@@ -45,7 +46,7 @@ std::vector<unsigned> sementes_com_gols(int quantas) {
     for (unsigned semente = 1; static_cast<int>(sementes.size()) < quantas && semente < 200; ++semente) {
         opcoes_partida o;
         o.semente = semente;
-        const resultado_partida r = jogar_sem_tela(o);
+        const resultado_partida r = jogar_sem_tela(pt, lg, o);
         if (r.placar[0] + r.placar[1] >= 2) sementes.push_back(semente);
     }
     return sementes;
@@ -65,9 +66,9 @@ TEST(ReplayGuarda, EveryGoalOfAMatchIsReplayed) {
         if (CONFERIR_PARTIDAS_INTEIRAS) o.ao_mostrar = [&] { conferir(); };
         o.apos_quadro = [&] {
             contador();
-            desligou = desligou || tirareplay;
+            desligou = desligou || pt.tirareplay;
         };
-        const resultado_partida r = jogar_sem_tela(o);
+        const resultado_partida r = jogar_sem_tela(pt, lg, o);
         SCOPED_TRACE(::testing::Message() << "seed " << semente << ", " << r.placar[0] << "x" << r.placar[1]);
         // Every picture is its scene drawn whole.
         EXPECT_EQ(conferir.falha, "");
@@ -86,8 +87,8 @@ class ReplayGuardaQuadro : public PartidaVirtual {
 protected:
     // Plays until the recording has frames to show, well past the kick-off sequence.
     void jogar_ate_ter_gravado() {
-        jogar_ate([&] { return ms() > 20000 && contareplay > 60; });
-        ASSERT_GT(contareplay, 60);
+        jogar_ate([&] { return ms() > 20000 && pt.contareplay > 60; });
+        ASSERT_GT(pt.contareplay, 60);
     }
 
     // Holds R for one frame; the playback then runs to its end. The pictures shown.
@@ -95,7 +96,7 @@ protected:
         const int antes = p.quadros_mostrados;
         apertar(tecla::r);
         p.ao_mostrar = [&] { apertar(tecla::r, false); };
-        quadro();
+        quadro(pt);
         p.ao_mostrar = nullptr;
         return p.quadros_mostrados - antes;
     }
@@ -108,7 +109,7 @@ protected:
             apertar(tecla::p, false);
             if (p.esperas_paradas >= fim) apertar(tecla::c);
         };
-        quadro();
+        quadro(pt);
         p.ao_mostrar = nullptr;
         apertar(tecla::c, false);
     }
@@ -129,7 +130,7 @@ TEST(ReplayGuarda, RStillPlaysAfterAGoalsReplay) {
     o.semente = 6;
     o.desenhar = true;
     o.apos_quadro = [&] {
-        auto& p = *static_cast<plataforma_virtual*>(plat);
+        auto& p = *static_cast<plataforma_virtual*>(pt.plat);
         const int antes = contador.replays;
         contador();
         if (p.apertada(tecla::r)) {
@@ -138,11 +139,11 @@ TEST(ReplayGuarda, RStillPlaysAfterAGoalsReplay) {
             quadros_depois = -2;  // done
         } else if (quadros_depois == -1 && contador.replays == 1) {
             quadros_depois = 0;
-        } else if (quadros_depois >= 0 && ++quadros_depois >= 640 && contareplay > 10) {
+        } else if (quadros_depois >= 0 && ++quadros_depois >= 640 && pt.contareplay > 10) {
             p.apertar(tecla::r);  // with an attack in the ring to show
         }
     };
-    const resultado_partida r = jogar_sem_tela(o);
+    const resultado_partida r = jogar_sem_tela(pt, lg, o);
     ASSERT_GT(r.placar[0] + r.placar[1], 0);
     EXPECT_EQ(quadros_depois, -2) << "R was never pressed after a goal's replay";
     EXPECT_EQ(replays_com_r, 1);
@@ -153,20 +154,20 @@ TEST_F(ReplayGuardaQuadro, APauseOrAReplayHeldToItsEndLeavesReplaysOn) {
     jogar_ate_ter_gravado();
     pausar(5000);
     jogar_tres_segundos();
-    EXPECT_FALSE(tirareplay) << "after a pause of 5 s";
+    EXPECT_FALSE(pt.tirareplay) << "after a pause of 5 s";
 
     jogar_ate_ter_gravado();
-    contareplay = 200;  // about 6 s of pictures, two ticks each
+    pt.contareplay = 200;  // about 6 s of pictures, two ticks each
     EXPECT_EQ(replay_com_r(), 201);
     jogar_tres_segundos();
-    EXPECT_FALSE(tirareplay) << "after a replay of 6 s";
+    EXPECT_FALSE(pt.tirareplay) << "after a replay of 6 s";
 
     // Both again, back to back, each spanning the turn of a second.
     pausar(500);
     replay_com_r();
     pausar(300);
     jogar_tres_segundos();
-    EXPECT_FALSE(tirareplay) << "after short pauses and a replay";
+    EXPECT_FALSE(pt.tirareplay) << "after short pauses and a replay";
     EXPECT_GT(replay_com_r(), 1);
 }
 
@@ -178,9 +179,9 @@ TEST_P(ReplayGuardaLento, ASlowMachineStillLosesItsReplays) {
     p.custo_quadro_us = GetParam();
     jogar_ate([&] { return ms() > 1500; });
     pausar(3000);
-    EXPECT_FALSE(tirareplay);
+    EXPECT_FALSE(pt.tirareplay);
     jogar_tres_segundos();
-    EXPECT_TRUE(tirareplay);
+    EXPECT_TRUE(pt.tirareplay);
     EXPECT_EQ(rec.replay, nullptr);
     EXPECT_LE(replay_com_r(), 1) << "no replay picture: at most the frame's own, when it is on time";
 }

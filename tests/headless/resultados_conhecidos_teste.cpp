@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "estado_teste.h"
 #include "gerador_apoio.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
 #include "data/formato.h"
 #include "data/latin1.h"
 #include "data/leitura.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "quadro/partida_sem_tela.h"
 #include "temporada/calendario.h"
 #include "temporada/projecao.h"
@@ -69,7 +70,7 @@ class ResultadosConhecidos : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::string raiz = arvore_de_teste().string();
-        ler_liga(raiz);
+        ler_liga(lg, raiz);
         dia_ = ler_lista(arquivo_config(raiz, ARQUIVO_LISTA));
     }
     partida_do_dia dia_{};
@@ -85,7 +86,7 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
         o.partida = &dia_;
         o.formacoes[0] = c.formacao_casa;
         o.formacoes[1] = c.formacao_fora;
-        const resultado_partida r = jogar_sem_tela(o);
+        const resultado_partida r = jogar_sem_tela(pt, lg, o);
         char agora[160];
         std::snprintf(agora, sizeof agora, "    {%u, %d, %d, %d, %d, 0x%016llxull},\n", c.semente, c.formacao_casa,
                       c.formacao_fora, r.placar[0], r.placar[1],
@@ -113,17 +114,17 @@ TEST_F(ResultadosConhecidos, ASmallSeasonsTableIsUnchanged) {
     std::vector<escalacao> elencos;
     std::vector<clube_tabela> clubes;
     for (int k = 0; k < 4; ++k) {
-        elencos.push_back(escalar_clube(k));
-        clubes.push_back({equipe[k].cod, latin1_para_utf8(nome_escrito_clube[k])});
+        elencos.push_back(escalar_clube(lg, k));
+        clubes.push_back({lg.equipe[k].cod, latin1_para_utf8(lg.nome_escrito_clube[k])});
     }
     std::vector<placar> placares;
     for (std::size_t i = 0; i < jogos.size(); ++i) {
         const partida_do_dia p =
-            partida(jogos[i].mandante, jogos[i].visitante, elencos[jogos[i].mandante], elencos[jogos[i].visitante]);
+            dia_de_jogo(jogos[i].mandante, jogos[i].visitante, elencos[jogos[i].mandante], elencos[jogos[i].visitante]);
         opcoes_partida o;
         o.semente = semente_da_partida(11, static_cast<int>(i));
         o.partida = &p;
-        const resultado_partida r = jogar_sem_tela(o);
+        const resultado_partida r = jogar_sem_tela(pt, lg, o);
         placares.push_back({r.placar[0], r.placar[1]});
     }
     EXPECT_EQ(tabela_json(classificar(clubes, jogos, placares)), TABELA_CONHECIDA);

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "estado_teste.h"
 #include "arquivos_teste.h"
 #include "comum/json.h"
 #include "liga_teste.h"
@@ -217,16 +218,17 @@ TEST_F(TemporadaPequena, EachMatchIsTheOnePlayedAloneFromItsSeed) {
     ASSERT_EQ(saida.size(), jogos.size() + 1);
 
     // Every match again in this process, from memory over the league read once.
-    ler_liga(liga->raiz);
+    ler_liga(lg, liga->raiz);
     std::vector<partida_do_dia> partidas;
     for (const confronto& j : jogos)
-        partidas.push_back(partida(j.mandante, j.visitante, escalar_clube(j.mandante), escalar_clube(j.visitante)));
+        partidas.push_back(
+            dia_de_jogo(j.mandante, j.visitante, escalar_clube(lg, j.mandante), escalar_clube(lg, j.visitante)));
     for (std::size_t i = 0; i < jogos.size(); ++i) {
         const partida_impressa p = ler_partida(saida[i]);
         opcoes_partida o;
         o.semente = p.semente;
         o.partida = &partidas[i];
-        EXPECT_EQ(jogar_sem_tela(o).json, p.resultado) << "match " << i + 1;
+        EXPECT_EQ(jogar_sem_tela(pt, lg, o).json, p.resultado) << "match " << i + 1;
     }
 
     // Two of them as the day's fixture of a league folder, by the program alone.

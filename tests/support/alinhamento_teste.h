@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/estado.h"
+#include "estado_teste.h"
+#include "core/partida.h"
 
 namespace jogo {
 
 // Bodies anywhere and every flag raised, so that a line-up must set them all.
 inline void desalinhar() {
-    for (lado_da_partida& l : lados) {
+    for (lado_da_partida& l : pt.lados) {
         for (int i = 0; i < 10; ++i) {
             l.jogador[i].x = 300 + i;
             l.jogador[i].y = 200 + i;
@@ -27,17 +28,17 @@ inline void conferir_nos_cantos(float x_casa, float x_fora) {
     for (int lado = 0; lado < 2; ++lado) {
         SCOPED_TRACE(lado == 0 ? "home" : "away");
         for (int i = 0; i < 10; ++i) {
-            EXPECT_FLOAT_EQ(lados[lado].jogador[i].x, canto[lado]) << i;
-            EXPECT_FLOAT_EQ(lados[lado].jogador[i].y, 0) << i;
+            EXPECT_FLOAT_EQ(pt.lados[lado].jogador[i].x, canto[lado]) << i;
+            EXPECT_FLOAT_EQ(pt.lados[lado].jogador[i].y, 0) << i;
         }
-        EXPECT_FLOAT_EQ(lados[lado].goleiro[0].x, canto[lado]);
-        EXPECT_FLOAT_EQ(lados[lado].goleiro[0].y, 0);
+        EXPECT_FLOAT_EQ(pt.lados[lado].goleiro[0].x, canto[lado]);
+        EXPECT_FLOAT_EQ(pt.lados[lado].goleiro[0].y, 0);
     }
 }
 
 // Nobody draws a new target yet: everyone first walks to his exact spot.
 inline void conferir_sem_novo_alvo() {
-    for (const lado_da_partida& l : lados) {
+    for (const lado_da_partida& l : pt.lados) {
         for (int i = 0; i < 10; ++i) EXPECT_EQ(l.novo_alvo[i], 0) << i;
         EXPECT_EQ(l.novo_alvo_goleiro, 0);
     }

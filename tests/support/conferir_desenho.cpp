@@ -1,6 +1,7 @@
+#include "estado_teste.h"
 #include "conferir_desenho.h"
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "core/plataforma.h"
 #include "present/buffer.h"
 #include "present/fundo.h"
@@ -41,7 +42,7 @@ void conferente_do_desenho::operator()() {
         clear_to_color(campo_, makecol(0, 0, 0));
         draw_sprite(campo_, rec.grama, 0, 0);
     }
-    buffer_partida.desenhar_inteiro(inteiro_, campo_);
+    buffer_partida.desenhar_inteiro(pt, inteiro_, campo_);
     // Where the buffer cannot hold the mask colour a masked copy is a plain one.
     BITMAP* esperada = inteiro_;
     if (!fundo.sem_mascara) {
@@ -51,8 +52,8 @@ void conferente_do_desenho::operator()() {
     const auto onde = [&](const char* o_que, diferenca d) {
         falha = std::string(o_que) + ": " + std::to_string(d.pixels) + " pixels differ, the first at (" +
                 std::to_string(d.x) + ", " + std::to_string(d.y) + "), picture " + std::to_string(conferidos) +
-                ", match clock " + std::to_string(min) + ":" + std::to_string(seg) + ", " +
-                std::to_string(plat->relogio()) + " ms";
+                ", match clock " + std::to_string(pt.min) + ":" + std::to_string(pt.seg) + ", " +
+                std::to_string(pt.plat->relogio()) + " ms";
     };
     if (const diferenca d = comparar(rec.buffer, inteiro_); d.pixels) return onde("buffer against the whole scene", d);
     if (const diferenca d = comparar(tela, esperada); d.pixels) return onde("screen against a masked copy", d);

@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 
 namespace jogo {
+
+liga lg;
+partida pt;
+static const bool ligadas = (pt.liga = &lg, true);
 
 template <typename T>
 static void nomear(T& quem, const char* nome) {
@@ -16,21 +20,22 @@ static void nomear(T& quem, const char* nome) {
 }
 
 void partida_de_teste() {
-    estado_inicial();
-    tabelas_zerar();
+    estado_inicial(pt);
+    tabelas_zerar(lg);
+    esvaziar_elencos(pt);
     // Formations 1 to 5 stay empty, as the program has them before a league is read.
-    std::memset(posicoes, 0, sizeof posicoes);
-    zerar();
-    lados[0].clube = CLUBE_CASA;
-    lados[1].clube = CLUBE_FORA;
-    nomear(equipe[CLUBE_CASA], "Atletico Serrano");
-    nomear(equipe[CLUBE_FORA], "Uniao Ribeirinha");
+    std::memset(lg.posicoes, 0, sizeof lg.posicoes);
+    zerar(lg);
+    pt.lados[0].clube = CLUBE_CASA;
+    pt.lados[1].clube = CLUBE_FORA;
+    nomear(lg.equipe[CLUBE_CASA], "Atletico Serrano");
+    nomear(lg.equipe[CLUBE_FORA], "Uniao Ribeirinha");
     for (int i = 0; i < 10; ++i) {
-        std::snprintf(lados[0].jogador[i].nome, sizeof lados[0].jogador[i].nome, "Casa %d", i);
-        std::snprintf(lados[1].jogador[i].nome, sizeof lados[1].jogador[i].nome, "Fora %d", i);
+        std::snprintf(pt.lados[0].jogador[i].nome, sizeof pt.lados[0].jogador[i].nome, "Casa %d", i);
+        std::snprintf(pt.lados[1].jogador[i].nome, sizeof pt.lados[1].jogador[i].nome, "Fora %d", i);
     }
-    nomear(lados[0].goleiro[0], "Goleiro Casa");
-    nomear(lados[1].goleiro[0], "Goleiro Fora");
+    nomear(pt.lados[0].goleiro[0], "Goleiro Casa");
+    nomear(pt.lados[1].goleiro[0], "Goleiro Fora");
 }
 
 }  // namespace jogo

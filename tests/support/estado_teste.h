@@ -1,10 +1,17 @@
 // The match state a test starts from, set by hand rather than read from a league.
 #pragma once
 
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "core/partida.h"
+#include "data/liga.h"
 
 namespace jogo {
+
+// The league and the match the tests work on, one test at a time: the state a unit test
+// sets by hand, the match a headless test plays frame by frame. The match plays over
+// this league. (The engine itself keeps no match of its own: a test of two matches at
+// once makes its own.)
+extern liga lg;
+extern partida pt;
 
 // The clubs of the day in `equipe`.
 constexpr int CLUBE_CASA = 3;

@@ -1,4 +1,5 @@
 // A small valid league written by the tests into a temporary directory.
+#include "estado_teste.h"
 #include "liga_teste.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/carregar.h"
 
 namespace jogo {
@@ -80,7 +81,7 @@ void liga_teste::gravar() const {
 void liga_teste::carregar() const {
     gravar();
     try {
-        carregar_de(raiz);
+        carregar_de(pt, lg, raiz);
     } catch (const erro_dados& e) {
         ADD_FAILURE() << "refused: " << e.what();
     }
@@ -89,7 +90,7 @@ void liga_teste::carregar() const {
 std::string liga_teste::erro() const {
     gravar();
     try {
-        carregar_de(raiz);
+        carregar_de(pt, lg, raiz);
     } catch (const erro_dados& e) {
         std::string m = e.what();
         std::string prefixo = raiz + "/";

@@ -1,4 +1,5 @@
 // The match played frame by frame on the virtual platform.
+#include "estado_teste.h"
 #include "partida_em_curso.h"
 
 #include "quadro/quadro.h"
@@ -7,13 +8,13 @@ namespace jogo {
 
 void partida_em_curso::montar(plataforma_virtual& p, unsigned semente, const int* formacoes) {
     terminou = false;
-    montar_partida(p, semente, true, formacoes);
+    montar_partida(pt, lg, p, semente, true, formacoes);
 }
 
-void partida_em_curso::desmontar() { desmontar_partida(); }
+void partida_em_curso::desmontar() { desmontar_partida(pt); }
 
 bool partida_em_curso::jogar_quadro() {
-    const bool segue = quadro();
+    const bool segue = quadro(pt);
     if (!segue) terminou = true;
     return segue;
 }

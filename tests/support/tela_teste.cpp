@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "pixels_teste.h"
 #include "plataforma_teste.h"
@@ -29,11 +29,11 @@ static void pintar_clube(times& t, int r1, int g1, int b1, int r2, int g2, int b
 // the ball on its kick-off spot: nobody is beyond an offside line.
 static void escalar() {
     for (int i = 0; i < 10; ++i) {
-        lados[0].jogador[i].x = 300, lados[0].jogador[i].y = 100.0f + 40 * i;
-        lados[1].jogador[i].x = 500, lados[1].jogador[i].y = 110.0f + 40 * i;
+        pt.lados[0].jogador[i].x = 300, pt.lados[0].jogador[i].y = 100.0f + 40 * i;
+        pt.lados[1].jogador[i].x = 500, pt.lados[1].jogador[i].y = 110.0f + 40 * i;
     }
-    lados[0].goleiro[0].x = 0, lados[0].goleiro[0].y = 316;
-    lados[1].goleiro[0].x = 760, lados[1].goleiro[0].y = 316;
+    pt.lados[0].goleiro[0].x = 0, pt.lados[0].goleiro[0].y = 316;
+    pt.lados[1].goleiro[0].x = 760, pt.lados[1].goleiro[0].y = 316;
 }
 
 // The generated pictures of the data tree; shirts and crests are plain squares here,
@@ -56,11 +56,11 @@ static void figuras_da_partida(int camisa_home, int camisa_away) {
 void TelaTeste::SetUp() {
     allegro_sem_tela();
     partida_de_teste();
-    pintar_clube(equipe[CLUBE_CASA], 200, 30, 30, 250, 250, 250);
-    pintar_clube(equipe[CLUBE_FORA], 20, 60, 180, 250, 220, 0);
-    equipe[CLUBE_CASA].home = 5;
-    std::strcpy(estadio[5].nome, "Estadio da Serra");
-    std::strcpy(estadio[5].local, "Serra Alta");
+    pintar_clube(lg.equipe[CLUBE_CASA], 200, 30, 30, 250, 250, 250);
+    pintar_clube(lg.equipe[CLUBE_FORA], 20, 60, 180, 250, 220, 0);
+    lg.equipe[CLUBE_CASA].home = 5;
+    std::strcpy(lg.estadio[5].nome, "Estadio da Serra");
+    std::strcpy(lg.estadio[5].local, "Serra Alta");
     home1 = makecol(200, 30, 30), home2 = makecol(250, 250, 250);
     away1 = makecol(20, 60, 180), away2 = makecol(250, 220, 0);
     camisa_home = makecol(240, 120, 0), camisa_away = makecol(0, 200, 200);

@@ -1,4 +1,5 @@
 // One drawing step alone, through the frame's own list of operations.
+#include "estado_teste.h"
 #include "um_passo.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ namespace jogo {
 static void so_um_passo(BITMAP* b, const std::function<void(lista_desenho&, const cena&)>& passo) {
     static lista_desenho l;
     static cena c;
-    compor_cena(c);
+    compor_cena(pt, c);
     l.limpar();
     passo(l, c);
     desenhar(b, l);
@@ -24,13 +25,23 @@ static void so_um_passo(BITMAP* b, const std::function<void(lista_desenho&, cons
 }
 
 void textos_informativos(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { textos_informativos(l, c); }); }
-void painel_estadio(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena&) { painel_estadio(l); }); }
-void regioes_clube(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena&) { regioes_clube(l); }); }
-void paineis_estatisticas(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { paineis_estatisticas(l, c); }); }
+void painel_estadio(BITMAP* b) {
+    so_um_passo(b, [](lista_desenho& l, const cena&) { painel_estadio(pt, l); });
+}
+void regioes_clube(BITMAP* b) {
+    so_um_passo(b, [](lista_desenho& l, const cena&) { regioes_clube(pt, l); });
+}
+void paineis_estatisticas(BITMAP* b) {
+    so_um_passo(b, [](lista_desenho& l, const cena& c) { paineis_estatisticas(pt, l, c); });
+}
 void bandeiras_impedimento(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { bandeiras_impedimento(l, c); }); }
-void marcador_posse(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { marcador_posse(l, c); }); }
+void marcador_posse(BITMAP* b) {
+    so_um_passo(b, [](lista_desenho& l, const cena& c) { marcador_posse(pt, l, c); });
+}
 void desenhar_jogadores(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { desenhar_jogadores(l, c); }); }
 void desenhar_bola(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { desenhar_bola(l, c); }); }
-void cabecalho_partida(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { cabecalho_partida(l, c); }); }
+void cabecalho_partida(BITMAP* b) {
+    so_um_passo(b, [](lista_desenho& l, const cena& c) { cabecalho_partida(pt, l, c); });
+}
 
 }  // namespace jogo

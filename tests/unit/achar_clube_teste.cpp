@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "estado_teste.h"
 #include "data/achar_clube.h"
 #include "data/carregar.h"
 #include "liga_teste.h"
@@ -23,7 +24,7 @@ protected:
         liga->gravar();
     }
     static void TearDownTestSuite() { delete liga; }
-    void SetUp() override { ler_liga(liga->raiz); }
+    void SetUp() override { ler_liga(lg, liga->raiz); }
     static liga_teste* liga;
 };
 liga_teste* AcharClube::liga = nullptr;
@@ -44,7 +45,7 @@ TEST_F(AcharClube, ByCodeAbbreviationOrNameWithAccentsAndCaseIgnored) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pedido);
-        EXPECT_EQ(achar_clube(c.pedido), c.clube);
+        EXPECT_EQ(achar_clube(lg, c.pedido), c.clube);
     }
 }
 
@@ -64,7 +65,7 @@ TEST_F(AcharClube, AnAmbiguousOrUnknownNameIsRefusedListingTheCandidates) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pedido);
         try {
-            achar_clube(c.pedido);
+            achar_clube(lg, c.pedido);
             ADD_FAILURE() << "accepted";
         } catch (const erro_clube& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.mensagem, 0), 0u) << e.what();

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "sim/passos.h"
 
@@ -19,13 +19,13 @@ class AcoesDeJogo : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        sorteio.semear(11);
+        pt.sorteio.semear(11);
         for (int i = 0; i < 10; ++i) {
-            lados[0].jogador[i].velocidade = lados[1].jogador[i].velocidade = 50;
-            lados[0].jogador[i].x = lados[1].jogador[i].x = 400;
-            lados[0].jogador[i].y = lados[1].jogador[i].y = 300;
+            pt.lados[0].jogador[i].velocidade = pt.lados[1].jogador[i].velocidade = 50;
+            pt.lados[0].jogador[i].x = pt.lados[1].jogador[i].x = 400;
+            pt.lados[0].jogador[i].y = pt.lados[1].jogador[i].y = 300;
         }
-        lancamento = LANCE_CONDUCAO;
+        pt.lancamento = LANCE_CONDUCAO;
     }
 };
 
@@ -57,23 +57,23 @@ TEST_F(AcoesDeJogo, DribbleTargetsAheadOfTheCarrierWithTheirClamps) {
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
         SetUp();
-        if (!c.primeiro) periodo = 2;
-        time_bola = c.lado;
-        jogador_bola = 5;
-        jogadores& k = lados[c.lado].jogador[5];
+        if (!c.primeiro) pt.periodo = 2;
+        pt.time_bola = c.lado;
+        pt.jogador_bola = 5;
+        jogadores& k = pt.lados[c.lado].jogador[5];
         faixa fx, fy;
         int no_limite = 0;
         for (int n = 0; n < 3000; ++n) {
             k.x = c.x;
             k.y = c.y;
-            primeiravez = 1;
-            acoes_de_jogo();
-            EXPECT_EQ(primeiravez, 0);
-            EXPECT_EQ(x2, pos1);
-            EXPECT_EQ(y2, pos2);
-            fx.ver(pos1);
-            fy.ver(pos2);
-            no_limite += pos2 == 85 || pos2 == 550;
+            pt.bola.novo_drible = 1;
+            acoes_de_jogo(pt);
+            EXPECT_EQ(pt.bola.novo_drible, 0);
+            EXPECT_EQ(pt.bola.alvo_x, pt.bola.drible_x);
+            EXPECT_EQ(pt.bola.alvo_y, pt.bola.drible_y);
+            fx.ver(pt.bola.drible_x);
+            fy.ver(pt.bola.drible_y);
+            no_limite += pt.bola.drible_y == 85 || pt.bola.drible_y == 550;
         }
         EXPECT_EQ(fx.min, c.x_min);
         EXPECT_EQ(fx.max, c.x_max);
@@ -90,29 +90,29 @@ TEST_F(AcoesDeJogo, TheBallTrailsTheCarrierFifteenPxAheadOfHisLastPosition) {
     for (int estado : {LANCE_CONDUCAO, LANCE_DISPUTA}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
-        lancamento = estado;
-        time_bola = 0;
-        jogador_bola = 2;
-        primeiravez = 0;
-        pos1 = 700;
-        pos2 = 300;
-        altura = largura = 53;
+        pt.lancamento = estado;
+        pt.time_bola = 0;
+        pt.jogador_bola = 2;
+        pt.bola.novo_drible = 0;
+        pt.bola.drible_x = 700;
+        pt.bola.drible_y = 300;
+        pt.bola.altura = pt.bola.largura = 53;
         for (int n = 0; n < 3; ++n) {
-            const float antes_x = lados[0].jogador[2].x, antes_y = lados[0].jogador[2].y;
-            acoes_de_jogo();
-            EXPECT_FLOAT_EQ(x1, antes_x + 15);
-            EXPECT_FLOAT_EQ(y1, antes_y);
-            EXPECT_EQ(altura, 50);
-            EXPECT_EQ(largura, 50);
+            const float antes_x = pt.lados[0].jogador[2].x, antes_y = pt.lados[0].jogador[2].y;
+            acoes_de_jogo(pt);
+            EXPECT_FLOAT_EQ(pt.bola.x, antes_x + 15);
+            EXPECT_FLOAT_EQ(pt.bola.y, antes_y);
+            EXPECT_EQ(pt.bola.altura, 50);
+            EXPECT_EQ(pt.bola.largura, 50);
         }
         // Speed 50 gives 10/3 / 3.5 px a frame, on the same dribble target.
-        EXPECT_NEAR(lados[0].jogador[2].x, 400 + 3 * (10.0f / 3) / 3.5f, 1e-3);
-        EXPECT_EQ(pos1, 700);
+        EXPECT_NEAR(pt.lados[0].jogador[2].x, 400 + 3 * (10.0f / 3) / 3.5f, 1e-3);
+        EXPECT_EQ(pt.bola.drible_x, 700);
         // The away carrier in the first half has the ball on his left.
-        time_bola = 1;
-        const float away_x = lados[1].jogador[2].x;
-        acoes_de_jogo();
-        EXPECT_FLOAT_EQ(x1, away_x - 15);
+        pt.time_bola = 1;
+        const float away_x = pt.lados[1].jogador[2].x;
+        acoes_de_jogo(pt);
+        EXPECT_FLOAT_EQ(pt.bola.x, away_x - 15);
     }
 }
 
@@ -122,25 +122,25 @@ TEST_F(AcoesDeJogo, ACrossRisesOverItsFirst82FramesThenFalls) {
     for (int estado : {LANCE_CRUZAMENTO, LANCE_PASSE_RASTEIRO}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
-        lancamento = estado;
-        x1 = orix = 100;
-        y1 = oriy = 300;
-        x2 = 400;
-        y2 = 300;
-        altura = largura = 50;
+        pt.lancamento = estado;
+        pt.bola.x = pt.bola.origem_x = 100;
+        pt.bola.y = pt.bola.origem_y = 300;
+        pt.bola.alvo_x = 400;
+        pt.bola.alvo_y = 300;
+        pt.bola.altura = pt.bola.largura = 50;
         int subidas = 0, quadros = 0;
         float pico = 50;
-        while (x2 - x1 > 5 && quadros < 1000) {
-            const float antes = largura;
-            acoes_de_jogo();
+        while (pt.bola.alvo_x - pt.bola.x > 5 && quadros < 1000) {
+            const float antes = pt.bola.largura;
+            acoes_de_jogo(pt);
             ++quadros;
-            if (largura > antes) {
+            if (pt.bola.largura > antes) {
                 EXPECT_EQ(subidas, quadros - 1) << "rose again after falling";
                 ++subidas;
             }
-            pico = std::max(pico, largura);
-            EXPECT_EQ(altura, largura);
-            EXPECT_FLOAT_EQ(y1, 300);
+            pico = std::max(pico, pt.bola.largura);
+            EXPECT_EQ(pt.bola.altura, pt.bola.largura);
+            EXPECT_FLOAT_EQ(pt.bola.y, 300);
         }
         // 10/3 / 1.82 px a frame: about 162 frames for 295 px.
         EXPECT_NEAR(quadros, 295 / ((10.0f / 3) / 1.82f), 1.5);
@@ -148,37 +148,37 @@ TEST_F(AcoesDeJogo, ACrossRisesOverItsFirst82FramesThenFalls) {
             EXPECT_EQ(subidas, 82);
             EXPECT_NEAR(pico, 58.2f, 0.05f);
             EXPECT_EQ(static_cast<int>(pico + 3 - 50), 11);  // the drawn radius at the top
-            EXPECT_LT(largura, 51);  // back down by the end
+            EXPECT_LT(pt.bola.largura, 51);                  // back down by the end
         } else {
             EXPECT_EQ(subidas, 0);
-            EXPECT_EQ(largura, 50);
+            EXPECT_EQ(pt.bola.largura, 50);
         }
     }
 }
 
 TEST_F(AcoesDeJogo, APassOnItsOwnTargetDoesNotMoveNorChangeHeight) {
-    lancamento = LANCE_CRUZAMENTO;
-    x1 = x2 = orix = 250;
-    y1 = y2 = oriy = 260;
-    altura = largura = 52;
-    acoes_de_jogo();
-    EXPECT_EQ(x1, 250);
-    EXPECT_EQ(y1, 260);
-    EXPECT_EQ(largura, 52);
+    pt.lancamento = LANCE_CRUZAMENTO;
+    pt.bola.x = pt.bola.alvo_x = pt.bola.origem_x = 250;
+    pt.bola.y = pt.bola.alvo_y = pt.bola.origem_y = 260;
+    pt.bola.altura = pt.bola.largura = 52;
+    acoes_de_jogo(pt);
+    EXPECT_EQ(pt.bola.x, 250);
+    EXPECT_EQ(pt.bola.y, 260);
+    EXPECT_EQ(pt.bola.largura, 52);
 }
 
 TEST_F(AcoesDeJogo, ShotsFlyLowAtTenThirdsOfAPixelAFrame) {
-    lancamento = LANCE_CHUTE;
-    x1 = 600;
-    y1 = 300;
-    x2 = 785;
-    y2 = 340;
-    altura = largura = 54;
-    acoes_de_jogo();
-    EXPECT_NEAR(x1, 600 + 10.0f / 3, 1e-4);
-    EXPECT_NEAR(y1, 300 + (10.0f / 3) * 40 / 185, 1e-4);
-    EXPECT_EQ(altura, 50);
-    EXPECT_EQ(largura, 50);
+    pt.lancamento = LANCE_CHUTE;
+    pt.bola.x = 600;
+    pt.bola.y = 300;
+    pt.bola.alvo_x = 785;
+    pt.bola.alvo_y = 340;
+    pt.bola.altura = pt.bola.largura = 54;
+    acoes_de_jogo(pt);
+    EXPECT_NEAR(pt.bola.x, 600 + 10.0f / 3, 1e-4);
+    EXPECT_NEAR(pt.bola.y, 300 + (10.0f / 3) * 40 / 185, 1e-4);
+    EXPECT_EQ(pt.bola.altura, 50);
+    EXPECT_EQ(pt.bola.largura, 50);
 }
 
 // Goal, keeper's ball, free kick and kick-off: the ball rests and nobody is moved here.
@@ -186,19 +186,19 @@ TEST_F(AcoesDeJogo, RestingStatesMoveNothing) {
     for (int estado : {LANCE_GOL, LANCE_BOLA_DO_GOLEIRO, LANCE_FALTA, LANCE_SAIDA}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
-        lancamento = estado;
-        time_bola = 0;
-        jogador_bola = 1;
-        primeiravez = 1;
-        x1 = 100;
-        y1 = 200;
-        x2 = 300;
-        y2 = 400;
-        acoes_de_jogo();
-        EXPECT_EQ(x1, 100);
-        EXPECT_EQ(y1, 200);
-        EXPECT_EQ(lados[0].jogador[1].x, 400);
-        EXPECT_EQ(primeiravez, 1);
+        pt.lancamento = estado;
+        pt.time_bola = 0;
+        pt.jogador_bola = 1;
+        pt.bola.novo_drible = 1;
+        pt.bola.x = 100;
+        pt.bola.y = 200;
+        pt.bola.alvo_x = 300;
+        pt.bola.alvo_y = 400;
+        acoes_de_jogo(pt);
+        EXPECT_EQ(pt.bola.x, 100);
+        EXPECT_EQ(pt.bola.y, 200);
+        EXPECT_EQ(pt.lados[0].jogador[1].x, 400);
+        EXPECT_EQ(pt.bola.novo_drible, 1);
     }
 }
 

@@ -7,9 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "estado_teste.h"
 #include "core/agenda.h"
 #include "core/campo.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "core/temporizadores.h"
 #include "plataforma_teste.h"
 
@@ -223,17 +224,17 @@ TEST(PlataformaVirtualAgenda, ATimerInstalledLaterStartsItsPeriodAtTheVirtualClo
 // step: the clock starts one 50 ms tick after the counter passes the kick-off sequence.
 // Fired the other way round, it would start a tick sooner.
 TEST(PlataformaVirtualAgenda, TheMatchClockReadsTheKickOffCounterBeforeThatMillisecondsStep) {
-    estado_inicial();
+    estado_inicial(pt);
     plataforma_teste plat;
-    for (const temporizador& t : temporizadores) plat.instalar_temporizador(t.funcao, t.periodo_ms);
+    instalar_temporizadores(pt, plat);
     // At 50 ms the millisecond callback will have made this SEQUENCIA_SAIDA_MS + 1.
-    comeco = SEQUENCIA_SAIDA_MS - 49;
+    pt.comeco = SEQUENCIA_SAIDA_MS - 49;
     plat.avancar_ms(50);
-    EXPECT_EQ(comeco, SEQUENCIA_SAIDA_MS + 1);
-    EXPECT_EQ(seg, 0) << "the clock saw the counter after this millisecond's step";
+    EXPECT_EQ(pt.comeco, SEQUENCIA_SAIDA_MS + 1);
+    EXPECT_EQ(pt.seg, 0) << "the clock saw the counter after this millisecond's step";
     plat.avancar_ms(50);
-    EXPECT_EQ(seg, 1);
-    estado_inicial();
+    EXPECT_EQ(pt.seg, 1);
+    estado_inicial(pt);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "plataforma_teste.h"
 #include "present/camisas.h"
@@ -123,23 +123,23 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
     for (BITMAP*& b : rec.lados[1].jogador) b = camisa_em_branco();
     for (BITMAP*& b : rec.lados[1].goleiro) b = camisa_em_branco();
 
-    lados[0].clube = 3;
-    lados[1].clube = 8;
-    equipe[3] = clube;
+    pt.lados[0].clube = 3;
+    pt.lados[1].clube = 8;
+    lg.equipe[3] = clube;
     int verde[3] = {0, 128, 0}, grena[3] = {128, 0, 0};
-    std::copy(verde, verde + 3, equipe[8].cora1);
-    std::copy(grena, grena + 3, equipe[8].cora2);
-    lados[0].num_jogadores = 2;
-    lados[0].num_goleiros = 1;
-    lados[1].num_jogadores = 17;
-    lados[1].num_goleiros = 3;
-    lados[0].jogador[0].numero = 10;
-    lados[0].jogador[1].numero = 4;
-    lados[0].goleiro[0].numero = 1;
-    for (int i = 0; i < 17; ++i) lados[1].jogador[i].numero = 20 + i;
-    for (int i = 0; i < 3; ++i) lados[1].goleiro[i].numero = 12 + i;
+    std::copy(verde, verde + 3, lg.equipe[8].cora1);
+    std::copy(grena, grena + 3, lg.equipe[8].cora2);
+    pt.lados[0].num_jogadores = 2;
+    pt.lados[0].num_goleiros = 1;
+    pt.lados[1].num_jogadores = 17;
+    pt.lados[1].num_goleiros = 3;
+    pt.lados[0].jogador[0].numero = 10;
+    pt.lados[0].jogador[1].numero = 4;
+    pt.lados[0].goleiro[0].numero = 1;
+    for (int i = 0; i < 17; ++i) pt.lados[1].jogador[i].numero = 20 + i;
+    for (int i = 0; i < 3; ++i) pt.lados[1].goleiro[i].numero = 12 + i;
 
-    pintar_camisas();
+    pintar_camisas(pt);
 
     conferir_numero(rec.lados[0].jogador[0], "10", cor(clube.cora2), cor(clube.cora1));
     conferir_numero(rec.lados[0].jogador[1], "4", cor(clube.cora2), cor(clube.cora1));
@@ -148,11 +148,13 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
     for (int i = 2; i < 17; ++i) EXPECT_EQ(getpixel(rec.lados[0].jogador[i], 25, 40), cor(BRANCO_RGB)) << "home " << i;
     for (int i = 1; i < 3; ++i) EXPECT_EQ(getpixel(rec.lados[0].goleiro[i], 25, 40), cor(BRANCO_RGB)) << "keeper " << i;
     for (int i = 0; i < 17; ++i) {
-        EXPECT_EQ(getpixel(rec.lados[1].jogador[i], 13, 24), cor(equipe[8].cora2)) << "away " << i;
-        conferir_numero(rec.lados[1].jogador[i], std::to_string(20 + i), cor(equipe[8].cora2), cor(equipe[8].cora1));
+        EXPECT_EQ(getpixel(rec.lados[1].jogador[i], 13, 24), cor(lg.equipe[8].cora2)) << "away " << i;
+        conferir_numero(rec.lados[1].jogador[i], std::to_string(20 + i), cor(lg.equipe[8].cora2),
+                        cor(lg.equipe[8].cora1));
     }
     for (int i = 0; i < 3; ++i)
-        conferir_numero(rec.lados[1].goleiro[i], std::to_string(12 + i), cor(equipe[8].cora1), cor(equipe[8].cora2));
+        conferir_numero(rec.lados[1].goleiro[i], std::to_string(12 + i), cor(lg.equipe[8].cora1),
+                        cor(lg.equipe[8].cora2));
 
     for (BITMAP* b : rec.lados[0].jogador) destroy_bitmap(b);
     for (BITMAP* b : rec.lados[0].goleiro) destroy_bitmap(b);
@@ -166,16 +168,16 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
 TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     allegro_sem_tela();
     partida_de_teste();
-    lados[0].clube = 0;
-    lados[1].clube = 1;
+    pt.lados[0].clube = 0;
+    pt.lados[1].clube = 1;
     const recursos_partida antes = rec;
-    std::strcpy(equipe[0].escudo, "data/nao_existe/escudo_\xC1.bmp");  // Latin-1, as the league
-    std::strcpy(equipe[0].abrev, "ABC");
+    std::strcpy(lg.equipe[0].escudo, "data/nao_existe/escudo_\xC1.bmp");  // Latin-1, as the league
+    std::strcpy(lg.equipe[0].abrev, "ABC");
     const int azul[3] = {0, 0, 200}, branco[3] = {255, 255, 255};
-    std::memcpy(equipe[0].cora1, azul, sizeof azul);
-    std::memcpy(equipe[0].cora2, branco, sizeof branco);
+    std::memcpy(lg.equipe[0].cora1, azul, sizeof azul);
+    std::memcpy(lg.equipe[0].cora2, branco, sizeof branco);
     testing::internal::CaptureStderr();
-    carregar_escudos();
+    carregar_escudos(pt);
     const std::string erros = testing::internal::GetCapturedStderr();
     EXPECT_EQ(erros, "partida: data/config/times.txt: record 1, field escudo: cannot load the picture "
                      "data/nao_existe/escudo_\xC3\x81.bmp; a stand-in crest is drawn\n"
@@ -186,12 +188,12 @@ TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     EXPECT_EQ(b->w, LADO_ESCUDO);
     EXPECT_EQ(b->h, LADO_ESCUDO);
     EXPECT_EQ(getpixel(b, 0, 0), bitmap_mask_color(b));    // the corners let the panel show
-    EXPECT_EQ(getpixel(b, 12, 12), cor(equipe[0].cora1));  // the shield
-    EXPECT_EQ(getpixel(b, 29, 45), cor(equipe[0].cora1));  // its foot
-    EXPECT_EQ(getpixel(b, 5, 12), cor(equipe[0].cora2));   // its edge
+    EXPECT_EQ(getpixel(b, 12, 12), cor(lg.equipe[0].cora1));  // the shield
+    EXPECT_EQ(getpixel(b, 29, 45), cor(lg.equipe[0].cora1));  // its foot
+    EXPECT_EQ(getpixel(b, 5, 12), cor(lg.equipe[0].cora2));   // its edge
     int letras = 0;  // the abbreviation, in the second colour on the first
     for (int y = 22; y < 30; ++y)
-        for (int x = 18; x < 42; ++x) letras += getpixel(b, x, y) == cor(equipe[0].cora2);
+        for (int x = 18; x < 42; ++x) letras += getpixel(b, x, y) == cor(lg.equipe[0].cora2);
     EXPECT_GT(letras, 20);
     destroy_bitmap(rec.lados[0].escudo);
     destroy_bitmap(rec.lados[1].escudo);

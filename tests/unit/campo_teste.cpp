@@ -5,7 +5,8 @@
 #include <cstring>
 #include <functional>
 
-#include "core/estado.h"
+#include "estado_teste.h"
+#include "core/partida.h"
 #include "pixels_teste.h"
 #include "present/desenho_passos.h"
 #include "present/recursos.h"
@@ -24,8 +25,8 @@ long opacos(BITMAP* figura) { return pixels_fora_da_cor(figura, bitmap_mask_colo
 
 // In the second half the sides change ends: home stands at 500, away at 300, in line.
 void segundo_tempo() {
-    periodo = 2;
-    for (int i = 0; i < 10; ++i) lados[0].jogador[i].x = 500, lados[1].jogador[i].x = 300;
+    pt.periodo = 2;
+    for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].x = 500, pt.lados[1].jogador[i].x = 300;
 }
 
 struct caso_bandeira {
@@ -39,24 +40,22 @@ void PrintTo(const caso_bandeira& c, std::ostream* os) { *os << c.o_que; }
 // moves them. In the first half home attacks toward growing x.
 const caso_bandeira BANDEIRAS[] = {
     {"in line", [] {}, -1, 0},
-    {"home forward beyond all and the ball", [] { lados[0].jogador[9].x = 550.6f; }, 0, 9},
-    {"no flag during a goal", [] { lados[0].jogador[9].x = 550, golaco = true; }, -1, 0},
-    {"level with the last opponent", [] { lados[0].jogador[9].x = 500; }, -1, 0},
-    {"behind the ball", [] { lados[0].jogador[9].x = 550, x1 = 560; }, -1, 0},
-    {"level with the ball", [] { lados[0].jogador[9].x = 550, x1 = 550; }, -1, 0},
-    {"the keeper does not make the line", [] { lados[0].jogador[9].x = 700, lados[1].goleiro[0].x = 760; }, 0, 9},
-    {"away forward beyond all and the ball", [] { lados[1].jogador[2].x = 250; }, 1, 2},
-    {"away forward behind the ball", [] { lados[1].jogador[2].x = 250, x1 = 200; }, -1, 0},
-    {"first half: home deep in his own half", [] { lados[0].jogador[3].x = 100; }, -1, 0},
+    {"home forward beyond all and the ball", [] { pt.lados[0].jogador[9].x = 550.6f; }, 0, 9},
+    {"no flag during a goal", [] { pt.lados[0].jogador[9].x = 550, pt.golaco = true; }, -1, 0},
+    {"level with the last opponent", [] { pt.lados[0].jogador[9].x = 500; }, -1, 0},
+    {"behind the ball", [] { pt.lados[0].jogador[9].x = 550, pt.bola.x = 560; }, -1, 0},
+    {"level with the ball", [] { pt.lados[0].jogador[9].x = 550, pt.bola.x = 550; }, -1, 0},
+    {"the keeper does not make the line", [] { pt.lados[0].jogador[9].x = 700, pt.lados[1].goleiro[0].x = 760; }, 0, 9},
+    {"away forward beyond all and the ball", [] { pt.lados[1].jogador[2].x = 250; }, 1, 2},
+    {"away forward behind the ball", [] { pt.lados[1].jogador[2].x = 250, pt.bola.x = 200; }, -1, 0},
+    {"first half: home deep in his own half", [] { pt.lados[0].jogador[3].x = 100; }, -1, 0},
     {"second half: in line", [] { segundo_tempo(); }, -1, 0},
-    {"second half: away attacks toward growing x",
-     [] { segundo_tempo(), lados[1].jogador[2].x = 550; }, 1, 2},
-    {"second half: home attacks toward the left goal",
-     [] { segundo_tempo(), lados[0].jogador[3].x = 250; }, 0, 3},
-    {"second half: home beyond the away side is not offside",
-     [] { segundo_tempo(), lados[0].jogador[9].x = 550; }, -1, 0},
-    {"second half: no flag during a goal",
-     [] { segundo_tempo(), lados[0].jogador[3].x = 250, golaco = true; }, -1, 0},
+    {"second half: away attacks toward growing x", [] { segundo_tempo(), pt.lados[1].jogador[2].x = 550; }, 1, 2},
+    {"second half: home attacks toward the left goal", [] { segundo_tempo(), pt.lados[0].jogador[3].x = 250; }, 0, 3},
+    {"second half: home beyond the away side is not offside", [] { segundo_tempo(), pt.lados[0].jogador[9].x = 550; },
+     -1, 0},
+    {"second half: no flag during a goal", [] { segundo_tempo(), pt.lados[0].jogador[3].x = 250, pt.golaco = true; },
+     -1, 0},
 };
 
 class CampoImpedimento : public TelaTeste, public ::testing::WithParamInterface<caso_bandeira> {};
@@ -70,7 +69,7 @@ TEST_P(CampoImpedimento, OffsideFlagsBesidePlayersBeyondTheLineAndTheBall) {
         EXPECT_EQ(pixels_acesos(rec.buffer), 0);
         return;
     }
-    const jogadores& j = lados[c.lado].jogador[c.slot];
+    const jogadores& j = pt.lados[c.lado].jogador[c.slot];
     EXPECT_TRUE(mostra_figura(rec.buffer, static_cast<int>(j.x + 25), static_cast<int>(j.y), rec.flag_impedido));
     EXPECT_EQ(pixels_acesos(rec.buffer), opacos(rec.flag_impedido)) << "one flag only";
 }
@@ -78,8 +77,8 @@ TEST_P(CampoImpedimento, OffsideFlagsBesidePlayersBeyondTheLineAndTheBall) {
 INSTANTIATE_TEST_SUITE_P(Casos, CampoImpedimento, ::testing::ValuesIn(BANDEIRAS), nome_do_caso<caso_bandeira>);
 
 TEST_F(Campo, HeadingPlayerIsDrawnLargerFromHisCorner) {
-    lados[0].jogador[2].x = 100.7f, lados[0].jogador[2].y = 200.2f;
-    lados[0].tamanho[2] = 55;
+    pt.lados[0].jogador[2].x = 100.7f, pt.lados[0].jogador[2].y = 200.2f;
+    pt.lados[0].tamanho[2] = 55;
     clear_to_color(rec.buffer, makecol(0, 0, 0));
     desenhar_jogadores(rec.buffer);
     const int preto = makecol(0, 0, 0);
@@ -97,15 +96,15 @@ TEST_F(Campo, HeadingPlayerIsDrawnLargerFromHisCorner) {
 // Players who overlap take turns on top as `variacao` flips: home and away outfielders,
 // and the keepers against everyone.
 TEST_F(Campo, DrawingOrderAlternatesEveryHalfSecond) {
-    lados[0].jogador[0].x = lados[1].jogador[0].x = 300;
-    lados[0].jogador[0].y = lados[1].jogador[0].y = 100;
-    lados[0].goleiro[0].x = 520, lados[0].goleiro[0].y = 430;  // over away slot 8 at (500, 430)
+    pt.lados[0].jogador[0].x = pt.lados[1].jogador[0].x = 300;
+    pt.lados[0].jogador[0].y = pt.lados[1].jogador[0].y = 100;
+    pt.lados[0].goleiro[0].x = 520, pt.lados[0].goleiro[0].y = 430;  // over away slot 8 at (500, 430)
     struct caso {
         int variacao, linha_por_cima, goleiro_ou_linha;
     };
     const caso casos[] = {{0, camisa_away, camisa_home}, {1, camisa_home, camisa_away}};
     for (const caso& c : casos) {
-        variacao = c.variacao;
+        pt.variacao = c.variacao;
         clear_to_color(rec.buffer, makecol(0, 0, 0));
         desenhar_jogadores(rec.buffer);
         EXPECT_EQ(getpixel(rec.buffer, 320, 120), c.linha_por_cima) << c.variacao;
@@ -120,8 +119,8 @@ TEST_F(Campo, BallRadiusFollowsItsDrawingSize) {
     };
     const caso casos[] = {{50, 3}, {60.8f, 13}, {53.5f, 6}};
     for (const caso& c : casos) {
-        largura = c.largura;
-        x1 = 200.9f, y1 = 300.4f;
+        pt.bola.largura = c.largura;
+        pt.bola.x = 200.9f, pt.bola.y = 300.4f;
         clear_to_color(rec.buffer, makecol(0, 0, 0));
         desenhar_bola(rec.buffer);
         const int amarelo = makecol(200, 200, 0), preto = makecol(0, 0, 0), mascara = makecol(255, 0, 255);

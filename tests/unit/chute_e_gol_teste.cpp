@@ -7,9 +7,9 @@
 
 #include "ataque_teste.h"
 #include "core/campo.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "sim/passos.h"
 
@@ -25,33 +25,33 @@ class ChuteEGol : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        lancamento = LANCE_CONDUCAO;
+        pt.lancamento = LANCE_CONDUCAO;
     }
 
-    static void meio(bool primeiro) { periodo = primeiro ? 1 : 2; }
+    static void meio(bool primeiro) { pt.periodo = primeiro ? 1 : 2; }
 
     // Side `lado` has slot `slot` on the ball, standing at (x, y).
     static void carregador(const Ataque& a, int slot, float x, float y) {
         meio(a.primeiro);
-        time_bola = a.lado;
-        jogador_bola = slot;
-        lados[a.lado].jogador[slot].x = x;
-        lados[a.lado].jogador[slot].y = y;
+        pt.time_bola = a.lado;
+        pt.jogador_bola = slot;
+        pt.lados[a.lado].jogador[slot].x = x;
+        pt.lados[a.lado].jogador[slot].y = y;
     }
 
     static void bola(float x, float y) {
-        x1 = x2 = x;
-        y1 = y2 = y;
+        pt.bola.x = pt.bola.alvo_x = x;
+        pt.bola.y = pt.bola.alvo_y = y;
     }
 
     // A shot flying at the goal, with its target on the goal line, carrier far from the zone.
     static void chute_no_ar(const Ataque& a, float x, float y) {
         carregador(a, 9, BOLA_CENTRO_X, BOLA_CENTRO_Y);
-        lancamento = LANCE_CHUTE;
-        x1 = x;
-        y1 = y;
-        x2 = a.direita ? 785 : -20;
-        y2 = y;
+        pt.lancamento = LANCE_CHUTE;
+        pt.bola.x = x;
+        pt.bola.y = y;
+        pt.bola.alvo_x = a.direita ? 785 : -20;
+        pt.bola.alvo_y = y;
     }
 };
 
@@ -59,35 +59,35 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
     for (const Ataque& a : ATAQUES) {
         SCOPED_TRACE(a.o_que);
         SetUp();
-        for (int i = 0; i < 10; ++i) lados[0].novo_alvo_festa[i] = lados[1].novo_alvo_festa[i] = 0;
-        roubada = 900;
-        tempo_gol = 900;
+        for (int i = 0; i < 10; ++i) pt.lados[0].novo_alvo_festa[i] = pt.lados[1].novo_alvo_festa[i] = 0;
+        pt.roubada = 900;
+        pt.tempo_gol = 900;
         carregador(a, 6, a.direita ? 750 : 5, 300);
         const float x = a.direita ? 766 : -16;
         bola(x, 310);
 
-        chute_e_gol();
+        chute_e_gol(pt);
 
-        EXPECT_EQ(lados[a.lado].gols, 1);
-        EXPECT_EQ(lados[1 - a.lado].gols, 0);
-        EXPECT_EQ(lados[a.lado].chutes, 1);
-        EXPECT_EQ(lados[1 - a.lado].chutes, 0);
-        EXPECT_STREQ(jogadorchute, lados[a.lado].jogador[6].nome);
-        EXPECT_TRUE(golaco);
-        EXPECT_EQ(lancamento, LANCE_GOL);
-        EXPECT_FLOAT_EQ(x1, x + (a.direita ? 5 : -5));  // resting in the net
-        EXPECT_FLOAT_EQ(y1, 310);
-        EXPECT_EQ(som_gol, a.lado == 0);
-        EXPECT_EQ(som_golfora, a.lado == 1);
-        EXPECT_TRUE(som_rede);
-        EXPECT_TRUE(som_chute);
-        EXPECT_EQ(tempo_gol, 0);
-        EXPECT_EQ(roubada, 0);
-        EXPECT_EQ(time_bola, a.lado);
-        EXPECT_EQ(jogador_bola, 6);  // the scorer, for the commentary and the celebration
-        EXPECT_FALSE(fazreplay);
+        EXPECT_EQ(pt.lados[a.lado].gols, 1);
+        EXPECT_EQ(pt.lados[1 - a.lado].gols, 0);
+        EXPECT_EQ(pt.lados[a.lado].chutes, 1);
+        EXPECT_EQ(pt.lados[1 - a.lado].chutes, 0);
+        EXPECT_STREQ(pt.jogadorchute, pt.lados[a.lado].jogador[6].nome);
+        EXPECT_TRUE(pt.golaco);
+        EXPECT_EQ(pt.lancamento, LANCE_GOL);
+        EXPECT_FLOAT_EQ(pt.bola.x, x + (a.direita ? 5 : -5));  // resting in the net
+        EXPECT_FLOAT_EQ(pt.bola.y, 310);
+        EXPECT_EQ(pt.som_gol, a.lado == 0);
+        EXPECT_EQ(pt.som_golfora, a.lado == 1);
+        EXPECT_TRUE(pt.som_rede);
+        EXPECT_TRUE(pt.som_chute);
+        EXPECT_EQ(pt.tempo_gol, 0);
+        EXPECT_EQ(pt.roubada, 0);
+        EXPECT_EQ(pt.time_bola, a.lado);
+        EXPECT_EQ(pt.jogador_bola, 6);  // the scorer, for the commentary and the celebration
+        EXPECT_FALSE(pt.fazreplay);
         for (int i = 0; i < 10; ++i)
-            EXPECT_TRUE(lados[0].novo_alvo_festa[i] == 1 && lados[1].novo_alvo_festa[i] == 1) << i;
+            EXPECT_TRUE(pt.lados[0].novo_alvo_festa[i] == 1 && pt.lados[1].novo_alvo_festa[i] == 1) << i;
     }
 }
 
@@ -107,11 +107,12 @@ TEST_F(ChuteEGol, BallAtTheLineByHeight) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", y1 " << c.y);
             SetUp();
             chute_no_ar(a, linha(a.direita), c.y);
-            chute_e_gol();
-            EXPECT_EQ(lados[a.lado].gols, c.esperado == GOL ? 1 : 0);
-            EXPECT_EQ(som_trave, c.esperado == TRAVE);
-            EXPECT_EQ(lancamento,
-                      c.esperado == GOL ? LANCE_GOL : c.esperado == TRAVE ? LANCE_CONDUCAO : LANCE_BOLA_DO_GOLEIRO);
+            chute_e_gol(pt);
+            EXPECT_EQ(pt.lados[a.lado].gols, c.esperado == GOL ? 1 : 0);
+            EXPECT_EQ(pt.som_trave, c.esperado == TRAVE);
+            EXPECT_EQ(pt.lancamento, c.esperado == GOL     ? LANCE_GOL
+                                     : c.esperado == TRAVE ? LANCE_CONDUCAO
+                                                           : LANCE_BOLA_DO_GOLEIRO);
         }
 }
 
@@ -122,10 +123,10 @@ TEST_F(ChuteEGol, JustShortOfTheLineNothingHappens) {
         SetUp();
         const float x = linha(a.direita) + (a.direita ? -0.5f : 0.5f);
         chute_no_ar(a, x, 310);
-        chute_e_gol();
-        EXPECT_EQ(lancamento, LANCE_CHUTE);
-        EXPECT_EQ(lados[a.lado].gols, 0);
-        EXPECT_EQ(time_bola, a.lado);
+        chute_e_gol(pt);
+        EXPECT_EQ(pt.lancamento, LANCE_CHUTE);
+        EXPECT_EQ(pt.lados[a.lado].gols, 0);
+        EXPECT_EQ(pt.time_bola, a.lado);
     }
 }
 
@@ -145,10 +146,10 @@ TEST_F(ChuteEGol, PostOnlyMoreThan200msAfterThePrevious) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", traveou " << c.traveou << ", line " << c.na_linha);
             SetUp();
             chute_no_ar(a, c.na_linha ? linha(a.direita) : trave(a.direita), 277);
-            traveou = c.traveou;
-            chute_e_gol();
-            EXPECT_EQ(lancamento, c.lancamento);
-            EXPECT_EQ(som_trave, c.lancamento == LANCE_CONDUCAO);
+            pt.traveou = c.traveou;
+            chute_e_gol(pt);
+            EXPECT_EQ(pt.lancamento, c.lancamento);
+            EXPECT_EQ(pt.som_trave, c.lancamento == LANCE_CONDUCAO);
         }
 }
 
@@ -160,22 +161,22 @@ TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
         std::set<int> slots_atacantes, slots_defensores;
         for (int semente = 1; semente <= N; ++semente) {
             SetUp();
-            sorteio.semear(semente);
+            pt.sorteio.semear(semente);
             chute_no_ar(a, trave(a.direita), 348);
-            jogador_bola = 4;
-            for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
-            chute_e_gol();
-            ASSERT_EQ(lancamento, LANCE_CONDUCAO);
-            ASSERT_STREQ(jogadoranterior, lados[a.lado].jogador[4].nome);
-            ASSERT_TRUE(x2 == x1 && y2 == y1);
-            ASSERT_TRUE(som_trave);
-            ASSERT_EQ(traveou, 0);
-            for (int i = 0; i < 10; ++i) ASSERT_TRUE(lados[0].novo_alvo[i] == 1 && lados[1].novo_alvo[i] == 1);
-            if (time_bola == a.lado) {
+            pt.jogador_bola = 4;
+            for (int i = 0; i < 10; ++i) pt.lados[0].novo_alvo[i] = pt.lados[1].novo_alvo[i] = 0;
+            chute_e_gol(pt);
+            ASSERT_EQ(pt.lancamento, LANCE_CONDUCAO);
+            ASSERT_STREQ(pt.jogadoranterior, pt.lados[a.lado].jogador[4].nome);
+            ASSERT_TRUE(pt.bola.alvo_x == pt.bola.x && pt.bola.alvo_y == pt.bola.y);
+            ASSERT_TRUE(pt.som_trave);
+            ASSERT_EQ(pt.traveou, 0);
+            for (int i = 0; i < 10; ++i) ASSERT_TRUE(pt.lados[0].novo_alvo[i] == 1 && pt.lados[1].novo_alvo[i] == 1);
+            if (pt.time_bola == a.lado) {
                 ++para_atacantes;
-                slots_atacantes.insert(jogador_bola);
+                slots_atacantes.insert(pt.jogador_bola);
             } else {
-                slots_defensores.insert(jogador_bola);
+                slots_defensores.insert(pt.jogador_bola);
             }
         }
         // Half of 4000 draws: the standard deviation is about 32, so 5 % is over 6 of them.
@@ -195,20 +196,20 @@ TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
         int chutes_na_hora = 0, rebotes = 0;
         for (int semente = 1; semente <= 400; ++semente) {
             SetUp();
-            sorteio.semear(semente);
+            pt.sorteio.semear(semente);
             chute_no_ar(a, trave(a.direita), 276);
             // The defenders' slots 0..2 stand in their own certain band of the other goal.
             for (int i = 0; i < 3; ++i) {
-                lados[defensores].jogador[i].x = certo(!a.direita);
-                lados[defensores].jogador[i].y = 300;
+                pt.lados[defensores].jogador[i].x = certo(!a.direita);
+                pt.lados[defensores].jogador[i].y = 300;
             }
-            chute_e_gol();
-            if (time_bola != defensores) continue;
+            chute_e_gol(pt);
+            if (pt.time_bola != defensores) continue;
             ++rebotes;
-            if (lancamento == LANCE_CHUTE) {
+            if (pt.lancamento == LANCE_CHUTE) {
                 ++chutes_na_hora;
-                EXPECT_FLOAT_EQ(x2, a.direita ? -20 : 785);
-                EXPECT_EQ(lados[defensores].chutes, 1);
+                EXPECT_FLOAT_EQ(pt.bola.alvo_x, a.direita ? -20 : 785);
+                EXPECT_EQ(pt.lados[defensores].chutes, 1);
             }
         }
         ASSERT_GT(rebotes, 100);
@@ -221,31 +222,31 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         SCOPED_TRACE(a.o_que);
         SetUp();
         const int defensores = 1 - a.lado;
-        goleiros& goleiro = lados[defensores].goleiro[0];
-        goleiros& outro = lados[1 - defensores].goleiro[0];
+        goleiros& goleiro = pt.lados[defensores].goleiro[0];
+        goleiros& outro = pt.lados[1 - defensores].goleiro[0];
         outro.x = 111;
         outro.y = 222;
-        tiro_meta = 2500;
-        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
+        pt.tiro_meta = 2500;
+        for (int i = 0; i < 10; ++i) pt.lados[0].novo_alvo[i] = pt.lados[1].novo_alvo[i] = 0;
         chute_no_ar(a, linha(a.direita), 420);
-        jogador_bola = 3;
+        pt.jogador_bola = 3;
 
-        chute_e_gol();
+        chute_e_gol(pt);
 
-        EXPECT_EQ(lancamento, LANCE_BOLA_DO_GOLEIRO);
-        EXPECT_EQ(time_bola, defensores);
-        EXPECT_EQ(jogador_bola, 3);
-        EXPECT_STREQ(jogadoranterior, lados[a.lado].jogador[3].nome);
+        EXPECT_EQ(pt.lancamento, LANCE_BOLA_DO_GOLEIRO);
+        EXPECT_EQ(pt.time_bola, defensores);
+        EXPECT_EQ(pt.jogador_bola, 3);
+        EXPECT_STREQ(pt.jogadoranterior, pt.lados[a.lado].jogador[3].nome);
         EXPECT_FLOAT_EQ(goleiro.x, a.direita ? 735 : 20);
         EXPECT_FLOAT_EQ(goleiro.y, a.direita ? 390 : 383);
-        EXPECT_FLOAT_EQ(x1, a.direita ? 720 : 35);  // beside him, on the pitch side
-        EXPECT_FLOAT_EQ(y1, goleiro.y);
-        EXPECT_TRUE(x2 == x1 && y2 == y1);
+        EXPECT_FLOAT_EQ(pt.bola.x, a.direita ? 720 : 35);  // beside him, on the pitch side
+        EXPECT_FLOAT_EQ(pt.bola.y, goleiro.y);
+        EXPECT_TRUE(pt.bola.alvo_x == pt.bola.x && pt.bola.alvo_y == pt.bola.y);
         EXPECT_FLOAT_EQ(outro.x, 111);
         EXPECT_FLOAT_EQ(outro.y, 222);
-        EXPECT_EQ(tiro_meta, 0);
-        EXPECT_EQ(lados[a.lado].gols, 0);
-        for (int i = 0; i < 10; ++i) EXPECT_TRUE(lados[0].novo_alvo[i] == 1 && lados[1].novo_alvo[i] == 1) << i;
+        EXPECT_EQ(pt.tiro_meta, 0);
+        EXPECT_EQ(pt.lados[a.lado].gols, 0);
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(pt.lados[0].novo_alvo[i] == 1 && pt.lados[1].novo_alvo[i] == 1) << i;
     }
 }
 
@@ -256,12 +257,12 @@ TEST_F(ChuteEGol, OwnGoalLinesAreNotWatched) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", y1 " << y);
             SetUp();
             chute_no_ar(a, linha(!a.direita), y);
-            chute_e_gol();
-            EXPECT_EQ(lancamento, LANCE_CHUTE);
-            EXPECT_EQ(time_bola, a.lado);
-            EXPECT_EQ(lados[0].gols + lados[1].gols, 0);
-            EXPECT_FALSE(som_trave);
-            EXPECT_EQ(tiro_meta, 3000);
+            chute_e_gol(pt);
+            EXPECT_EQ(pt.lancamento, LANCE_CHUTE);
+            EXPECT_EQ(pt.time_bola, a.lado);
+            EXPECT_EQ(pt.lados[0].gols + pt.lados[1].gols, 0);
+            EXPECT_FALSE(pt.som_trave);
+            EXPECT_EQ(pt.tiro_meta, 3000);
         }
 }
 
@@ -283,49 +284,50 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         SCOPED_TRACE(::testing::Message() << (c.primeiro ? "first" : "second") << " half, scored by " << c.marcou);
         SetUp();
         // The away side plays formation 3, a copy of formation 0 moved by (3, 7).
-        lados[0].formacao = 0;
-        lados[1].formacao = 3;
+        pt.lados[0].formacao = 0;
+        pt.lados[1].formacao = 3;
         for (int s = 0; s < 22; ++s) {
-            posicoes[3][s][0] = posicoes[0][s][0] + 3;
-            posicoes[3][s][1] = posicoes[0][s][1] + 7;
+            lg.posicoes[3][s][0] = lg.posicoes[0][s][0] + 3;
+            lg.posicoes[3][s][1] = lg.posicoes[0][s][1] + 7;
         }
         meio(c.primeiro);
-        golaco = true;
-        lancamento = LANCE_GOL;
-        time_bola = c.marcou;
-        jogador_bola = 5;
+        pt.golaco = true;
+        pt.lancamento = LANCE_GOL;
+        pt.time_bola = c.marcou;
+        pt.jogador_bola = 5;
         bola(770, 300);
-        tempo_gol = 5001;
-        lados[0].goleiro[0].x = 11, lados[0].goleiro[0].y = 12;
-        lados[1].goleiro[0].x = 13, lados[1].goleiro[0].y = 14;
-        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
+        pt.tempo_gol = 5001;
+        pt.lados[0].goleiro[0].x = 11, pt.lados[0].goleiro[0].y = 12;
+        pt.lados[1].goleiro[0].x = 13, pt.lados[1].goleiro[0].y = 14;
+        for (int i = 0; i < 10; ++i) pt.lados[0].novo_alvo[i] = pt.lados[1].novo_alvo[i] = 0;
 
-        chute_e_gol();
+        chute_e_gol(pt);
 
-        EXPECT_TRUE(fazreplay);
-        EXPECT_FALSE(golaco);
-        EXPECT_EQ(lancamento, LANCE_GOL);
-        EXPECT_EQ(time_bola, 1 - c.marcou);
-        EXPECT_EQ(jogador_bola, 8);
-        EXPECT_TRUE(x1 == BOLA_CENTRO_X && x2 == BOLA_CENTRO_X && y1 == BOLA_CENTRO_Y && y2 == BOLA_CENTRO_Y);
+        EXPECT_TRUE(pt.fazreplay);
+        EXPECT_FALSE(pt.golaco);
+        EXPECT_EQ(pt.lancamento, LANCE_GOL);
+        EXPECT_EQ(pt.time_bola, 1 - c.marcou);
+        EXPECT_EQ(pt.jogador_bola, 8);
+        EXPECT_TRUE(pt.bola.x == BOLA_CENTRO_X && pt.bola.alvo_x == BOLA_CENTRO_X && pt.bola.y == BOLA_CENTRO_Y &&
+                    pt.bola.alvo_y == BOLA_CENTRO_Y);
         const int base_casa = c.primeiro ? 1 : 12, base_fora = c.primeiro ? 12 : 1;
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(lados[0].jogador[i].x, posicoes[0][base_casa + i][0]) << i;
-            EXPECT_EQ(lados[0].jogador[i].y, posicoes[0][base_casa + i][1]) << i;
-            EXPECT_EQ(lados[1].jogador[i].x, posicoes[3][base_fora + i][0]) << i;
-            EXPECT_EQ(lados[1].jogador[i].y, posicoes[3][base_fora + i][1]) << i;
+            EXPECT_EQ(pt.lados[0].jogador[i].x, lg.posicoes[0][base_casa + i][0]) << i;
+            EXPECT_EQ(pt.lados[0].jogador[i].y, lg.posicoes[0][base_casa + i][1]) << i;
+            EXPECT_EQ(pt.lados[1].jogador[i].x, lg.posicoes[3][base_fora + i][0]) << i;
+            EXPECT_EQ(pt.lados[1].jogador[i].y, lg.posicoes[3][base_fora + i][1]) << i;
         }
-        EXPECT_EQ(lados[0].jogador[8].x, c.casa8[0]);
-        EXPECT_EQ(lados[0].jogador[8].y, c.casa8[1]);
-        EXPECT_EQ(lados[0].jogador[9].x, c.casa9[0]);
-        EXPECT_EQ(lados[0].jogador[9].y, c.casa9[1]);
-        EXPECT_EQ(lados[1].jogador[8].x, c.fora8[0]);
-        EXPECT_EQ(lados[1].jogador[8].y, c.fora8[1]);
-        EXPECT_EQ(lados[1].jogador[9].x, c.fora9[0]);
-        EXPECT_EQ(lados[1].jogador[9].y, c.fora9[1]);
-        EXPECT_TRUE(lados[0].goleiro[0].x == 11 && lados[0].goleiro[0].y == 12);
-        EXPECT_TRUE(lados[1].goleiro[0].x == 13 && lados[1].goleiro[0].y == 14);
-        for (int i = 0; i < 10; ++i) EXPECT_TRUE(lados[0].novo_alvo[i] == 1 && lados[1].novo_alvo[i] == 1) << i;
+        EXPECT_EQ(pt.lados[0].jogador[8].x, c.casa8[0]);
+        EXPECT_EQ(pt.lados[0].jogador[8].y, c.casa8[1]);
+        EXPECT_EQ(pt.lados[0].jogador[9].x, c.casa9[0]);
+        EXPECT_EQ(pt.lados[0].jogador[9].y, c.casa9[1]);
+        EXPECT_EQ(pt.lados[1].jogador[8].x, c.fora8[0]);
+        EXPECT_EQ(pt.lados[1].jogador[8].y, c.fora8[1]);
+        EXPECT_EQ(pt.lados[1].jogador[9].x, c.fora9[0]);
+        EXPECT_EQ(pt.lados[1].jogador[9].y, c.fora9[1]);
+        EXPECT_TRUE(pt.lados[0].goleiro[0].x == 11 && pt.lados[0].goleiro[0].y == 12);
+        EXPECT_TRUE(pt.lados[1].goleiro[0].x == 13 && pt.lados[1].goleiro[0].y == 14);
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(pt.lados[0].novo_alvo[i] == 1 && pt.lados[1].novo_alvo[i] == 1) << i;
     }
 }
 
@@ -335,33 +337,33 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
         SCOPED_TRACE(a.o_que);
         SetUp();
         chute_no_ar(a, linha(a.direita), 300);
-        jogador_bola = 7;
-        std::strcpy(jogadorchute, lados[a.lado].jogador[7].nome);
-        chute_e_gol();
-        ASSERT_TRUE(golaco);
-        ASSERT_EQ(lados[a.lado].gols, 1);
-        EXPECT_STREQ(jogadorchute, lados[a.lado].jogador[7].nome);
+        pt.jogador_bola = 7;
+        std::strcpy(pt.jogadorchute, pt.lados[a.lado].jogador[7].nome);
+        chute_e_gol(pt);
+        ASSERT_TRUE(pt.golaco);
+        ASSERT_EQ(pt.lados[a.lado].gols, 1);
+        EXPECT_STREQ(pt.jogadorchute, pt.lados[a.lado].jogador[7].nome);
 
         // The ball in the net is still past the line and the scorer stands in the zone.
-        lados[a.lado].jogador[7].x = certo(a.direita);
-        lados[a.lado].jogador[7].y = 300;
+        pt.lados[a.lado].jogador[7].x = certo(a.direita);
+        pt.lados[a.lado].jogador[7].y = 300;
         for (int t : {0, 200, 4999, 5000}) {
-            tempo_gol = t;
-            traveou = 1000;
-            chute_e_gol();
-            EXPECT_TRUE(golaco) << t;
-            EXPECT_FALSE(fazreplay) << t;
-            EXPECT_EQ(lancamento, LANCE_GOL) << t;
-            EXPECT_EQ(lados[a.lado].gols, 1) << t;
-            EXPECT_EQ(lados[a.lado].chutes, 0) << t;
-            EXPECT_EQ(time_bola, a.lado) << t;
+            pt.tempo_gol = t;
+            pt.traveou = 1000;
+            chute_e_gol(pt);
+            EXPECT_TRUE(pt.golaco) << t;
+            EXPECT_FALSE(pt.fazreplay) << t;
+            EXPECT_EQ(pt.lancamento, LANCE_GOL) << t;
+            EXPECT_EQ(pt.lados[a.lado].gols, 1) << t;
+            EXPECT_EQ(pt.lados[a.lado].chutes, 0) << t;
+            EXPECT_EQ(pt.time_bola, a.lado) << t;
         }
-        tempo_gol = 5001;
-        chute_e_gol();
-        EXPECT_TRUE(fazreplay);
-        EXPECT_FALSE(golaco);
-        EXPECT_EQ(time_bola, 1 - a.lado);
-        EXPECT_EQ(lados[a.lado].gols, 1);
+        pt.tempo_gol = 5001;
+        chute_e_gol(pt);
+        EXPECT_TRUE(pt.fazreplay);
+        EXPECT_FALSE(pt.golaco);
+        EXPECT_EQ(pt.time_bola, 1 - a.lado);
+        EXPECT_EQ(pt.lados[a.lado].gols, 1);
     }
 }
 
@@ -384,10 +386,10 @@ TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
             SetUp();
             carregador(a, 2, c.x, c.y);
             bola(BOLA_CENTRO_X, BOLA_CENTRO_Y);
-            largura = 51;  // a ball in the air is always headed from the zone
-            chute_e_gol();
-            EXPECT_EQ(lancamento == LANCE_CHUTE, c.dentro);
-            EXPECT_EQ(lados[a.lado].chutes, c.dentro ? 1 : 0);
+            pt.bola.largura = 51;  // a ball in the air is always headed from the zone
+            chute_e_gol(pt);
+            EXPECT_EQ(pt.lancamento == LANCE_CHUTE, c.dentro);
+            EXPECT_EQ(pt.lados[a.lado].chutes, c.dentro ? 1 : 0);
         }
 }
 
@@ -402,16 +404,16 @@ TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
             for (int semente = 1; semente <= N; ++semente)
                 for (float x : {perto, longe}) {
                     SetUp();
-                    sorteio.semear(semente);
+                    pt.sorteio.semear(semente);
                     carregador(a, 5, x, 300);
-                    lancamento = estado;
+                    pt.lancamento = estado;
                     bola(BOLA_CENTRO_X, BOLA_CENTRO_Y);  // the ball is not at its target: at the feet is enough
-                    x2 = 500;
-                    chute_e_gol();
-                    if (lancamento != LANCE_CHUTE) continue;
+                    pt.bola.alvo_x = 500;
+                    chute_e_gol(pt);
+                    if (pt.lancamento != LANCE_CHUTE) continue;
                     ++(x == perto ? chutes_perto : chutes_longe);
-                    ASSERT_FALSE(cabeceio);
-                    ASSERT_EQ(cabecada, 350);
+                    ASSERT_FALSE(pt.cabeceio);
+                    ASSERT_EQ(pt.cabecada, 350);
                 }
             EXPECT_EQ(chutes_perto, N);
             // One in four of 4000: the standard deviation is about 27, so 3 % is over 4 of them.
@@ -424,20 +426,20 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
         for (int semente = 1; semente <= 200; ++semente) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", seed " << semente);
             SetUp();
-            sorteio.semear(semente);
+            pt.sorteio.semear(semente);
             carregador(a, 8, a.direita ? 640 : 130, 400);
-            lancamento = LANCE_CRUZAMENTO;
-            largura = 50;
+            pt.lancamento = LANCE_CRUZAMENTO;
+            pt.bola.largura = 50;
             bola(500, 300);
-            x2 = 505;  // within 5 px of its target: it reaches him this frame
-            y2 = 295;
-            cabecada = 999;
-            chute_e_gol();
-            ASSERT_EQ(lancamento, LANCE_CHUTE);
-            ASSERT_TRUE(cabeceio);
-            ASSERT_EQ(cabecada, 0);
-            ASSERT_EQ(lados[a.lado].chutes, 1);
-            ASSERT_STREQ(jogadorchute, lados[a.lado].jogador[8].nome);
+            pt.bola.alvo_x = 505;  // within 5 px of its target: it reaches him this frame
+            pt.bola.alvo_y = 295;
+            pt.cabecada = 999;
+            chute_e_gol(pt);
+            ASSERT_EQ(pt.lancamento, LANCE_CHUTE);
+            ASSERT_TRUE(pt.cabeceio);
+            ASSERT_EQ(pt.cabecada, 0);
+            ASSERT_EQ(pt.lados[a.lado].chutes, 1);
+            ASSERT_STREQ(pt.jogadorchute, pt.lados[a.lado].jogador[8].nome);
         }
 }
 
@@ -448,15 +450,15 @@ TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", lancamento " << estado);
             for (int semente = 1; semente <= 100; ++semente) {
                 SetUp();
-                sorteio.semear(semente);
+                pt.sorteio.semear(semente);
                 carregador(a, 8, certo(a.direita), 300);
-                lancamento = estado;
-                largura = estado == LANCE_CRUZAMENTO ? 70 : 50;
+                pt.lancamento = estado;
+                pt.bola.largura = estado == LANCE_CRUZAMENTO ? 70 : 50;
                 bola(500, 300);
-                y2 = 305.1f;  // just over 5 px from its target
-                chute_e_gol();
-                ASSERT_EQ(lancamento, estado);
-                ASSERT_EQ(lados[a.lado].chutes, 0);
+                pt.bola.alvo_y = 305.1f;  // just over 5 px from its target
+                chute_e_gol(pt);
+                ASSERT_EQ(pt.lancamento, estado);
+                ASSERT_EQ(pt.lados[a.lado].chutes, 0);
             }
         }
 }
@@ -467,13 +469,13 @@ TEST_F(ChuteEGol, NoShotWhileShotGoalOrKeepersBall) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", lancamento " << estado);
             SetUp();
             carregador(a, 8, certo(a.direita), 300);
-            lancamento = estado;
-            largura = 60;
+            pt.lancamento = estado;
+            pt.bola.largura = 60;
             bola(400, 300);
-            chute_e_gol();
-            EXPECT_EQ(lancamento, estado);
-            EXPECT_EQ(lados[a.lado].chutes, 0);
-            EXPECT_FALSE(som_chute);
+            chute_e_gol(pt);
+            EXPECT_EQ(pt.lancamento, estado);
+            EXPECT_EQ(pt.lados[a.lado].chutes, 0);
+            EXPECT_FALSE(pt.som_chute);
         }
 }
 
@@ -483,18 +485,18 @@ TEST_F(ChuteEGol, ShotAimsInsideTheGoalArea) {
         std::set<int> alturas;
         for (int semente = 1; semente <= 3000; ++semente) {
             SetUp();
-            sorteio.semear(semente);
+            pt.sorteio.semear(semente);
             carregador(a, 9, certo(a.direita), 300);
             bola(400, 300);
-            chute_e_gol();
-            ASSERT_EQ(lancamento, LANCE_CHUTE);
-            ASSERT_FLOAT_EQ(x2, a.direita ? 785 : -20);
-            ASSERT_EQ(y2, static_cast<float>(static_cast<int>(y2)));
-            alturas.insert(static_cast<int>(y2));
-            ASSERT_TRUE(som_chute);
-            ASSERT_TRUE(x1 == 400 && y1 == 300);  // the ball leaves from where it is
-            ASSERT_EQ(time_bola, a.lado);
-            ASSERT_EQ(jogador_bola, 9);
+            chute_e_gol(pt);
+            ASSERT_EQ(pt.lancamento, LANCE_CHUTE);
+            ASSERT_FLOAT_EQ(pt.bola.alvo_x, a.direita ? 785 : -20);
+            ASSERT_EQ(pt.bola.alvo_y, static_cast<float>(static_cast<int>(pt.bola.alvo_y)));
+            alturas.insert(static_cast<int>(pt.bola.alvo_y));
+            ASSERT_TRUE(pt.som_chute);
+            ASSERT_TRUE(pt.bola.x == 400 && pt.bola.y == 300);  // the ball leaves from where it is
+            ASSERT_EQ(pt.time_bola, a.lado);
+            ASSERT_EQ(pt.jogador_bola, 9);
         }
         EXPECT_EQ(*alturas.begin(), 270);
         EXPECT_EQ(*alturas.rbegin(), 409);
@@ -508,19 +510,19 @@ TEST_F(ChuteEGol, OnlyTheSideInPossessionShoots) {
         SetUp();
         carregador(a, 9, certo(a.direita), 300);
         // The other side's slot 9 stands in its own certain band, but has not the ball.
-        lados[1 - a.lado].jogador[9].x = certo(!a.direita);
-        lados[1 - a.lado].jogador[9].y = 300;
-        time_bola = 1 - a.lado;
-        lancamento = LANCE_PASSE_RASTEIRO;  // a pass to him still on its way
+        pt.lados[1 - a.lado].jogador[9].x = certo(!a.direita);
+        pt.lados[1 - a.lado].jogador[9].y = 300;
+        pt.time_bola = 1 - a.lado;
+        pt.lancamento = LANCE_PASSE_RASTEIRO;  // a pass to him still on its way
         bola(400, 300);
-        x2 = 300;
-        chute_e_gol();
-        EXPECT_EQ(lados[0].chutes + lados[1].chutes, 0);
-        time_bola = a.lado;
-        lancamento = LANCE_CONDUCAO;
-        chute_e_gol();
-        EXPECT_EQ(lados[a.lado].chutes, 1);
-        EXPECT_EQ(lados[1 - a.lado].chutes, 0);
+        pt.bola.alvo_x = 300;
+        chute_e_gol(pt);
+        EXPECT_EQ(pt.lados[0].chutes + pt.lados[1].chutes, 0);
+        pt.time_bola = a.lado;
+        pt.lancamento = LANCE_CONDUCAO;
+        chute_e_gol(pt);
+        EXPECT_EQ(pt.lados[a.lado].chutes, 1);
+        EXPECT_EQ(pt.lados[1 - a.lado].chutes, 0);
     }
 }
 

@@ -7,9 +7,9 @@
 
 #include "alinhamento_teste.h"
 #include "core/campo.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 
 namespace jogo {
@@ -24,7 +24,7 @@ struct spot {
 };
 std::ostream& operator<<(std::ostream& os, const spot& s) { return os << "(" << s.x << ", " << s.y << ")"; }
 
-spot da_tabela(int formacao, int slot) { return {posicoes[formacao][slot][0], posicoes[formacao][slot][1]}; }
+spot da_tabela(int formacao, int slot) { return {lg.posicoes[formacao][slot][0], lg.posicoes[formacao][slot][1]}; }
 spot de(const int (&alvo)[2]) { return {alvo[0], alvo[1]}; }
 
 // Bodies are drawn centred 25 px right of and below their position.
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Formacoes, CadaFormacao, ::testing::Range(0, NUM_FORMAC
 
 // No two shapes alike: each pair differs in at least three spots by more than 20 px.
 TEST(Formacoes, NoTwoAlike) {
-    zerar();
+    zerar(lg);
     for (int a = 0; a < NUM_FORMACOES; ++a)
         for (int b = a + 1; b < NUM_FORMACOES; ++b) {
             int diferentes = 0;
@@ -174,25 +174,25 @@ TEST_F(Formacao, FormationZeroIsKeeperBackThreeMidfieldFourAndThreeForwardsOnBot
 }
 
 TEST_F(Formacao, BodiesStartAtTheTopCorners) {
-    posiciona();
+    posiciona(pt, lg);
     conferir_nos_cantos(0, 750);
 }
 
 // The home side kicks off the first half: its forwards stand at the ball, the away
 // side's keep out of the centre circle; everyone walks to his exact spot first.
 TEST_F(Formacao, OnlyTheSideKickingOffStandsInTheCentreCircle) {
-    posiciona();
+    posiciona(pt, lg);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_GT(do_centro(de(lados[1].alvo[i])), RAIO_CIRCULO) << "away " << i;
+        EXPECT_GT(do_centro(de(pt.lados[1].alvo[i])), RAIO_CIRCULO) << "away " << i;
         if (i < 8) {
-            EXPECT_EQ(de(lados[0].alvo[i]), da_tabela(0, 1 + i)) << "home " << i;
-            EXPECT_EQ(de(lados[1].alvo[i]), da_tabela(0, 12 + i)) << "away " << i;
+            EXPECT_EQ(de(pt.lados[0].alvo[i]), da_tabela(0, 1 + i)) << "home " << i;
+            EXPECT_EQ(de(pt.lados[1].alvo[i]), da_tabela(0, 12 + i)) << "away " << i;
         }
     }
-    EXPECT_LT(do_centro(de(lados[0].alvo[8])), 20);
-    EXPECT_LT(do_centro(de(lados[0].alvo[9])), 20);
-    EXPECT_EQ((spot{lados[0].alvo_goleiro[0], lados[0].alvo_goleiro[1]}), da_tabela(0, 0));
-    EXPECT_EQ((spot{lados[1].alvo_goleiro[0], lados[1].alvo_goleiro[1]}), da_tabela(0, 11));
+    EXPECT_LT(do_centro(de(pt.lados[0].alvo[8])), 20);
+    EXPECT_LT(do_centro(de(pt.lados[0].alvo[9])), 20);
+    EXPECT_EQ((spot{pt.lados[0].alvo_goleiro[0], pt.lados[0].alvo_goleiro[1]}), da_tabela(0, 0));
+    EXPECT_EQ((spot{pt.lados[1].alvo_goleiro[0], pt.lados[1].alvo_goleiro[1]}), da_tabela(0, 11));
     conferir_sem_novo_alvo();
 }
 
@@ -209,19 +209,19 @@ protected:
 // of the circle by the same step whatever the formation.
 TEST_P(FormacaoDeCadaLado, EachSideTakesItsOwnFormation) {
     const formacoes f = GetParam();
-    posiciona();
-    const spot passo8{lados[1].alvo[8][0] - da_tabela(0, 20).x, lados[1].alvo[8][1] - da_tabela(0, 20).y};
-    const spot passo9{lados[1].alvo[9][0] - da_tabela(0, 21).x, lados[1].alvo[9][1] - da_tabela(0, 21).y};
+    posiciona(pt, lg);
+    const spot passo8{pt.lados[1].alvo[8][0] - da_tabela(0, 20).x, pt.lados[1].alvo[8][1] - da_tabela(0, 20).y};
+    const spot passo9{pt.lados[1].alvo[9][0] - da_tabela(0, 21).x, pt.lados[1].alvo[9][1] - da_tabela(0, 21).y};
     zerar_tudo();
-    lados[0].formacao = f.casa;
-    lados[1].formacao = f.fora;
-    posiciona();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(de(lados[0].alvo[i]), da_tabela(f.casa, 1 + i)) << "home " << i;
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(de(lados[1].alvo[i]), da_tabela(f.fora, 12 + i)) << "away " << i;
-    EXPECT_EQ(de(lados[1].alvo[8]), (spot{da_tabela(f.fora, 20).x + passo8.x, da_tabela(f.fora, 20).y + passo8.y}));
-    EXPECT_EQ(de(lados[1].alvo[9]), (spot{da_tabela(f.fora, 21).x + passo9.x, da_tabela(f.fora, 21).y + passo9.y}));
-    EXPECT_EQ((spot{lados[0].alvo_goleiro[0], lados[0].alvo_goleiro[1]}), da_tabela(f.casa, 0));
-    EXPECT_EQ((spot{lados[1].alvo_goleiro[0], lados[1].alvo_goleiro[1]}), da_tabela(f.fora, 11));
+    pt.lados[0].formacao = f.casa;
+    pt.lados[1].formacao = f.fora;
+    posiciona(pt, lg);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(de(pt.lados[0].alvo[i]), da_tabela(f.casa, 1 + i)) << "home " << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(de(pt.lados[1].alvo[i]), da_tabela(f.fora, 12 + i)) << "away " << i;
+    EXPECT_EQ(de(pt.lados[1].alvo[8]), (spot{da_tabela(f.fora, 20).x + passo8.x, da_tabela(f.fora, 20).y + passo8.y}));
+    EXPECT_EQ(de(pt.lados[1].alvo[9]), (spot{da_tabela(f.fora, 21).x + passo9.x, da_tabela(f.fora, 21).y + passo9.y}));
+    EXPECT_EQ((spot{pt.lados[0].alvo_goleiro[0], pt.lados[0].alvo_goleiro[1]}), da_tabela(f.casa, 0));
+    EXPECT_EQ((spot{pt.lados[1].alvo_goleiro[0], pt.lados[1].alvo_goleiro[1]}), da_tabela(f.fora, 11));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pares, FormacaoDeCadaLado,

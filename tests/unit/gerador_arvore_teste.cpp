@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "estado_teste.h"
 #include "gerador_apoio.h"
 
 namespace fs = std::filesystem;

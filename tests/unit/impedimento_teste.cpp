@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "ataque_teste.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "sim/passos.h"
 
@@ -21,39 +21,39 @@ protected:
     void SetUp() override {
         partida_de_teste();
         const Ataque& a = GetParam();
-        if (!a.primeiro) periodo = 2;
+        if (!a.primeiro) pt.periodo = 2;
         defesa = 1 - a.lado;
         for (int i = 0; i < 10; ++i) {
             // The attackers well behind play; the defenders level on one line, y by slot.
-            lados[a.lado].jogador[i].x = px(100);
-            lados[a.lado].jogador[i].y = 300;
-            lados[defesa].jogador[i].x = px(600);
-            lados[defesa].jogador[i].y = 100 + 30 * i;
+            pt.lados[a.lado].jogador[i].x = px(100);
+            pt.lados[a.lado].jogador[i].y = 300;
+            pt.lados[defesa].jogador[i].x = px(600);
+            pt.lados[defesa].jogador[i].y = 100 + 30 * i;
         }
         // The keeper stands deepest of all, yet never sets the line.
-        lados[defesa].goleiro[0].x = px(740);
-        time_bola = a.lado;
-        jogador_bola = 7;
-        lancamento = LANCE_CRUZAMENTO;
-        orix = px(550);
+        pt.lados[defesa].goleiro[0].x = px(740);
+        pt.time_bola = a.lado;
+        pt.jogador_bola = 7;
+        pt.lancamento = LANCE_CRUZAMENTO;
+        pt.bola.origem_x = px(550);
         receptor().x = px(601);
         receptor().y = 250;
         // The ball right at its target in front of the receiver.
-        x1 = x2 = px(590);
-        y1 = y2 = 250;
-        for (int i = 0; i < 10; ++i) lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
+        pt.bola.x = pt.bola.alvo_x = px(590);
+        pt.bola.y = pt.bola.alvo_y = 250;
+        for (int i = 0; i < 10; ++i) pt.lados[0].novo_alvo[i] = pt.lados[1].novo_alvo[i] = 0;
     }
 
     float px(float x) const { return GetParam().direita ? x : 780 - x; }
-    jogadores& receptor() { return lados[GetParam().lado].jogador[jogador_bola]; }
+    jogadores& receptor() { return pt.lados[GetParam().lado].jogador[pt.jogador_bola]; }
 
     void espera_jogo_segue() {
-        impedimento_existe();
-        EXPECT_NE(lancamento, LANCE_FALTA);
-        EXPECT_FALSE(impedimento);
-        EXPECT_FALSE(som_falta);
-        EXPECT_EQ(time_bola, GetParam().lado);
-        EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, 0);
+        impedimento_existe(pt);
+        EXPECT_NE(pt.lancamento, LANCE_FALTA);
+        EXPECT_FALSE(pt.impedimento);
+        EXPECT_FALSE(pt.som_falta);
+        EXPECT_EQ(pt.time_bola, GetParam().lado);
+        EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, 0);
     }
 
     int defesa = 1;
@@ -63,41 +63,41 @@ protected:
 // 550 and arriving: offside; the first slot takes the free kick 15 px in front.
 TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     const int ataque = GetParam().lado;
-    impedimento_existe();
-    EXPECT_EQ(lancamento, LANCE_FALTA);
-    EXPECT_TRUE(impedimento);
-    EXPECT_TRUE(som_falta);
-    EXPECT_EQ(lados[ataque].impedimentos, 1);
-    EXPECT_EQ(lados[defesa].impedimentos, 0);
-    EXPECT_STREQ(jogadoranterior, ataque == 0 ? "Casa 7" : "Fora 7");
-    EXPECT_EQ(time_bola, defesa);
-    EXPECT_EQ(jogador_bola, 0);
-    EXPECT_FLOAT_EQ(x1, px(585));
-    EXPECT_FLOAT_EQ(y1, 100);
-    EXPECT_FLOAT_EQ(x2, x1);
-    EXPECT_FLOAT_EQ(y2, y1);
-    EXPECT_FLOAT_EQ(largura, 50);
-    EXPECT_FLOAT_EQ(altura, 50);
-    EXPECT_EQ(falta, 0);
+    impedimento_existe(pt);
+    EXPECT_EQ(pt.lancamento, LANCE_FALTA);
+    EXPECT_TRUE(pt.impedimento);
+    EXPECT_TRUE(pt.som_falta);
+    EXPECT_EQ(pt.lados[ataque].impedimentos, 1);
+    EXPECT_EQ(pt.lados[defesa].impedimentos, 0);
+    EXPECT_STREQ(pt.jogadoranterior, ataque == 0 ? "Casa 7" : "Fora 7");
+    EXPECT_EQ(pt.time_bola, defesa);
+    EXPECT_EQ(pt.jogador_bola, 0);
+    EXPECT_FLOAT_EQ(pt.bola.x, px(585));
+    EXPECT_FLOAT_EQ(pt.bola.y, 100);
+    EXPECT_FLOAT_EQ(pt.bola.alvo_x, pt.bola.x);
+    EXPECT_FLOAT_EQ(pt.bola.alvo_y, pt.bola.y);
+    EXPECT_FLOAT_EQ(pt.bola.largura, 50);
+    EXPECT_FLOAT_EQ(pt.bola.altura, 50);
+    EXPECT_EQ(pt.falta, 0);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(lados[0].novo_alvo[i], 1) << i;
-        EXPECT_EQ(lados[1].novo_alvo[i], 1) << i;
+        EXPECT_EQ(pt.lados[0].novo_alvo[i], 1) << i;
+        EXPECT_EQ(pt.lados[1].novo_alvo[i], 1) << i;
     }
 }
 
 TEST_P(Impedimento, TheDeepestDefenderSetsTheLineAndTakesTheKick) {
-    lados[defesa].jogador[4].x = px(650);
-    lados[defesa].jogador[6].x = px(650);  // level with slot 4: the first slot keeps it
+    pt.lados[defesa].jogador[4].x = px(650);
+    pt.lados[defesa].jogador[6].x = px(650);  // level with slot 4: the first slot keeps it
     receptor().x = px(651);
-    impedimento_existe();
-    EXPECT_EQ(lancamento, LANCE_FALTA);
-    EXPECT_EQ(jogador_bola, 4);
-    EXPECT_FLOAT_EQ(x1, px(635));
-    EXPECT_FLOAT_EQ(y1, 220);
+    impedimento_existe(pt);
+    EXPECT_EQ(pt.lancamento, LANCE_FALTA);
+    EXPECT_EQ(pt.jogador_bola, 4);
+    EXPECT_FLOAT_EQ(pt.bola.x, px(635));
+    EXPECT_FLOAT_EQ(pt.bola.y, 220);
 }
 
 TEST_P(Impedimento, ReceiverBehindTheDeepestDefenderIsOnside) {
-    lados[defesa].jogador[5].x = px(620);
+    pt.lados[defesa].jogador[5].x = px(620);
     receptor().x = px(610);
     espera_jogo_segue();
 }
@@ -108,14 +108,14 @@ TEST_P(Impedimento, LevelWithTheLineIsOnside) {
 }
 
 TEST_P(Impedimento, AheadOfTheLineButNotOfThePassIsOnside) {
-    orix = px(601);  // played from where the receiver stands
+    pt.bola.origem_x = px(601);  // played from where the receiver stands
     espera_jogo_segue();
 }
 
 TEST_P(Impedimento, AheadOfTheLineAndBarelyAheadOfThePassIsOffside) {
-    orix = px(600.5f);
-    impedimento_existe();
-    EXPECT_EQ(lancamento, LANCE_FALTA);
+    pt.bola.origem_x = px(600.5f);
+    impedimento_existe(pt);
+    EXPECT_EQ(pt.lancamento, LANCE_FALTA);
 }
 
 // The ball must be within 15 px of its target on both axes, 15 itself included.
@@ -129,22 +129,22 @@ TEST_P(Impedimento, JudgedOnlyAsTheBallArrives) {
     };
     for (const Caso& c : casos) {
         SetUp();
-        x1 = x2 + c.dx;
-        y1 = y2 + c.dy;
+        pt.bola.x = pt.bola.alvo_x + c.dx;
+        pt.bola.y = pt.bola.alvo_y + c.dy;
         SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy);
-        impedimento_existe();
-        EXPECT_EQ(lancamento == LANCE_FALTA, c.impedido);
+        impedimento_existe(pt);
+        EXPECT_EQ(pt.lancamento == LANCE_FALTA, c.impedido);
     }
 }
 
 // A receiver beyond the line as the ball was played, but level by the time it
 // arrives, is onside: only the arrival counts.
 TEST_P(Impedimento, OnlyThePositionAtArrivalCounts) {
-    x1 = px(400);  // the ball still on its way
-    impedimento_existe();
-    EXPECT_NE(lancamento, LANCE_FALTA);
+    pt.bola.x = px(400);  // the ball still on its way
+    impedimento_existe(pt);
+    EXPECT_NE(pt.lancamento, LANCE_FALTA);
     receptor().x = px(600);
-    x1 = x2;
+    pt.bola.x = pt.bola.alvo_x;
     espera_jogo_segue();
 }
 
@@ -162,31 +162,31 @@ TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
     };
     for (const Caso& c : casos) {
         SetUp();
-        lancamento = c.lancamento;
-        lanca = c.lanca;
+        pt.lancamento = c.lancamento;
+        pt.lanca = c.lanca;
         SCOPED_TRACE(testing::Message() << "lancamento " << c.lancamento << " lanca " << c.lanca);
-        impedimento_existe();
-        EXPECT_EQ(impedimento, c.impedido);
-        EXPECT_EQ(lancamento, c.impedido ? LANCE_FALTA : c.lancamento);
-        EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, c.impedido ? 1 : 0);
+        impedimento_existe(pt);
+        EXPECT_EQ(pt.impedimento, c.impedido);
+        EXPECT_EQ(pt.lancamento, c.impedido ? LANCE_FALTA : c.lancamento);
+        EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, c.impedido ? 1 : 0);
     }
 }
 
 // Only the side in possession is judged: the same squads with the ball at the
 // other side give nothing, whatever stands where.
 TEST_P(Impedimento, OnlyTheSideOnTheBallIsJudged) {
-    time_bola = defesa;
-    impedimento_existe();
-    EXPECT_NE(lancamento, LANCE_FALTA);
-    EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, 0);
+    pt.time_bola = defesa;
+    impedimento_existe(pt);
+    EXPECT_NE(pt.lancamento, LANCE_FALTA);
+    EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, 0);
 }
 
 // Each call gives at most one free kick, and a second call during it nothing more.
 TEST_P(Impedimento, OneFreeKickPerOffside) {
-    impedimento_existe();
-    impedimento_existe();
-    EXPECT_EQ(lados[0].impedimentos + lados[1].impedimentos, 1);
-    EXPECT_EQ(time_bola, defesa);
+    impedimento_existe(pt);
+    impedimento_existe(pt);
+    EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, 1);
+    EXPECT_EQ(pt.time_bola, defesa);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEndsBothHalves, Impedimento, ::testing::ValuesIn(ATAQUES), nome_do_ataque);

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "ataque_teste.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "sim/passos.h"
 
@@ -19,22 +19,22 @@ class Cruzamento : public ::testing::TestWithParam<Ataque> {
 protected:
     void SetUp() override {
         partida_de_teste();
-        if (!GetParam().primeiro) periodo = 2;
+        if (!GetParam().primeiro) pt.periodo = 2;
         // Everybody in midfield, out of every wide area.
         for (int i = 0; i < 10; ++i) {
-            lados[0].jogador[i].x = lados[1].jogador[i].x = 400;
-            lados[0].jogador[i].y = lados[1].jogador[i].y = 320;
+            pt.lados[0].jogador[i].x = pt.lados[1].jogador[i].x = 400;
+            pt.lados[0].jogador[i].y = pt.lados[1].jogador[i].y = 320;
         }
-        time_bola = GetParam().lado;
-        jogador_bola = 6;
+        pt.time_bola = GetParam().lado;
+        pt.jogador_bola = 6;
         // The pass has just reached him.
-        lancamento = LANCE_PASSE_RASTEIRO;
-        x1 = x2 = 600;
-        y1 = y2 = 180;
+        pt.lancamento = LANCE_PASSE_RASTEIRO;
+        pt.bola.x = pt.bola.alvo_x = 600;
+        pt.bola.y = pt.bola.alvo_y = 180;
     }
 
     float px(float x) const { return GetParam().direita ? x : 815 - x; }
-    jogadores& portador() { return lados[GetParam().lado].jogador[jogador_bola]; }
+    jogadores& portador() { return pt.lados[GetParam().lado].jogador[pt.jogador_bola]; }
     void no_lugar(float x, float y) {
         portador().x = px(x);
         portador().y = y;
@@ -42,19 +42,19 @@ protected:
 
     // Either the cross is prepared from where the ball lies, or nothing changed.
     void espera(bool dispara) {
-        const int antes = lancamento;
-        const float ax2 = x2, ay2 = y2;
-        x1 += 0.25f;  // the ball a touch off its target, so a fired trigger shows
-        necessidade_lancamento();
+        const int antes = pt.lancamento;
+        const float ax2 = pt.bola.alvo_x, ay2 = pt.bola.alvo_y;
+        pt.bola.x += 0.25f;  // the ball a touch off its target, so a fired trigger shows
+        necessidade_lancamento(pt);
         if (dispara) {
-            EXPECT_EQ(lancamento, LANCE_CONDUCAO);
-            EXPECT_TRUE(lanca);
-            EXPECT_FLOAT_EQ(x2, x1);
-            EXPECT_FLOAT_EQ(y2, y1);
+            EXPECT_EQ(pt.lancamento, LANCE_CONDUCAO);
+            EXPECT_TRUE(pt.lanca);
+            EXPECT_FLOAT_EQ(pt.bola.alvo_x, pt.bola.x);
+            EXPECT_FLOAT_EQ(pt.bola.alvo_y, pt.bola.y);
         } else {
-            EXPECT_EQ(lancamento, antes);
-            EXPECT_FLOAT_EQ(x2, ax2);
-            EXPECT_FLOAT_EQ(y2, ay2);
+            EXPECT_EQ(pt.lancamento, antes);
+            EXPECT_FLOAT_EQ(pt.bola.alvo_x, ax2);
+            EXPECT_FLOAT_EQ(pt.bola.alvo_y, ay2);
         }
     }
 };
@@ -79,8 +79,8 @@ TEST_P(Cruzamento, TheWideAreasByTheGoalLine) {
 // The carrier's position counts, not the ball's.
 TEST_P(Cruzamento, TheCarrierNotTheBallMustBeThere) {
     no_lugar(400, 320);
-    x1 = x2 = px(700);
-    y1 = y2 = 100;
+    pt.bola.x = pt.bola.alvo_x = px(700);
+    pt.bola.y = pt.bola.alvo_y = 100;
     espera(false);
 }
 
@@ -116,22 +116,22 @@ TEST_P(Cruzamento, WhenTheCarrierMayCross) {
     for (const Caso& c : casos) {
         SetUp();
         no_lugar(700, 100);
-        lancamento = c.lancamento;
-        x1 = x2 + c.distancia;
-        y1 = y2 - c.distancia;
-        golaco = c.golaco;
-        lanca = c.lanca;
+        pt.lancamento = c.lancamento;
+        pt.bola.x = pt.bola.alvo_x + c.distancia;
+        pt.bola.y = pt.bola.alvo_y - c.distancia;
+        pt.golaco = c.golaco;
+        pt.lanca = c.lanca;
         SCOPED_TRACE(c.o_que);
-        necessidade_lancamento();
+        necessidade_lancamento(pt);
         if (c.dispara) {
-            EXPECT_EQ(lancamento, LANCE_CONDUCAO);
-            EXPECT_TRUE(lanca);
-            EXPECT_FLOAT_EQ(x2, x1);
-            EXPECT_FLOAT_EQ(y2, y1);
+            EXPECT_EQ(pt.lancamento, LANCE_CONDUCAO);
+            EXPECT_TRUE(pt.lanca);
+            EXPECT_FLOAT_EQ(pt.bola.alvo_x, pt.bola.x);
+            EXPECT_FLOAT_EQ(pt.bola.alvo_y, pt.bola.y);
         } else {
-            EXPECT_EQ(lancamento, c.lancamento);
-            EXPECT_EQ(lanca, c.lanca);
-            EXPECT_FLOAT_EQ(x2, x1 - c.distancia);
+            EXPECT_EQ(pt.lancamento, c.lancamento);
+            EXPECT_EQ(pt.lanca, c.lanca);
+            EXPECT_FLOAT_EQ(pt.bola.alvo_x, pt.bola.x - c.distancia);
         }
     }
 }
@@ -139,7 +139,7 @@ TEST_P(Cruzamento, WhenTheCarrierMayCross) {
 // Only the side on the ball is looked at: the other side's slot stands in the area.
 TEST_P(Cruzamento, OnlyTheSideOnTheBall) {
     no_lugar(700, 100);
-    time_bola = 1 - GetParam().lado;
+    pt.time_bola = 1 - GetParam().lado;
     espera(false);
 }
 
@@ -150,14 +150,14 @@ INSTANTIATE_TEST_SUITE_P(BothSidesBothHalves, Cruzamento, ::testing::ValuesIn(AT
 TEST(CruzamentoMeioTempo, AwayCarrierAtTheLeftCornerOnlyInTheFirstHalf) {
     for (bool primeiro : {true, false}) {
         partida_de_teste();
-        if (!primeiro) periodo = 2;
-        time_bola = 1;
-        jogador_bola = 2;
-        lados[1].jogador[2].x = 170;
-        lados[1].jogador[2].y = 440;
-        lancamento = LANCE_CONDUCAO;
-        necessidade_lancamento();
-        EXPECT_EQ(lanca, primeiro) << (primeiro ? "first half" : "second half");
+        if (!primeiro) pt.periodo = 2;
+        pt.time_bola = 1;
+        pt.jogador_bola = 2;
+        pt.lados[1].jogador[2].x = 170;
+        pt.lados[1].jogador[2].y = 440;
+        pt.lancamento = LANCE_CONDUCAO;
+        necessidade_lancamento(pt);
+        EXPECT_EQ(pt.lanca, primeiro) << (primeiro ? "first half" : "second half");
     }
 }
 

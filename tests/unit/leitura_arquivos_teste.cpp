@@ -3,9 +3,10 @@
 
 #include <cstring>
 
-#include "core/estado.h"
+#include "estado_teste.h"
+#include "core/partida.h"
 #include "data/carregar.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "liga_teste.h"
 
 namespace jogo {
@@ -13,13 +14,13 @@ namespace {
 
 class LeituraArquivos : public ::testing::Test {
 protected:
-    void SetUp() override { estado_inicial(); }
+    void SetUp() override { estado_inicial(pt); }
     liga_teste liga;
 };
 
 TEST_F(LeituraArquivos, EveryFieldLandsInItsPlaceWithLevelAndXpBeforeLesao) {
     liga.carregar();
-    const jogadores& j = jogador[4];
+    const jogadores& j = lg.jogador[4];
     EXPECT_EQ(j.cod, 5);
     EXPECT_STREQ(j.nome, "Jogador 5");
     EXPECT_EQ(j.amarelo, 1);
@@ -35,7 +36,7 @@ TEST_F(LeituraArquivos, EveryFieldLandsInItsPlaceWithLevelAndXpBeforeLesao) {
     EXPECT_EQ(j.posicao, 1);
     EXPECT_EQ(j.codtime, 1);
 
-    const goleiros& g = goleiro[119];
+    const goleiros& g = lg.goleiro[119];
     EXPECT_EQ(g.cod, 840);
     EXPECT_STREQ(g.nome, "Goleiro 840");
     EXPECT_EQ(g.level, 4);
@@ -48,7 +49,7 @@ TEST_F(LeituraArquivos, EveryFieldLandsInItsPlaceWithLevelAndXpBeforeLesao) {
     for (int k = 0; k < 6; ++k) EXPECT_EQ(gol[k], 12 + k) << "attribute " << k;
     EXPECT_EQ(g.codtime, 40);
 
-    const times& t = equipe[39];
+    const times& t = lg.equipe[39];
     EXPECT_EQ(t.cod, 40);
     EXPECT_STREQ(t.nome, "Clube 39");
     EXPECT_STREQ(t.abrev, "C9X");
@@ -62,7 +63,7 @@ TEST_F(LeituraArquivos, EveryFieldLandsInItsPlaceWithLevelAndXpBeforeLesao) {
     EXPECT_STREQ(t.cor3, "clBlue");
     EXPECT_EQ(t.divisao, 2);
 
-    const estadios& e = estadio[37];
+    const estadios& e = lg.estadio[37];
     EXPECT_EQ(e.cod, 38);
     EXPECT_STREQ(e.nome, "Estadio 37");
     EXPECT_STREQ(e.local, "Cidade 37");
@@ -70,10 +71,10 @@ TEST_F(LeituraArquivos, EveryFieldLandsInItsPlaceWithLevelAndXpBeforeLesao) {
     EXPECT_FLOAT_EQ(e.preco, 12.5f);
 
     // The manager's record comes in its own order and keeps its underscores.
-    EXPECT_EQ(player.codtime, 7);
-    EXPECT_EQ(player.habilidade, 55);
-    EXPECT_STREQ(player.nome, "Tecnico_Bom");
-    EXPECT_EQ(player.apoiotorcida, 80);
+    EXPECT_EQ(lg.player.codtime, 7);
+    EXPECT_EQ(lg.player.habilidade, 55);
+    EXPECT_STREQ(lg.player.nome, "Tecnico_Bom");
+    EXPECT_EQ(lg.player.apoiotorcida, 80);
 }
 
 TEST_F(LeituraArquivos, RecordsMaySpanLinesAndShareThemWithAnyWhitespace) {
@@ -82,25 +83,25 @@ TEST_F(LeituraArquivos, RecordsMaySpanLinesAndShareThemWithAnyWhitespace) {
     liga.estadios[3] = "4 Velho Largo 100 3.0 5 Mini Vila 200 1";
     liga.estadios.erase(liga.estadios.begin() + 4);
     liga.carregar();
-    EXPECT_STREQ(estadio[2].nome, "Arena Nova");
-    EXPECT_STREQ(estadio[2].local, "Porto Alto");
-    EXPECT_EQ(estadio[2].capacidade, 45000);
-    EXPECT_FLOAT_EQ(estadio[2].preco, 7.25f);
-    EXPECT_STREQ(estadio[3].nome, "Velho");
-    EXPECT_FLOAT_EQ(estadio[3].preco, 3.0f);
-    EXPECT_EQ(estadio[4].cod, 5);
-    EXPECT_EQ(estadio[4].capacidade, 200);
-    EXPECT_FLOAT_EQ(estadio[4].preco, 1.0f);
-    EXPECT_EQ(estadio[5].cod, 6);  // the records after keep their places
+    EXPECT_STREQ(lg.estadio[2].nome, "Arena Nova");
+    EXPECT_STREQ(lg.estadio[2].local, "Porto Alto");
+    EXPECT_EQ(lg.estadio[2].capacidade, 45000);
+    EXPECT_FLOAT_EQ(lg.estadio[2].preco, 7.25f);
+    EXPECT_STREQ(lg.estadio[3].nome, "Velho");
+    EXPECT_FLOAT_EQ(lg.estadio[3].preco, 3.0f);
+    EXPECT_EQ(lg.estadio[4].cod, 5);
+    EXPECT_EQ(lg.estadio[4].capacidade, 200);
+    EXPECT_FLOAT_EQ(lg.estadio[4].preco, 1.0f);
+    EXPECT_EQ(lg.estadio[5].cod, 6);  // the records after keep their places
 }
 
 TEST_F(LeituraArquivos, AWholeFileOnOneLineReadsTheSame) {
     liga.carregar();
-    times segunda = equipe[1];
+    times segunda = lg.equipe[1];
     liga.gravar_arquivo("times.txt", juntar(liga.times, " "));
-    carregar_de(liga.raiz);
-    EXPECT_STREQ(equipe[1].escudo, segunda.escudo);
-    EXPECT_EQ(equipe[39].divisao, 2);
+    carregar_de(pt, lg, liga.raiz);
+    EXPECT_STREQ(lg.equipe[1].escudo, segunda.escudo);
+    EXPECT_EQ(lg.equipe[39].divisao, 2);
 }
 
 TEST_F(LeituraArquivos, SurplusTokensAtTheEndOfAFileAreIgnored) {
@@ -108,9 +109,9 @@ TEST_F(LeituraArquivos, SurplusTokensAtTheEndOfAFileAreIgnored) {
     liga.player += " 99 sobra";
     liga.lista += " 5 6 7";
     liga.carregar();
-    EXPECT_EQ(equipe[39].cod, 40);
-    EXPECT_EQ(player.apoiotorcida, 80);
-    EXPECT_EQ(lados[1].num_jogadores, 10);
+    EXPECT_EQ(lg.equipe[39].cod, 40);
+    EXPECT_EQ(lg.player.apoiotorcida, 80);
+    EXPECT_EQ(pt.lados[1].num_jogadores, 10);
 }
 
 TEST_F(LeituraArquivos, FixtureCopiesTheListedRecordsInOrder) {
@@ -118,44 +119,44 @@ TEST_F(LeituraArquivos, FixtureCopiesTheListedRecordsInOrder) {
     // Club 0's squad holds the first records of both tables, club 39's the last.
     liga.lista = "0 39 0 0 2 3 12 1  721 723  1 20 5 6 7 8 9 10 11 12 13 14  838 839 840  800";
     liga.carregar();
-    EXPECT_EQ(lados[0].clube, 0);
-    EXPECT_EQ(lados[1].clube, 39);
-    EXPECT_EQ(lados[0].num_goleiros, 2);
-    EXPECT_EQ(lados[1].num_goleiros, 3);
-    EXPECT_EQ(lados[0].num_jogadores, 12);
-    EXPECT_EQ(lados[1].num_jogadores, 1);
+    EXPECT_EQ(pt.lados[0].clube, 0);
+    EXPECT_EQ(pt.lados[1].clube, 39);
+    EXPECT_EQ(pt.lados[0].num_goleiros, 2);
+    EXPECT_EQ(pt.lados[1].num_goleiros, 3);
+    EXPECT_EQ(pt.lados[0].num_jogadores, 12);
+    EXPECT_EQ(pt.lados[1].num_jogadores, 1);
     // Code 1 and code 721 are the first records of their tables, 800 and 840 the last.
-    EXPECT_STREQ(lados[0].jogador[0].nome, jogador[0].nome);
-    EXPECT_EQ(lados[0].jogador[0].cod, 1);
-    EXPECT_STREQ(lados[0].goleiro[0].nome, goleiro[0].nome);
-    EXPECT_EQ(lados[0].goleiro[0].cod, 721);
-    EXPECT_EQ(lados[0].goleiro[1].cod, 723);
-    EXPECT_EQ(lados[0].jogador[1].cod, 20);
-    EXPECT_EQ(lados[0].jogador[11].cod, 14);
-    EXPECT_EQ(lados[1].goleiro[2].cod, 840);
-    EXPECT_STREQ(lados[1].goleiro[2].nome, goleiro[119].nome);
-    EXPECT_EQ(lados[1].jogador[0].cod, 800);
-    EXPECT_EQ(lados[1].jogador[0].numero, jogador[799].numero);
+    EXPECT_STREQ(pt.lados[0].jogador[0].nome, lg.jogador[0].nome);
+    EXPECT_EQ(pt.lados[0].jogador[0].cod, 1);
+    EXPECT_STREQ(pt.lados[0].goleiro[0].nome, lg.goleiro[0].nome);
+    EXPECT_EQ(pt.lados[0].goleiro[0].cod, 721);
+    EXPECT_EQ(pt.lados[0].goleiro[1].cod, 723);
+    EXPECT_EQ(pt.lados[0].jogador[1].cod, 20);
+    EXPECT_EQ(pt.lados[0].jogador[11].cod, 14);
+    EXPECT_EQ(pt.lados[1].goleiro[2].cod, 840);
+    EXPECT_STREQ(pt.lados[1].goleiro[2].nome, lg.goleiro[119].nome);
+    EXPECT_EQ(pt.lados[1].jogador[0].cod, 800);
+    EXPECT_EQ(pt.lados[1].jogador[0].numero, lg.jogador[799].numero);
 }
 
 TEST_F(LeituraArquivos, SquadsAreCopiesTheMatchMayMove) {
     liga.carregar();
-    lados[0].jogador[0].x = 123;
-    lados[0].goleiro[0].y = 45;
-    EXPECT_EQ(jogador[0].x, 0);
-    EXPECT_EQ(goleiro[0].y, 0);
+    pt.lados[0].jogador[0].x = 123;
+    pt.lados[0].goleiro[0].y = 45;
+    EXPECT_EQ(lg.jogador[0].x, 0);
+    EXPECT_EQ(lg.goleiro[0].y, 0);
 }
 
 TEST_F(LeituraArquivos, ShortSquadsPlayWithZeroRecords) {
     liga.lista = "0 1 0 0 0 1 3 10  1 2 3  724  21 22 23 24 25 26 27 28 29 30";
     liga.carregar();
-    EXPECT_EQ(lados[0].num_goleiros, 0);
-    EXPECT_EQ(lados[0].num_jogadores, 3);
-    EXPECT_STREQ(lados[0].goleiro[0].nome, "");
-    EXPECT_EQ(lados[0].goleiro[0].numero, 0);
+    EXPECT_EQ(pt.lados[0].num_goleiros, 0);
+    EXPECT_EQ(pt.lados[0].num_jogadores, 3);
+    EXPECT_STREQ(pt.lados[0].goleiro[0].nome, "");
+    EXPECT_EQ(pt.lados[0].goleiro[0].numero, 0);
     for (int i = 3; i < 17; ++i) {
-        EXPECT_STREQ(lados[0].jogador[i].nome, "") << "slot " << i;
-        EXPECT_EQ(lados[0].jogador[i].velocidade, 0) << "slot " << i;
+        EXPECT_STREQ(pt.lados[0].jogador[i].nome, "") << "slot " << i;
+        EXPECT_EQ(pt.lados[0].jogador[i].velocidade, 0) << "slot " << i;
     }
 }
 
@@ -163,15 +164,15 @@ TEST_F(LeituraArquivos, ASecondLeagueLeavesNoSquadSlotsOfTheFirst) {
     liga.carregar();
     liga.lista = "0 1 0 0 0 0 0 0";
     liga.carregar();
-    EXPECT_STREQ(lados[0].jogador[0].nome, "");
-    EXPECT_STREQ(lados[1].goleiro[0].nome, "");
+    EXPECT_STREQ(pt.lados[0].jogador[0].nome, "");
+    EXPECT_STREQ(pt.lados[1].goleiro[0].nome, "");
 }
 
 TEST_F(LeituraArquivos, FormationsOneToFiveAreAccepted) {
     liga.lista.replace(0, 7, "0 1 1 5");
     liga.carregar();
-    EXPECT_EQ(lados[0].formacao, 1);
-    EXPECT_EQ(lados[1].formacao, 5);
+    EXPECT_EQ(pt.lados[0].formacao, 1);
+    EXPECT_EQ(pt.lados[1].formacao, 5);
 }
 
 // Latin-1 bytes: \xC1 Á, \xE3 ã, \xE9 é, \xE7 ç, \xC9 É.
@@ -186,17 +187,21 @@ TEST_F(LeituraArquivos, NamesAreFoldedClubsKeepingCapitalAccents) {
     liga.player = "7 55 Jo\xE3o_\xC1vila 80";
     liga_teste::trocar_token(liga.times[2], 9, "cl_Red\xE9");
     liga.carregar();
-    EXPECT_STREQ(equipe[0].nome, "Vila Sao Jose");
-    EXPECT_STREQ(equipe[1].nome, "\xC1vila");
-    EXPECT_STREQ(jogador[0].nome, "Avila");
-    EXPECT_STREQ(jogador[1].nome, "Concei\xE7" "ao");
-    EXPECT_STREQ(goleiro[0].nome, "Elio Sa");
-    EXPECT_STREQ(estadio[0].nome, "\xC9" "den Olimpico");
-    EXPECT_STREQ(estadio[0].local, "Sao Luis");
+    EXPECT_STREQ(lg.equipe[0].nome, "Vila Sao Jose");
+    EXPECT_STREQ(lg.equipe[1].nome, "\xC1vila");
+    EXPECT_STREQ(lg.jogador[0].nome, "Avila");
+    EXPECT_STREQ(lg.jogador[1].nome,
+                 "Concei\xE7"
+                 "ao");
+    EXPECT_STREQ(lg.goleiro[0].nome, "Elio Sa");
+    EXPECT_STREQ(lg.estadio[0].nome,
+                 "\xC9"
+                 "den Olimpico");
+    EXPECT_STREQ(lg.estadio[0].local, "Sao Luis");
     // Neither the manager's name nor a colour name is folded.
-    EXPECT_STREQ(player.nome, "Jo\xE3o_\xC1vila");
-    EXPECT_STREQ(equipe[2].cor1, "cl_Red\xE9");
-    EXPECT_STREQ(lados[0].goleiro[0].nome, "Elio Sa");  // squads copy the folded names
+    EXPECT_STREQ(lg.player.nome, "Jo\xE3o_\xC1vila");
+    EXPECT_STREQ(lg.equipe[2].cor1, "cl_Red\xE9");
+    EXPECT_STREQ(pt.lados[0].goleiro[0].nome, "Elio Sa");  // squads copy the folded names
 }
 
 }  // namespace

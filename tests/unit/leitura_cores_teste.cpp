@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/carregar.h"
 #include "data/cores.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "liga_teste.h"
 
@@ -55,19 +55,19 @@ TEST(Cores, NameTableInBothColumns) {
 }
 
 TEST(Cores, ClubsGetTheirTriplesFromTheFilesThirdFromItsOwnColumn) {
-    estado_inicial();
+    estado_inicial(pt);
     liga_teste liga;
     liga_teste::trocar_token(liga.times[5], 9, "clSkyBlue");
     liga_teste::trocar_token(liga.times[5], 10, "clyellow");
     liga_teste::trocar_token(liga.times[5], 11, "clSkyBlue");
     liga_teste::trocar_token(liga.times[6], 11, "clBackground");
     liga.carregar();
-    EXPECT_EQ(triplo(equipe[5].cora1), (rgb{128, 128, 255}));
-    EXPECT_EQ(triplo(equipe[5].cora2), (rgb{0, 0, 0}));
-    EXPECT_EQ(triplo(equipe[5].cora3), (rgb{150, 150, 255}));
-    EXPECT_EQ(triplo(equipe[6].cora3), (rgb{100, 100, 255}));
-    EXPECT_EQ(triplo(equipe[39].cora1), (rgb{255, 0, 0}));
-    EXPECT_EQ(triplo(equipe[39].cora2), (rgb{255, 255, 255}));
+    EXPECT_EQ(triplo(lg.equipe[5].cora1), (rgb{128, 128, 255}));
+    EXPECT_EQ(triplo(lg.equipe[5].cora2), (rgb{0, 0, 0}));
+    EXPECT_EQ(triplo(lg.equipe[5].cora3), (rgb{150, 150, 255}));
+    EXPECT_EQ(triplo(lg.equipe[6].cora3), (rgb{100, 100, 255}));
+    EXPECT_EQ(triplo(lg.equipe[39].cora1), (rgb{255, 0, 0}));
+    EXPECT_EQ(triplo(lg.equipe[39].cora2), (rgb{255, 255, 255}));
 }
 
 struct caso_aviso {
@@ -94,11 +94,11 @@ const caso_aviso AVISOS[] = {
 TEST(Cores, AnUnknownNameIsWarnedOfByRecordAndFieldAndReadAsBlack) {
     for (const caso_aviso& c : AVISOS) {
         SCOPED_TRACE(c.escrito);
-        estado_inicial();
+        estado_inicial(pt);
         liga_teste liga;
         liga_teste::trocar_token(liga.times[c.clube], c.token, c.escrito);
         liga.gravar();
-        const avisos_dados avisos = carregar_de(liga.raiz);
+        const avisos_dados avisos = carregar_de(pt, lg, liga.raiz);
         if (!*c.aviso) {
             EXPECT_TRUE(avisos.empty()) << avisos.front();
             continue;
@@ -106,7 +106,7 @@ TEST(Cores, AnUnknownNameIsWarnedOfByRecordAndFieldAndReadAsBlack) {
         ASSERT_EQ(avisos.size(), 1u);
         const std::string prefixo = liga.raiz + "/data/config/times.txt: ";
         EXPECT_EQ(avisos[0].rfind(prefixo + c.aviso, 0), 0u) << avisos[0];
-        const times& t = equipe[c.clube];
+        const times& t = lg.equipe[c.clube];
         const int(&lida)[3] = c.token == 9 ? t.cora1 : c.token == 10 ? t.cora2 : t.cora3;
         EXPECT_EQ(triplo(lida), (rgb{0, 0, 0}));
     }
@@ -114,13 +114,13 @@ TEST(Cores, AnUnknownNameIsWarnedOfByRecordAndFieldAndReadAsBlack) {
 
 // Every unknown name is said, each in its own line: the one typo found is not the last.
 TEST(Cores, EveryUnknownNameHasItsLineInRecordOrder) {
-    estado_inicial();
+    estado_inicial(pt);
     liga_teste liga;
     liga_teste::trocar_token(liga.times[30], 9, "clPurple");
     liga_teste::trocar_token(liga.times[3], 11, "clGrey");
     liga_teste::trocar_token(liga.times[3], 10, "clOrange");
     liga.gravar();
-    const avisos_dados avisos = carregar_de(liga.raiz);
+    const avisos_dados avisos = carregar_de(pt, lg, liga.raiz);
     ASSERT_EQ(avisos.size(), 3u);
     const std::string arquivo = liga.raiz + "/data/config/times.txt: ";
     EXPECT_EQ(avisos[0].rfind(arquivo + "record 4, field cor2: \"clOrange\"", 0), 0u) << avisos[0];
@@ -148,16 +148,16 @@ const caso_choque CHOQUES[] = {
 TEST(Cores, ClashSwapsTheAwayClubsFirstTwoColours) {
     for (const caso_choque& c : CHOQUES) {
         partida_de_teste();
-        lados[0].clube = 2;
-        lados[1].clube = c.mesmo_clube ? 2 : 9;
-        times& casa = equipe[lados[0].clube];
-        times& fora = equipe[lados[1].clube];
+        pt.lados[0].clube = 2;
+        pt.lados[1].clube = c.mesmo_clube ? 2 : 9;
+        times& casa = lg.equipe[pt.lados[0].clube];
+        times& fora = lg.equipe[pt.lados[1].clube];
         cor_do_nome(c.casa1, coluna_cor::primeira_segunda, casa.cora1);
         cor_do_nome(c.casa2, coluna_cor::primeira_segunda, casa.cora2);
         cor_do_nome(c.fora1, coluna_cor::primeira_segunda, fora.cora1);
         cor_do_nome(c.fora2, coluna_cor::primeira_segunda, fora.cora2);
         casa.cora3[0] = 1;  // third colours differ and are never compared
-        resolver_choque_cores();
+        resolver_choque_cores(pt, lg);
         EXPECT_EQ(triplo(fora.cora1), c.fora_cora1) << c.descricao;
         EXPECT_EQ(triplo(fora.cora2), c.fora_cora2) << c.descricao;
         if (!c.mesmo_clube) {
@@ -169,13 +169,13 @@ TEST(Cores, ClashSwapsTheAwayClubsFirstTwoColours) {
 
 // The swap runs after the colour names are turned into triples for all clubs.
 TEST(Cores, TheReaderSettlesTheClashOfTheDaysClubs) {
-    estado_inicial();
+    estado_inicial(pt);
     liga_teste liga;  // every club red and white
     liga.carregar();
-    EXPECT_EQ(triplo(equipe[0].cora1), (rgb{255, 0, 0}));
-    EXPECT_EQ(triplo(equipe[1].cora1), (rgb{255, 255, 255}));
-    EXPECT_EQ(triplo(equipe[1].cora2), (rgb{255, 0, 0}));
-    EXPECT_EQ(triplo(equipe[2].cora1), (rgb{255, 0, 0}));  // not playing today
+    EXPECT_EQ(triplo(lg.equipe[0].cora1), (rgb{255, 0, 0}));
+    EXPECT_EQ(triplo(lg.equipe[1].cora1), (rgb{255, 255, 255}));
+    EXPECT_EQ(triplo(lg.equipe[1].cora2), (rgb{255, 0, 0}));
+    EXPECT_EQ(triplo(lg.equipe[2].cora1), (rgb{255, 0, 0}));  // not playing today
 }
 
 }  // namespace

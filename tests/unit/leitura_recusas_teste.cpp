@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/estado.h"
+#include "estado_teste.h"
+#include "core/partida.h"
 #include "data/carregar.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "liga_teste.h"
 
 namespace jogo {
@@ -14,7 +15,7 @@ namespace {
 
 class LeituraRecusas : public ::testing::Test {
 protected:
-    void SetUp() override { estado_inicial(); }
+    void SetUp() override { estado_inicial(pt); }
     liga_teste liga;
 };
 
@@ -30,7 +31,7 @@ TEST_F(LeituraRecusas, AMissingOrUnreadableFileIsRefused) {
         std::string caminho = l.raiz + "/data/config/" + nome;
         std::filesystem::remove(caminho);
         try {
-            carregar_de(l.raiz);
+            carregar_de(pt, lg, l.raiz);
             ADD_FAILURE() << nome << " missing was accepted";
         } catch (const erro_dados& e) {
             EXPECT_EQ(std::string(e.what()), caminho + ": cannot be opened: No such file or directory; "
@@ -41,7 +42,7 @@ TEST_F(LeituraRecusas, AMissingOrUnreadableFileIsRefused) {
         // A directory in its place opens but cannot be read.
         std::filesystem::create_directory(caminho);
         try {
-            carregar_de(l.raiz);
+            carregar_de(pt, lg, l.raiz);
             ADD_FAILURE() << nome << " as a directory was accepted";
         } catch (const erro_dados& e) {
             EXPECT_EQ(std::string(e.what()), caminho + ": cannot be read: Is a directory");
@@ -281,9 +282,9 @@ TEST_F(LeituraRecusas, AWordThatFitsReachesItsFieldWhole) {
     liga_teste::trocar_token(liga.goleiros[1], 11, "123456789");
     liga_teste::trocar_token(liga.times[1], 3, "ABC");
     liga.carregar();
-    EXPECT_STREQ(goleiro[1].altura, "123456789");
-    EXPECT_EQ(goleiro[1].forca, 12);
-    EXPECT_STREQ(equipe[1].abrev, "ABC");
+    EXPECT_STREQ(lg.goleiro[1].altura, "123456789");
+    EXPECT_EQ(lg.goleiro[1].forca, 12);
+    EXPECT_STREQ(lg.equipe[1].abrev, "ABC");
 }
 
 TEST_F(LeituraRecusas, OnlyThePlayersOfTheDaysSquadsMustBeFitToPlay) {
@@ -295,8 +296,8 @@ TEST_F(LeituraRecusas, OnlyThePlayersOfTheDaysSquadsMustBeFitToPlay) {
     liga_teste::trocar_token(liga.jogadores[14], 21, "2");
     liga.lista = "0 1 0 0 0 0 4 0 12 13 14 15";
     liga.carregar();
-    EXPECT_EQ(jogador[499].velocidade, 400);
-    EXPECT_EQ(lados[0].jogador[0].velocidade, 399);
+    EXPECT_EQ(lg.jogador[499].velocidade, 400);
+    EXPECT_EQ(pt.lados[0].jogador[0].velocidade, 399);
 }
 
 // A club may meet itself, so one man may stand on both sides: only a side lists him once.
@@ -313,7 +314,7 @@ TEST_F(LeituraRecusas, PricesAreDecimalsWithAPoint) {
     for (const auto& p : PRECOS) {
         liga_teste::trocar_token(liga.estadios[0], 5, p.escrito);
         liga.carregar();
-        EXPECT_FLOAT_EQ(estadio[0].preco, p.valor) << p.escrito;
+        EXPECT_FLOAT_EQ(lg.estadio[0].preco, p.valor) << p.escrito;
     }
 }
 
@@ -325,7 +326,7 @@ TEST_F(LeituraRecusas, AMissingFileUnderTheWorkingDirectorySaysWhereItLookedAndH
     std::filesystem::current_path(liga.raiz);
     std::string mensagem;
     try {
-        carregar();
+        carregar(pt, lg);
     } catch (const erro_dados& e) {
         mensagem = e.what();
     }
@@ -340,8 +341,8 @@ TEST_F(LeituraRecusas, IntsTakeASign) {
     liga_teste::trocar_token(liga.times[0], 5, "+12");
     liga_teste::trocar_token(liga.times[1], 5, "-2147483648");
     liga.carregar();
-    EXPECT_EQ(equipe[0].dinheiro, 12);
-    EXPECT_EQ(equipe[1].dinheiro, -2147483647 - 1);
+    EXPECT_EQ(lg.equipe[0].dinheiro, 12);
+    EXPECT_EQ(lg.equipe[1].dinheiro, -2147483647 - 1);
 }
 
 }  // namespace

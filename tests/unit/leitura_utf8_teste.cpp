@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/carregar.h"
 #include "data/latin1.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "liga_teste.h"
 
@@ -26,16 +26,20 @@ TEST_F(LeituraUtf8, AUtf8FileIsReadAsLatin1AndThenFolded) {
     liga_teste::trocar_token(liga.times[0], 2, "Atl\xC3\xA9tico_Ipiranga");
     liga_teste::trocar_token(liga.times[1], 2, "\xC3\x81vila");
     liga.carregar();
-    EXPECT_STREQ(equipe[0].nome, "Atletico Ipiranga");
-    EXPECT_STREQ(equipe[1].nome, "\xC1vila");  // a club keeps its capital accent, now one Latin-1 byte
+    EXPECT_STREQ(lg.equipe[0].nome, "Atletico Ipiranga");
+    EXPECT_STREQ(lg.equipe[1].nome, "\xC1vila");  // a club keeps its capital accent, now one Latin-1 byte
 }
 
 TEST_F(LeituraUtf8, EachFileIsJudgedOnItsOwn) {
     liga_teste::trocar_token(liga.jogadores[0], 2, "Concei\xC3\xA7\xC3\xA3o");  // jogadores.txt in UTF-8
     liga_teste::trocar_token(liga.goleiros[0], 2, "Concei\xE7\xE3o");            // goleiros.txt in Latin-1
     liga.carregar();
-    EXPECT_STREQ(jogador[0].nome, "Concei\xE7" "ao");
-    EXPECT_STREQ(goleiro[0].nome, "Concei\xE7" "ao");
+    EXPECT_STREQ(lg.jogador[0].nome,
+                 "Concei\xE7"
+                 "ao");
+    EXPECT_STREQ(lg.goleiro[0].nome,
+                 "Concei\xE7"
+                 "ao");
 }
 
 // One Latin-1 byte among UTF-8 sequences makes the file not UTF-8: every byte is then
@@ -44,8 +48,8 @@ TEST_F(LeituraUtf8, AFileThatIsNotWellFormedUtf8IsLatin1ByteForByte) {
     liga_teste::trocar_token(liga.estadios[0], 2, "Est\xE1" "dio");
     liga_teste::trocar_token(liga.estadios[1], 2, "\xC3\xA9");
     liga.carregar();
-    EXPECT_STREQ(estadio[0].nome, "Estadio");
-    EXPECT_STREQ(estadio[1].nome, "\xC3\xA9");  // Ã and © , left as written
+    EXPECT_STREQ(lg.estadio[0].nome, "Estadio");
+    EXPECT_STREQ(lg.estadio[1].nome, "\xC3\xA9");  // Ã and © , left as written
 }
 
 TEST_F(LeituraUtf8, ALetterLatin1CannotHoldIsRefusedByName) {
@@ -65,7 +69,7 @@ TEST_F(LeituraUtf8, AWordIsMeasuredInLatin1Letters) {
     for (int i = 0; i < 29; ++i) justa += "\xC3\xA9";
     liga_teste::trocar_token(liga.jogadores[0], 2, justa);
     liga.carregar();
-    EXPECT_EQ(std::string(jogador[0].nome), std::string(29, 'e'));
+    EXPECT_EQ(std::string(lg.jogador[0].nome), std::string(29, 'e'));
 
     liga_teste l;
     liga_teste::trocar_token(l.jogadores[0], 2, justa + "\xC3\xA9");
@@ -77,8 +81,8 @@ TEST_F(LeituraUtf8, TheByteOrderMarkOfSomeEditorsIsSkipped) {
     liga_teste::trocar_token(liga.times[0], 2, "Uni\xC3\xA3o");
     liga.times[0] = "\xEF\xBB\xBF" + liga.times[0];
     liga.carregar();
-    EXPECT_EQ(equipe[0].cod, 1);
-    EXPECT_STREQ(equipe[0].nome, "Uniao");
+    EXPECT_EQ(lg.equipe[0].cod, 1);
+    EXPECT_STREQ(lg.equipe[0].nome, "Uniao");
 }
 
 TEST(Latin1, OnlyWellFormedUtf8BeyondAsciiCounts) {

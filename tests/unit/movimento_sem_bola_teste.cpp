@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "core/campo.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "sim/passos.h"
 
@@ -23,18 +23,18 @@ class MovimentoSemBola : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        sorteio.semear(7);
+        pt.sorteio.semear(7);
         // Everyone far from his target, nobody re-planning, keepers settled.
         for (int i = 0; i < 10; ++i) {
-            lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
-            lados[0].jogador[i].x = lados[1].jogador[i].x = 400;
-            lados[0].jogador[i].y = lados[1].jogador[i].y = 600;
+            pt.lados[0].novo_alvo[i] = pt.lados[1].novo_alvo[i] = 0;
+            pt.lados[0].jogador[i].x = pt.lados[1].jogador[i].x = 400;
+            pt.lados[0].jogador[i].y = pt.lados[1].jogador[i].y = 600;
         }
-        lados[0].novo_alvo_goleiro = lados[1].novo_alvo_goleiro = 0;
-        lancamento = LANCE_CONDUCAO;
-        comeco = 20000;
+        pt.lados[0].novo_alvo_goleiro = pt.lados[1].novo_alvo_goleiro = 0;
+        pt.lancamento = LANCE_CONDUCAO;
+        pt.comeco = 20000;
     }
-    static void segundo_tempo() { periodo = 2; }
+    static void segundo_tempo() { pt.periodo = 2; }
 };
 
 struct faixa {
@@ -80,20 +80,20 @@ TEST_F(MovimentoSemBola, NewTargetsAreDrawnAroundTheAnchorOfTheEndPlayedFrom) {
         SetUp();
         if (!s.primeiro) segundo_tempo();
         const bool da_esquerda = (s.lado == 0) == s.primeiro;
-        const int* ancora = posicoes[0][(da_esquerda ? 1 : 12) + 4];
-        jogadores& j = lados[s.lado].jogador[4];
-        int* flag = &lados[s.lado].novo_alvo[4];
-        int* alvo = lados[s.lado].alvo[4];
+        const int* ancora = lg.posicoes[0][(da_esquerda ? 1 : 12) + 4];
+        jogadores& j = pt.lados[s.lado].jogador[4];
+        int* flag = &pt.lados[s.lado].novo_alvo[4];
+        int* alvo = pt.lados[s.lado].alvo[4];
         j.posicao = s.posicao;
-        time_bola = s.tem_bola ? s.lado : 1 - s.lado;
-        jogador_bola = s.portador;
-        lancamento = s.lancamento;
+        pt.time_bola = s.tem_bola ? s.lado : 1 - s.lado;
+        pt.jogador_bola = s.portador;
+        pt.lancamento = s.lancamento;
         faixa fx, fy;
         for (int n = 0; n < SORTEIOS; ++n) {
             *flag = 1;
             j.x = 400;
             j.y = 600;
-            movimento_sem_bola();
+            movimento_sem_bola(pt);
             fx.ver(da_esquerda ? alvo[0] - ancora[0] : ancora[0] - alvo[0]);
             fy.ver(alvo[1] - ancora[1]);
         }
@@ -105,14 +105,14 @@ TEST_F(MovimentoSemBola, NewTargetsAreDrawnAroundTheAnchorOfTheEndPlayedFrom) {
 }
 
 TEST_F(MovimentoSemBola, WorkedExampleOfTheFirstHalfGivesItsRanges) {
-    lados[0].jogador[4].posicao = 1;
-    jogador_bola = 0;
+    pt.lados[0].jogador[4].posicao = 1;
+    pt.jogador_bola = 0;
     faixa fx, fy;
     for (int n = 0; n < SORTEIOS; ++n) {
-        lados[0].novo_alvo[4] = 1;
-        movimento_sem_bola();
-        fx.ver(lados[0].alvo[4][0]);
-        fy.ver(lados[0].alvo[4][1]);
+        pt.lados[0].novo_alvo[4] = 1;
+        movimento_sem_bola(pt);
+        fx.ver(pt.lados[0].alvo[4][0]);
+        fy.ver(pt.lados[0].alvo[4][1]);
     }
     EXPECT_EQ(fx.min, 380);
     EXPECT_EQ(fx.max, 599);
@@ -136,22 +136,22 @@ TEST_F(MovimentoSemBola, TargetsAreClampedToThePitch) {
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        posicoes[1][5][0] = c.ax;
-        posicoes[1][5][1] = c.ay;
-        lados[0].formacao = 1;
-        lados[0].jogador[4].posicao = 2;
-        time_bola = c.tem_bola ? 0 : 1;
-        jogador_bola = 0;
+        lg.posicoes[1][5][0] = c.ax;
+        lg.posicoes[1][5][1] = c.ay;
+        pt.lados[0].formacao = 1;
+        pt.lados[0].jogador[4].posicao = 2;
+        pt.time_bola = c.tem_bola ? 0 : 1;
+        pt.jogador_bola = 0;
         faixa fx, fy;
         int no_limite_x = 0, no_limite_y = 0;
         for (int n = 0; n < SORTEIOS; ++n) {
-            lados[0].novo_alvo[4] = 1;
-            lados[0].jogador[4].x = 400;
-            movimento_sem_bola();
-            fx.ver(lados[0].alvo[4][0]);
-            fy.ver(lados[0].alvo[4][1]);
-            no_limite_x += lados[0].alvo[4][0] == c.x_min;
-            no_limite_y += lados[0].alvo[4][1] == c.y_max || lados[0].alvo[4][1] == c.y_min;
+            pt.lados[0].novo_alvo[4] = 1;
+            pt.lados[0].jogador[4].x = 400;
+            movimento_sem_bola(pt);
+            fx.ver(pt.lados[0].alvo[4][0]);
+            fy.ver(pt.lados[0].alvo[4][1]);
+            no_limite_x += pt.lados[0].alvo[4][0] == c.x_min;
+            no_limite_y += pt.lados[0].alvo[4][1] == c.y_max || pt.lados[0].alvo[4][1] == c.y_min;
         }
         EXPECT_EQ(fx.min, c.x_min);
         EXPECT_EQ(fx.max, c.x_max);
@@ -179,27 +179,27 @@ TEST_F(MovimentoSemBola, ArrivalRaisesTheFlagInsideTheWindowAfterTheKickOffSeque
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.dx << ", " << c.dy << " at comeco " << c.comeco);
         SetUp();
-        lados[0].alvo[2][0] = 300;
-        lados[0].alvo[2][1] = 300;
-        lados[0].jogador[2].x = 300 + c.dx;
-        lados[0].jogador[2].y = 300 + c.dy;
-        comeco = c.comeco;
-        movimento_sem_bola();
-        EXPECT_EQ(lados[0].novo_alvo[2], c.chegou ? 1 : 0);
+        pt.lados[0].alvo[2][0] = 300;
+        pt.lados[0].alvo[2][1] = 300;
+        pt.lados[0].jogador[2].x = 300 + c.dx;
+        pt.lados[0].jogador[2].y = 300 + c.dy;
+        pt.comeco = c.comeco;
+        movimento_sem_bola(pt);
+        EXPECT_EQ(pt.lados[0].novo_alvo[2], c.chegou ? 1 : 0);
     }
 }
 
 TEST_F(MovimentoSemBola, DuringTheKickOffSequenceAPlayerOnHisSpotKeepsIt) {
-    comeco = SEQUENCIA_SAIDA_MS;
-    lados[0].alvo[5][0] = 230;
-    lados[0].alvo[5][1] = 260;
-    lados[0].jogador[5].x = 230;
-    lados[0].jogador[5].y = 260;
-    for (int n = 0; n < 500; ++n) movimento_sem_bola();
-    EXPECT_EQ(lados[0].alvo[5][0], 230);
-    EXPECT_EQ(lados[0].alvo[5][1], 260);
-    EXPECT_NEAR(lados[0].jogador[5].x, 230, 0.56);
-    EXPECT_NEAR(lados[0].jogador[5].y, 260, 0.56);
+    pt.comeco = SEQUENCIA_SAIDA_MS;
+    pt.lados[0].alvo[5][0] = 230;
+    pt.lados[0].alvo[5][1] = 260;
+    pt.lados[0].jogador[5].x = 230;
+    pt.lados[0].jogador[5].y = 260;
+    for (int n = 0; n < 500; ++n) movimento_sem_bola(pt);
+    EXPECT_EQ(pt.lados[0].alvo[5][0], 230);
+    EXPECT_EQ(pt.lados[0].alvo[5][1], 260);
+    EXPECT_NEAR(pt.lados[0].jogador[5].x, 230, 0.56);
+    EXPECT_NEAR(pt.lados[0].jogador[5].y, 260, 0.56);
 }
 
 // The carrier is left to the ball step, except at a goalkeeper's ball or a kick-off.
@@ -208,26 +208,26 @@ TEST_F(MovimentoSemBola, TheCarrierIsSkippedOnlyOutsideKeepersBallAndKickOff) {
                        LANCE_BOLA_DO_GOLEIRO, LANCE_FALTA, LANCE_SAIDA}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
-        lancamento = estado;
-        time_bola = 0;
-        jogador_bola = 6;
-        lados[0].novo_alvo[6] = 1;
-        lados[1].novo_alvo[6] = 1;
-        movimento_sem_bola();
+        pt.lancamento = estado;
+        pt.time_bola = 0;
+        pt.jogador_bola = 6;
+        pt.lados[0].novo_alvo[6] = 1;
+        pt.lados[1].novo_alvo[6] = 1;
+        movimento_sem_bola(pt);
         const bool anda = estado == LANCE_BOLA_DO_GOLEIRO || estado == LANCE_SAIDA;
-        EXPECT_EQ(lados[0].jogador[6].x != 400 || lados[0].jogador[6].y != 600, anda);
-        EXPECT_EQ(lados[0].novo_alvo[6], anda ? 0 : 1);
+        EXPECT_EQ(pt.lados[0].jogador[6].x != 400 || pt.lados[0].jogador[6].y != 600, anda);
+        EXPECT_EQ(pt.lados[0].novo_alvo[6], anda ? 0 : 1);
         // The opponent in the same slot always moves.
-        EXPECT_TRUE(lados[1].jogador[6].x != 400 || lados[1].jogador[6].y != 600);
+        EXPECT_TRUE(pt.lados[1].jogador[6].x != 400 || pt.lados[1].jogador[6].y != 600);
     }
 }
 
 TEST_F(MovimentoSemBola, OffBallPlayersWalkAtTheirSpeed) {
-    lados[0].alvo[1][0] = 400;
-    lados[0].alvo[1][1] = 300;  // straight up, 300 px
-    movimento_sem_bola();
-    EXPECT_FLOAT_EQ(lados[0].jogador[1].x, 400);
-    EXPECT_NEAR(lados[0].jogador[1].y, 600 - 5.0f / 9, 1e-4);
+    pt.lados[0].alvo[1][0] = 400;
+    pt.lados[0].alvo[1][1] = 300;  // straight up, 300 px
+    movimento_sem_bola(pt);
+    EXPECT_FLOAT_EQ(pt.lados[0].jogador[1].x, 400);
+    EXPECT_NEAR(pt.lados[0].jogador[1].y, 600 - 5.0f / 9, 1e-4);
 }
 
 TEST_F(MovimentoSemBola, KeepersWanderInFrontOfTheirGoalsTowardTheirOwnLine) {
@@ -247,15 +247,15 @@ TEST_F(MovimentoSemBola, KeepersWanderInFrontOfTheirGoalsTowardTheirOwnLine) {
         SCOPED_TRACE(::testing::Message() << (c.primeiro ? "first" : "second") << " half, side " << c.lado);
         SetUp();
         if (!c.primeiro) segundo_tempo();
-        goleiros& g = lados[c.lado].goleiro[0];
-        int& flag = lados[c.lado].novo_alvo_goleiro;
-        const int& tx = lados[c.lado].alvo_goleiro[0];
-        const int& ty = lados[c.lado].alvo_goleiro[1];
+        goleiros& g = pt.lados[c.lado].goleiro[0];
+        int& flag = pt.lados[c.lado].novo_alvo_goleiro;
+        const int& tx = pt.lados[c.lado].alvo_goleiro[0];
+        const int& ty = pt.lados[c.lado].alvo_goleiro[1];
         faixa fx, fy;
         for (int n = 0; n < 1000; ++n) {
             flag = 1;
             g.y = 0;  // far from any target y, so the flag stays down
-            movimento_sem_bola();
+            movimento_sem_bola(pt);
             fx.ver(tx);
             fy.ver(ty);
             EXPECT_EQ(flag, 0);
@@ -267,7 +267,7 @@ TEST_F(MovimentoSemBola, KeepersWanderInFrontOfTheirGoalsTowardTheirOwnLine) {
         // Within 20 px on y (x not looked at) the keeper picks a new point.
         g.x = -300;
         g.y = static_cast<float>(ty) + 19.5f;
-        movimento_sem_bola();
+        movimento_sem_bola(pt);
         EXPECT_EQ(flag, 1);
     }
 }
@@ -276,15 +276,15 @@ TEST_F(MovimentoSemBola, AKeeperHoldingHisSidesGoalKickStandsStill) {
     for (int lado : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "side " << lado);
         SetUp();
-        lancamento = LANCE_BOLA_DO_GOLEIRO;
-        time_bola = lado;
-        lados[0].alvo_goleiro[0] = lados[1].alvo_goleiro[0] = 300;
-        lados[0].alvo_goleiro[1] = lados[1].alvo_goleiro[1] = 300;
-        lados[0].goleiro[0].x = lados[1].goleiro[0].x = 100;
-        lados[0].goleiro[0].y = lados[1].goleiro[0].y = 100;
-        movimento_sem_bola();
-        const goleiros& dono = lados[lado].goleiro[0];
-        const goleiros& outro = lados[1 - lado].goleiro[0];
+        pt.lancamento = LANCE_BOLA_DO_GOLEIRO;
+        pt.time_bola = lado;
+        pt.lados[0].alvo_goleiro[0] = pt.lados[1].alvo_goleiro[0] = 300;
+        pt.lados[0].alvo_goleiro[1] = pt.lados[1].alvo_goleiro[1] = 300;
+        pt.lados[0].goleiro[0].x = pt.lados[1].goleiro[0].x = 100;
+        pt.lados[0].goleiro[0].y = pt.lados[1].goleiro[0].y = 100;
+        movimento_sem_bola(pt);
+        const goleiros& dono = pt.lados[lado].goleiro[0];
+        const goleiros& outro = pt.lados[1 - lado].goleiro[0];
         EXPECT_FLOAT_EQ(dono.x, 100);
         EXPECT_FLOAT_EQ(dono.y, 100);
         EXPECT_GT(outro.x, 100);
@@ -294,61 +294,61 @@ TEST_F(MovimentoSemBola, AKeeperHoldingHisSidesGoalKickStandsStill) {
 
 // The away keeper steps y first: the x step is normalised on what is left after it.
 TEST_F(MovimentoSemBola, TheAwayKeeperStepsYBeforeX) {
-    lados[1].goleiro[0].x = 0;
-    lados[1].goleiro[0].y = 0;
-    lados[1].alvo_goleiro[0] = 1;
-    lados[1].alvo_goleiro[1] = 100;
-    lados[0].goleiro[0].x = 0;
-    lados[0].goleiro[0].y = 0;
-    lados[0].alvo_goleiro[0] = 100;
-    lados[0].alvo_goleiro[1] = 1;
-    movimento_sem_bola();
+    pt.lados[1].goleiro[0].x = 0;
+    pt.lados[1].goleiro[0].y = 0;
+    pt.lados[1].alvo_goleiro[0] = 1;
+    pt.lados[1].alvo_goleiro[1] = 100;
+    pt.lados[0].goleiro[0].x = 0;
+    pt.lados[0].goleiro[0].y = 0;
+    pt.lados[0].alvo_goleiro[0] = 100;
+    pt.lados[0].alvo_goleiro[1] = 1;
+    movimento_sem_bola(pt);
     const float passo = 10.0f / 27;
-    EXPECT_NEAR(lados[1].goleiro[0].y, passo, 1e-5);
-    EXPECT_NEAR(lados[1].goleiro[0].x, (1.0f / 3) / (9 * (100 - passo) / 10), 1e-7);
-    EXPECT_NEAR(lados[0].goleiro[0].x, passo, 1e-5);
-    EXPECT_NEAR(lados[0].goleiro[0].y, (1.0f / 3) / (9 * (100 - passo) / 10), 1e-7);
+    EXPECT_NEAR(pt.lados[1].goleiro[0].y, passo, 1e-5);
+    EXPECT_NEAR(pt.lados[1].goleiro[0].x, (1.0f / 3) / (9 * (100 - passo) / 10), 1e-7);
+    EXPECT_NEAR(pt.lados[0].goleiro[0].x, passo, 1e-5);
+    EXPECT_NEAR(pt.lados[0].goleiro[0].y, (1.0f / 3) / (9 * (100 - passo) / 10), 1e-7);
 }
 
 TEST_F(MovimentoSemBola, ScorersCelebrateAroundTheScorerAndNobodyElseMoves) {
-    golaco = true;
-    time_bola = 0;
-    jogador_bola = 3;
+    pt.golaco = true;
+    pt.time_bola = 0;
+    pt.jogador_bola = 3;
     for (int i = 0; i < 10; ++i) {
-        lados[0].jogador[i].x = 100 + 30 * i;
-        lados[0].jogador[i].y = 300;
+        pt.lados[0].jogador[i].x = 100 + 30 * i;
+        pt.lados[0].jogador[i].y = 300;
     }
-    lados[0].goleiro[0].x = lados[1].goleiro[0].x = 20;
-    lados[0].goleiro[0].y = lados[1].goleiro[0].y = 300;
-    lados[0].novo_alvo_goleiro = lados[1].novo_alvo_goleiro = 1;  // not even keepers re-plan during a celebration
-    movimento_sem_bola();
+    pt.lados[0].goleiro[0].x = pt.lados[1].goleiro[0].x = 20;
+    pt.lados[0].goleiro[0].y = pt.lados[1].goleiro[0].y = 300;
+    pt.lados[0].novo_alvo_goleiro = pt.lados[1].novo_alvo_goleiro = 1;  // not even keepers re-plan during a celebration
+    movimento_sem_bola(pt);
 
-    EXPECT_EQ(lados[0].alvo[3][0], 190);
-    EXPECT_EQ(lados[0].alvo[3][1], 80);
+    EXPECT_EQ(pt.lados[0].alvo[3][0], 190);
+    EXPECT_EQ(pt.lados[0].alvo[3][1], 80);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(lados[0].novo_alvo_festa[i], 0);
-        EXPECT_EQ(lados[1].novo_alvo_festa[i], 1);
-        EXPECT_FLOAT_EQ(lados[1].jogador[i].x, 400);
-        EXPECT_FLOAT_EQ(lados[1].jogador[i].y, 600);
-        EXPECT_LT(lados[0].jogador[i].y, 300);  // everybody runs up toward the crowd
+        EXPECT_EQ(pt.lados[0].novo_alvo_festa[i], 0);
+        EXPECT_EQ(pt.lados[1].novo_alvo_festa[i], 1);
+        EXPECT_FLOAT_EQ(pt.lados[1].jogador[i].x, 400);
+        EXPECT_FLOAT_EQ(pt.lados[1].jogador[i].y, 600);
+        EXPECT_LT(pt.lados[0].jogador[i].y, 300);  // everybody runs up toward the crowd
         if (i == 3) continue;
-        EXPECT_GE(lados[0].alvo[i][0], 190 - 75 - 1);  // around the scorer's x as it then stood
-        EXPECT_LE(lados[0].alvo[i][0], 190 + 74 + 1);
-        EXPECT_GE(lados[0].alvo[i][1], 80);
-        EXPECT_LE(lados[0].alvo[i][1], 179);
+        EXPECT_GE(pt.lados[0].alvo[i][0], 190 - 75 - 1);  // around the scorer's x as it then stood
+        EXPECT_LE(pt.lados[0].alvo[i][0], 190 + 74 + 1);
+        EXPECT_GE(pt.lados[0].alvo[i][1], 80);
+        EXPECT_LE(pt.lados[0].alvo[i][1], 179);
     }
-    EXPECT_FLOAT_EQ(lados[0].goleiro[0].y, 300);
-    EXPECT_FLOAT_EQ(lados[1].goleiro[0].y, 300);
-    EXPECT_EQ(lados[0].novo_alvo_goleiro, 1);
+    EXPECT_FLOAT_EQ(pt.lados[0].goleiro[0].y, 300);
+    EXPECT_FLOAT_EQ(pt.lados[1].goleiro[0].y, 300);
+    EXPECT_EQ(pt.lados[0].novo_alvo_goleiro, 1);
 
     // One point per goal: the next frame draws nothing new.
     int antes[10][2];
-    std::memcpy(antes, lados[0].alvo, sizeof antes);
-    movimento_sem_bola();
-    EXPECT_EQ(std::memcmp(antes, lados[0].alvo, sizeof antes), 0);
+    std::memcpy(antes, pt.lados[0].alvo, sizeof antes);
+    movimento_sem_bola(pt);
+    EXPECT_EQ(std::memcmp(antes, pt.lados[0].alvo, sizeof antes), 0);
     // They run at the celebration pace.
-    EXPECT_NEAR(lados[0].jogador[3].y, 300 - 2 * (2.0f / 3), 1e-3);
+    EXPECT_NEAR(pt.lados[0].jogador[3].y, 300 - 2 * (2.0f / 3), 1e-3);
 }
 
 TEST_F(MovimentoSemBola, AGoalScoredFromTheGoalLineIsCelebratedOnThePitch) {
@@ -358,20 +358,20 @@ TEST_F(MovimentoSemBola, AGoalScoredFromTheGoalLineIsCelebratedOnThePitch) {
         for (unsigned semente = 1; semente <= 50; ++semente) {
             SCOPED_TRACE(::testing::Message() << "scorer at x " << linha << ", seed " << semente);
             SetUp();
-            sorteio.semear(semente);
-            golaco = true;
-            time_bola = 1;
-            jogador_bola = 8;
+            pt.sorteio.semear(semente);
+            pt.golaco = true;
+            pt.time_bola = 1;
+            pt.jogador_bola = 8;
             for (int i = 0; i < 10; ++i) {
-                lados[1].jogador[i].x = linha;
-                lados[1].jogador[i].y = 200;
-                lados[1].novo_alvo_festa[i] = 1;
+                pt.lados[1].jogador[i].x = linha;
+                pt.lados[1].jogador[i].y = 200;
+                pt.lados[1].novo_alvo_festa[i] = 1;
             }
-            movimento_sem_bola();
+            movimento_sem_bola(pt);
             for (int i = 0; i < 10; ++i) {
                 if (i == 8) continue;
-                EXPECT_GE(lados[1].alvo[i][0], 0);
-                EXPECT_LE(lados[1].alvo[i][0], 755);
+                EXPECT_GE(pt.lados[1].alvo[i][0], 0);
+                EXPECT_LE(pt.lados[1].alvo[i][0], 755);
             }
         }
     }

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "core/campo.h"
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "present/narracao.h"
 #include "nome_do_caso.h"
@@ -23,25 +23,25 @@ class Narracao : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        nomear(lados[0].jogador[4].nome, "Zico");
-        nomear(lados[1].jogador[4].nome, "Tostao");
-        nomear(lados[0].goleiro[0].nome, "Taffarel");
-        nomear(lados[1].goleiro[0].nome, "Dida");
-        nomear(jogadoranterior, "Rivelino");
-        nomear(jogadorchute, "Romario");
+        nomear(pt.lados[0].jogador[4].nome, "Zico");
+        nomear(pt.lados[1].jogador[4].nome, "Tostao");
+        nomear(pt.lados[0].goleiro[0].nome, "Taffarel");
+        nomear(pt.lados[1].goleiro[0].nome, "Dida");
+        nomear(pt.jogadoranterior, "Rivelino");
+        nomear(pt.jogadorchute, "Romario");
         // In play, long after the kick-off, with every event window closed.
-        comeco = 60000;
-        traveou = 60000;
-        tiro_meta = 60000;
-        falta = 60000;
-        time_bola = 0;
-        jogador_bola = 4;
-        lancamento = LANCE_CONDUCAO;
+        pt.comeco = 60000;
+        pt.traveou = 60000;
+        pt.tiro_meta = 60000;
+        pt.falta = 60000;
+        pt.time_bola = 0;
+        pt.jogador_bola = 4;
+        pt.lancamento = LANCE_CONDUCAO;
     }
 };
 
-void segundo_tempo() { periodo = 2; }
-void fora() { time_bola = 1; }
+void segundo_tempo() { pt.periodo = 2; }
+void fora() { pt.time_bola = 1; }
 
 struct caso_narracao {
     const char* o_que;
@@ -53,71 +53,74 @@ void PrintTo(const caso_narracao& c, std::ostream* os) { *os << c.o_que; }
 // Every rule with the state that selects it, and where two could hold, the one that wins.
 const caso_narracao CASOS[] = {
     // The kick-off sequence: match of the day, referee, kick-off.
-    {"match of the day", [] { lancamento = LANCE_SAIDA, comeco = 0; },
+    {"match of the day", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = 0; },
      "Partida do Dia: Atletico Serrano Vs Uniao Ribeirinha"},
-    {"second half: sides back", [] { lancamento = LANCE_SAIDA, comeco = 11999, segundo_tempo(); },
+    {"second half: sides back", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = 11999, segundo_tempo(); },
      "Os Times voltam para o Segundo Tempo... "},
-    {"referee from 12000", [] { lancamento = LANCE_SAIDA, comeco = 12000; },
+    {"referee from 12000", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = 12000; },
      "O Juiz vai autorizar o inicio da partida..."},
     {"referee to the end of the sequence, whoever holds the ball",
-     [] { lancamento = LANCE_SAIDA, comeco = SEQUENCIA_SAIDA_MS, fora(); },
+     [] { pt.lancamento = LANCE_SAIDA, pt.comeco = SEQUENCIA_SAIDA_MS, fora(); },
      "O Juiz vai autorizar o inicio da partida..."},
-    {"kick-off line once the sequence is over", [] { lancamento = LANCE_SAIDA, comeco = SEQUENCIA_SAIDA_MS + 1; },
+    {"kick-off line once the sequence is over", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = SEQUENCIA_SAIDA_MS + 1; },
      "E Comeca o Jogo!!!"},
-    {"kick-off line for 2 s", [] { lancamento = LANCE_CONDUCAO, comeco = SEQUENCIA_SAIDA_MS + 1999; },
+    {"kick-off line for 2 s", [] { pt.lancamento = LANCE_CONDUCAO, pt.comeco = SEQUENCIA_SAIDA_MS + 1999; },
      "E Comeca o Jogo!!!"},
-    {"second-half kick-off", [] { lancamento = LANCE_SAIDA, comeco = SEQUENCIA_SAIDA_MS + 1, segundo_tempo(); },
+    {"second-half kick-off", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = SEQUENCIA_SAIDA_MS + 1, segundo_tempo(); },
      "E Comeca o Segundo Tempo!!"},
-    {"kick-off line over after 2 s", [] { comeco = SEQUENCIA_SAIDA_MS + 2000; }, "Zico vai Conduzindo a Bola..."},
+    {"kick-off line over after 2 s", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 2000; }, "Zico vai Conduzindo a Bola..."},
     // Precedence: the kick-off line beats a post and a goal.
-    {"kick-off beats a post", [] { comeco = SEQUENCIA_SAIDA_MS + 1000, traveou = 0; }, "E Comeca o Jogo!!!"},
-    {"kick-off beats a goal", [] { comeco = SEQUENCIA_SAIDA_MS + 500, lancamento = LANCE_GOL, golaco = true; },
+    {"kick-off beats a post", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 1000, pt.traveou = 0; }, "E Comeca o Jogo!!!"},
+    {"kick-off beats a goal", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 500, pt.lancamento = LANCE_GOL, pt.golaco = true; },
      "E Comeca o Jogo!!!"},
     // The post: the shooter's name for 1.5 s, whoever has the ball since, not over a goal.
-    {"post", [] { traveou = 0, lancamento = LANCE_CHUTE; }, "Romario mandou na Trave!!"},
-    {"post holds while another carries", [] { traveou = 1499, fora(); }, "Romario mandou na Trave!!"},
-    {"post over after 1.5 s", [] { traveou = 1500; }, "Zico vai Conduzindo a Bola..."},
-    {"no post during a goal", [] { traveou = 200, lancamento = LANCE_GOL, golaco = true; },
+    {"post", [] { pt.traveou = 0, pt.lancamento = LANCE_CHUTE; }, "Romario mandou na Trave!!"},
+    {"post holds while another carries", [] { pt.traveou = 1499, fora(); }, "Romario mandou na Trave!!"},
+    {"post over after 1.5 s", [] { pt.traveou = 1500; }, "Zico vai Conduzindo a Bola..."},
+    {"no post during a goal", [] { pt.traveou = 200, pt.lancamento = LANCE_GOL, pt.golaco = true; },
      "Zico eh Gooooooolllll!!!!!"},
-    {"no post line within 2 s of the sequence", [] { comeco = SEQUENCIA_SAIDA_MS + 2000, traveou = 0; },
+    {"no post line within 2 s of the sequence", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 2000, pt.traveou = 0; },
      "Zico vai Conduzindo a Bola..."},
     // Passing, carrying, tackling, scoring.
-    {"cross", [] { lancamento = LANCE_CRUZAMENTO; }, "Rivelino tenta um Cruzamento para Zico"},
-    {"pass", [] { lancamento = LANCE_PASSE_RASTEIRO; }, "Rivelino faz um passe em direcao a Zico"},
-    {"away pass", [] { lancamento = LANCE_PASSE_RASTEIRO, fora(); }, "Rivelino faz um passe em direcao a Tostao"},
+    {"cross", [] { pt.lancamento = LANCE_CRUZAMENTO; }, "Rivelino tenta um Cruzamento para Zico"},
+    {"pass", [] { pt.lancamento = LANCE_PASSE_RASTEIRO; }, "Rivelino faz um passe em direcao a Zico"},
+    {"away pass", [] { pt.lancamento = LANCE_PASSE_RASTEIRO, fora(); }, "Rivelino faz um passe em direcao a Tostao"},
     // A ball a forward plays on to himself, along the ground or in the air, is carried.
-    {"ball to himself", [] { lancamento = LANCE_PASSE_RASTEIRO, bola_para_si = true; },
+    {"ball to himself", [] { pt.lancamento = LANCE_PASSE_RASTEIRO, pt.bola_para_si = true; },
      "Zico vai Conduzindo a Bola..."},
-    {"lofted ball to himself", [] { lancamento = LANCE_CRUZAMENTO, bola_para_si = true, fora(); },
+    {"lofted ball to himself", [] { pt.lancamento = LANCE_CRUZAMENTO, pt.bola_para_si = true, fora(); },
      "Tostao vai Conduzindo a Bola..."},
-    {"dribble", [] { lancamento = LANCE_DISPUTA, narra_drible = 1; }, "Zico dribla o adversario..."},
-    {"tackle won", [] { lancamento = LANCE_DISPUTA; }, "Zico rouba a bola e sai jogando..."},
-    {"carrying", [] { lancamento = LANCE_CONDUCAO; }, "Zico vai Conduzindo a Bola..."},
-    {"goal", [] { lancamento = LANCE_GOL, golaco = true; }, "Zico eh Gooooooolllll!!!!!"},
+    {"dribble", [] { pt.lancamento = LANCE_DISPUTA, pt.narra_drible = 1; }, "Zico dribla o adversario..."},
+    {"tackle won", [] { pt.lancamento = LANCE_DISPUTA; }, "Zico rouba a bola e sai jogando..."},
+    {"carrying", [] { pt.lancamento = LANCE_CONDUCAO; }, "Zico vai Conduzindo a Bola..."},
+    {"goal", [] { pt.lancamento = LANCE_GOL, pt.golaco = true; }, "Zico eh Gooooooolllll!!!!!"},
     // The goalkeeper's ball: the keeper is the holder.
-    {"catch beats ball sent wide", [] { lancamento = LANCE_BOLA_DO_GOLEIRO, defendido = true, tiro_meta = 0; },
+    {"catch beats ball sent wide", [] { pt.lancamento = LANCE_BOLA_DO_GOLEIRO, pt.defendido = true, pt.tiro_meta = 0; },
      "Taffarel agarra a Bola!!!"},
-    {"ball sent wide", [] { lancamento = LANCE_BOLA_DO_GOLEIRO, tiro_meta = 1499; }, "Rivelino mandou pra fora..."},
-    {"goal kick", [] { lancamento = LANCE_BOLA_DO_GOLEIRO, tiro_meta = 1500; }, "Taffarel vai repor a bola em jogo..."},
-    {"away goal kick", [] { lancamento = LANCE_BOLA_DO_GOLEIRO, tiro_meta = 1500, fora(); },
+    {"ball sent wide", [] { pt.lancamento = LANCE_BOLA_DO_GOLEIRO, pt.tiro_meta = 1499; },
+     "Rivelino mandou pra fora..."},
+    {"goal kick", [] { pt.lancamento = LANCE_BOLA_DO_GOLEIRO, pt.tiro_meta = 1500; },
+     "Taffarel vai repor a bola em jogo..."},
+    {"away goal kick", [] { pt.lancamento = LANCE_BOLA_DO_GOLEIRO, pt.tiro_meta = 1500, fora(); },
      "Dida Vai repor a bola em jogo..."},
-    {"away catch", [] { lancamento = LANCE_BOLA_DO_GOLEIRO, defendido = true, fora(); }, "Dida agarra a Bola!!!"},
+    {"away catch", [] { pt.lancamento = LANCE_BOLA_DO_GOLEIRO, pt.defendido = true, fora(); }, "Dida agarra a Bola!!!"},
     // Free kicks.
-    {"caught offside", [] { lancamento = LANCE_FALTA, impedimento = true, falta = 1499; },
+    {"caught offside", [] { pt.lancamento = LANCE_FALTA, pt.impedimento = true, pt.falta = 1499; },
      "Rivelino foi Pego em Impedimento!!"},
-    {"offside free kick", [] { lancamento = LANCE_FALTA, impedimento = true, falta = 1500; },
+    {"offside free kick", [] { pt.lancamento = LANCE_FALTA, pt.impedimento = true, pt.falta = 1500; },
      "Zico vai cobrar o Impedimento..."},
-    {"away offside free kick", [] { lancamento = LANCE_FALTA, impedimento = true, falta = 1500, fora(); },
+    {"away offside free kick", [] { pt.lancamento = LANCE_FALTA, pt.impedimento = true, pt.falta = 1500, fora(); },
      "Tostao Vai cobrar o Impedimento..."},
-    {"free kick", [] { lancamento = LANCE_FALTA, falta = 0; }, "Zico vai bater a falta..."},
-    {"away free kick", [] { lancamento = LANCE_FALTA, falta = 0, fora(); }, "Tostao Vai bater a falta..."},
+    {"free kick", [] { pt.lancamento = LANCE_FALTA, pt.falta = 0; }, "Zico vai bater a falta..."},
+    {"away free kick", [] { pt.lancamento = LANCE_FALTA, pt.falta = 0, fora(); }, "Tostao Vai bater a falta..."},
     // Shots and headers.
-    {"header", [] { lancamento = LANCE_CHUTE, cabeceio = true; }, "Zico cabeceia a bola no gol e..."},
-    {"away header", [] { lancamento = LANCE_CHUTE, cabeceio = true, fora(); }, "Tostao cabeceia a bola no gol e..."},
-    {"shot", [] { lancamento = LANCE_CHUTE; }, "Zico chuta a bola no gol e..."},
-    {"away shot", [] { lancamento = LANCE_CHUTE, fora(); }, "Tostao Chuta a bola no gol e..."},
+    {"header", [] { pt.lancamento = LANCE_CHUTE, pt.cabeceio = true; }, "Zico cabeceia a bola no gol e..."},
+    {"away header", [] { pt.lancamento = LANCE_CHUTE, pt.cabeceio = true, fora(); },
+     "Tostao cabeceia a bola no gol e..."},
+    {"shot", [] { pt.lancamento = LANCE_CHUTE; }, "Zico chuta a bola no gol e..."},
+    {"away shot", [] { pt.lancamento = LANCE_CHUTE, fora(); }, "Tostao Chuta a bola no gol e..."},
     // No rule holds: the holder's name alone.
-    {"no rule", [] { lancamento = 5; }, "Zico"},
+    {"no rule", [] { pt.lancamento = 5; }, "Zico"},
 };
 
 class NarracaoRegra : public Narracao, public ::testing::WithParamInterface<caso_narracao> {};
@@ -125,7 +128,7 @@ class NarracaoRegra : public Narracao, public ::testing::WithParamInterface<caso
 TEST_P(NarracaoRegra, EachRuleWithTheStateThatSelectsIt) {
     GetParam().preparar();
     char narra[TAMANHO_NARRACAO];
-    compor_narracao(narra);
+    compor_narracao(pt, narra);
     EXPECT_STREQ(narra, GetParam().linha);
 }
 
@@ -133,13 +136,13 @@ INSTANTIATE_TEST_SUITE_P(Regras, NarracaoRegra, ::testing::ValuesIn(CASOS), nome
 
 // The longest fragments after the longest names still fit the line.
 TEST_F(Narracao, LongestNamesStayWithinTheLine) {
-    std::memset(jogadoranterior, 'a', 79);
-    jogadoranterior[79] = '\0';
-    std::memset(lados[0].jogador[4].nome, 'b', 29);
-    lados[0].jogador[4].nome[29] = '\0';
-    lancamento = LANCE_CRUZAMENTO;
+    std::memset(pt.jogadoranterior, 'a', 79);
+    pt.jogadoranterior[79] = '\0';
+    std::memset(pt.lados[0].jogador[4].nome, 'b', 29);
+    pt.lados[0].jogador[4].nome[29] = '\0';
+    pt.lancamento = LANCE_CRUZAMENTO;
     char narra[TAMANHO_NARRACAO];
-    compor_narracao(narra);
+    compor_narracao(pt, narra);
     EXPECT_EQ(std::strlen(narra), 79u + std::strlen(" tenta um Cruzamento para ") + 29u);
 }
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "estado_teste.h"
 #include "core/campo.h"
-#include "core/estado.h"
+#include "core/partida.h"
 #include "pixels_teste.h"
 #include "present/desenho.h"
 #include "present/desenho_passos.h"
@@ -47,8 +48,8 @@ TEST_F(Painel, PossessionPercentagesAreTruncatedShares) {
         {3, 1, "Posse de Bola...75%", "Posse de Bola...25%"},
     };
     for (const caso& c : casos) {
-        lados[0].posse = c.home;
-        lados[1].posse = c.away;
+        pt.lados[0].posse = c.home;
+        pt.lados[1].posse = c.away;
         clear_to_color(rec.buffer, makecol(0, 0, 0));
         paineis_estatisticas(rec.buffer);
         EXPECT_TRUE(mostra_texto(rec.buffer, 20, 618, c.linha_home, home2, home1)) << c.home << "/" << c.away;
@@ -57,8 +58,8 @@ TEST_F(Painel, PossessionPercentagesAreTruncatedShares) {
 }
 
 TEST_F(Painel, StatisticsLinesOfEachSide) {
-    lados[0].chutes = 4, lados[0].passes_errados = 12, lados[0].impedimentos = 1, lados[0].desarmes = 9;
-    lados[1].chutes = 7, lados[1].passes_errados = 0, lados[1].impedimentos = 3, lados[1].desarmes = 15;
+    pt.lados[0].chutes = 4, pt.lados[0].passes_errados = 12, pt.lados[0].impedimentos = 1, pt.lados[0].desarmes = 9;
+    pt.lados[1].chutes = 7, pt.lados[1].passes_errados = 0, pt.lados[1].impedimentos = 3, pt.lados[1].desarmes = 15;
     paineis_estatisticas(rec.buffer);
     EXPECT_TRUE(mostra_texto(rec.buffer, 20, 633, "Chutes a Gol....4", home2, home1));
     EXPECT_TRUE(mostra_texto(rec.buffer, 20, 648, "Passes Errados..12", home2, home1));
@@ -82,19 +83,19 @@ TEST_F(Painel, ClockFieldsHaveTwoDigitsAtLeast) {
         {45, 59, "Tempo de Jogo: 45:59"},
     };
     for (const caso& c : casos) {
-        min = c.min;
-        seg = c.seg;
-        desenhar_quadro();
+        pt.min = c.min;
+        pt.seg = c.seg;
+        desenhar_quadro(pt);
         EXPECT_TRUE(mostra_texto(rec.buffer, 620, 50, c.relogio, makecol(255, 255, 255), makecol(0, 0, 0)));
     }
 }
 
 TEST_F(Painel, StadiumPanelAndHalf) {
-    publico = 23456;
-    renda = 98765.4f;
-    periodo = 2;
-    mostrafps = 64;
-    desenhar_quadro();
+    pt.publico = 23456;
+    pt.renda = 98765.4f;
+    pt.periodo = 2;
+    pt.mostrafps = 64;
+    desenhar_quadro(pt);
     const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);
     EXPECT_TRUE(mostra_texto(rec.buffer, 15, 15, "Estadio: Estadio da Serra", branco, preto));
     EXPECT_TRUE(mostra_texto(rec.buffer, 15, 30, "Local: Serra Alta", branco, preto));
@@ -110,15 +111,15 @@ TEST_F(Painel, StadiumPanelAndHalf) {
 // Texts longer than their panel are cut at its edge, a "." showing the cut; a long club
 // name moves off centre to stay in its half of the centre panel, and a longer one is cut.
 TEST_F(Painel, LongTextsStayInsideTheirPanels) {
-    estadios& e = estadio[equipe[lados[0].clube].home];
+    estadios& e = lg.estadio[lg.equipe[pt.lados[0].clube].home];
     std::strcpy(e.nome, "Estadio Municipal Joao Paulo");
     std::strcpy(e.local, "Sao Joao da Boa Vista do Norte");
-    publico = 2147483647;
-    renda = 98765.4f;
-    lados[1].desarmes = 1234;
-    std::strcpy(equipe[lados[0].clube].nome, "Associacao Atletica Ponte Pr");  // 28 of 29
-    std::strcpy(equipe[lados[1].clube].nome, "Bandeirante de Piracema");
-    desenhar_quadro();
+    pt.publico = 2147483647;
+    pt.renda = 98765.4f;
+    pt.lados[1].desarmes = 1234;
+    std::strcpy(lg.equipe[pt.lados[0].clube].nome, "Associacao Atletica Ponte Pr");  // 28 of 29
+    std::strcpy(lg.equipe[pt.lados[1].clube].nome, "Bandeirante de Piracema");
+    desenhar_quadro(pt);
     const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);
     EXPECT_TRUE(mostra_texto(rec.buffer, 15, 15, "Estadio: Estadio Municip.", branco, preto));
     EXPECT_TRUE(mostra_texto(rec.buffer, 15, 30, "Local: Sao Joao da Boa V.", branco, preto));
@@ -131,16 +132,16 @@ TEST_F(Painel, LongTextsStayInsideTheirPanels) {
     EXPECT_TRUE(mostra_texto(rec.buffer, 628, 678, "Desarmes.......1234", away2, away1));
 
     // A short name stays centred under its crest.
-    std::strcpy(equipe[lados[1].clube].nome, "Clube");
-    desenhar_quadro();
+    std::strcpy(lg.equipe[pt.lados[1].clube].nome, "Clube");
+    desenhar_quadro(pt);
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 555, 70, "Clube", branco, preto));
 }
 
 // The whole frame: the regions keep their club colours under the texts drawn later.
 TEST_F(Painel, WholeFrameShowsTheClubColoursAndTheMarker) {
-    time_bola = 1;
-    lancamento = LANCE_CONDUCAO;
-    desenhar_quadro();
+    pt.time_bola = 1;
+    pt.lancamento = LANCE_CONDUCAO;
+    desenhar_quadro(pt);
     EXPECT_EQ(em(rec.buffer, SEMENTE_MOLDURA_HOME), home2);
     EXPECT_EQ(em(rec.buffer, SEMENTE_INTERIOR_HOME), home1);
     EXPECT_EQ(em(rec.buffer, SEMENTE_MOLDURA_AWAY), away2);
@@ -158,7 +159,7 @@ TEST_F(Painel, MarkerTakesTheColoursOfTheSideInPossessionAndBlinksAfterAGoal) {
         {0, LANCE_GOL, 0, false},      {0, LANCE_GOL, 1, true},       {1, LANCE_GOL, 1, true},
     };
     for (const caso& c : casos) {
-        time_bola = c.time, lancamento = c.lancamento, variacao2 = c.variacao2;
+        pt.time_bola = c.time, pt.lancamento = c.lancamento, pt.variacao2 = c.variacao2;
         draw_sprite(rec.buffer, rec.grama, 0, 0);
         marcador_posse(rec.buffer);
         int cor1 = c.time == 0 ? home1 : away1, cor2 = c.time == 0 ? home2 : away2;
@@ -170,12 +171,12 @@ TEST_F(Painel, MarkerTakesTheColoursOfTheSideInPossessionAndBlinksAfterAGoal) {
 }
 
 TEST_F(Painel, BallHolderIsNamedUnderHimAndTheKeeperOnAGoalkeepersBall) {
-    time_bola = 1, jogador_bola = 6, lancamento = LANCE_CONDUCAO;
+    pt.time_bola = 1, pt.jogador_bola = 6, pt.lancamento = LANCE_CONDUCAO;
     marcador_posse(rec.buffer);
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 525, 390, "Fora 6", away2, away1));
 
-    time_bola = 0, lancamento = LANCE_BOLA_DO_GOLEIRO;
-    lados[0].goleiro[0].x = 60.9f;
+    pt.time_bola = 0, pt.lancamento = LANCE_BOLA_DO_GOLEIRO;
+    pt.lados[0].goleiro[0].x = 60.9f;
     marcador_posse(rec.buffer);
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 85, 356, "Goleiro Casa", home2, home1));
 }
@@ -192,11 +193,11 @@ TEST_F(Painel, CommentaryLineInTheColoursOfTheSideInPossessionBlinkingOnAGoal) {
         {1, LANCE_GOL, 0, "Fora 9 eh Gooooooolllll!!!!!", false},
         {1, LANCE_GOL, 1, "Fora 9 eh Gooooooolllll!!!!!", true},
     };
-    comeco = 60000;
-    traveou = 60000;
+    pt.comeco = 60000;
+    pt.traveou = 60000;
     for (const caso& c : casos) {
-        time_bola = c.time, lancamento = c.lancamento, variacao2 = c.variacao2;
-        desenhar_quadro();
+        pt.time_bola = c.time, pt.lancamento = c.lancamento, pt.variacao2 = c.variacao2;
+        desenhar_quadro(pt);
         int cor1 = c.time == 0 ? home1 : away1, cor2 = c.time == 0 ? home2 : away2;
         if (c.trocadas) std::swap(cor1, cor2);
         EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 400, 650, c.linha, cor2, cor1));
@@ -209,8 +210,8 @@ TEST_F(Painel, ScoresOfTenOrMoreShareTheDigitsPlace) {
     // The frame with no digits: a nil score drawn from transparent digits.
     BITMAP* zero = rec.placar[0];
     rec.placar[0] = figura_solida(zero->w, zero->h, makecol(255, 0, 255));
-    lados[0].gols = 0, lados[1].gols = 0;
-    desenhar_quadro();
+    pt.lados[0].gols = 0, pt.lados[1].gols = 0;
+    desenhar_quadro(pt);
     BITMAP* sem_digitos = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     blit(rec.buffer, sem_digitos, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
     destroy_bitmap(rec.placar[0]);
@@ -221,8 +222,8 @@ TEST_F(Painel, ScoresOfTenOrMoreShareTheDigitsPlace) {
     };
     for (const caso c : {caso{10, 3}, caso{4, 23}, caso{99, 11}}) {
         SCOPED_TRACE(::testing::Message() << c.casa << "x" << c.fora);
-        lados[0].gols = c.casa, lados[1].gols = c.fora;
-        desenhar_quadro();
+        pt.lados[0].gols = c.casa, pt.lados[1].gols = c.fora;
+        desenhar_quadro(pt);
         BITMAP* esperado = create_bitmap(LARGURA_TELA, ALTURA_TELA);
         blit(sem_digitos, esperado, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
         for (const auto& [gols, x] : {std::pair{c.casa, 310}, std::pair{c.fora, 435}}) {
@@ -238,8 +239,8 @@ TEST_F(Painel, ScoresOfTenOrMoreShareTheDigitsPlace) {
     }
     destroy_bitmap(sem_digitos);
 
-    lados[0].gols = 9, lados[1].gols = 2;
-    desenhar_quadro();
+    pt.lados[0].gols = 9, pt.lados[1].gols = 2;
+    desenhar_quadro(pt);
     EXPECT_TRUE(mostra_figura(rec.buffer, 310, 0, rec.placar[9]));
     EXPECT_TRUE(mostra_figura(rec.buffer, 435, 0, rec.placar[2]));
 }

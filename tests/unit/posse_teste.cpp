@@ -2,9 +2,9 @@
 // shares of the possession samples.
 #include <gtest/gtest.h>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "sim/posse.h"
 
@@ -15,11 +15,11 @@ class Posse : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        lados[0].jogador[6].x = 100, lados[0].jogador[6].y = 110;
-        lados[1].jogador[6].x = 200, lados[1].jogador[6].y = 210;
-        lados[0].goleiro[0].x = 15, lados[0].goleiro[0].y = 300;
-        lados[1].goleiro[0].x = 740, lados[1].goleiro[0].y = 310;
-        jogador_bola = 6;
+        pt.lados[0].jogador[6].x = 100, pt.lados[0].jogador[6].y = 110;
+        pt.lados[1].jogador[6].x = 200, pt.lados[1].jogador[6].y = 210;
+        pt.lados[0].goleiro[0].x = 15, pt.lados[0].goleiro[0].y = 300;
+        pt.lados[1].goleiro[0].x = 740, pt.lados[1].goleiro[0].y = 310;
+        pt.jogador_bola = 6;
     }
 };
 
@@ -39,8 +39,8 @@ TEST_F(Posse, TheKeeperOnAGoalkeepersBallOtherwiseTheOutfielderOnTheBall) {
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "side " << c.lado << ", state " << c.lancamento);
-        lancamento = c.lancamento;
-        const portador p = portador_da_bola(c.lado);
+        pt.lancamento = c.lancamento;
+        const portador p = portador_da_bola(pt, c.lado);
         EXPECT_STREQ(p.nome, c.nome);
         EXPECT_FLOAT_EQ(p.x, c.x);
         EXPECT_FLOAT_EQ(p.y, c.y);
@@ -49,9 +49,9 @@ TEST_F(Posse, TheKeeperOnAGoalkeepersBallOtherwiseTheOutfielderOnTheBall) {
 
 // The holder is asked for the side named, not the side in possession.
 TEST_F(Posse, TheSideAskedForNotTheSideInPossession) {
-    time_bola = 1;
-    lancamento = LANCE_CONDUCAO;
-    EXPECT_STREQ(portador_da_bola(0).nome, "Casa 6");
+    pt.time_bola = 1;
+    pt.lancamento = LANCE_CONDUCAO;
+    EXPECT_STREQ(portador_da_bola(pt, 0).nome, "Casa 6");
 }
 
 // Truncated integer shares of the samples, so the two may add up to 99.
@@ -74,7 +74,7 @@ TEST_F(Posse, SharesAreTruncatedPercentages) {
 // The match starts with one home sample, so the shares are defined from the first frame.
 TEST_F(Posse, SharesAreDefinedFromTheStartOfTheMatch) {
     int posse1 = -1, posse2 = -1;
-    percentuais_posse(lados[0].posse, lados[1].posse, posse1, posse2);
+    percentuais_posse(pt.lados[0].posse, pt.lados[1].posse, posse1, posse2);
     EXPECT_EQ(posse1, 100);
     EXPECT_EQ(posse2, 0);
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/campo.h"
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "plataforma_teste.h"
 #include "sim/passos.h"
@@ -19,27 +19,27 @@ class RolaBola : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        plat = &p;
-        acelerado = true;  // no waiting on the virtual clock in these cases
-        sorteio.semear(5);
+        pt.plat = &p;
+        pt.acelerado = true;  // no waiting on the virtual clock in these cases
+        pt.sorteio.semear(5);
         for (int i = 0; i < 10; ++i) {
             // Everybody behind a ball in the middle, whichever way his side attacks.
-            lados[0].jogador[i].x = 100;
-            lados[1].jogador[i].x = 700;
-            lados[0].jogador[i].y = lados[1].jogador[i].y = 300;
+            pt.lados[0].jogador[i].x = 100;
+            pt.lados[1].jogador[i].x = 700;
+            pt.lados[0].jogador[i].y = pt.lados[1].jogador[i].y = 300;
         }
-        x1 = x2 = 400;
-        y1 = y2 = 300;
-        time_bola = 0;
-        jogador_bola = 4;
-        comeco = 20000;
+        pt.bola.x = pt.bola.alvo_x = 400;
+        pt.bola.y = pt.bola.alvo_y = 300;
+        pt.time_bola = 0;
+        pt.jogador_bola = 4;
+        pt.comeco = 20000;
     }
-    void TearDown() override { plat = nullptr; }
+    void TearDown() override { pt.plat = nullptr; }
 
     // A home team-mate 150 px ahead (a ground pass) for the pass cases.
     void colega_a_frente(int slot, float x = 550, float y = 300) {
-        lados[0].jogador[slot].x = x;
-        lados[0].jogador[slot].y = y;
+        pt.lados[0].jogador[slot].x = x;
+        pt.lados[0].jogador[slot].y = y;
     }
 
     // Slot 8 plays the ball in state `estado` with his whole side level with him, so it
@@ -47,14 +47,14 @@ protected:
     void bola_para_o_proprio(int estado, bool cruzamento_pedido = false) {
         for (unsigned semente = 1; semente < 100; ++semente) {
             SetUp();
-            sorteio.semear(semente);
-            for (int i = 0; i < 10; ++i) lados[0].jogador[i].x = 385;
-            jogador_bola = 8;
-            lancamento = estado;
-            lanca = cruzamento_pedido;
-            tiro_meta = 20000;
-            rola_bola_e_fps();
-            if (jogador_bola == 8) return;
+            pt.sorteio.semear(semente);
+            for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].x = 385;
+            pt.jogador_bola = 8;
+            pt.lancamento = estado;
+            pt.lanca = cruzamento_pedido;
+            pt.tiro_meta = 20000;
+            rola_bola_e_fps(pt);
+            if (pt.jogador_bola == 8) return;
         }
         FAIL() << "no seed drew slot 8";
     }
@@ -80,15 +80,15 @@ TEST_F(RolaBola, ArrivalWindowsForCarriedAndFlyingBalls) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento << " at " << c.dx << ", " << c.dy);
         SetUp();
         colega_a_frente(3);
-        lancamento = c.lancamento;
-        roubada = 5000;
-        primeiravez = 0;
-        x2 = x1 + c.dx;
-        y2 = y1 + c.dy;
-        rola_bola_e_fps();
-        EXPECT_EQ(primeiravez, c.chegou ? 1 : 0);
+        pt.lancamento = c.lancamento;
+        pt.roubada = 5000;
+        pt.bola.novo_drible = 0;
+        pt.bola.alvo_x = pt.bola.x + c.dx;
+        pt.bola.alvo_y = pt.bola.y + c.dy;
+        rola_bola_e_fps(pt);
+        EXPECT_EQ(pt.bola.novo_drible, c.chegou ? 1 : 0);
         if (!c.chegou) {
-            EXPECT_EQ(lancamento, c.lancamento);
+            EXPECT_EQ(pt.lancamento, c.lancamento);
         }
     }
 }
@@ -101,29 +101,27 @@ TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
         int limite;
     };
     const caso casos[] = {
-        {LANCE_DISPUTA, &roubada, 99},
-        {LANCE_BOLA_DO_GOLEIRO, &tiro_meta, 2999},
-        {LANCE_FALTA, &falta, 2999},
-        {LANCE_SAIDA, &comeco, SEQUENCIA_SAIDA_MS - 1},
-        {LANCE_GOL, &tempo_gol, 4999},
+        {LANCE_DISPUTA, &pt.roubada, 99}, {LANCE_BOLA_DO_GOLEIRO, &pt.tiro_meta, 2999},
+        {LANCE_FALTA, &pt.falta, 2999},   {LANCE_SAIDA, &pt.comeco, SEQUENCIA_SAIDA_MS - 1},
+        {LANCE_GOL, &pt.tempo_gol, 4999},
     };
     for (const caso& c : casos) {
         for (int passo : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento << " at " << c.limite + passo);
             SetUp();
             colega_a_frente(3);
-            lancamento = c.lancamento;
-            defendido = impedimento = true;
+            pt.lancamento = c.lancamento;
+            pt.defendido = pt.impedimento = true;
             *c.relogio = c.limite + passo;
-            primeiravez = 0;
-            rola_bola_e_fps();
-            EXPECT_EQ(primeiravez, 1);  // raised at every arrival, held or not
+            pt.bola.novo_drible = 0;
+            rola_bola_e_fps(pt);
+            EXPECT_EQ(pt.bola.novo_drible, 1);  // raised at every arrival, held or not
             if (passo == 0) {
-                EXPECT_EQ(lancamento, c.lancamento);
-                EXPECT_FALSE(som_passe);
-                EXPECT_EQ(jogador_bola, 4);
+                EXPECT_EQ(pt.lancamento, c.lancamento);
+                EXPECT_FALSE(pt.som_passe);
+                EXPECT_EQ(pt.jogador_bola, 4);
             } else {
-                EXPECT_NE(lancamento, c.lancamento);
+                EXPECT_NE(pt.lancamento, c.lancamento);
             }
         }
     }
@@ -137,30 +135,30 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
         const char* passador;
     };
     const caso casos[] = {
-        {LANCE_BOLA_DO_GOLEIRO, &tiro_meta, "Goleiro Casa"},  // the goalkeeper plays his own ball
-        {LANCE_FALTA, &falta, "Casa 4"},
-        {LANCE_SAIDA, &comeco, "Casa 4"},
-        {LANCE_CONDUCAO, &roubada, "Casa 4"},  // carried to the dribble target: always a pass
+        {LANCE_BOLA_DO_GOLEIRO, &pt.tiro_meta, "Goleiro Casa"},  // the goalkeeper plays his own ball
+        {LANCE_FALTA, &pt.falta, "Casa 4"},
+        {LANCE_SAIDA, &pt.comeco, "Casa 4"},
+        {LANCE_CONDUCAO, &pt.roubada, "Casa 4"},  // carried to the dribble target: always a pass
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento);
         for (unsigned semente = 1; semente <= 20; ++semente) {
             SetUp();
-            sorteio.semear(semente);
+            pt.sorteio.semear(semente);
             colega_a_frente(3);
-            lancamento = c.lancamento;
+            pt.lancamento = c.lancamento;
             *c.relogio = 20000;
-            defendido = impedimento = true;
-            rola_bola_e_fps();
-            EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
-            EXPECT_EQ(jogador_bola, 3);
-            EXPECT_STREQ(jogadoranterior, c.passador);
-            EXPECT_TRUE(som_passe);
+            pt.defendido = pt.impedimento = true;
+            rola_bola_e_fps(pt);
+            EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+            EXPECT_EQ(pt.jogador_bola, 3);
+            EXPECT_STREQ(pt.jogadoranterior, c.passador);
+            EXPECT_TRUE(pt.som_passe);
             if (c.lancamento == LANCE_BOLA_DO_GOLEIRO) {
-                EXPECT_FALSE(defendido);
+                EXPECT_FALSE(pt.defendido);
             }
             if (c.lancamento == LANCE_FALTA) {
-                EXPECT_FALSE(impedimento);
+                EXPECT_FALSE(pt.impedimento);
             }
         }
     }
@@ -174,18 +172,18 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
         const int n = 2000;
         for (int k = 0; k < n; ++k) {
             SetUp();
-            sorteio.semear(1000 + k);
+            pt.sorteio.semear(1000 + k);
             colega_a_frente(3);
-            lancamento = estado;
-            roubada = 5000;
-            tempo_gol = 9000;
-            rola_bola_e_fps();
-            if (lancamento == LANCE_CONDUCAO) {
+            pt.lancamento = estado;
+            pt.roubada = 5000;
+            pt.tempo_gol = 9000;
+            rola_bola_e_fps(pt);
+            if (pt.lancamento == LANCE_CONDUCAO) {
                 ++fica;
-                EXPECT_EQ(jogador_bola, 4);
-                EXPECT_FALSE(som_passe);
+                EXPECT_EQ(pt.jogador_bola, 4);
+                EXPECT_FALSE(pt.som_passe);
             } else {
-                EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
+                EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
             }
         }
         EXPECT_NEAR(fica, n / 2, 0.05 * n);
@@ -193,17 +191,17 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
 }
 
 TEST_F(RolaBola, TheReceiverIsTheFirstTeamMateStrictlyBeyondTheBall) {
-    lancamento = LANCE_CONDUCAO;
-    lados[0].jogador[1].x = 400;  // level with the ball: not beyond it
-    lados[0].jogador[5].x = 420;
-    lados[0].jogador[5].y = 250;
-    lados[0].jogador[7].x = 600;  // further, but a later slot
-    rola_bola_e_fps();
-    EXPECT_EQ(jogador_bola, 5);
-    EXPECT_FLOAT_EQ(x2, 430);  // 10 px in front of him
-    EXPECT_FLOAT_EQ(y2, 250);
-    EXPECT_FLOAT_EQ(orix, 400);
-    EXPECT_FLOAT_EQ(oriy, 300);
+    pt.lancamento = LANCE_CONDUCAO;
+    pt.lados[0].jogador[1].x = 400;  // level with the ball: not beyond it
+    pt.lados[0].jogador[5].x = 420;
+    pt.lados[0].jogador[5].y = 250;
+    pt.lados[0].jogador[7].x = 600;  // further, but a later slot
+    rola_bola_e_fps(pt);
+    EXPECT_EQ(pt.jogador_bola, 5);
+    EXPECT_FLOAT_EQ(pt.bola.alvo_x, 430);  // 10 px in front of him
+    EXPECT_FLOAT_EQ(pt.bola.alvo_y, 250);
+    EXPECT_FLOAT_EQ(pt.bola.origem_x, 400);
+    EXPECT_FLOAT_EQ(pt.bola.origem_y, 300);
 }
 
 // "Beyond" follows the direction each side attacks in each half.
@@ -220,19 +218,19 @@ TEST_F(RolaBola, TheAttackDirectionFollowsSideAndHalf) {
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << (c.primeiro ? "first" : "second") << " half, side " << c.lado);
         SetUp();
-        if (!c.primeiro) periodo = 2;
+        if (!c.primeiro) pt.periodo = 2;
         for (int i = 0; i < 10; ++i) {
-            jogadores& j = lados[c.lado].jogador[i];
+            jogadores& j = pt.lados[c.lado].jogador[i];
             j.x = 800 - c.frente_x;  // all on the wrong side of the ball
         }
-        jogadores& r = lados[c.lado].jogador[6];
+        jogadores& r = pt.lados[c.lado].jogador[6];
         r.x = c.frente_x;
-        time_bola = c.lado;
-        lancamento = LANCE_CONDUCAO;
-        rola_bola_e_fps();
-        EXPECT_EQ(jogador_bola, 6);
-        EXPECT_FLOAT_EQ(x2, c.alvo_x);
-        EXPECT_EQ(time_bola, c.lado);  // a pass never changes sides
+        pt.time_bola = c.lado;
+        pt.lancamento = LANCE_CONDUCAO;
+        rola_bola_e_fps(pt);
+        EXPECT_EQ(pt.jogador_bola, 6);
+        EXPECT_FLOAT_EQ(pt.bola.alvo_x, c.alvo_x);
+        EXPECT_EQ(pt.time_bola, c.lado);  // a pass never changes sides
     }
 }
 
@@ -240,22 +238,22 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
     int vezes[10] = {};
     for (unsigned semente = 1; semente <= 600; ++semente) {
         SetUp();
-        sorteio.semear(semente);
+        pt.sorteio.semear(semente);
         // The whole side level with the carrier, whose ball is 15 px ahead of him.
-        for (int i = 0; i < 10; ++i) lados[0].jogador[i].x = 385;
-        jogador_bola = 8;
-        lancamento = LANCE_CONDUCAO;
-        rola_bola_e_fps();
-        ASSERT_GE(jogador_bola, 7);
-        ASSERT_LE(jogador_bola, 9);
-        ++vezes[jogador_bola];
-        EXPECT_FLOAT_EQ(x2, 395);  // in front of the receiver, 5 px behind the ball
-        EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
+        for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].x = 385;
+        pt.jogador_bola = 8;
+        pt.lancamento = LANCE_CONDUCAO;
+        rola_bola_e_fps(pt);
+        ASSERT_GE(pt.jogador_bola, 7);
+        ASSERT_LE(pt.jogador_bola, 9);
+        ++vezes[pt.jogador_bola];
+        EXPECT_FLOAT_EQ(pt.bola.alvo_x, 395);  // in front of the receiver, 5 px behind the ball
+        EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
         // Only a ball to another forward is a pass: counted, heard and told.
-        const bool para_si = jogador_bola == 8;
-        EXPECT_EQ(bola_para_si, para_si);
-        EXPECT_EQ(som_passe, !para_si);
-        EXPECT_EQ(lados[0].numeros[8].passes, para_si ? 0 : 1);
+        const bool para_si = pt.jogador_bola == 8;
+        EXPECT_EQ(pt.bola_para_si, para_si);
+        EXPECT_EQ(pt.som_passe, !para_si);
+        EXPECT_EQ(pt.lados[0].numeros[8].passes, para_si ? 0 : 1);
     }
     for (int s = 7; s <= 9; ++s) EXPECT_GT(vezes[s], 150) << "slot " << s;
 }
@@ -279,32 +277,32 @@ TEST_F(RolaBola, ABallToHimselfFliesAsAPassButIsNoneAndAKeepersBallIsOne) {
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
         bola_para_o_proprio(c.lancamento, c.lanca);
-        ASSERT_EQ(jogador_bola, 8);
-        EXPECT_EQ(lancamento, c.voo);
-        EXPECT_FLOAT_EQ(x2, c.voo == LANCE_CRUZAMENTO ? 385 : 395);
-        EXPECT_FALSE(lanca);
-        EXPECT_EQ(ultimo_passador, c.passador);
-        EXPECT_EQ(bola_para_si, !c.e_passe);
-        EXPECT_EQ(som_passe, c.e_passe);
-        EXPECT_EQ(lados[0].numeros[c.passador].passes, c.e_passe ? 1 : 0);
+        ASSERT_EQ(pt.jogador_bola, 8);
+        EXPECT_EQ(pt.lancamento, c.voo);
+        EXPECT_FLOAT_EQ(pt.bola.alvo_x, c.voo == LANCE_CRUZAMENTO ? 385 : 395);
+        EXPECT_FALSE(pt.lanca);
+        EXPECT_EQ(pt.ultimo_passador, c.passador);
+        EXPECT_EQ(pt.bola_para_si, !c.e_passe);
+        EXPECT_EQ(pt.som_passe, c.e_passe);
+        EXPECT_EQ(pt.lados[0].numeros[c.passador].passes, c.e_passe ? 1 : 0);
     }
 }
 
 // Cut out, the ball he played to himself is one he lost, as a pass would be.
 TEST_F(RolaBola, ABallToHimselfCutOutIsHisLoss) {
     bola_para_o_proprio(LANCE_CONDUCAO);
-    ASSERT_EQ(jogador_bola, 8);
-    ASSERT_TRUE(bola_para_si);
-    lados[1].jogador[2].x = x1;  // an opponent on the ball as it leaves
-    lados[1].jogador[2].y = y1;
-    roubada = 2000;
-    falta = 5000;
-    roubada_de_bola();
-    EXPECT_EQ(time_bola, 1);
-    EXPECT_EQ(jogador_bola, 2);
-    EXPECT_EQ(lados[0].numeros[8].passes_perdidos, 1);
-    EXPECT_EQ(lados[0].passes_errados, 1);
-    EXPECT_EQ(lados[0].numeros[8].passes, 0);
+    ASSERT_EQ(pt.jogador_bola, 8);
+    ASSERT_TRUE(pt.bola_para_si);
+    pt.lados[1].jogador[2].x = pt.bola.x;  // an opponent on the ball as it leaves
+    pt.lados[1].jogador[2].y = pt.bola.y;
+    pt.roubada = 2000;
+    pt.falta = 5000;
+    roubada_de_bola(pt);
+    EXPECT_EQ(pt.time_bola, 1);
+    EXPECT_EQ(pt.jogador_bola, 2);
+    EXPECT_EQ(pt.lados[0].numeros[8].passes_perdidos, 1);
+    EXPECT_EQ(pt.lados[0].passes_errados, 1);
+    EXPECT_EQ(pt.lados[0].numeros[8].passes, 0);
 }
 
 // The longer axis decides: over 200 px (after truncation) the ball goes in the air,
@@ -329,12 +327,12 @@ TEST_F(RolaBola, LongPassesAreLoftedShortOnesGoAlongTheGround) {
         SCOPED_TRACE(c.nome);
         SetUp();
         colega_a_frente(3, c.rx, c.ry);
-        lancamento = LANCE_CONDUCAO;
-        rola_bola_e_fps();
-        EXPECT_EQ(lancamento, c.lancamento);
-        EXPECT_FLOAT_EQ(x2, c.alvo_x);
-        EXPECT_EQ(altura, 50);
-        EXPECT_EQ(largura, 50);
+        pt.lancamento = LANCE_CONDUCAO;
+        rola_bola_e_fps(pt);
+        EXPECT_EQ(pt.lancamento, c.lancamento);
+        EXPECT_FLOAT_EQ(pt.bola.alvo_x, c.alvo_x);
+        EXPECT_EQ(pt.bola.altura, 50);
+        EXPECT_EQ(pt.bola.largura, 50);
     }
 }
 
@@ -344,44 +342,44 @@ TEST_F(RolaBola, EveryPassLeavesTheStateItWasMadeFrom) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         for (unsigned semente = 1; semente <= 30; ++semente) {
             SetUp();
-            sorteio.semear(semente);
+            pt.sorteio.semear(semente);
             colega_a_frente(2, 490, 400);  // exactly 100 px on both axes from the target
-            lancamento = estado;
-            roubada = tiro_meta = falta = tempo_gol = 20000;
-            rola_bola_e_fps();
-            if (lancamento == LANCE_CONDUCAO && estado == LANCE_GOL) continue;  // kept after the goal's hold
-            EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
+            pt.lancamento = estado;
+            pt.roubada = pt.tiro_meta = pt.falta = pt.tempo_gol = 20000;
+            rola_bola_e_fps(pt);
+            if (pt.lancamento == LANCE_CONDUCAO && estado == LANCE_GOL) continue;  // kept after the goal's hold
+            EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
         }
     }
 }
 
 TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
     colega_a_frente(3, 420, 300);
-    lancamento = LANCE_CONDUCAO;
-    lanca = true;
-    rola_bola_e_fps();
-    EXPECT_EQ(lancamento, LANCE_CRUZAMENTO);
-    EXPECT_FALSE(lanca);
-    EXPECT_FLOAT_EQ(x2, 420);
+    pt.lancamento = LANCE_CONDUCAO;
+    pt.lanca = true;
+    rola_bola_e_fps(pt);
+    EXPECT_EQ(pt.lancamento, LANCE_CRUZAMENTO);
+    EXPECT_FALSE(pt.lanca);
+    EXPECT_FLOAT_EQ(pt.bola.alvo_x, 420);
 
     // A ground pass leaves the call alone.
     SetUp();
     colega_a_frente(3, 450, 300);
-    lancamento = LANCE_CONDUCAO;
-    rola_bola_e_fps();
-    EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
-    EXPECT_FALSE(lanca);
+    pt.lancamento = LANCE_CONDUCAO;
+    rola_bola_e_fps(pt);
+    EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+    EXPECT_FALSE(pt.lanca);
 }
 
 // The rules never wait on the clock: the frame counts and paces itself after the step.
 TEST_F(RolaBola, TheStepLeavesThePacingToTheFrame) {
-    acelerado = false;
+    pt.acelerado = false;
     const int t1 = p.relogio();
-    lancamento = LANCE_PASSE_RASTEIRO;
-    x2 = 700;
-    const int antes = fps;
-    rola_bola_e_fps();
-    EXPECT_EQ(fps, antes);
+    pt.lancamento = LANCE_PASSE_RASTEIRO;
+    pt.bola.alvo_x = 700;
+    const int antes = pt.fps;
+    rola_bola_e_fps(pt);
+    EXPECT_EQ(pt.fps, antes);
     EXPECT_EQ(p.relogio(), t1);
 }
 

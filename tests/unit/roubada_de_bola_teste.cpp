@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "sim/passos.h"
 
@@ -20,39 +20,39 @@ protected:
         partida_de_teste();
         // Everybody far from the ball and level in attributes; cool-downs long run out.
         for (int i = 0; i < 10; ++i) {
-            for (jogadores* j : {&lados[0].jogador[i], &lados[1].jogador[i]}) {
+            for (jogadores* j : {&pt.lados[0].jogador[i], &pt.lados[1].jogador[i]}) {
                 j->x = 0;
                 j->y = 0;
                 j->desarme = j->finta = 50;
                 j->posicao = 1;
             }
-            lados[0].novo_alvo[i] = lados[1].novo_alvo[i] = 0;
+            pt.lados[0].novo_alvo[i] = pt.lados[1].novo_alvo[i] = 0;
         }
-        x1 = BX;
-        y1 = BY;
-        x2 = 700;
-        y2 = 500;
-        altura = 50;
-        roubada = 2000;
-        falta = 5000;
-        narra_drible = 0;
+        pt.bola.x = BX;
+        pt.bola.y = BY;
+        pt.bola.alvo_x = 700;
+        pt.bola.alvo_y = 500;
+        pt.bola.altura = 50;
+        pt.roubada = 2000;
+        pt.falta = 5000;
+        pt.narra_drible = 0;
     }
 
     static void na_bola(jogadores& j) {
-        j.x = x1;
-        j.y = y1;
+        j.x = pt.bola.x;
+        j.y = pt.bola.y;
     }
     // A loose ball of `dono` in state `estado` (a ground pass unless said otherwise).
     static void bola_solta(int dono, int estado = LANCE_PASSE_RASTEIRO) {
-        time_bola = dono;
-        lancamento = estado;
-        jogador_bola = 6;
+        pt.time_bola = dono;
+        pt.lancamento = estado;
+        pt.jogador_bola = 6;
     }
     // The ball at the feet of `dono`'s slot-6 carrier.
     static void conduzindo(int dono) {
-        time_bola = dono;
-        lancamento = LANCE_CONDUCAO;
-        jogador_bola = 6;
+        pt.time_bola = dono;
+        pt.lancamento = LANCE_CONDUCAO;
+        pt.jogador_bola = 6;
     }
     // A duel the tackler always wins: his tackling high, the carrier's feint low.
     static void duelo_ganho(jogadores& ladrao, jogadores& condutor) {
@@ -67,7 +67,7 @@ protected:
     }
     static int flags_erguidas() {
         int n = 0;
-        for (int i = 0; i < 10; ++i) n += lados[0].novo_alvo[i] + lados[1].novo_alvo[i];
+        for (int i = 0; i < 10; ++i) n += pt.lados[0].novo_alvo[i] + pt.lados[1].novo_alvo[i];
         return n;
     }
 };
@@ -96,14 +96,14 @@ TEST_F(RoubadaDeBola, BoxesThatOnlyShareAnEdgeDoNotTouch) {
                 SetUp();
                 if (duelo) {
                     conduzindo(1);
-                    duelo_ganho(lados[0].jogador[4], lados[1].jogador[6]);
+                    duelo_ganho(pt.lados[0].jogador[4], pt.lados[1].jogador[6]);
                 } else {
                     bola_solta(1);
                 }
-                lados[0].jogador[4].x = BX + para_dentro(b.dx, dentro);
-                lados[0].jogador[4].y = BY + para_dentro(b.dy, dentro);
-                roubada_de_bola();
-                EXPECT_EQ(time_bola, dentro > 0 ? 0 : 1);
+                pt.lados[0].jogador[4].x = BX + para_dentro(b.dx, dentro);
+                pt.lados[0].jogador[4].y = BY + para_dentro(b.dy, dentro);
+                roubada_de_bola(pt);
+                EXPECT_EQ(pt.time_bola, dentro > 0 ? 0 : 1);
             }
         }
     }
@@ -132,9 +132,9 @@ TEST_F(RoubadaDeBola, DuelWinRatesFollowTheTacklersLine) {
             SCOPED_TRACE(::testing::Message() << "posicao " << c.posicao << " D " << c.desarme_ladrao << " F "
                                               << c.finta_condutor << " tackler side " << lado);
             SetUp();
-            sorteio.semear(1234 + c.posicao);
-            jogadores& ladrao = lados[lado].jogador[3];
-            jogadores& condutor = lados[1 - lado].jogador[6];
+            pt.sorteio.semear(1234 + c.posicao);
+            jogadores& ladrao = pt.lados[lado].jogador[3];
+            jogadores& condutor = pt.lados[1 - lado].jogador[6];
             ladrao.posicao = c.posicao;
             ladrao.desarme = c.desarme_ladrao;
             condutor.finta = c.finta_condutor;
@@ -145,10 +145,10 @@ TEST_F(RoubadaDeBola, DuelWinRatesFollowTheTacklersLine) {
             int ganhos = 0;
             for (int n = 0; n < N; ++n) {
                 conduzindo(1 - lado);
-                roubada = 2000;
+                pt.roubada = 2000;
                 na_bola(ladrao);
-                roubada_de_bola();
-                ganhos += time_bola == lado;
+                roubada_de_bola(pt);
+                ganhos += pt.time_bola == lado;
             }
             EXPECT_NEAR(static_cast<double>(ganhos) / N, c.taxa, TOLERANCIA);
         }
@@ -156,11 +156,11 @@ TEST_F(RoubadaDeBola, DuelWinRatesFollowTheTacklersLine) {
 }
 
 TEST_F(RoubadaDeBola, AForwardWhoseTacklingIsTenBelowTheCarriersFeintNeverWins) {
-    sorteio.semear(99);
+    pt.sorteio.semear(99);
     for (int lado : {0, 1}) {
         SetUp();
-        jogadores& ladrao = lados[lado].jogador[3];
-        jogadores& condutor = lados[1 - lado].jogador[6];
+        jogadores& ladrao = pt.lados[lado].jogador[3];
+        jogadores& condutor = pt.lados[1 - lado].jogador[6];
         ladrao.posicao = 2;
         ladrao.desarme = 50;
         condutor.finta = 60;
@@ -168,11 +168,11 @@ TEST_F(RoubadaDeBola, AForwardWhoseTacklingIsTenBelowTheCarriersFeintNeverWins) 
         condutor.desarme = 100;
         for (int n = 0; n < 20000; ++n) {
             conduzindo(1 - lado);
-            roubada = 2000;
+            pt.roubada = 2000;
             na_bola(ladrao);
-            roubada_de_bola();
-            ASSERT_EQ(time_bola, 1 - lado) << "side " << lado << " draw " << n;
-            ASSERT_EQ(lancamento, LANCE_DISPUTA);
+            roubada_de_bola(pt);
+            ASSERT_EQ(pt.time_bola, 1 - lado) << "side " << lado << " draw " << n;
+            ASSERT_EQ(pt.lancamento, LANCE_DISPUTA);
         }
     }
 }
@@ -180,16 +180,16 @@ TEST_F(RoubadaDeBola, AForwardWhoseTacklingIsTenBelowTheCarriersFeintNeverWins) 
 TEST_F(RoubadaDeBola, TheTacklersDrawComesBeforeTheCarriers) {
     // With equal attributes a defender wins exactly when R(40), drawn first, beats R(20).
     for (unsigned semente = 1; semente <= 300; ++semente) {
-        sorteio.semear(semente);
-        const int a = sorteio.abaixo(40);
-        const int b = sorteio.abaixo(20);
+        pt.sorteio.semear(semente);
+        const int a = pt.sorteio.abaixo(40);
+        const int b = pt.sorteio.abaixo(20);
         SetUp();
         conduzindo(1);
-        lados[0].jogador[3].posicao = 0;
-        na_bola(lados[0].jogador[3]);
-        sorteio.semear(semente);
-        roubada_de_bola();
-        ASSERT_EQ(time_bola == 0, a > b) << "seed " << semente;
+        pt.lados[0].jogador[3].posicao = 0;
+        na_bola(pt.lados[0].jogador[3]);
+        pt.sorteio.semear(semente);
+        roubada_de_bola(pt);
+        ASSERT_EQ(pt.time_bola == 0, a > b) << "seed " << semente;
     }
 }
 
@@ -210,12 +210,12 @@ TEST_F(RoubadaDeBola, OnlyALooseBallCanBeInterceptedNeverACross) {
             SCOPED_TRACE(::testing::Message() << "lancamento " << e.lancamento << " interceptor side " << lado);
             SetUp();
             bola_solta(1 - lado, e.lancamento);
-            na_bola(lados[lado].jogador[4]);
-            duelo_perdido(lados[lado].jogador[4]);  // at the carrier's feet he may only tackle, and surely lose
-            roubada_de_bola();
-            EXPECT_EQ(time_bola, e.interceptavel ? lado : 1 - lado);
-            EXPECT_EQ(lados[0].passes_errados + lados[1].passes_errados, e.interceptavel ? 1 : 0);
-            EXPECT_EQ(lancamento, e.lancamento == LANCE_CONDUCAO ? LANCE_DISPUTA : e.lancamento);
+            na_bola(pt.lados[lado].jogador[4]);
+            duelo_perdido(pt.lados[lado].jogador[4]);  // at the carrier's feet he may only tackle, and surely lose
+            roubada_de_bola(pt);
+            EXPECT_EQ(pt.time_bola, e.interceptavel ? lado : 1 - lado);
+            EXPECT_EQ(pt.lados[0].passes_errados + pt.lados[1].passes_errados, e.interceptavel ? 1 : 0);
+            EXPECT_EQ(pt.lancamento, e.lancamento == LANCE_CONDUCAO ? LANCE_DISPUTA : e.lancamento);
         }
     }
 }
@@ -230,10 +230,10 @@ TEST_F(RoubadaDeBola, OnlyTheHomeSideNeedsTheBallLow) {
         SCOPED_TRACE(::testing::Message() << "side " << c.lado << " altura " << c.altura);
         SetUp();
         bola_solta(1 - c.lado, LANCE_CHUTE);
-        altura = c.altura;
-        na_bola(lados[c.lado].jogador[4]);
-        roubada_de_bola();
-        EXPECT_EQ(time_bola, c.corta ? c.lado : 1 - c.lado);
+        pt.bola.altura = c.altura;
+        na_bola(pt.lados[c.lado].jogador[4]);
+        roubada_de_bola(pt);
+        EXPECT_EQ(pt.time_bola, c.corta ? c.lado : 1 - c.lado);
     }
 }
 
@@ -242,20 +242,20 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
         SCOPED_TRACE(::testing::Message() << "interceptor side " << lado);
         SetUp();
         bola_solta(1 - lado, LANCE_PASSE_RASTEIRO);
-        lados[0].passes_errados = 3;
-        lados[1].passes_errados = 5;
-        na_bola(lados[lado].jogador[7]);
-        roubada_de_bola();
-        EXPECT_EQ(time_bola, lado);
-        EXPECT_EQ(jogador_bola, 7);
-        EXPECT_EQ(lados[0].passes_errados, lado == 1 ? 4 : 3);  // the passer's side counts the miss
-        EXPECT_EQ(lados[1].passes_errados, lado == 0 ? 6 : 5);
-        EXPECT_EQ(lados[0].desarmes + lados[1].desarmes, 0);
-        EXPECT_EQ(lancamento, LANCE_PASSE_RASTEIRO);
-        EXPECT_EQ(x2, BX);
-        EXPECT_EQ(y2, BY);
-        EXPECT_EQ(x1, BX);
-        EXPECT_EQ(roubada, 0);
+        pt.lados[0].passes_errados = 3;
+        pt.lados[1].passes_errados = 5;
+        na_bola(pt.lados[lado].jogador[7]);
+        roubada_de_bola(pt);
+        EXPECT_EQ(pt.time_bola, lado);
+        EXPECT_EQ(pt.jogador_bola, 7);
+        EXPECT_EQ(pt.lados[0].passes_errados, lado == 1 ? 4 : 3);  // the passer's side counts the miss
+        EXPECT_EQ(pt.lados[1].passes_errados, lado == 0 ? 6 : 5);
+        EXPECT_EQ(pt.lados[0].desarmes + pt.lados[1].desarmes, 0);
+        EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+        EXPECT_EQ(pt.bola.alvo_x, BX);
+        EXPECT_EQ(pt.bola.alvo_y, BY);
+        EXPECT_EQ(pt.bola.x, BX);
+        EXPECT_EQ(pt.roubada, 0);
         EXPECT_EQ(flags_erguidas(), 20);
     }
 }
@@ -263,36 +263,36 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
 TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
     // Interception: slots 5 and 2 both on the pass; slot 2 takes it and it counts once.
     bola_solta(1);
-    na_bola(lados[0].jogador[5]);
-    na_bola(lados[0].jogador[2]);
-    roubada_de_bola();
-    EXPECT_EQ(jogador_bola, 2);
-    EXPECT_EQ(lados[1].passes_errados, 1);
+    na_bola(pt.lados[0].jogador[5]);
+    na_bola(pt.lados[0].jogador[2]);
+    roubada_de_bola(pt);
+    EXPECT_EQ(pt.jogador_bola, 2);
+    EXPECT_EQ(pt.lados[1].passes_errados, 1);
 
     // Tackle, lost by slot 2: slot 5, who would surely win, gets no duel this frame.
     SetUp();
     conduzindo(1);
-    na_bola(lados[0].jogador[2]);
-    na_bola(lados[0].jogador[5]);
-    duelo_perdido(lados[0].jogador[2]);  // can never win against feint 50
-    lados[0].jogador[5].posicao = 0;
-    lados[0].jogador[5].desarme = 1000;
-    roubada_de_bola();
-    EXPECT_EQ(time_bola, 1);
-    EXPECT_EQ(jogador_bola, 6);
-    EXPECT_EQ(narra_drible, 1);
-    EXPECT_EQ(lados[0].desarmes, 0);
+    na_bola(pt.lados[0].jogador[2]);
+    na_bola(pt.lados[0].jogador[5]);
+    duelo_perdido(pt.lados[0].jogador[2]);  // can never win against feint 50
+    pt.lados[0].jogador[5].posicao = 0;
+    pt.lados[0].jogador[5].desarme = 1000;
+    roubada_de_bola(pt);
+    EXPECT_EQ(pt.time_bola, 1);
+    EXPECT_EQ(pt.jogador_bola, 6);
+    EXPECT_EQ(pt.narra_drible, 1);
+    EXPECT_EQ(pt.lados[0].desarmes, 0);
 
     // Tackle, won by slot 2: the ball goes to him, counted once.
     SetUp();
     conduzindo(1);
-    na_bola(lados[0].jogador[5]);
-    na_bola(lados[0].jogador[2]);
-    duelo_ganho(lados[0].jogador[2], lados[1].jogador[6]);
-    duelo_ganho(lados[0].jogador[5], lados[1].jogador[6]);
-    roubada_de_bola();
-    EXPECT_EQ(jogador_bola, 2);
-    EXPECT_EQ(lados[0].desarmes, 1);
+    na_bola(pt.lados[0].jogador[5]);
+    na_bola(pt.lados[0].jogador[2]);
+    duelo_ganho(pt.lados[0].jogador[2], pt.lados[1].jogador[6]);
+    duelo_ganho(pt.lados[0].jogador[5], pt.lados[1].jogador[6]);
+    roubada_de_bola(pt);
+    EXPECT_EQ(pt.jogador_bola, 2);
+    EXPECT_EQ(pt.lados[0].desarmes, 1);
 }
 
 TEST_F(RoubadaDeBola, CoolDownsHoldUpToTheirLimits) {
@@ -308,16 +308,16 @@ TEST_F(RoubadaDeBola, CoolDownsHoldUpToTheirLimits) {
                 SetUp();
                 if (duelo) {
                     conduzindo(1 - lado);
-                    duelo_ganho(lados[lado].jogador[1], lados[1 - lado].jogador[6]);
+                    duelo_ganho(pt.lados[lado].jogador[1], pt.lados[1 - lado].jogador[6]);
                 } else {
                     bola_solta(1 - lado);
                 }
-                na_bola(lados[lado].jogador[1]);
-                roubada = c.roubada;
-                falta = c.falta;
-                roubada_de_bola();
-                EXPECT_EQ(time_bola, c.livre ? lado : 1 - lado);
-                EXPECT_EQ(roubada, c.livre ? 0 : c.roubada);
+                na_bola(pt.lados[lado].jogador[1]);
+                pt.roubada = c.roubada;
+                pt.falta = c.falta;
+                roubada_de_bola(pt);
+                EXPECT_EQ(pt.time_bola, c.livre ? lado : 1 - lado);
+                EXPECT_EQ(pt.roubada, c.livre ? 0 : c.roubada);
             }
         }
     }
@@ -328,13 +328,13 @@ TEST_F(RoubadaDeBola, InTheSameSlotOnlyThePlayerWithoutTheBallActs) {
         SCOPED_TRACE(::testing::Message() << "owner side " << dono);
         SetUp();
         bola_solta(dono);
-        na_bola(lados[0].jogador[3]);
-        na_bola(lados[1].jogador[3]);
-        roubada_de_bola();
-        EXPECT_EQ(time_bola, 1 - dono);
-        EXPECT_EQ(jogador_bola, 3);
-        EXPECT_EQ(lados[0].passes_errados, dono == 0 ? 1 : 0);
-        EXPECT_EQ(lados[1].passes_errados, dono == 1 ? 1 : 0);
+        na_bola(pt.lados[0].jogador[3]);
+        na_bola(pt.lados[1].jogador[3]);
+        roubada_de_bola(pt);
+        EXPECT_EQ(pt.time_bola, 1 - dono);
+        EXPECT_EQ(pt.jogador_bola, 3);
+        EXPECT_EQ(pt.lados[0].passes_errados, dono == 0 ? 1 : 0);
+        EXPECT_EQ(pt.lados[1].passes_errados, dono == 1 ? 1 : 0);
     }
 }
 
@@ -343,25 +343,26 @@ TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
         SCOPED_TRACE(::testing::Message() << "tackler side " << lado);
         SetUp();
         conduzindo(1 - lado);
-        duelo_perdido(lados[lado].jogador[4]);
-        na_bola(lados[lado].jogador[4]);
-        roubada_de_bola();
-        EXPECT_EQ(narra_drible, 1);
-        EXPECT_EQ(lancamento, LANCE_DISPUTA);
-        EXPECT_EQ(time_bola, 1 - lado);
-        EXPECT_EQ(jogador_bola, 6);
-        EXPECT_EQ(lados[0].desarmes + lados[1].desarmes + lados[0].passes_errados + lados[1].passes_errados, 0);
+        duelo_perdido(pt.lados[lado].jogador[4]);
+        na_bola(pt.lados[lado].jogador[4]);
+        roubada_de_bola(pt);
+        EXPECT_EQ(pt.narra_drible, 1);
+        EXPECT_EQ(pt.lancamento, LANCE_DISPUTA);
+        EXPECT_EQ(pt.time_bola, 1 - lado);
+        EXPECT_EQ(pt.jogador_bola, 6);
+        EXPECT_EQ(pt.lados[0].desarmes + pt.lados[1].desarmes + pt.lados[0].passes_errados + pt.lados[1].passes_errados,
+                  0);
         EXPECT_EQ(flags_erguidas(), 0);
-        EXPECT_EQ(roubada, 0);
-        EXPECT_EQ(x2, BX);
-        EXPECT_EQ(y2, BY);
+        EXPECT_EQ(pt.roubada, 0);
+        EXPECT_EQ(pt.bola.alvo_x, BX);
+        EXPECT_EQ(pt.bola.alvo_y, BY);
 
         // A second later the ball is loose (LANCE_DISPUTA) and the beaten player may cut it out.
-        roubada_de_bola();
-        EXPECT_EQ(time_bola, 1 - lado);
-        roubada = 1001;
-        roubada_de_bola();
-        EXPECT_EQ(time_bola, lado);
+        roubada_de_bola(pt);
+        EXPECT_EQ(pt.time_bola, 1 - lado);
+        pt.roubada = 1001;
+        roubada_de_bola(pt);
+        EXPECT_EQ(pt.time_bola, lado);
     }
 }
 
@@ -370,21 +371,21 @@ TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
         SCOPED_TRACE(::testing::Message() << "tackler side " << lado);
         SetUp();
         conduzindo(1 - lado);
-        narra_drible = 1;  // from an earlier dribble
-        duelo_ganho(lados[lado].jogador[8], lados[1 - lado].jogador[6]);
-        na_bola(lados[lado].jogador[8]);
-        roubada_de_bola();
-        EXPECT_EQ(time_bola, lado);
-        EXPECT_EQ(jogador_bola, 8);
-        EXPECT_EQ(lancamento, LANCE_DISPUTA);
-        EXPECT_EQ(narra_drible, 0);
-        EXPECT_EQ(lados[0].desarmes, lado == 0 ? 1 : 0);
-        EXPECT_EQ(lados[1].desarmes, lado == 1 ? 1 : 0);
-        EXPECT_EQ(lados[0].passes_errados + lados[1].passes_errados, 0);
+        pt.narra_drible = 1;  // from an earlier dribble
+        duelo_ganho(pt.lados[lado].jogador[8], pt.lados[1 - lado].jogador[6]);
+        na_bola(pt.lados[lado].jogador[8]);
+        roubada_de_bola(pt);
+        EXPECT_EQ(pt.time_bola, lado);
+        EXPECT_EQ(pt.jogador_bola, 8);
+        EXPECT_EQ(pt.lancamento, LANCE_DISPUTA);
+        EXPECT_EQ(pt.narra_drible, 0);
+        EXPECT_EQ(pt.lados[0].desarmes, lado == 0 ? 1 : 0);
+        EXPECT_EQ(pt.lados[1].desarmes, lado == 1 ? 1 : 0);
+        EXPECT_EQ(pt.lados[0].passes_errados + pt.lados[1].passes_errados, 0);
         EXPECT_EQ(flags_erguidas(), 20);
-        EXPECT_EQ(roubada, 0);
-        EXPECT_EQ(x2, BX);
-        EXPECT_EQ(y2, BY);
+        EXPECT_EQ(pt.roubada, 0);
+        EXPECT_EQ(pt.bola.alvo_x, BX);
+        EXPECT_EQ(pt.bola.alvo_y, BY);
     }
 }
 
@@ -396,19 +397,19 @@ TEST_F(RoubadaDeBola, TheDribbleIsToldUntilTheCarrierConductsAgain) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento);
         SetUp();
         bola_solta(1, c.lancamento);
-        narra_drible = 1;
-        roubada_de_bola();  // nobody near the ball
-        EXPECT_EQ(narra_drible, c.narra);
+        pt.narra_drible = 1;
+        roubada_de_bola(pt);  // nobody near the ball
+        EXPECT_EQ(pt.narra_drible, c.narra);
     }
 }
 
 TEST_F(RoubadaDeBola, NobodyNearTheBallChangesNothing) {
     conduzindo(1);
-    roubada_de_bola();
-    EXPECT_EQ(time_bola, 1);
-    EXPECT_EQ(lancamento, LANCE_CONDUCAO);
-    EXPECT_EQ(roubada, 2000);
-    EXPECT_EQ(x2, 700);
+    roubada_de_bola(pt);
+    EXPECT_EQ(pt.time_bola, 1);
+    EXPECT_EQ(pt.lancamento, LANCE_CONDUCAO);
+    EXPECT_EQ(pt.roubada, 2000);
+    EXPECT_EQ(pt.bola.alvo_x, 700);
     EXPECT_EQ(flags_erguidas(), 0);
 }
 

@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/estado.h"
-#include "data/tabelas.h"
+#include "estado_teste.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "comum/json.h"
 #include "quadro/sumula.h"
 #include "nome_do_caso.h"
@@ -56,18 +57,18 @@ TEST(LeitorJson, RefusesBrokenTextAndDecodesEscapes) {
 class SumulaJson : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::memcpy(equipe_antes_, equipe, sizeof equipe);
-        estado_inicial();
-        lados[0].clube = 11, lados[1].clube = 27;
+        std::memcpy(equipe_antes_, lg.equipe, sizeof lg.equipe);
+        estado_inicial(pt);
+        pt.lados[0].clube = 11, pt.lados[1].clube = 27;
     }
     void TearDown() override {
-        std::memcpy(equipe, equipe_antes_, sizeof equipe);
-        estado_inicial();
+        std::memcpy(lg.equipe, equipe_antes_, sizeof lg.equipe);
+        estado_inicial(pt);
     }
 
     static void nomear(int clube, const char* nome) {
-        ASSERT_LT(std::strlen(nome), sizeof equipe[clube].nome);
-        std::strcpy(equipe[clube].nome, nome);
+        ASSERT_LT(std::strlen(nome), sizeof lg.equipe[clube].nome);
+        std::strcpy(lg.equipe[clube].nome, nome);
     }
 
     // The line read back; fails the test when it is not JSON.
@@ -82,16 +83,16 @@ protected:
 };
 
 TEST_F(SumulaJson, TheLineIsOneJsonObjectWithTheClubsScoreScorersAndPanels) {
-    nomear(lados[0].clube, "Alfa");
-    nomear(lados[1].clube, "Beta");
-    lados[0].gols = 2, lados[1].gols = 1;
-    lados[0].posse = 3, lados[1].posse = 1;
-    lados[0].chutes = 4, lados[0].passes_errados = 12, lados[0].impedimentos = 1, lados[0].desarmes = 9;
-    lados[1].chutes = 7, lados[1].passes_errados = 0, lados[1].impedimentos = 3, lados[1].desarmes = 15;
+    nomear(pt.lados[0].clube, "Alfa");
+    nomear(pt.lados[1].clube, "Beta");
+    pt.lados[0].gols = 2, pt.lados[1].gols = 1;
+    pt.lados[0].posse = 3, pt.lados[1].posse = 1;
+    pt.lados[0].chutes = 4, pt.lados[0].passes_errados = 12, pt.lados[0].impedimentos = 1, pt.lados[0].desarmes = 9;
+    pt.lados[1].chutes = 7, pt.lados[1].passes_errados = 0, pt.lados[1].impedimentos = 3, pt.lados[1].desarmes = 15;
     sumula s;
     s.gols_marcados = {{0, 11, "Um", 1, 3, 5}, {1, 22, "Dois", 1, 44, 59}, {0, 33, "Tres", 2, 90, 0}};
 
-    const std::string linha = sumula_json(s, 42);
+    const std::string linha = sumula_json(pt, s, 42);
     EXPECT_EQ(linha.find('\n'), std::string::npos) << "one line";
     const valor_json v = lido(linha);
     ASSERT_EQ(v.tipo, valor_json::OBJETO);
@@ -152,9 +153,9 @@ TEST_F(SumulaJson, PossessionAddsUpToAHundred) {
     } casos[] = {{3, 1, 75}, {1, 2, 33}, {2, 1, 67}, {1, 0, 100}, {1, 199, 1}, {1, 7, 13}, {7, 1, 88}, {500, 500, 50}};
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.casa << " against " << c.fora);
-        lados[0].posse = c.casa;
-        lados[1].posse = c.fora;
-        const valor_json v = lido(sumula_json(sumula{}, 0));
+        pt.lados[0].posse = c.casa;
+        pt.lados[1].posse = c.fora;
+        const valor_json v = lido(sumula_json(pt, sumula{}, 0));
         const valor_json* e = v["estatisticas"];
         ASSERT_TRUE(e && (*e)["mandante"] && (*e)["visitante"]);
         EXPECT_EQ((*(*e)["mandante"])["posse"]->numero, c.posse_casa);
@@ -178,7 +179,7 @@ TEST_F(SumulaJson, StoppageTimeIsToldApartFromTheNextHalf) {
         s.gols_marcados.push_back({0, 7, "Um", c.tempo, c.minuto, c.segundo});
         s.eventos.push_back({c.tempo, c.minuto, c.segundo, 0, tipo_evento::gol, {7}});
     }
-    const valor_json v = lido(sumula_json(s, 1));
+    const valor_json v = lido(sumula_json(pt, s, 1));
     ASSERT_TRUE(v["gols"] && v["eventos"]);
     ASSERT_EQ(v["gols"]->itens.size(), std::size(casos));
     ASSERT_EQ(v["eventos"]->itens.size(), std::size(casos));
@@ -202,9 +203,9 @@ TEST_F(SumulaJson, StoppageTimeIsToldApartFromTheNextHalf) {
 }
 
 TEST_F(SumulaJson, ASheetWithoutGoalsHasAnEmptyList) {
-    nomear(lados[0].clube, "Alfa");
-    nomear(lados[1].clube, "Beta");
-    const valor_json v = lido(sumula_json(sumula{}, 0));
+    nomear(pt.lados[0].clube, "Alfa");
+    nomear(pt.lados[1].clube, "Beta");
+    const valor_json v = lido(sumula_json(pt, sumula{}, 0));
     ASSERT_TRUE(v["gols"]);
     EXPECT_EQ(v["gols"]->tipo, valor_json::LISTA);
     EXPECT_TRUE(v["gols"]->itens.empty());
@@ -244,12 +245,12 @@ class SumulaJsonNomes : public SumulaJson, public ::testing::WithParamInterface<
 // UTF-8 form of its Latin-1 text, and the line must hold no raw control byte.
 TEST_P(SumulaJsonNomes, NamesReadBackAsTheUtf8FormOfTheirLatin1Text) {
     const caso_nome& c = GetParam();
-    nomear(lados[0].clube, c.latin1);
-    nomear(lados[1].clube, c.latin1);
+    nomear(pt.lados[0].clube, c.latin1);
+    nomear(pt.lados[1].clube, c.latin1);
     sumula s;
     s.gols_marcados = {{0, 1, c.latin1, 1, 12, 0}, {1, 2, c.latin1, 2, 80, 0}};
 
-    const std::string linha = sumula_json(s, 42);
+    const std::string linha = sumula_json(pt, s, 42);
     for (unsigned char b : linha) ASSERT_GE(b, 0x20) << "raw control byte in " << linha;
     const valor_json v = lido(linha);
     ASSERT_TRUE(v["mandante"] && v["visitante"] && v["gols"]) << linha;
@@ -267,11 +268,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, SumulaJsonNomes, ::testing::ValuesIn(NOMES), nom
 // Names are written as UTF-8 text, not as \u escapes of their letters, so that the
 // line reads as the names to whoever looks at it.
 TEST_F(SumulaJson, Latin1LettersAreWrittenAsRawUtf8Bytes) {
-    nomear(lados[0].clube, "Concei\xe7\xe3o");
-    nomear(lados[1].clube, "\xc1vila");
+    nomear(pt.lados[0].clube, "Concei\xe7\xe3o");
+    nomear(pt.lados[1].clube, "\xc1vila");
     sumula s;
     s.gols_marcados = {{0, 1, "Jo\xe3o", 1, 5, 0}};
-    const std::string linha = sumula_json(s, 42);
+    const std::string linha = sumula_json(pt, s, 42);
     EXPECT_NE(linha.find("\"Concei\xc3\xa7\xc3\xa3o\""), std::string::npos) << linha;
     EXPECT_NE(linha.find("\"\xc3\x81vila\""), std::string::npos) << linha;
     EXPECT_NE(linha.find("\"Jo\xc3\xa3o\""), std::string::npos) << linha;

@@ -2,9 +2,9 @@
 // header ends and every player is back to his size.
 #include <gtest/gtest.h>
 
-#include "core/estado.h"
+#include "core/partida.h"
 #include "data/formacao.h"
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "estado_teste.h"
 #include "sim/passos.h"
 
@@ -15,9 +15,9 @@ class TamanhoCabeceio : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        cabeceio = true;
-        jogador_bola = 2;
-        lancamento = LANCE_CHUTE;
+        pt.cabeceio = true;
+        pt.jogador_bola = 2;
+        pt.lancamento = LANCE_CHUTE;
     }
 };
 
@@ -36,32 +36,32 @@ TEST_F(TamanhoCabeceio, HeaderSizeGrowsThenEnds) {
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "side " << c.time << ", " << c.cabecada << " ms, state " << c.lancamento);
-        for (int i = 0; i < 10; ++i) lados[0].tamanho[i] = lados[1].tamanho[i] = 50;
-        cabeceio = true, time_bola = c.time, cabecada = c.cabecada, lancamento = c.lancamento;
-        tamanho_cabeceio();
-        EXPECT_EQ(cabeceio, c.cabeceio_depois);
-        EXPECT_EQ(lados[0].tamanho[2], c.home2);
-        EXPECT_EQ(lados[1].tamanho[2], c.away2);
-        for (int i : {0, 1, 3, 9}) EXPECT_EQ(lados[0].tamanho[i] + lados[1].tamanho[i], 100) << "slot " << i;
+        for (int i = 0; i < 10; ++i) pt.lados[0].tamanho[i] = pt.lados[1].tamanho[i] = 50;
+        pt.cabeceio = true, pt.time_bola = c.time, pt.cabecada = c.cabecada, pt.lancamento = c.lancamento;
+        tamanho_cabeceio(pt);
+        EXPECT_EQ(pt.cabeceio, c.cabeceio_depois);
+        EXPECT_EQ(pt.lados[0].tamanho[2], c.home2);
+        EXPECT_EQ(pt.lados[1].tamanho[2], c.away2);
+        for (int i : {0, 1, 3, 9}) EXPECT_EQ(pt.lados[0].tamanho[i] + pt.lados[1].tamanho[i], 100) << "slot " << i;
     }
 }
 
 // Grown sizes are reset all at once when the header ends, whoever grew.
 TEST_F(TamanhoCabeceio, EndOfTheHeaderResetsEverySize) {
-    lados[0].tamanho[4] = lados[1].tamanho[7] = 55;
-    cabecada = 400;
-    tamanho_cabeceio();
-    EXPECT_EQ(lados[0].tamanho[4], 50);
-    EXPECT_EQ(lados[1].tamanho[7], 50);
-    EXPECT_FALSE(cabeceio);
+    pt.lados[0].tamanho[4] = pt.lados[1].tamanho[7] = 55;
+    pt.cabecada = 400;
+    tamanho_cabeceio(pt);
+    EXPECT_EQ(pt.lados[0].tamanho[4], 50);
+    EXPECT_EQ(pt.lados[1].tamanho[7], 50);
+    EXPECT_FALSE(pt.cabeceio);
 }
 
 // Without a header nobody grows, even in the first 350 ms of a shot.
 TEST_F(TamanhoCabeceio, AShotThatIsNoHeaderGrowsNobody) {
-    cabeceio = false;
-    cabecada = 0;
-    tamanho_cabeceio();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(lados[0].tamanho[i] + lados[1].tamanho[i], 100) << "slot " << i;
+    pt.cabeceio = false;
+    pt.cabecada = 0;
+    tamanho_cabeceio(pt);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(pt.lados[0].tamanho[i] + pt.lados[1].tamanho[i], 100) << "slot " << i;
 }
 
 }  // namespace

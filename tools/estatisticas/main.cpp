@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "data/carregar.h"
 #include "data/formacao.h"
 #include "data/formato.h"
+#include "data/liga.h"
 #include "quadro/partida_sem_tela.h"
 
 namespace {
@@ -85,7 +87,11 @@ int main(int argc, char** argv) {
     const bool terminal = isatty(STDERR_FILENO);
     try {
         // The league is read once, its warnings said once, and every match plays over it.
-        for (const std::string& a : jogo::ler_liga(".")) std::fprintf(stderr, "estatisticas: %s\n", a.c_str());
+        const auto liga = std::make_unique<jogo::liga>();
+        const auto jogo_ = std::make_unique<jogo::partida>();
+        jogo::liga& lg = *liga;
+        jogo::partida& pt = *jogo_;
+        for (const std::string& a : jogo::ler_liga(lg, ".")) std::fprintf(stderr, "estatisticas: %s\n", a.c_str());
         const jogo::partida_do_dia dia = jogo::ler_partida_do_dia(".");
         std::vector<jogo::resultado_partida> rs;
         for (long long i = 0; i < n; ++i) {
@@ -96,7 +102,7 @@ int main(int argc, char** argv) {
             o.partida = &dia;
             o.formacoes[0] = static_cast<int>(formacoes[0]);
             o.formacoes[1] = static_cast<int>(formacoes[1]);
-            rs.push_back(jogo::jogar_sem_tela(o));
+            rs.push_back(jogo::jogar_sem_tela(pt, lg, o));
         }
         if (terminal) std::fprintf(stderr, "\n");
         tabela(titulo, rs);

@@ -182,8 +182,8 @@ std::string texto_lista_padrao(const liga_gerada& liga) {
     for (const jogadores& j : liga.jogadores) linha.push_back(atleta_de(j));
     for (const goleiros& g : liga.goleiros) gols.push_back(atleta_de(g));
     const int home = 0, away = 1;
-    return texto_partida(partida(home, away, escalar(liga.clubes[home].cod, linha, gols),
-                                 escalar(liga.clubes[away].cod, linha, gols)));
+    return texto_partida(dia_de_jogo(home, away, escalar(liga.clubes[home].cod, linha, gols),
+                                     escalar(liga.clubes[away].cod, linha, gols)));
 }
 
 }  // namespace gerador

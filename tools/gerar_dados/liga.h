@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/tabelas.h"
+#include "data/liga.h"
 #include "registros_da_liga.h"
 
 namespace gerador {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -49,11 +50,11 @@ int formacao(const std::string& texto, const char* lado) {
 
 // The clubs, players and keepers as the match would read them, into the game's tables;
 // the club file's warnings.
-std::vector<std::string> ler_liga(const std::string& raiz) {
-    jogo::tabelas_zerar();
-    std::vector<std::string> avisos = jogo::ler_times(jogo::arquivo_config(raiz, jogo::ARQUIVO_TIMES));
-    jogo::ler_jogadores(jogo::arquivo_config(raiz, jogo::ARQUIVO_JOGADORES));
-    jogo::ler_goleiros(jogo::arquivo_config(raiz, jogo::ARQUIVO_GOLEIROS));
+std::vector<std::string> ler_elencos(jogo::liga& lg, const std::string& raiz) {
+    jogo::tabelas_zerar(lg);
+    std::vector<std::string> avisos = jogo::ler_times(lg, jogo::arquivo_config(raiz, jogo::ARQUIVO_TIMES));
+    jogo::ler_jogadores(lg, jogo::arquivo_config(raiz, jogo::ARQUIVO_JOGADORES));
+    jogo::ler_goleiros(lg, jogo::arquivo_config(raiz, jogo::ARQUIVO_GOLEIROS));
     return avisos;
 }
 
@@ -64,9 +65,9 @@ void recusar(std::ostream& erros, const std::string& motivo) {
                                                      : "\nthe fixture was not changed\n");
 }
 
-escalacao elenco(int clube, int formacao) {
+escalacao elenco(const jogo::liga& lg, int clube, int formacao) {
     try {
-        return jogo::escalar_clube(clube, formacao);
+        return jogo::escalar_clube(lg, clube, formacao);
     } catch (const std::runtime_error& e) {
         throw erro_partida(e.what());
     }
@@ -78,15 +79,18 @@ int trocar_partida(const std::string& raiz, const std::string& home, const std::
                    const std::string& formacao_home, const std::string& formacao_away, std::ostream& saida,
                    std::ostream& erros) {
     try {
+        // The league is large: on the heap.
+        const auto liga = std::make_unique<jogo::liga>();
+        jogo::liga& lg = *liga;
         const int tat_casa = formacao(formacao_home, "home"), tat_fora = formacao(formacao_away, "away");
-        for (const std::string& a : ler_liga(raiz)) erros << "gerar_dados --fixture: " << a << '\n';
+        for (const std::string& a : ler_elencos(lg, raiz)) erros << "gerar_dados --fixture: " << a << '\n';
         // A club as the program's --mandante takes it: its cod, abbreviation or name.
-        const int casa = jogo::achar_clube(home), fora = jogo::achar_clube(away);
+        const int casa = jogo::achar_clube(lg, home), fora = jogo::achar_clube(lg, away);
         if (casa == fora)
-            throw erro_pedido("the home and away clubs are both " + jogo::latin1_para_utf8(jogo::equipe[casa].nome) +
-                               "; pick two different clubs");
-        const std::string nova =
-            texto_partida(partida(casa, fora, elenco(casa, tat_casa), elenco(fora, tat_fora), tat_casa, tat_fora));
+            throw erro_pedido("the home and away clubs are both " + jogo::latin1_para_utf8(lg.equipe[casa].nome) +
+                              "; pick two different clubs");
+        const std::string nova = texto_partida(
+            dia_de_jogo(casa, fora, elenco(lg, casa, tat_casa), elenco(lg, fora, tat_fora), tat_casa, tat_fora));
 
         // Only now that the new fixture is ready is anything on disk touched.
         const fs::path cfg = fs::path(raiz) / "data" / "config";
@@ -102,10 +106,9 @@ int trocar_partida(const std::string& raiz, const std::string& home, const std::
             if (!f) throw erro_partida("cannot write " + provisorio.string());
         }
         fs::rename(provisorio, lista);
-        saida << "wrote " << lista.string() << ": " << jogo::latin1_para_utf8(jogo::equipe[casa].nome) << " (home, "
-              << jogo::nome_da_formacao(tat_casa) << ") against " << jogo::latin1_para_utf8(jogo::equipe[fora].nome)
-              << " (away, "
-              << jogo::nome_da_formacao(tat_fora) << ")\n";
+        saida << "wrote " << lista.string() << ": " << jogo::latin1_para_utf8(lg.equipe[casa].nome) << " (home, "
+              << jogo::nome_da_formacao(tat_casa) << ") against " << jogo::latin1_para_utf8(lg.equipe[fora].nome)
+              << " (away, " << jogo::nome_da_formacao(tat_fora) << ")\n";
         return 0;
     } catch (const jogo::erro_clube& e) {
         recusar(erros, e.what());

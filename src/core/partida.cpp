@@ -1,0 +1,81 @@
+// The start-up values of a match.
+#include "core/partida.h"
+
+#include <cstring>
+
+#include "core/campo.h"
+#include "core/saida.h"
+
+namespace jogo {
+
+static void encher(int (&v)[10], int valor) {
+    for (int& e : v) e = valor;
+}
+
+// A side back to its start-up values but for its squad, which is the league reader's to
+// empty (tabelas_zerar), not the match's.
+static void lado_inicial(lado_da_partida& l) {
+    l.clube = l.formacao = l.num_jogadores = l.num_goleiros = 0;
+    std::memset(l.alvo, 0, sizeof l.alvo);
+    encher(l.novo_alvo, 1);
+    l.alvo_goleiro[0] = l.alvo_goleiro[1] = 0;
+    l.novo_alvo_goleiro = 1;
+    encher(l.novo_alvo_festa, 1);
+    encher(l.tamanho, 50);
+    l.gols = l.chutes = l.passes_errados = l.impedimentos = l.desarmes = l.posse = 0;
+    for (numeros_jogador& n : l.numeros) n = numeros_jogador{};
+}
+
+void estado_inicial(partida& pt) {
+    // The home side kicks off the first half at 0:00.
+    saida_do_tempo(pt, 1, 0, 0);
+    pt.temp_seg = pt.temp_min = 0;
+
+    // The goalkeeper's hold has already run out, and tackles are allowed from the
+    // first frame.
+    pt.roubada = 2000;
+    pt.tiro_meta = 3000;
+    pt.cabecada = 350;
+    pt.traveou = 1000;
+    pt.tempo_gol = 0;
+
+    pt.bola.origem_x = BOLA_CENTRO_X;
+    pt.bola.origem_y = BOLA_CENTRO_Y;
+    pt.bola.velocidade = 1.82f;
+    pt.lanca = false;
+    pt.bola.novo_drible = 1;
+    pt.bola.drible_x = pt.bola.drible_y = 0;
+
+    for (lado_da_partida& l : pt.lados) lado_inicial(l);
+    // One home sample to start with, so the possession share never divides by zero.
+    pt.lados[0].posse = 1;
+    pt.publico = 0;
+    pt.renda = 0;
+    pt.ultimo_passador = 0;
+
+    pt.golaco = false;
+    pt.defendido = pt.impedimento = pt.cabeceio = false;
+    pt.narra_drible = 0;
+    pt.bola_para_si = false;
+    pt.jogadoranterior[0] = pt.jogadorchute[0] = '\0';
+    pt.som_rede = pt.som_gol = pt.som_golfora = pt.som_trave = false;
+    pt.som_passe = pt.som_chute = pt.som_falta = pt.toca_inicio = false;
+    pt.caixa_intervalo = false;
+    pt.travacomeco = 1;
+    pt.volume = 255;
+
+    pt.fazreplay = pt.tirareplay = false;
+    pt.contareplay = pt.variareplay = pt.variadenovo = 0;
+    pt.acelerado = false;
+    pt.variacao = 0;
+    pt.variacao2 = 0;
+    pt.fps = 0;
+    pt.mostrafps = 0;
+    pt.segundos_em_jogo = 0;
+}
+
+bool primeiro_tempo(const partida& pt) { return pt.periodo == 1; }
+
+partida::partida() { estado_inicial(*this); }
+
+}  // namespace jogo

@@ -1,0 +1,157 @@
+// One match: everything it changes from the kick-off to the final whistle, as one
+// value. Any number may live side by side: each rule is a function of the match it
+// plays (and of the league its sides were picked from, read-only).
+//
+// One thread plays a match: the timers that advance its counters are fired from the
+// frame's clock readings (core/agenda.h), never from another thread.
+#pragma once
+
+#include "core/sorteio.h"
+#include "registros_da_liga.h"
+
+namespace jogo {
+
+struct liga;
+class plataforma;
+
+// The states of play. The prefix keeps them together and apart from the counters
+// (`falta`) and the goals' geometry (GOL_DIREITO); 5 is none of them.
+constexpr int LANCE_PASSE_RASTEIRO = -1;  // a ground pass runs to its receiver
+constexpr int LANCE_CONDUCAO = 0;         // the player on the ball carries it
+constexpr int LANCE_CRUZAMENTO = 1;       // a lofted pass (a cross or any long ball) flies
+constexpr int LANCE_DISPUTA = 2;          // the ball just won or kept in a tackle duel
+constexpr int LANCE_GOL = 3;              // a goal is celebrated; the kick-off waits
+constexpr int LANCE_CHUTE = 4;            // a shot or a header flies at goal
+constexpr int LANCE_BOLA_DO_GOLEIRO = 6;  // the keeper holds a goal kick or a catch
+constexpr int LANCE_FALTA = 7;            // a free kick; only an offside gives one
+constexpr int LANCE_SAIDA = 8;            // the kick-off sequence
+
+// Each starter's own figures, for the result line (the screen shows only the sides'):
+// outfield slots 0..9, and the keeper at GOLEIRO_NOS_NUMEROS. A side's figures are the
+// sums of its players': goals the score, shots its shots, balls lost its misplaced
+// passes, tackles, offsides.
+constexpr int GOLEIRO_NOS_NUMEROS = 10;
+struct numeros_jogador {
+    int gols, chutes, passes, passes_perdidos, desarmes, impedimentos, defesas;
+};
+
+// One side of the match.
+struct lado_da_partida {
+    // Set-up, written by the data reader. The squad holds copies of the league's records:
+    // the match moves these, never the league tables.
+    int clube;                            // its row in `equipe`
+    int formacao;                         // its row in the formation table, in both halves
+    int num_jogadores, num_goleiros;      // how many of each its squad lists
+    jogadores jogador[MAX_ELENCO_LINHA];  // outfielders: the starters in slots 0..9, then the bench
+    goleiros goleiro[MAX_ELENCO_GOL];     // keepers: the one in goal first
+
+    // Off-ball movement: where each outfielder (slots 0..9) and the keeper walk to, x and
+    // y. A flag at 1 has him draw a new target on his next step.
+    int alvo[10][2];
+    int novo_alvo[10];
+    int alvo_goleiro[2];
+    int novo_alvo_goleiro;
+    int novo_alvo_festa[10];  // after a goal: his spot in the celebration, drawn once
+    int tamanho[10];          // px each outfielder is drawn wide and high: 55 while he heads the ball
+
+    // Score and statistics
+    int gols;
+    int chutes;
+    int passes_errados;  // its loose balls the other side cut out, passes or not
+    int impedimentos;
+    int desarmes;
+    int posse;                    // half-second samples of play with the ball: its share is of both sides' samples
+    numeros_jogador numeros[11];  // each starter's, the keeper at GOLEIRO_NOS_NUMEROS
+};
+
+// The ball.
+struct bola_em_jogo {
+    float x = 0, y = 0;                // its 50 x 50 cell's corner, where it is drawn
+    float alvo_x = 0, alvo_y = 0;      // where it is going
+    float origem_x = 0, origem_y = 0;  // where the ball in flight was played from
+    float velocidade = 0;              // a pass's pace: its step is divided by it
+    float altura = 0, largura = 0;     // drawn size: a lofted ball grows as it rises
+    int novo_drible = 0;               // 1: the carrier draws a new dribble target
+    float drible_x = 0, drible_y = 0;  // the carrier's dribble target
+};
+
+struct partida {
+    // The league its sides were picked from, and the outside world it talks to (clock,
+    // keys, sounds, screen). Neither belongs to the match: both outlive it.
+    const jogo::liga* liga = nullptr;
+    plataforma* plat = nullptr;
+
+    // Its random source, seeded from the match's seed before its crowd is drawn.
+    gerador_pcg32 sorteio;
+
+    // Clock and period
+    int comeco = 0;  // ms since this half's kick-off sequence began
+    int seg = 0, min = 0;
+    int temp_seg = 0, temp_min = 0;  // clock saved over a pause or a replay playback
+    int periodo = 0;                 // the half being played: 1 or 2 (its name is drawn)
+
+    // Millisecond cooldowns, each restarted at 0 by the event it times
+    int roubada = 0, tiro_meta = 0, falta = 0, cabecada = 0, traveou = 0, tempo_gol = 0;
+
+    // State of play and possession
+    int time_bola = 0;  // 0 home, 1 away
+    int jogador_bola = 0;
+    int lancamento = 0;  // the state of play: one of the LANCE_ values
+    bool lanca = false;  // a lofted ball is called for: the next pass is played long
+
+    bola_em_jogo bola;
+
+    // The two sides, by index: 0 home, 1 away.
+    lado_da_partida lados[2] = {};
+
+    // Match set-up, written once by the data reader
+    int publico = 0;
+    float renda = 0;
+
+    // Who played the last pass of the side on the ball (a slot, or GOLEIRO_NOS_NUMEROS for
+    // its keeper): a pass cut out is lost by him, not by the man it was meant for.
+    int ultimo_passador = 0;
+
+    // Events for the commentary, the sounds and the replay
+    bool golaco = false;
+    bool defendido = false, impedimento = false, cabeceio = false;
+    int narra_drible = 0;
+    // The ball in flight was played by the man it runs to: with nobody ahead, a forward may
+    // play it on to himself. He carries it on; it is no pass to count, hear or tell.
+    bool bola_para_si = false;
+    char jogadoranterior[80] = {}, jogadorchute[80] = {};
+    bool som_rede = false, som_gol = false, som_golfora = false, som_trave = false, som_passe = false,
+         som_chute = false, som_falta = false, toca_inicio = false;
+    bool caixa_intervalo = false;  // half time: the frame shows its box
+    int travacomeco = 0;
+    int volume = 0;
+
+    // Replay, fast mode, frame timing
+    bool fazreplay = false, tirareplay = false;
+    int contareplay = 0, variareplay = 0, variadenovo = 0;
+    bool acelerado = false;
+    int variacao = 0, variacao2 = 0;
+    int fps = 0, mostrafps = 0;
+    // Ticks of the frame-rate counter since play last stood still for a pause or a replay:
+    // from 2 on, mostrafps counts a whole second of play.
+    int segundos_em_jogo = 0;
+
+    // Whether the frame draws the screen and records the replay. A headless match that
+    // only wants its result leaves both out: the same steps run in the same order on the
+    // same clock, and nothing is drawn.
+    bool quadro_desenha = true;
+    // The final whistle has been blown: the match was played to its end.
+    bool apito_final = false;
+
+    // At its start-up values (estado_inicial).
+    partida();
+};
+
+// Every value back to its start-up value but the league, the platform and the random
+// source's seed, which the match is set up with.
+void estado_inicial(partida& pt);
+
+// Direction of play: in the first half the home side attacks toward growing x.
+bool primeiro_tempo(const partida& pt);
+
+}  // namespace jogo
