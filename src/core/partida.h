@@ -39,7 +39,10 @@ struct numeros_jogador {
 struct lado_da_partida {
     // Set-up, written by the data reader. The squad holds copies of the league's records:
     // the match moves these, never the league tables.
-    int clube;                            // its row in `equipe`
+    int clube;  // its row in the league's `equipe`
+    // Its club as it plays this match: the league's record, with its shirt colours
+    // settled against the other side's (the league itself is never changed).
+    times equipe;
     int formacao;                         // its row in the formation table, in both halves
     int num_jogadores, num_goleiros;      // how many of each its squad lists
     jogadores jogador[MAX_ELENCO_LINHA];  // outfielders: the starters in slots 0..9, then the bench

@@ -15,32 +15,30 @@ arquivo_dados arquivo_config(const std::string& raiz, const char* nome) {
     return {raiz + "/" + relativo, raiz + "/" + relativo};
 }
 
-namespace {
-
-// A squad's refusal names the files of the league last read.
-std::string raiz_lida;
-
-}  // namespace
-
 avisos_dados ler_liga(liga& lg, const std::string& raiz) {
     // Nothing of a league read before survives, also in a run that reads several.
     tabelas_zerar(lg);
     zerar(lg);
     avisos_dados avisos = ler_times(lg, arquivo_config(raiz, ARQUIVO_TIMES));
+    converter_cores(lg);
     ler_jogadores(lg, arquivo_config(raiz, ARQUIVO_JOGADORES));
     ler_goleiros(lg, arquivo_config(raiz, ARQUIVO_GOLEIROS));
     ler_estadios(lg, arquivo_config(raiz, ARQUIVO_ESTADIOS));
     ler_player(lg, arquivo_config(raiz, ARQUIVO_PLAYER));
-    raiz_lida = raiz;
+    lg.raiz = raiz;
     return avisos;
 }
 
 void aplicar_partida(partida& pt, liga& lg, const partida_do_dia& p) {
     por_elencos(pt, lg, p);
-    conferir_elencos(pt, lg, arquivo_config(raiz_lida, ARQUIVO_JOGADORES), arquivo_config(raiz_lida, ARQUIVO_LISTA));
+    conferir_elencos(pt, lg, p, arquivo_config(lg.raiz, ARQUIVO_JOGADORES), arquivo_config(lg.raiz, ARQUIVO_LISTA));
     calcular_publico(pt, lg);
-    converter_cores(lg);
-    resolver_choque_cores(pt, lg);
+    // Each side wears its club's colours as named in the league, unless they clash.
+    for (lado_da_partida& l : pt.lados) {
+        l.equipe = lg.equipe[l.clube];
+        converter_cores(l.equipe);
+    }
+    resolver_choque_cores(pt);
 }
 
 partida_do_dia ler_partida_do_dia(const std::string& raiz) { return ler_lista(arquivo_config(raiz, ARQUIVO_LISTA)); }

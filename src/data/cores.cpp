@@ -49,12 +49,14 @@ void cor_do_nome(const char* nome, coluna_cor coluna, int (&rgb)[3]) {
     std::copy(origem, origem + 3, rgb);
 }
 
+void converter_cores(times& t) {
+    cor_do_nome(t.cor1, coluna_cor::primeira_segunda, t.cora1);
+    cor_do_nome(t.cor2, coluna_cor::primeira_segunda, t.cora2);
+    cor_do_nome(t.cor3, coluna_cor::terceira, t.cora3);
+}
+
 void converter_cores(liga& lg) {
-    for (times& t : lg.equipe) {
-        cor_do_nome(t.cor1, coluna_cor::primeira_segunda, t.cora1);
-        cor_do_nome(t.cor2, coluna_cor::primeira_segunda, t.cora2);
-        cor_do_nome(t.cor3, coluna_cor::terceira, t.cora3);
-    }
+    for (times& t : lg.equipe) converter_cores(t);
 }
 
 std::vector<std::string> cores_desconhecidas(liga& lg, const std::string& arquivo) {
@@ -73,13 +75,15 @@ std::vector<std::string> cores_desconhecidas(liga& lg, const std::string& arquiv
     return avisos;
 }
 
-// Only the first two colours count. A club playing itself always clashes, so
+// Only the first two colours count. A club playing itself always clashes, and
 // both sides wear its swapped colours.
-void resolver_choque_cores(partida& pt, liga& lg) {
-    times& casa = lg.equipe[pt.lados[0].clube];
-    times& fora = lg.equipe[pt.lados[1].clube];
-    if (std::equal(casa.cora1, casa.cora1 + 3, fora.cora1) && std::equal(casa.cora2, casa.cora2 + 3, fora.cora2))
+void resolver_choque_cores(partida& pt) {
+    times& casa = pt.lados[0].equipe;
+    times& fora = pt.lados[1].equipe;
+    if (std::equal(casa.cora1, casa.cora1 + 3, fora.cora1) && std::equal(casa.cora2, casa.cora2 + 3, fora.cora2)) {
         std::swap(fora.cora1, fora.cora2);
+        if (pt.lados[0].clube == pt.lados[1].clube) std::swap(casa.cora1, casa.cora2);
+    }
 }
 
 }  // namespace jogo

@@ -8,13 +8,15 @@ namespace jogo {
 
 struct partida;
 struct liga;
+struct times;
 
 enum class coluna_cor { primeira_segunda, terceira };
 
 // The red, green, blue of a colour name (exact case); black for a name not in the table.
 void cor_do_nome(const char* nome, coluna_cor coluna, int (&rgb)[3]);
 
-// cora1, cora2 and cora3 of all 40 clubs from their colour names.
+// cora1, cora2 and cora3 of a club, and of all 40 clubs, from their colour names.
+void converter_cores(times& t);
 void converter_cores(liga& lg);
 
 // The clubs' colour names the table does not hold, one message each naming the record
@@ -24,6 +26,7 @@ std::vector<std::string> cores_desconhecidas(liga& lg, const std::string& arquiv
 
 // When the two clubs would wear the same shirts, the away club swaps its first
 // and second colours.
-void resolver_choque_cores(partida& pt, liga& lg);
+// The match's sides' own copies change; the league's records stay as read.
+void resolver_choque_cores(partida& pt);
 
 }  // namespace jogo

@@ -28,10 +28,11 @@ partida_do_dia ler_lista(const arquivo_dados& a);
 
 // The clubs, formations and squads of fixture `p` into the match set-up; squad
 // slots it leaves empty play as zero records.
-void por_elencos(partida& pt, liga& lg, const partida_do_dia& p);
+void por_elencos(partida& pt, const liga& lg, const partida_do_dia& p);
 
 // The attributes the match steps depend on, for every player of the day's squads, and
 // that each squad is of its own club.
-void conferir_elencos(partida& pt, liga& lg, const arquivo_dados& jogadores_txt, const arquivo_dados& lista_txt);
+void conferir_elencos(const partida& pt, const liga& lg, const partida_do_dia& p, const arquivo_dados& jogadores_txt,
+                      const arquivo_dados& lista_txt);
 
 }  // namespace jogo

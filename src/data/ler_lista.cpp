@@ -14,9 +14,6 @@ namespace jogo {
 
 namespace {
 
-// The fixture as listed: a refusal of a squad player names his record by code.
-partida_do_dia lida;
-
 // Copies the listed records into the squad.
 template <typename T, std::size_t N, std::size_t M>
 void copiar(T (&elenco)[N], const int (&codigos)[M], int quantos, const T* tabela, int primeiro) {
@@ -34,14 +31,14 @@ void conferir_jogador(const arquivo_dados& a, const jogadores& j, int cod) {
 }
 
 // The place in times.txt of the club whose `cod` is `cod`, or -1.
-int clube_de_cod(liga& lg, int cod) {
+int clube_de_cod(const liga& lg, int cod) {
     for (int k = 0; k < MAX_TIMES; ++k)
         if (lg.equipe[k].cod == cod) return k;
     return -1;
 }
 
 // Names as the league's files write them, accents and all.
-std::string clube_descrito(liga& lg, int k) {
+std::string clube_descrito(const liga& lg, int k) {
     return "club " + std::to_string(k) + " (" + latin1_para_utf8(lg.nome_escrito_clube[k]) + ")";
 }
 
@@ -56,8 +53,9 @@ struct lado_da_lista {
 // The usual slip is the club's `cod` typed for its place, which would play one club
 // under another's name and colours.
 template <typename R>
-void conferir_clube(liga& lg, const arquivo_dados& a, const lado_da_lista& lado, const char* quem, const char* campo,
-                    const int* codigos, int quantos, const R* tabela, const nome_escrito* nomes, int primeiro) {
+void conferir_clube(const liga& lg, const arquivo_dados& a, const lado_da_lista& lado, const char* quem,
+                    const char* campo, const int* codigos, int quantos, const R* tabela, const nome_escrito* nomes,
+                    int primeiro) {
     for (int i = 0; i < quantos; ++i) {
         const int k = codigos[i] - primeiro;
         if (tabela[k].codtime == lg.equipe[lado.clube].cod) continue;
@@ -97,8 +95,7 @@ partida_do_dia ler_lista(const arquivo_dados& a) {
     return p;
 }
 
-void por_elencos(partida& pt, liga& lg, const partida_do_dia& p) {
-    lida = p;
+void por_elencos(partida& pt, const liga& lg, const partida_do_dia& lida) {
     esvaziar_elencos(pt);
     pt.lados[0].clube = lida.cod_home;
     pt.lados[1].clube = lida.cod_away;
@@ -116,7 +113,8 @@ void por_elencos(partida& pt, liga& lg, const partida_do_dia& p) {
 
 // Substitutes too: all listed players are checked, so a squad never carries a
 // player the rules cannot move, one of another club or one listed twice.
-void conferir_elencos(partida& pt, liga& lg, const arquivo_dados& jogadores_txt, const arquivo_dados& lista_txt) {
+void conferir_elencos(const partida& pt, const liga& lg, const partida_do_dia& lida, const arquivo_dados& jogadores_txt,
+                      const arquivo_dados& lista_txt) {
     const int* listados[2] = {lida.jogadorhome, lida.jogadoraway};
     for (int lado = 0; lado < 2; ++lado)
         for (int i = 0; i < pt.lados[lado].num_jogadores; ++i)

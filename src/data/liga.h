@@ -3,6 +3,8 @@
 
 #include "core/partida.h"
 
+#include <string>
+
 #include "data/formacao.h"
 #include "registros_da_liga.h"
 
@@ -36,6 +38,9 @@ struct liga {
     // Spots of formation f: slot 0 the left keeper, 1..10 the left outfielders,
     // 11 the right keeper, 12..21 the right outfielders; [f][slot][0 x, 1 y].
     int posicoes[NUM_FORMACOES][22][2];
+
+    // The folder it was read from: a squad's refusal names its files.
+    std::string raiz;
 };
 
 // Back to the zero-filled tables of start-up (tests load several leagues into one).

@@ -40,7 +40,7 @@ void pintar_camisas(partida& pt) {
     for (int lado = 0; lado < 2; ++lado) {
         const lado_da_partida& l = pt.lados[lado];
         figuras_do_lado& f = rec.lados[lado];
-        const times& clube = pt.liga->equipe[l.clube];
+        const times& clube = l.equipe;
         for (int i = 0; i < l.num_jogadores; ++i)
             pintar_camisa(f.jogador[i], clube, l.jogador[i].numero, tipo_camisa::linha);
         for (int i = 0; i < l.num_goleiros; ++i)

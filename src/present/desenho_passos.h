@@ -15,7 +15,7 @@ namespace jogo {
 inline int cor_clube(const int (&c)[3]) { return makecol(c[0], c[1], c[2]); }
 
 // Side 0 is the home club; any other value the away club.
-inline const times& clube_do_lado(const partida& pt, int lado) { return pt.liga->equipe[pt.lados[lado].clube]; }
+inline const times& clube_do_lado(const partida& pt, int lado) { return pt.lados[lado].equipe; }
 
 // The steps adding their part of a scene to the frame's list, in the order of the frame.
 void textos_informativos(lista_desenho& l, const cena& c);    // FPS, match clock, half

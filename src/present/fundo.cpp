@@ -77,8 +77,8 @@ bool paineis_alcancaveis(const partida& pt, BITMAP* b) {
     bool alcancavel = false;
     for (int i = 0; i < painel.tamanho(); ++i) alcancavel = alcancavel || algum_cruza(topo, painel[i].area);
 
-    const times& home = pt.liga->equipe[pt.lados[0].clube];
-    const times& away = pt.liga->equipe[pt.lados[1].clube];
+    const times& home = pt.lados[0].equipe;
+    const times& away = pt.lados[1].equipe;
     const struct {
         ponto_tela semente;
         const int (&cor)[3];

@@ -10,8 +10,8 @@ namespace jogo {
 // Each panel has a frame and an inside, closed regions of the background filled with
 // the club's second and first colour.
 void regioes_clube(const partida& pt, lista_desenho& l) {
-    const times& home = pt.liga->equipe[pt.lados[0].clube];
-    const times& away = pt.liga->equipe[pt.lados[1].clube];
+    const times& home = pt.lados[0].equipe;
+    const times& away = pt.lados[1].equipe;
     l.preenchimento(SEMENTE_MOLDURA_HOME, cor_clube(home.cora2));
     l.preenchimento(SEMENTE_INTERIOR_HOME, cor_clube(home.cora1));
     l.preenchimento(SEMENTE_MOLDURA_AWAY, cor_clube(away.cora2));
@@ -46,8 +46,8 @@ static void painel_lado(lista_desenho& l, int x, const times& clube, const cena&
 }
 
 void paineis_estatisticas(const partida& pt, lista_desenho& l, const cena& c) {
-    painel_lado(l, 20, pt.liga->equipe[pt.lados[0].clube], c, 0);
-    painel_lado(l, 628, pt.liga->equipe[pt.lados[1].clube], c, 1);
+    painel_lado(l, 20, pt.lados[0].equipe, c, 0);
+    painel_lado(l, 628, pt.lados[1].equipe, c, 1);
 }
 
 }  // namespace jogo

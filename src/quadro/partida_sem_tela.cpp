@@ -5,8 +5,6 @@
 #include <memory>
 
 #include "core/partida.h"
-#include "core/gravador.h"
-#include "core/reprodutor.h"
 #include "present/arranque.h"
 #include "present/sem_tela.h"
 #include "quadro/quadro.h"
@@ -35,55 +33,71 @@ void desmontar_partida(partida& pt) {
 // something has stalled.
 constexpr int QUADROS_MAXIMOS = 2000000;
 
-resultado_partida jogar_sem_tela(partida& pt, liga& lg, const opcoes_partida& o) {
-    plataforma_virtual p;
-    resultado_partida r;
-    std::unique_ptr<gravador> gravando;
-    std::unique_ptr<reprodutor> revendo;
-    plataforma* usada = &p;
+partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o) : pt_(pt), o_(o) {
+    plataforma* usada = &plataforma_;
     if (o.rever) {
-        revendo = std::make_unique<reprodutor>(*o.rever, p, false);
-        usada = revendo.get();
+        revendo_ = std::make_unique<reprodutor>(*o.rever, plataforma_, false);
+        usada = revendo_.get();
     }
-    montar_partida(pt, lg, p, o.semente, o.desenhar, o.formacoes, o.partida, usada);
+    montar_partida(pt, lg, plataforma_, o.semente, o.desenhar, o.formacoes, o.partida, usada);
     // The file is opened once the league has been read: broken data leaves no file.
     if (!o.gravar.empty()) {
         try {
-            gravando = std::make_unique<gravador>(p, o.gravar, o.cabecalho, arquivos_da_liga("."));
+            gravando_ = std::make_unique<gravador>(plataforma_, o.gravar, o.cabecalho, arquivos_da_liga("."));
         } catch (...) {
             desmontar_partida(pt);
             throw;
         }
-        pt.plat = gravando.get();
+        pt.plat = gravando_.get();
     }
-    p.ao_mostrar = o.ao_mostrar;
-    if (o.ao_montar) o.ao_montar(p);
-    anotador a;
-    a.comecar(pt);
-    while (r.quadros < QUADROS_MAXIMOS) {
-        ++r.quadros;
-        const bool segue = quadro(pt);
-        a.observar(pt);
-        if (o.apos_quadro) o.apos_quadro();
-        if (!segue) break;
-    }
+    plataforma_.ao_mostrar = o.ao_mostrar;
+    if (o.ao_montar) o.ao_montar(plataforma_);
+    anotador_.comecar(pt);
+}
+
+partida_sem_tela::~partida_sem_tela() {
+    if (!desmontada_) desmontar_partida(pt_);
+}
+
+bool partida_sem_tela::jogar_quadro() {
+    if (terminou_ || quadros_ >= QUADROS_MAXIMOS) return false;
+    ++quadros_;
+    const bool segue = quadro(pt_);
+    anotador_.observar(pt_);
+    if (o_.apos_quadro) o_.apos_quadro();
+    terminou_ = !segue;
+    return segue;
+}
+
+resultado_partida partida_sem_tela::terminar() {
+    resultado_partida r;
+    r.quadros = quadros_;
     for (int lado = 0; lado < 2; ++lado) {
-        r.placar[lado] = pt.lados[lado].gols;
-        r.painel[lado] = painel_do_lado(pt, lado);
+        r.placar[lado] = pt_.lados[lado].gols;
+        r.painel[lado] = painel_do_lado(pt_, lado);
     }
-    r.folha = a.folha();
+    r.folha = anotador_.folha();
+    const plataforma_virtual& p = plataforma_;
     if (!p.mensagens.empty()) r.caixa_intervalo = p.mensagens.front();
     if (p.mensagens.size() > 1) r.caixa_resultado = p.mensagens.back();
     for (const auto& s : p.sons) r.sons.push_back(s.qual);
-    r.ate_o_fim = pt.apito_final;
-    r.minuto_final = pt.min;
-    r.segundo_final = pt.seg;
-    r.passou_do_fim = revendo && revendo->passou_do_fim();
-    r.respostas_sobrando = revendo && pt.apito_final && !revendo->terminou();
-    r.json = sumula_json(pt, r.folha, o.semente);
-    desmontar_partida(pt);
-    if (gravando) gravando->fechar();
+    r.ate_o_fim = pt_.apito_final;
+    r.minuto_final = pt_.min;
+    r.segundo_final = pt_.seg;
+    r.passou_do_fim = revendo_ && revendo_->passou_do_fim();
+    r.respostas_sobrando = revendo_ && pt_.apito_final && !revendo_->terminou();
+    r.json = sumula_json(pt_, r.folha, o_.semente);
+    desmontar_partida(pt_);
+    desmontada_ = true;
+    if (gravando_) gravando_->fechar();
     return r;
+}
+
+resultado_partida jogar_sem_tela(partida& pt, liga& lg, const opcoes_partida& o) {
+    partida_sem_tela jogo(pt, lg, o);
+    while (jogo.jogar_quadro()) {
+    }
+    return jogo.terminar();
 }
 
 }  // namespace jogo

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/gravacao.h"
+#include "core/gravador.h"
+#include "core/reprodutor.h"
 #include "core/plataforma_virtual.h"
 #include "quadro/sumula.h"
 
@@ -60,6 +63,34 @@ void montar_partida(partida& pt, liga& lg, plataforma_virtual& p, unsigned semen
                     const int* formacoes = nullptr, const partida_do_dia* partida = nullptr,
                     plataforma* usada = nullptr);
 void desmontar_partida(partida& pt);
+
+// A headless match played a frame at a time: set up by the constructor, in match `pt`
+// over league `lg`, both the caller's and both outliving it. Several may be played
+// side by side, each on its own match (a league may be shared once read).
+class partida_sem_tela {
+public:
+    partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o);
+    ~partida_sem_tela();
+    partida_sem_tela(const partida_sem_tela&) = delete;
+    partida_sem_tela& operator=(const partida_sem_tela&) = delete;
+
+    // One frame; false once the match has ended (full time, or the recording's Escape).
+    bool jogar_quadro();
+    // The match as it ended (or stands), and its undoing: call once, when done.
+    resultado_partida terminar();
+
+    const partida& estado() const { return pt_; }
+
+private:
+    partida& pt_;
+    const opcoes_partida& o_;
+    plataforma_virtual plataforma_;
+    std::unique_ptr<gravador> gravando_;
+    std::unique_ptr<reprodutor> revendo_;
+    anotador anotador_;
+    int quadros_ = 0;
+    bool terminou_ = false, desmontada_ = false;
+};
 
 // Plays a complete match; the message boxes are closed as soon as they open.
 resultado_partida jogar_sem_tela(partida& pt, liga& lg, const opcoes_partida& o);

@@ -148,7 +148,7 @@ TEST_F(MesmasFiguras, AReplayAfterTheRingWentRound) {
 // A club colour equal to the mask colour is transparent on the screen too: where the
 // buffer holds it, the screen keeps what it showed. The copy stays masked then.
 TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
-    int(&cor)[3] = lg.equipe[pt.lados[0].clube].cora1;
+    int(&cor)[3] = pt.lados[0].equipe.cora1;  // the colour the home side wears
     cor[0] = 255, cor[1] = 0, cor[2] = 255;
     liberar_fundo();
     preparar_fundo(pt);

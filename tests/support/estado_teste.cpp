@@ -19,6 +19,10 @@ static void nomear(T& quem, const char* nome) {
     std::snprintf(quem.nome, sizeof quem.nome, "%s", nome);
 }
 
+void vestir_lados() {
+    for (lado_da_partida& l : pt.lados) l.equipe = lg.equipe[l.clube];
+}
+
 void partida_de_teste() {
     estado_inicial(pt);
     tabelas_zerar(lg);

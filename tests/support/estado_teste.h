@@ -24,4 +24,9 @@ constexpr int CLUBE_FORA = 7;
 // Nobody has a position or an attribute: those are each test's own.
 void partida_de_teste();
 
+// Each side wears its club as the league's tables stand now: a test that sets a club's
+// colours or name by hand has its sides dressed so before drawing (a real match copies
+// them when its fixture is set up).
+void vestir_lados();
+
 }  // namespace jogo

@@ -65,6 +65,7 @@ void TelaTeste::SetUp() {
     away1 = makecol(20, 60, 180), away2 = makecol(250, 220, 0);
     camisa_home = makecol(240, 120, 0), camisa_away = makecol(0, 200, 200);
     escalar();
+    vestir_lados();
     figuras_da_partida(camisa_home, camisa_away);
 }
 

@@ -17,6 +17,7 @@ namespace jogo {
 static void so_um_passo(BITMAP* b, const std::function<void(lista_desenho&, const cena&)>& passo) {
     static lista_desenho l;
     static cena c;
+    vestir_lados();
     compor_cena(pt, c);
     l.limpar();
     passo(l, c);

@@ -139,6 +139,7 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
     for (int i = 0; i < 17; ++i) pt.lados[1].jogador[i].numero = 20 + i;
     for (int i = 0; i < 3; ++i) pt.lados[1].goleiro[i].numero = 12 + i;
 
+    vestir_lados();
     pintar_camisas(pt);
 
     conferir_numero(rec.lados[0].jogador[0], "10", cor(clube.cora2), cor(clube.cora1));

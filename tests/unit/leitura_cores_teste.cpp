@@ -150,32 +150,37 @@ TEST(Cores, ClashSwapsTheAwayClubsFirstTwoColours) {
         partida_de_teste();
         pt.lados[0].clube = 2;
         pt.lados[1].clube = c.mesmo_clube ? 2 : 9;
-        times& casa = lg.equipe[pt.lados[0].clube];
-        times& fora = lg.equipe[pt.lados[1].clube];
+        times& casa = pt.lados[0].equipe;
+        times& fora = pt.lados[1].equipe;
         cor_do_nome(c.casa1, coluna_cor::primeira_segunda, casa.cora1);
         cor_do_nome(c.casa2, coluna_cor::primeira_segunda, casa.cora2);
         cor_do_nome(c.fora1, coluna_cor::primeira_segunda, fora.cora1);
         cor_do_nome(c.fora2, coluna_cor::primeira_segunda, fora.cora2);
         casa.cora3[0] = 1;  // third colours differ and are never compared
-        resolver_choque_cores(pt, lg);
+        resolver_choque_cores(pt);
         EXPECT_EQ(triplo(fora.cora1), c.fora_cora1) << c.descricao;
         EXPECT_EQ(triplo(fora.cora2), c.fora_cora2) << c.descricao;
-        if (!c.mesmo_clube) {
-            EXPECT_EQ(triplo(casa.cora1), cor(c.casa1, coluna_cor::primeira_segunda)) << c.descricao;
-            EXPECT_EQ(triplo(casa.cora2), cor(c.casa2, coluna_cor::primeira_segunda)) << c.descricao;
-        }
+        // The home side keeps its colours, unless it is the away side's club too.
+        EXPECT_EQ(triplo(casa.cora1), c.mesmo_clube ? c.fora_cora1 : cor(c.casa1, coluna_cor::primeira_segunda))
+            << c.descricao;
+        EXPECT_EQ(triplo(casa.cora2), c.mesmo_clube ? c.fora_cora2 : cor(c.casa2, coluna_cor::primeira_segunda))
+            << c.descricao;
     }
 }
 
-// The swap runs after the colour names are turned into triples for all clubs.
+// The swap runs on the sides' copies of the day's clubs, after the colour names are
+// turned into triples: the league's records stay as read, for any other match played
+// over it.
 TEST(Cores, TheReaderSettlesTheClashOfTheDaysClubs) {
     estado_inicial(pt);
     liga_teste liga;  // every club red and white
     liga.carregar();
-    EXPECT_EQ(triplo(lg.equipe[0].cora1), (rgb{255, 0, 0}));
-    EXPECT_EQ(triplo(lg.equipe[1].cora1), (rgb{255, 255, 255}));
-    EXPECT_EQ(triplo(lg.equipe[1].cora2), (rgb{255, 0, 0}));
-    EXPECT_EQ(triplo(lg.equipe[2].cora1), (rgb{255, 0, 0}));  // not playing today
+    ASSERT_EQ(pt.lados[0].clube, 0);
+    ASSERT_EQ(pt.lados[1].clube, 1);
+    EXPECT_EQ(triplo(pt.lados[0].equipe.cora1), (rgb{255, 0, 0}));
+    EXPECT_EQ(triplo(pt.lados[1].equipe.cora1), (rgb{255, 255, 255}));
+    EXPECT_EQ(triplo(pt.lados[1].equipe.cora2), (rgb{255, 0, 0}));
+    for (int k : {0, 1, 2}) EXPECT_EQ(triplo(lg.equipe[k].cora1), (rgb{255, 0, 0})) << "club " << k;
 }
 
 }  // namespace

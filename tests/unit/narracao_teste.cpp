@@ -51,7 +51,7 @@ struct caso_narracao {
 void PrintTo(const caso_narracao& c, std::ostream* os) { *os << c.o_que; }
 
 // Every rule with the state that selects it, and where two could hold, the one that wins.
-const caso_narracao CASOS[] = {
+const caso_narracao NARRACOES[] = {
     // The kick-off sequence: match of the day, referee, kick-off.
     {"match of the day", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = 0; },
      "Partida do Dia: Atletico Serrano Vs Uniao Ribeirinha"},
@@ -132,7 +132,7 @@ TEST_P(NarracaoRegra, EachRuleWithTheStateThatSelectsIt) {
     EXPECT_STREQ(narra, GetParam().linha);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regras, NarracaoRegra, ::testing::ValuesIn(CASOS), nome_do_caso<caso_narracao>);
+INSTANTIATE_TEST_SUITE_P(Regras, NarracaoRegra, ::testing::ValuesIn(NARRACOES), nome_do_caso<caso_narracao>);
 
 // The longest fragments after the longest names still fit the line.
 TEST_F(Narracao, LongestNamesStayWithinTheLine) {
