@@ -106,7 +106,7 @@ void BM_PassosDaSimulacao(benchmark::State& estado) {
         impedimento_existe(pt);
         fim_tempo(pt);
         necessidade_lancamento(pt);
-        rola_bola_e_fps(pt);
+        rola_bola(pt);
         if (pt.min > 90) partida.recomecar();
     }
 }

@@ -109,7 +109,7 @@ bool quadro(partida& pt) {
     }
 
     necessidade_lancamento(pt);
-    rola_bola_e_fps(pt);
+    rola_bola(pt);
     ritmo_do_quadro(pt);
     replay_gravar(pt, pt.quadro_desenha);
 

@@ -51,14 +51,14 @@ void subir_ou_descer(partida& pt, bool eixo_x) {
 // One frame of flight: a fixed step along the dominant axis, (10/3) / `escala` px,
 // the other axis in proportion, both from the same position.
 void voar(partida& pt, float escala, bool arco) {
-    const float prop1 = std::fabs(pt.bola.alvo_x - pt.bola.x);
-    const float prop2 = std::fabs(pt.bola.alvo_y - pt.bola.y);
-    float lol = 1;
-    if (prop1 != 0 || prop2 != 0) {
-        lol = prop1 >= prop2 ? prop1 : prop2;
-        if (arco) subir_ou_descer(pt, prop1 >= prop2);
+    const float distancia_x = std::fabs(pt.bola.alvo_x - pt.bola.x);
+    const float distancia_y = std::fabs(pt.bola.alvo_y - pt.bola.y);
+    float maior_distancia = 1;
+    if (distancia_x != 0 || distancia_y != 0) {
+        maior_distancia = distancia_x >= distancia_y ? distancia_x : distancia_y;
+        if (arco) subir_ou_descer(pt, distancia_x >= distancia_y);
     }
-    const float k = lol * escala / 10;
+    const float k = maior_distancia * escala / 10;
     const float deslocamentoX = ((pt.bola.alvo_x - pt.bola.x) / 3) / k;
     const float deslocamentoY = ((pt.bola.alvo_y - pt.bola.y) / 3) / k;
     pt.bola.x += deslocamentoX;

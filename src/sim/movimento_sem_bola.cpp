@@ -26,22 +26,22 @@ const int* ancora(partida& pt, int lado, int slot, bool da_esquerda) {
 void sortear_alvo(partida& pt, int lado, int i, bool da_esquerda) {
     const jogadores& j = pt.lados[lado].jogador[i];
     const bool tem_bola = pt.time_bola == lado;
-    int fact = tem_bola ? 200 : 0;
-    int fact2 = 20;
+    int impulso = tem_bola ? 200 : 0;
+    int espalhamento = 20;
     if (tem_bola && j.posicao == 2) {
-        fact2 = 80;
-        fact += 40;
+        espalhamento = 80;
+        impulso += 40;
     } else if (tem_bola && j.posicao == 1) {
-        fact2 = 120;
+        espalhamento = 120;
     }
-    int fact3 = 0;
+    int recuo = 0;
     if (!tem_bola && pt.jogador_bola >= 7 && pt.jogador_bola <= 9)
-        fact3 = 65;
+        recuo = 65;
     else if (j.posicao == 0 && (pt.lancamento == LANCE_BOLA_DO_GOLEIRO || pt.lancamento == LANCE_FALTA) && tem_bola)
-        fact3 = 200;
+        recuo = 200;
 
     const int* a = ancora(pt, lado, i, da_esquerda);
-    const int avanco = fact + pt.sorteio.abaixo(fact2 + 100) - fact3 - 50;
+    const int avanco = impulso + pt.sorteio.abaixo(espalhamento + 100) - recuo - 50;
     int x = da_esquerda ? a[0] + avanco : a[0] - avanco;
     if (x > 755) x = 755;
     if (x < 0) x = 0;

@@ -13,7 +13,7 @@ void defesas_goleiro(partida& pt);         // goalkeeper catches
 void impedimento_existe(partida& pt);      // offside
 void fim_tempo(partida& pt);               // half time
 void necessidade_lancamento(partida& pt);  // cross trigger
-void rola_bola_e_fps(partida& pt);         // ball arrival, holds and passing (the frame paces itself)
+void rola_bola(partida& pt);                // ball arrival, holds and passing
 void tamanho_cabeceio(partida& pt);        // the heading player grows for a moment; the header ends
 
 }  // namespace jogo

@@ -53,7 +53,7 @@ protected:
             pt.lancamento = estado;
             pt.lanca = cruzamento_pedido;
             pt.tiro_meta = 20000;
-            rola_bola_e_fps(pt);
+            rola_bola(pt);
             if (pt.jogador_bola == 8) return;
         }
         FAIL() << "no seed drew slot 8";
@@ -85,7 +85,7 @@ TEST_F(RolaBola, ArrivalWindowsForCarriedAndFlyingBalls) {
         pt.bola.novo_drible = 0;
         pt.bola.alvo_x = pt.bola.x + c.dx;
         pt.bola.alvo_y = pt.bola.y + c.dy;
-        rola_bola_e_fps(pt);
+        rola_bola(pt);
         EXPECT_EQ(pt.bola.novo_drible, c.chegou ? 1 : 0);
         if (!c.chegou) {
             EXPECT_EQ(pt.lancamento, c.lancamento);
@@ -114,7 +114,7 @@ TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
             pt.defendido = pt.impedimento = true;
             *c.relogio = c.limite + passo;
             pt.bola.novo_drible = 0;
-            rola_bola_e_fps(pt);
+            rola_bola(pt);
             EXPECT_EQ(pt.bola.novo_drible, 1);  // raised at every arrival, held or not
             if (passo == 0) {
                 EXPECT_EQ(pt.lancamento, c.lancamento);
@@ -149,7 +149,7 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
             pt.lancamento = c.lancamento;
             *c.relogio = 20000;
             pt.defendido = pt.impedimento = true;
-            rola_bola_e_fps(pt);
+            rola_bola(pt);
             EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
             EXPECT_EQ(pt.jogador_bola, 3);
             EXPECT_STREQ(pt.jogadoranterior, c.passador);
@@ -177,7 +177,7 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
             pt.lancamento = estado;
             pt.roubada = 5000;
             pt.tempo_gol = 9000;
-            rola_bola_e_fps(pt);
+            rola_bola(pt);
             if (pt.lancamento == LANCE_CONDUCAO) {
                 ++fica;
                 EXPECT_EQ(pt.jogador_bola, 4);
@@ -196,7 +196,7 @@ TEST_F(RolaBola, TheReceiverIsTheFirstTeamMateStrictlyBeyondTheBall) {
     pt.lados[0].jogador[5].x = 420;
     pt.lados[0].jogador[5].y = 250;
     pt.lados[0].jogador[7].x = 600;  // further, but a later slot
-    rola_bola_e_fps(pt);
+    rola_bola(pt);
     EXPECT_EQ(pt.jogador_bola, 5);
     EXPECT_FLOAT_EQ(pt.bola.alvo_x, 430);  // 10 px in front of him
     EXPECT_FLOAT_EQ(pt.bola.alvo_y, 250);
@@ -227,7 +227,7 @@ TEST_F(RolaBola, TheAttackDirectionFollowsSideAndHalf) {
         r.x = c.frente_x;
         pt.time_bola = c.lado;
         pt.lancamento = LANCE_CONDUCAO;
-        rola_bola_e_fps(pt);
+        rola_bola(pt);
         EXPECT_EQ(pt.jogador_bola, 6);
         EXPECT_FLOAT_EQ(pt.bola.alvo_x, c.alvo_x);
         EXPECT_EQ(pt.time_bola, c.lado);  // a pass never changes sides
@@ -243,7 +243,7 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
         for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].x = 385;
         pt.jogador_bola = 8;
         pt.lancamento = LANCE_CONDUCAO;
-        rola_bola_e_fps(pt);
+        rola_bola(pt);
         ASSERT_GE(pt.jogador_bola, 7);
         ASSERT_LE(pt.jogador_bola, 9);
         ++vezes[pt.jogador_bola];
@@ -328,7 +328,7 @@ TEST_F(RolaBola, LongPassesAreLoftedShortOnesGoAlongTheGround) {
         SetUp();
         colega_a_frente(3, c.rx, c.ry);
         pt.lancamento = LANCE_CONDUCAO;
-        rola_bola_e_fps(pt);
+        rola_bola(pt);
         EXPECT_EQ(pt.lancamento, c.lancamento);
         EXPECT_FLOAT_EQ(pt.bola.alvo_x, c.alvo_x);
         EXPECT_EQ(pt.bola.altura, 50);
@@ -346,7 +346,7 @@ TEST_F(RolaBola, EveryPassLeavesTheStateItWasMadeFrom) {
             colega_a_frente(2, 490, 400);  // exactly 100 px on both axes from the target
             pt.lancamento = estado;
             pt.roubada = pt.tiro_meta = pt.falta = pt.tempo_gol = 20000;
-            rola_bola_e_fps(pt);
+            rola_bola(pt);
             if (pt.lancamento == LANCE_CONDUCAO && estado == LANCE_GOL) continue;  // kept after the goal's hold
             EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
         }
@@ -357,7 +357,7 @@ TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
     colega_a_frente(3, 420, 300);
     pt.lancamento = LANCE_CONDUCAO;
     pt.lanca = true;
-    rola_bola_e_fps(pt);
+    rola_bola(pt);
     EXPECT_EQ(pt.lancamento, LANCE_CRUZAMENTO);
     EXPECT_FALSE(pt.lanca);
     EXPECT_FLOAT_EQ(pt.bola.alvo_x, 420);
@@ -366,7 +366,7 @@ TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
     SetUp();
     colega_a_frente(3, 450, 300);
     pt.lancamento = LANCE_CONDUCAO;
-    rola_bola_e_fps(pt);
+    rola_bola(pt);
     EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
     EXPECT_FALSE(pt.lanca);
 }
@@ -378,7 +378,7 @@ TEST_F(RolaBola, TheStepLeavesThePacingToTheFrame) {
     pt.lancamento = LANCE_PASSE_RASTEIRO;
     pt.bola.alvo_x = 700;
     const int antes = pt.fps;
-    rola_bola_e_fps(pt);
+    rola_bola(pt);
     EXPECT_EQ(pt.fps, antes);
     EXPECT_EQ(p.relogio(), t1);
 }

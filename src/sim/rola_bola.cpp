@@ -1,5 +1,4 @@
 // Ball arrival: the holds of the restarts, keep or pass, and all passing of the match.
-// (The frame paces itself after it: the rules never wait on the clock.)
 #include <cstdio>
 #include <cstdlib>
 
@@ -71,9 +70,9 @@ void passar(partida& pt, int ultimolanc) {
     // Long balls go in the air, and so does every ball played while a cross is
     // called for. The main axis is the longer one; on a tie the horizontal rule
     // holds, so the pass always leaves the state it was played from.
-    const int proper1 = std::abs(static_cast<int>(pt.bola.x - pt.bola.alvo_x));
-    const int proper2 = std::abs(static_cast<int>(pt.bola.y - pt.bola.alvo_y));
-    const int principal = proper2 > proper1 ? proper2 : proper1;
+    const int distancia_x = std::abs(static_cast<int>(pt.bola.x - pt.bola.alvo_x));
+    const int distancia_y = std::abs(static_cast<int>(pt.bola.y - pt.bola.alvo_y));
+    const int principal = distancia_y > distancia_x ? distancia_y : distancia_x;
     if (principal > 200 || pt.lanca) {
         pt.lancamento = LANCE_CRUZAMENTO;
         pt.bola.alvo_x += direita ? -10 : 10;  // a cross is aimed at the receiver himself
@@ -109,7 +108,7 @@ void decidir(partida& pt) {
 
 }  // namespace
 
-void rola_bola_e_fps(partida& pt) {
+void rola_bola(partida& pt) {
     if (bola_chegou(pt)) decidir(pt);
 }
 
