@@ -14,17 +14,18 @@ namespace jogo {
 struct liga;
 class plataforma;
 
-// The states of play. The prefix keeps them together and apart from the counters
-// (`falta`) and the goals' geometry (GOL_DIREITO); 5 is none of them.
-constexpr int LANCE_PASSE_RASTEIRO = -1;  // a ground pass runs to its receiver
-constexpr int LANCE_CONDUCAO = 0;         // the player on the ball carries it
-constexpr int LANCE_CRUZAMENTO = 1;       // a lofted pass (a cross or any long ball) flies
-constexpr int LANCE_DISPUTA = 2;          // the ball just won or kept in a tackle duel
-constexpr int LANCE_GOL = 3;              // a goal is celebrated; the kick-off waits
-constexpr int LANCE_CHUTE = 4;            // a shot or a header flies at goal
-constexpr int LANCE_BOLA_DO_GOLEIRO = 6;  // the keeper holds a goal kick or a catch
-constexpr int LANCE_FALTA = 7;            // a free kick; only an offside gives one
-constexpr int LANCE_SAIDA = 8;            // the kick-off sequence
+// The states of play, numbered as they always were (5 is none of them).
+enum class lance : int {
+    passe_rasteiro = -1,  // a ground pass runs to its receiver
+    conducao = 0,         // the player on the ball carries it
+    cruzamento = 1,       // a lofted pass (a cross or any long ball) flies
+    disputa = 2,          // the ball just won or kept in a tackle duel
+    gol = 3,              // a goal is celebrated; the kick-off waits
+    chute = 4,            // a shot or a header flies at goal
+    bola_do_goleiro = 6,  // the keeper holds a goal kick or a catch
+    falta = 7,            // a free kick; only an offside gives one
+    saida = 8,            // the kick-off sequence
+};
 
 // Each starter's own figures, for the result line (the screen shows only the sides'):
 // outfield slots 0..9, and the keeper at GOLEIRO_NOS_NUMEROS. A side's figures are the
@@ -99,7 +100,7 @@ struct partida {
     // State of play and possession
     int time_bola = 0;  // 0 home, 1 away
     int jogador_bola = 0;
-    int lancamento = 0;  // the state of play: one of the LANCE_ values
+    lance lancamento = lance::conducao;  // the state of play
     bool lanca = false;  // a lofted ball is called for: the next pass is played long
 
     bola_em_jogo bola;

@@ -11,7 +11,7 @@ void saida_do_tempo(partida& pt, int qual, int minuto, int lado) {
 
     pt.time_bola = lado;
     pt.jogador_bola = 9;
-    pt.lancamento = LANCE_SAIDA;
+    pt.lancamento = lance::saida;
     // The free-kick hold has run out.
     pt.falta = 3000;
 

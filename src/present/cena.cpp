@@ -81,7 +81,7 @@ void compor_cena(const partida& pt, cena& c) {
 
     c.lado = pt.time_bola;
     // While a goal is celebrated the colours swap every 200 ms.
-    c.trocadas = pt.lancamento == LANCE_GOL && pt.variacao2 == 1;
+    c.trocadas = pt.lancamento == lance::gol && pt.variacao2 == 1;
     const portador p = portador_da_bola(pt, c.lado);
     c.nome_portador_em = {pixel(p.x + 25), pixel(p.y + 40)};
     copiar_texto(c.nome_portador, p.nome);

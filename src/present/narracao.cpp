@@ -41,34 +41,34 @@ void compor_narracao(const partida& pt, char (&narra)[TAMANHO_NARRACAO]) {
     // A ball a forward plays on to himself is carried, not passed.
     const bool passe = !pt.bola_para_si;
     switch (pt.lancamento) {
-        case LANCE_CRUZAMENTO:
+        case lance::cruzamento:
             if (passe) return juntar(narra, pt.jogadoranterior, " tenta um Cruzamento para ", nome);
             return juntar(narra, nome, " vai Conduzindo a Bola...");
-        case LANCE_PASSE_RASTEIRO:
+        case lance::passe_rasteiro:
             if (passe) return juntar(narra, pt.jogadoranterior, " faz um passe em direcao a ", nome);
             return juntar(narra, nome, " vai Conduzindo a Bola...");
-        case LANCE_DISPUTA:
+        case lance::disputa:
             if (pt.narra_drible == 1) return juntar(narra, nome, " dribla o adversario...");
             return juntar(narra, nome, " rouba a bola e sai jogando...");
-        case LANCE_CONDUCAO: return juntar(narra, nome, " vai Conduzindo a Bola...");
-        case LANCE_GOL: return juntar(narra, nome, " eh Gooooooolllll!!!!!");
-        case LANCE_BOLA_DO_GOLEIRO:
+        case lance::conducao: return juntar(narra, nome, " vai Conduzindo a Bola...");
+        case lance::gol: return juntar(narra, nome, " eh Gooooooolllll!!!!!");
+        case lance::bola_do_goleiro:
             if (pt.defendido) return juntar(narra, nome, " agarra a Bola!!!");
             if (pt.tiro_meta <= 1499) return juntar(narra, pt.jogadoranterior, " mandou pra fora...");
             return juntar(narra, nome, home ? " vai repor a bola em jogo..." : " Vai repor a bola em jogo...");
-        case LANCE_FALTA:
+        case lance::falta:
             if (pt.impedimento && pt.falta <= 1499)
                 return juntar(narra, pt.jogadoranterior, " foi Pego em Impedimento!!");
             if (pt.impedimento)
                 return juntar(narra, nome, home ? " vai cobrar o Impedimento..." : " Vai cobrar o Impedimento...");
             return juntar(narra, nome, home ? " vai bater a falta..." : " Vai bater a falta...");
-        case LANCE_SAIDA:
+        case lance::saida:
             if (inicio < 12000 && primeiro)
                 return juntar(narra, "Partida do Dia: ", pt.liga->equipe[pt.lados[0].clube].nome, " Vs ",
                               pt.liga->equipe[pt.lados[1].clube].nome);
             if (inicio < 12000) return juntar(narra, "Os Times voltam para o Segundo Tempo... ");
             return juntar(narra, "O Juiz vai autorizar o inicio da partida...");
-        case LANCE_CHUTE:
+        case lance::chute:
             if (pt.cabeceio) return juntar(narra, nome, " cabeceia a bola no gol e...");
             return juntar(narra, nome, home ? " chuta a bola no gol e..." : " Chuta a bola no gol e...");
     }

@@ -97,7 +97,7 @@ void anotador::anotar_eventos(const partida& pt, const retrato& agora) {
     for (int lado = 0; lado < 2; ++lado)
         if (mais(lado, GOLEIRO_NOS_NUMEROS, &numeros_jogador::defesas) > 0) {
             std::vector<int> quem{codigo_do_jogador(pt, lado, GOLEIRO_NOS_NUMEROS)};
-            if (antes_.lancamento == LANCE_CHUTE && chutador_[1 - lado]) quem.push_back(chutador_[1 - lado]);
+            if (antes_.lancamento == lance::chute && chutador_[1 - lado]) quem.push_back(chutador_[1 - lado]);
             anotar(pt, lado, tipo_evento::defesa, quem);
         }
     for (int lado = 0; lado < 2; ++lado)
@@ -121,11 +121,11 @@ void anotador::observar(const partida& pt) {
     const retrato agora = tirar(pt);
     sumula& f = folha_;
     // A pass is played at the end of a frame, so its request is still up.
-    if (pt.som_passe) ++(pt.lancamento == LANCE_CRUZAMENTO ? f.cruzamentos : f.passes);
+    if (pt.som_passe) ++(pt.lancamento == lance::cruzamento ? f.cruzamentos : f.passes);
     const int cortes = agora.passes_errados - antes_.passes_errados;
     f.interceptacoes += cortes;
-    if (antes_.lancamento == LANCE_PASSE_RASTEIRO) f.passes_errados += cortes;
-    if (pt.lancamento == LANCE_DISPUTA && antes_.lancamento != LANCE_DISPUTA) ++f.duelos;
+    if (antes_.lancamento == lance::passe_rasteiro) f.passes_errados += cortes;
+    if (pt.lancamento == lance::disputa && antes_.lancamento != lance::disputa) ++f.duelos;
     f.desarmes += agora.desarmes - antes_.desarmes;
     const int chutes = agora.chutes - antes_.chutes;
     f.chutes += chutes;

@@ -54,7 +54,8 @@ public:
 
 private:
     struct retrato {
-        int lancamento, chutes, passes_errados, desarmes, impedimentos;
+        lance lancamento;
+        int chutes, passes_errados, desarmes, impedimentos;
         int traveou, tiro_meta;
         int jogador_bola, min, seg;
         bool primeiro_tempo, apito_final;

@@ -69,16 +69,16 @@ void voar(partida& pt, float escala, bool arco) {
 
 void acoes_de_jogo(partida& pt) {
     switch (pt.lancamento) {
-        case LANCE_CONDUCAO:
-        case LANCE_DISPUTA: conduzir_com_bola(pt); break;
-        case LANCE_CRUZAMENTO:  // a cross arcs through the air
+        case lance::conducao:
+        case lance::disputa: conduzir_com_bola(pt); break;
+        case lance::cruzamento:  // a cross arcs through the air
             voar(pt, pt.bola.velocidade, true);
             break;
-        case LANCE_PASSE_RASTEIRO:  // a ground pass never leaves the ground
+        case lance::passe_rasteiro:  // a ground pass never leaves the ground
             pt.bola.altura = pt.bola.largura = 50;
             voar(pt, pt.bola.velocidade, false);
             break;
-        case LANCE_CHUTE:  // shots and headers fly low and faster
+        case lance::chute:  // shots and headers fly low and faster
             pt.bola.altura = pt.bola.largura = 50;
             voar(pt, 1, false);
             break;

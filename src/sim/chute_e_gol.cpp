@@ -44,18 +44,18 @@ bool& som_gol_do_lado(partida& pt, int lado) { return lado == 0 ? pt.som_gol : p
 void decide_chute(partida& pt, int lado, const gol& g) {
     const jogadores& p = pt.lados[lado].jogador[pt.jogador_bola];
     if (!alem(g, p.x, g.zona) || !entre(p.y, ZONA_Y_MIN, ZONA_Y_MAX)) return;
-    if (pt.lancamento == LANCE_CHUTE || pt.lancamento == LANCE_GOL || pt.lancamento == LANCE_BOLA_DO_GOLEIRO) return;
-    if (!bola_no_alvo(pt, 5) && pt.lancamento != LANCE_CONDUCAO && pt.lancamento != LANCE_DISPUTA) return;
+    if (pt.lancamento == lance::chute || pt.lancamento == lance::gol || pt.lancamento == lance::bola_do_goleiro) return;
+    if (!bola_no_alvo(pt, 5) && pt.lancamento != lance::conducao && pt.lancamento != lance::disputa) return;
 
     const int chute = pt.sorteio.abaixo(4);
-    const bool pelo_alto = pt.lancamento == LANCE_CRUZAMENTO || pt.bola.largura > 50;
+    const bool pelo_alto = pt.lancamento == lance::cruzamento || pt.bola.largura > 50;
     if (chute != 2 && !alem(g, p.x, g.certeza) && !pelo_alto) return;
 
     if (pelo_alto) {
         pt.cabecada = 0;
         pt.cabeceio = true;
     }
-    pt.lancamento = LANCE_CHUTE;
+    pt.lancamento = lance::chute;
     ++pt.lados[lado].chutes;
     ++pt.lados[lado].numeros[pt.jogador_bola].chutes;
     pt.bola.alvo_x = g.mira;
@@ -72,7 +72,7 @@ void marca_gol(partida& pt, int lado, const gol& g) {
     pt.tempo_gol = 0;
     ++pt.lados[lado].gols;
     ++pt.lados[lado].numeros[pt.jogador_bola].gols;  // the player the side's ball was with
-    pt.lancamento = LANCE_GOL;
+    pt.lancamento = lance::gol;
     pt.bola.x += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.
     for (lado_da_partida& l : pt.lados)
@@ -111,7 +111,7 @@ void reinicia(partida& pt, int lado) {
 
 // Off the post the ball falls to either side: an attacking forward or a defender.
 void bate_na_trave(partida& pt, int lado) {
-    pt.lancamento = LANCE_CONDUCAO;
+    pt.lancamento = lance::conducao;
     std::strcpy(pt.jogadoranterior, pt.lados[lado].jogador[pt.jogador_bola].nome);
     pt.time_bola = pt.sorteio.abaixo(2);
     pt.jogador_bola = pt.time_bola == lado ? 7 + pt.sorteio.abaixo(3) : pt.sorteio.abaixo(3);
@@ -124,7 +124,7 @@ void bate_na_trave(partida& pt, int lado) {
 
 // Wide: the defenders' keeper takes the ball on his spot, the ball beside him on the pitch side.
 void tiro_de_meta(partida& pt, int lado, const gol& g) {
-    pt.lancamento = LANCE_BOLA_DO_GOLEIRO;
+    pt.lancamento = lance::bola_do_goleiro;
     std::strcpy(pt.jogadoranterior, pt.lados[lado].jogador[pt.jogador_bola].nome);
     pt.time_bola = 1 - lado;
     goleiros& goleiro = pt.lados[1 - lado].goleiro[0];

@@ -10,10 +10,10 @@ namespace {
 // (so his own clearance can leave his box).
 void agarra(partida& pt, int lado) {
     const goleiros& k = pt.lados[lado].goleiro[0];
-    if (!toca_bola(pt, k.x, k.y) || pt.defendido || pt.lancamento == LANCE_BOLA_DO_GOLEIRO ||
-        pt.lancamento == LANCE_GOL || pt.tiro_meta <= 3500)
+    if (!toca_bola(pt, k.x, k.y) || pt.defendido || pt.lancamento == lance::bola_do_goleiro ||
+        pt.lancamento == lance::gol || pt.tiro_meta <= 3500)
         return;
-    pt.lancamento = LANCE_BOLA_DO_GOLEIRO;
+    pt.lancamento = lance::bola_do_goleiro;
     pt.bola.altura = pt.bola.largura = 50;
     pt.time_bola = lado;
     // The ball rests 10 px in front of him, toward the goal his side attacks.

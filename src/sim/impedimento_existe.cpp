@@ -11,8 +11,8 @@ namespace {
 // A pass is under way while a cross or a ground pass flies, or while a cross is
 // being prepared at the carrier's feet.
 bool passe_em_curso(const partida& pt) {
-    return pt.lancamento == LANCE_CRUZAMENTO || pt.lancamento == LANCE_PASSE_RASTEIRO ||
-           (pt.lancamento == LANCE_CONDUCAO && pt.lanca);
+    return pt.lancamento == lance::cruzamento || pt.lancamento == lance::passe_rasteiro ||
+           (pt.lancamento == lance::conducao && pt.lanca);
 }
 
 // The rearmost outfield defender of `defesa`, whose goal lies to the right when
@@ -34,7 +34,7 @@ int defensor_da_linha(const partida& pt, int defesa, bool gol_direita, float& li
 // Offside free kick: the defender who set the line gets the ball 15 px in front
 // of him, toward half-way, and everyone re-plans around the stopped play.
 void marcar_impedimento(partida& pt, int ataque, int defesa, int condicao, bool gol_direita) {
-    pt.lancamento = LANCE_FALTA;
+    pt.lancamento = lance::falta;
     pt.impedimento = true;
     pt.som_falta = true;
     ++(pt.lados[ataque].impedimentos);

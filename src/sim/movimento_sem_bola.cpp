@@ -37,7 +37,7 @@ void sortear_alvo(partida& pt, int lado, int i, bool da_esquerda) {
     int recuo = 0;
     if (!tem_bola && pt.jogador_bola >= 7 && pt.jogador_bola <= 9)
         recuo = 65;
-    else if (j.posicao == 0 && (pt.lancamento == LANCE_BOLA_DO_GOLEIRO || pt.lancamento == LANCE_FALTA) && tem_bola)
+    else if (j.posicao == 0 && (pt.lancamento == lance::bola_do_goleiro || pt.lancamento == lance::falta) && tem_bola)
         recuo = 200;
 
     const int* a = ancora(pt, lado, i, da_esquerda);
@@ -57,8 +57,8 @@ bool dentro_da_janela(float pos, int alvo) { return pos > alvo - 20 && pos < alv
 void atualizar_linha(partida& pt, int lado, int i, bool da_esquerda) {
     // The carrier is moved with the ball, except while a keeper's ball or a kick-off
     // is being taken, when he walks like everybody else.
-    if (pt.time_bola == lado && i == pt.jogador_bola && pt.lancamento != LANCE_BOLA_DO_GOLEIRO &&
-        pt.lancamento != LANCE_SAIDA)
+    if (pt.time_bola == lado && i == pt.jogador_bola && pt.lancamento != lance::bola_do_goleiro &&
+        pt.lancamento != lance::saida)
         return;
     jogadores& j = pt.lados[lado].jogador[i];
     int& novo_alvo = pt.lados[lado].novo_alvo[i];
@@ -91,7 +91,7 @@ void mover_goleiro(partida& pt, int lado, bool da_esquerda) {
         l.novo_alvo_goleiro = 0;
     }
     if (dentro_da_janela(g.y, l.alvo_goleiro[1])) l.novo_alvo_goleiro = 1;
-    if (pt.lancamento == LANCE_BOLA_DO_GOLEIRO && pt.time_bola == lado) return;
+    if (pt.lancamento == lance::bola_do_goleiro && pt.time_bola == lado) return;
     const auto passo = lado == 0 ? passo_x_depois_y : passo_y_depois_x;
     passo(g.x, g.y, l.alvo_goleiro[0], l.alvo_goleiro[1], VELOCIDADE_GOLEIRO);
 }

@@ -18,10 +18,10 @@ bool na_area_de_cruzamento(const jogadores& j, bool direita) {
 void checar(partida& pt, int lado) {
     if (pt.time_bola != lado) return;
     if (!na_area_de_cruzamento(pt.lados[lado].jogador[pt.jogador_bola], ataca_direita(pt, lado))) return;
-    if (pt.lancamento == LANCE_CHUTE || pt.lanca || pt.golaco) return;
-    if (!bola_no_alvo(pt, 5) && pt.lancamento != LANCE_CONDUCAO && pt.lancamento != LANCE_DISPUTA) return;
+    if (pt.lancamento == lance::chute || pt.lanca || pt.golaco) return;
+    if (!bola_no_alvo(pt, 5) && pt.lancamento != lance::conducao && pt.lancamento != lance::disputa) return;
     // The ball stops where it is; the ball step then plays the cross this frame.
-    pt.lancamento = LANCE_CONDUCAO;
+    pt.lancamento = lance::conducao;
     pt.bola.alvo_x = pt.bola.x;
     pt.bola.alvo_y = pt.bola.y;
     pt.lanca = true;

@@ -6,7 +6,7 @@
 namespace jogo {
 
 portador portador_da_bola(const partida& pt, int lado) {
-    if (pt.lancamento == LANCE_BOLA_DO_GOLEIRO) {
+    if (pt.lancamento == lance::bola_do_goleiro) {
         const goleiros& g = pt.lados[lado].goleiro[0];
         return {g.x, g.y, g.nome};
     }

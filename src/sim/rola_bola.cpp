@@ -12,20 +12,20 @@ namespace {
 // A carried ball counts as arrived 15 px short of the dribble target; a ball in
 // flight or resting for a restart within 5 px.
 bool bola_chegou(const partida& pt) {
-    const bool conduzida = pt.lancamento == LANCE_CONDUCAO || pt.lancamento == LANCE_DISPUTA;
+    const bool conduzida = pt.lancamento == lance::conducao || pt.lancamento == lance::disputa;
     return bola_no_alvo(pt, conduzida ? 15.0f : 5.0f);
 }
 
 // The restarts wait on their own millisecond counters before the ball is played.
 struct espera {
-    int estado;
+    lance estado;
     int partida::*relogio;
     int limite;  // held while the counter is at most this
 };
 const espera ESPERAS[] = {
-    {LANCE_DISPUTA, &partida::roubada, 99}, {LANCE_BOLA_DO_GOLEIRO, &partida::tiro_meta, 2999},
-    {LANCE_FALTA, &partida::falta, 2999},   {LANCE_SAIDA, &partida::comeco, SEQUENCIA_SAIDA_MS - 1},
-    {LANCE_GOL, &partida::tempo_gol, 4999},
+    {lance::disputa, &partida::roubada, 99}, {lance::bola_do_goleiro, &partida::tiro_meta, 2999},
+    {lance::falta, &partida::falta, 2999},   {lance::saida, &partida::comeco, SEQUENCIA_SAIDA_MS - 1},
+    {lance::gol, &partida::tempo_gol, 4999},
 };
 
 bool segurando(const partida& pt) {
@@ -48,10 +48,10 @@ int recebedor(partida& pt, int lado, bool direita) {
     return 9 - pt.sorteio.abaixo(3);
 }
 
-void passar(partida& pt, int ultimolanc) {
+void passar(partida& pt, lance ultimolanc) {
     const int lado = pt.time_bola;
     // The goalkeeper plays his goal kick or the ball he caught himself.
-    const bool do_goleiro = ultimolanc == LANCE_BOLA_DO_GOLEIRO;
+    const bool do_goleiro = ultimolanc == lance::bola_do_goleiro;
     copiar_nome(pt, do_goleiro ? pt.lados[lado].goleiro[0].nome : pt.lados[lado].jogador[pt.jogador_bola].nome);
     // A ball cut out is lost by him, whether it was a pass or one he played to himself.
     pt.ultimo_passador = do_goleiro ? GOLEIRO_NOS_NUMEROS : pt.jogador_bola;
@@ -74,33 +74,33 @@ void passar(partida& pt, int ultimolanc) {
     const int distancia_y = std::abs(static_cast<int>(pt.bola.y - pt.bola.alvo_y));
     const int principal = distancia_y > distancia_x ? distancia_y : distancia_x;
     if (principal > 200 || pt.lanca) {
-        pt.lancamento = LANCE_CRUZAMENTO;
+        pt.lancamento = lance::cruzamento;
         pt.bola.alvo_x += direita ? -10 : 10;  // a cross is aimed at the receiver himself
         pt.lanca = false;
     } else {
-        pt.lancamento = LANCE_PASSE_RASTEIRO;
+        pt.lancamento = lance::passe_rasteiro;
     }
     pt.som_passe = !pt.bola_para_si;
 }
 
 void decidir(partida& pt) {
-    const int ultimolanc = pt.lancamento;
+    const lance ultimolanc = pt.lancamento;
     pt.bola.novo_drible = 1;
     if (segurando(pt)) return;
     switch (pt.lancamento) {
-        case LANCE_CONDUCAO:  // carried to the dribble target: always passes
-        case LANCE_SAIDA: passar(pt, ultimolanc); return;
-        case LANCE_BOLA_DO_GOLEIRO:
+        case lance::conducao:  // carried to the dribble target: always passes
+        case lance::saida: passar(pt, ultimolanc); return;
+        case lance::bola_do_goleiro:
             pt.defendido = false;
             passar(pt, ultimolanc);
             return;
-        case LANCE_FALTA:
+        case lance::falta:
             pt.impedimento = false;
             passar(pt, ultimolanc);
             return;
         default:  // a received ball, or a tackle or goal whose hold is over
             if (pt.sorteio.abaixo(2) == 1)
-                pt.lancamento = LANCE_CONDUCAO;
+                pt.lancamento = lance::conducao;
             else
                 passar(pt, ultimolanc);
     }

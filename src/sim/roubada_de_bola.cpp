@@ -31,15 +31,15 @@ void passa_bola(partida& pt, int lado, int i) {
 bool intercepta(partida& pt, int lado, int i) {
     const jogadores& j = pt.lados[lado].jogador[i];
     if (!toca_bola(pt, j.x, j.y) || pt.time_bola != 1 - lado || !bola_em_disputa(pt)) return false;
-    if (pt.lancamento == LANCE_CONDUCAO || pt.lancamento == LANCE_CRUZAMENTO ||
-        pt.lancamento == LANCE_BOLA_DO_GOLEIRO || pt.lancamento == LANCE_FALTA)
+    if (pt.lancamento == lance::conducao || pt.lancamento == lance::cruzamento ||
+        pt.lancamento == lance::bola_do_goleiro || pt.lancamento == lance::falta)
         return false;
     if (lado == 0 && pt.bola.altura > 51) return false;
     ++(pt.lados[1 - lado].passes_errados);
     // A pass cut out is its passer's; any other loose ball (a shot, a ball kept in a
     // duel, the kick-off) is lost by the man the side's ball is with.
     ++pt.lados[1 - lado]
-          .numeros[pt.lancamento == LANCE_PASSE_RASTEIRO ? pt.ultimo_passador : pt.jogador_bola]
+          .numeros[pt.lancamento == lance::passe_rasteiro ? pt.ultimo_passador : pt.jogador_bola]
           .passes_perdidos;
     para_bola(pt);
     passa_bola(pt, lado, i);
@@ -61,14 +61,15 @@ int facilita(int posicao) {
 // balls and a trickier carrier keeps more. Says whether a duel was fought.
 bool desarma(partida& pt, int lado, int i) {
     const jogadores& j = pt.lados[lado].jogador[i];
-    if (!toca_bola(pt, j.x, j.y) || pt.lancamento != LANCE_CONDUCAO || pt.time_bola != 1 - lado || !bola_em_disputa(pt))
+    if (!toca_bola(pt, j.x, j.y) || pt.lancamento != lance::conducao || pt.time_bola != 1 - lado ||
+        !bola_em_disputa(pt))
         return false;
     const jogadores& condutor = pt.lados[1 - lado].jogador[pt.jogador_bola];
     const int sorte_ladrao = pt.sorteio.abaixo(facilita(j.posicao));  // drawn first
     const int sorte_condutor = pt.sorteio.abaixo(20);
     const bool ganhou = sorte_ladrao + j.desarme - 10 > sorte_condutor + condutor.finta - 10;
     para_bola(pt);
-    pt.lancamento = LANCE_DISPUTA;
+    pt.lancamento = lance::disputa;
     if (ganhou) {
         passa_bola(pt, lado, i);
         ++(pt.lados[lado].desarmes);
@@ -90,7 +91,7 @@ void roubada_de_bola(partida& pt) {
     for (int i = 0; i < 10; ++i)
         if (desarma(pt, 0, i) || desarma(pt, 1, i)) break;
     // The dribble is told until the carrier is conducting again.
-    if (pt.narra_drible == 1 && pt.lancamento == LANCE_CONDUCAO) pt.narra_drible = 0;
+    if (pt.narra_drible == 1 && pt.lancamento == lance::conducao) pt.narra_drible = 0;
 }
 
 }  // namespace jogo

@@ -11,7 +11,7 @@ void tamanho_cabeceio(partida& pt) {
     if (pt.cabeceio && pt.cabecada <= 349) {
         pt.lados[pt.time_bola].tamanho[pt.jogador_bola] = 55;
     }
-    if (pt.cabecada > 350 || pt.lancamento != LANCE_CHUTE) {
+    if (pt.cabecada > 350 || pt.lancamento != lance::chute) {
         for (lado_da_partida& l : pt.lados)
             for (int& t : l.tamanho) t = 50;
         pt.cabeceio = false;

@@ -15,6 +15,7 @@
 #include "data/achar_clube.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
+#include "data/liga.h"
 #include "quadro/partida_sem_tela.h"
 
 namespace {
@@ -50,18 +51,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t n) 
         o.rever = &g;
         std::copy(g.cabecalho.formacoes, g.cabecalho.formacoes + 2, o.formacoes);
         jogo::partida_do_dia dia{};
+        static jogo::liga lg;
+        static jogo::partida pt;
         if (g.cabecalho.mandante) {
             // As --rever checks it: the league must hold both clubs.
-            jogo::ler_liga(".");
-            const int casa = jogo::clube_de_codigo(g.cabecalho.mandante);
-            const int fora = jogo::clube_de_codigo(g.cabecalho.visitante);
+            jogo::ler_liga(lg, ".");
+            const int casa = jogo::clube_de_codigo(lg, g.cabecalho.mandante);
+            const int fora = jogo::clube_de_codigo(lg, g.cabecalho.visitante);
             if (casa < 0 || fora < 0) return 0;
-            dia = jogo::dia_de_jogo(casa, fora, jogo::escalar_clube(casa, std::max(0, o.formacoes[0])),
-                                    jogo::escalar_clube(fora, std::max(0, o.formacoes[1])), std::max(0, o.formacoes[0]),
-                                    std::max(0, o.formacoes[1]));
+            dia = jogo::dia_de_jogo(casa, fora, jogo::escalar_clube(lg, casa, std::max(0, o.formacoes[0])),
+                                    jogo::escalar_clube(lg, fora, std::max(0, o.formacoes[1])),
+                                    std::max(0, o.formacoes[0]), std::max(0, o.formacoes[1]));
             o.partida = &dia;
         }
-        jogo::jogar_sem_tela(o);
+        jogo::jogar_sem_tela(pt, lg, o);
     } catch (const std::exception&) {
         // Refused: the recording, its league or its answers say why.
     }

@@ -80,7 +80,7 @@ TEST(FigurasConhecidas, NamedPicturesOfAMatchKeepTheirFingerprints) {
         neste_quadro = 0;
         ASSERT_TRUE(quadro(pt));
         p.apertar(tecla::c, false);
-        if (pt.lancamento != LANCE_SAIDA) ver("kick_off");  // the first frame of play
+        if (pt.lancamento != lance::saida) ver("kick_off");  // the first frame of play
         if (pt.golaco && !gol) {
             gol = true;
             ver("goal");

@@ -29,7 +29,7 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     jogar_ate([] { return pt.golaco; });
     ASSERT_TRUE(pt.golaco) << "no goal in the first half of seed 6";
     const int lado = pt.time_bola, autor = pt.jogador_bola;
-    EXPECT_EQ(pt.lancamento, LANCE_GOL);
+    EXPECT_EQ(pt.lancamento, lance::gol);
     EXPECT_EQ(pt.lados[0].gols + pt.lados[1].gols, 1);
     EXPECT_EQ(pt.lados[lado].gols, 1);
     // The net and the scoring side's sound in the frame of the goal.
@@ -45,7 +45,7 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     EXPECT_LT(j.y, y_antes);
     EXPECT_EQ(rival.x, rival_x);
     EXPECT_EQ(rival.y, rival_y);
-    EXPECT_EQ(pt.lancamento, LANCE_GOL);
+    EXPECT_EQ(pt.lancamento, lance::gol);
 
     // After five seconds: both sides on their spots, the ball on the centre spot and
     // the replay requested.
@@ -102,7 +102,7 @@ TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
     EXPECT_EQ(pt.seg, 0);
     EXPECT_EQ(pt.time_bola, 1);
     EXPECT_EQ(pt.jogador_bola, 9);
-    EXPECT_EQ(pt.lancamento, LANCE_SAIDA);
+    EXPECT_EQ(pt.lancamento, lance::saida);
     // The home side now defends the right goal, the away side the left one.
     EXPECT_EQ(pt.lados[0].alvo_goleiro[0], lg.posicoes[pt.lados[0].formacao][11][0]);
     EXPECT_EQ(pt.lados[1].alvo_goleiro[0], lg.posicoes[pt.lados[1].formacao][0][0]);
@@ -115,13 +115,13 @@ TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
         if (pt.comeco < SEQUENCIA_SAIDA_MS) {
             EXPECT_EQ(segundos_de_jogo(), 45 * 60);
         }
-        return pt.lancamento != LANCE_SAIDA;
+        return pt.lancamento != lance::saida;
     });
     EXPECT_STREQ(pt.jogadoranterior, kicker.c_str());
     EXPECT_EQ(pt.time_bola, 1);
     // The away side attacks toward growing x now: the pass is aimed 10 px to the
     // right of its receiver.
-    ASSERT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+    ASSERT_EQ(pt.lancamento, lance::passe_rasteiro);
     EXPECT_FLOAT_EQ(pt.bola.alvo_x, pt.lados[1].jogador[pt.jogador_bola].x + 10);
 }
 

@@ -27,7 +27,7 @@ protected:
 // both sides stands on his spot.
 void JogoEmMovimento::chegar_aos_lugares() {
     jogar_ate([&] {
-        EXPECT_EQ(pt.lancamento, LANCE_SAIDA) << "the kick-off was taken early, at " << ms() << " ms";
+        EXPECT_EQ(pt.lancamento, lance::saida) << "the kick-off was taken early, at " << ms() << " ms";
         return ms() >= SEQUENCIA_SAIDA_MS - 100;
     });
     for (int i = 0; i < 10; ++i) {
@@ -86,10 +86,10 @@ protected:
 
 TEST_P(PasseDeSaida, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
     const std::string kicker = pt.lados[0].jogador[9].nome;
-    jogar_ate([&] { return pt.lancamento != LANCE_SAIDA; }, 2000);
+    jogar_ate([&] { return pt.lancamento != lance::saida; }, 2000);
     EXPECT_GT(ms(), SEQUENCIA_SAIDA_MS);
     EXPECT_LE(ms(), SEQUENCIA_SAIDA_MS + 2 * 16);  // within two ticks of the end of the hold
-    EXPECT_TRUE(pt.lancamento == LANCE_PASSE_RASTEIRO || pt.lancamento == LANCE_CRUZAMENTO);
+    EXPECT_TRUE(pt.lancamento == lance::passe_rasteiro || pt.lancamento == lance::cruzamento);
     EXPECT_EQ(pt.time_bola, 0);
     EXPECT_STREQ(pt.jogadoranterior, kicker.c_str());
     ASSERT_EQ(pt.jogador_bola == 9, GetParam().para_si);
@@ -115,24 +115,25 @@ INSTANTIATE_TEST_SUITE_P(Sementes, PasseDeSaida,
 TEST_F(JogoEmMovimento, TheBallKeepsMovingBetweenTeamMatesForTheRestOfTheHalf) {
     jogar_ate([&] { return ms() > SEQUENCIA_SAIDA_MS; });
     int passes = 0, trocas_de_portador = 0;
-    int ultimo_estado = pt.lancamento, ultimo_portador = pt.jogador_bola, ultimo_lado = pt.time_bola;
+    lance ultimo_estado = pt.lancamento;
+    int ultimo_portador = pt.jogador_bola, ultimo_lado = pt.time_bola;
     std::set<int> lados_com_bola;
     float bx = pt.bola.x, by = pt.bola.y;
     long long parada_desde = ms(), maior_parada = 0;
     jogar_ate([&] {
-        const bool passe = (pt.lancamento == LANCE_PASSE_RASTEIRO || pt.lancamento == LANCE_CRUZAMENTO) &&
+        const bool passe = (pt.lancamento == lance::passe_rasteiro || pt.lancamento == lance::cruzamento) &&
                            pt.lancamento != ultimo_estado;
         if (passe) ++passes;
-        if (pt.lancamento == LANCE_CONDUCAO && (pt.jogador_bola != ultimo_portador || pt.time_bola != ultimo_lado)) {
+        if (pt.lancamento == lance::conducao && (pt.jogador_bola != ultimo_portador || pt.time_bola != ultimo_lado)) {
             ++trocas_de_portador;
             ultimo_portador = pt.jogador_bola;
             ultimo_lado = pt.time_bola;
         }
-        if (pt.lancamento == LANCE_CONDUCAO) lados_com_bola.insert(pt.time_bola);
+        if (pt.lancamento == lance::conducao) lados_com_bola.insert(pt.time_bola);
         ultimo_estado = pt.lancamento;
 
-        const bool repousa = pt.lancamento == LANCE_GOL || pt.lancamento == LANCE_BOLA_DO_GOLEIRO ||
-                             pt.lancamento == LANCE_FALTA || pt.lancamento == LANCE_SAIDA;
+        const bool repousa = pt.lancamento == lance::gol || pt.lancamento == lance::bola_do_goleiro ||
+                             pt.lancamento == lance::falta || pt.lancamento == lance::saida;
         if (pt.bola.x != bx || pt.bola.y != by || repousa) {
             bx = pt.bola.x;
             by = pt.bola.y;

@@ -137,7 +137,7 @@ TEST_F(MesmasFiguras, PauseAndAReplayOnRequest) {
 TEST_F(MesmasFiguras, AReplayAfterTheRingWentRound) {
     jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS - 2000; });
     // Nobody moves in the kick-off sequence, so nothing restarts the recording.
-    ASSERT_EQ(pt.lancamento, LANCE_SAIDA);
+    ASSERT_EQ(pt.lancamento, lance::saida);
     ASSERT_GT(gravados, QUADROS_REPLAY);
     p.apertar(tecla::r);
     jogar_quadro();

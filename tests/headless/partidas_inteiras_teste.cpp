@@ -35,11 +35,12 @@ constexpr unsigned SEMENTES = 200;
 // How long each state of play may stand with the same ball target before play must
 // have moved on: the restarts' holds, and generous bounds on a dribble (at least
 // about a pixel a frame over at most 200) or a flight (over at most the pitch).
-int limite_ms(int estado) {
+int limite_ms(lance estado) {
     switch (estado) {
-        case LANCE_SAIDA: return 16100;
-        case LANCE_GOL: return 5100;
-        case LANCE_BOLA_DO_GOLEIRO: case LANCE_FALTA: return 3100;
+        case lance::saida: return 16100;
+        case lance::gol: return 5100;
+        case lance::bola_do_goleiro:
+        case lance::falta: return 3100;
         default: return 10000; // carried (after a tackle too) or in flight
     }
 }
@@ -50,8 +51,9 @@ public:
     void operator()() {
         const long long agora = pt.plat->relogio();
         if (!falha.empty()) return;
-        if (!(pt.lancamento >= LANCE_PASSE_RASTEIRO && pt.lancamento <= LANCE_SAIDA && pt.lancamento != 5))
-            return falhar("state of play " + std::to_string(pt.lancamento));
+        if (!(pt.lancamento >= lance::passe_rasteiro && pt.lancamento <= lance::saida &&
+              pt.lancamento != static_cast<lance>(5)))
+            return falhar("state of play " + std::to_string(static_cast<int>(pt.lancamento)));
         if (pt.jogador_bola < 0 || pt.jogador_bola > 9 || (pt.time_bola != 0 && pt.time_bola != 1))
             return falhar("slot " + std::to_string(pt.jogador_bola) + " of side " + std::to_string(pt.time_bola));
         if (!na_tela(pt.bola.x, pt.bola.y)) return falhar("ball off the bitmap");
@@ -81,7 +83,8 @@ public:
             alvo_y = pt.bola.alvo_y;
             desde = agora;
         } else if (agora - desde > limite_ms(estado)) {
-            return falhar("state " + std::to_string(estado) + " stalled for " + std::to_string(agora - desde) + " ms");
+            return falhar("state " + std::to_string(static_cast<int>(estado)) + " stalled for " +
+                          std::to_string(agora - desde) + " ms");
         }
         ++quadros;
     }
@@ -99,7 +102,7 @@ private:
     }
     int antes[12] = {};
     bool replay_pedido = false;
-    int estado = 99;
+    lance estado = static_cast<lance>(99);  // none yet
     float alvo_x = 0, alvo_y = 0;
     long long desde = 0;
 };

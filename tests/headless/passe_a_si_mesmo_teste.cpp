@@ -39,8 +39,8 @@ void somar_o_campo(impressao_fnv& f) {
             f.somar(l.jogador[i].x);
             f.somar(l.jogador[i].y);
         }
-    for (const int v :
-         {pt.time_bola, pt.jogador_bola, pt.lancamento, pt.lados[0].gols, pt.lados[1].gols, pt.min, pt.seg})
+    for (const int v : {pt.time_bola, pt.jogador_bola, static_cast<int>(pt.lancamento), pt.lados[0].gols,
+                        pt.lados[1].gols, pt.min, pt.seg})
         f.somar(v);
 }
 
@@ -64,17 +64,18 @@ TEST(PasseASiMesmo, IsNeitherCountedNorHeardNorToldAndTheFootballStaysTheSame) {
     std::string falha;
     // Who had the ball after the frame before: the passer of a pass played in this one,
     // unless the ball changed sides in between (then the interceptor plays it on).
-    int lado_antes = -1, portador_antes = -1, estado_antes = LANCE_SAIDA, contados_antes = 0;
+    int lado_antes = -1, portador_antes = -1, contados_antes = 0;
+    lance estado_antes = lance::saida;
     opcoes_partida o;
     o.semente = 6;
     o.apos_quadro = [&] {
         somar_o_campo(campo);
         const int contados_agora = passes_dos_jogadores();
         // A ball played in this frame has not moved from where it was played.
-        const bool jogada = (pt.lancamento == LANCE_PASSE_RASTEIRO || pt.lancamento == LANCE_CRUZAMENTO) &&
+        const bool jogada = (pt.lancamento == lance::passe_rasteiro || pt.lancamento == lance::cruzamento) &&
                             pt.bola.origem_x == pt.bola.x && pt.bola.origem_y == pt.bola.y;
         if (jogada && pt.time_bola == lado_antes) {
-            const bool para_si = estado_antes != LANCE_BOLA_DO_GOLEIRO && pt.jogador_bola == portador_antes;
+            const bool para_si = estado_antes != lance::bola_do_goleiro && pt.jogador_bola == portador_antes;
             char linha[TAMANHO_NARRACAO];
             compor_narracao(pt, linha);
             const std::string quando = std::to_string(pt.min) + ":" + std::to_string(pt.seg) + " ";

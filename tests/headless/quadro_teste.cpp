@@ -226,7 +226,7 @@ TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
     for (const caso& c : casos) {
         pt.min = c.minuto;
         // The ball rests for a free kick, so nothing moves it during the frame.
-        pt.lancamento = LANCE_FALTA;
+        pt.lancamento = lance::falta;
         pt.falta = 0;
         pt.bola.x = pt.bola.alvo_x = c.x;
         pt.bola.alvo_y = pt.bola.y;

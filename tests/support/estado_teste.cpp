@@ -19,6 +19,21 @@ static void nomear(T& quem, const char* nome) {
     std::snprintf(quem.nome, sizeof quem.nome, "%s", nome);
 }
 
+std::ostream& operator<<(std::ostream& os, lance l) {
+    switch (l) {
+        case lance::passe_rasteiro: return os << "passe_rasteiro";
+        case lance::conducao: return os << "conducao";
+        case lance::cruzamento: return os << "cruzamento";
+        case lance::disputa: return os << "disputa";
+        case lance::gol: return os << "gol";
+        case lance::chute: return os << "chute";
+        case lance::bola_do_goleiro: return os << "bola_do_goleiro";
+        case lance::falta: return os << "falta";
+        case lance::saida: return os << "saida";
+    }
+    return os << "state " << static_cast<int>(l);
+}
+
 void vestir_lados() {
     for (lado_da_partida& l : pt.lados) l.equipe = lg.equipe[l.clube];
 }

@@ -1,6 +1,8 @@
 // The match state a test starts from, set by hand rather than read from a league.
 #pragma once
 
+#include <ostream>
+
 #include "core/partida.h"
 #include "data/liga.h"
 
@@ -28,5 +30,8 @@ void partida_de_teste();
 // colours or name by hand has its sides dressed so before drawing (a real match copies
 // them when its fixture is set up).
 void vestir_lados();
+
+// A state of play as the tests' messages show it: its name.
+std::ostream& operator<<(std::ostream& os, lance l);
 
 }  // namespace jogo

@@ -25,7 +25,7 @@ protected:
             pt.lados[0].jogador[i].x = pt.lados[1].jogador[i].x = 400;
             pt.lados[0].jogador[i].y = pt.lados[1].jogador[i].y = 300;
         }
-        pt.lancamento = LANCE_CONDUCAO;
+        pt.lancamento = lance::conducao;
     }
 };
 
@@ -87,7 +87,7 @@ TEST_F(AcoesDeJogo, DribbleTargetsAheadOfTheCarrierWithTheirClamps) {
 
 // The ball is put at the carrier's feet before he steps, so it trails him by a step.
 TEST_F(AcoesDeJogo, TheBallTrailsTheCarrierFifteenPxAheadOfHisLastPosition) {
-    for (int estado : {LANCE_CONDUCAO, LANCE_DISPUTA}) {
+    for (lance estado : {lance::conducao, lance::disputa}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
         pt.lancamento = estado;
@@ -119,7 +119,7 @@ TEST_F(AcoesDeJogo, TheBallTrailsTheCarrierFifteenPxAheadOfHisLastPosition) {
 // A cross from (100, 300) to (400, 300) climbs over the first half of its way and
 // drops over the second; a ground pass along the same line stays on the ground.
 TEST_F(AcoesDeJogo, ACrossRisesOverItsFirst82FramesThenFalls) {
-    for (int estado : {LANCE_CRUZAMENTO, LANCE_PASSE_RASTEIRO}) {
+    for (lance estado : {lance::cruzamento, lance::passe_rasteiro}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
         pt.lancamento = estado;
@@ -144,7 +144,7 @@ TEST_F(AcoesDeJogo, ACrossRisesOverItsFirst82FramesThenFalls) {
         }
         // 10/3 / 1.82 px a frame: about 162 frames for 295 px.
         EXPECT_NEAR(quadros, 295 / ((10.0f / 3) / 1.82f), 1.5);
-        if (estado == LANCE_CRUZAMENTO) {
+        if (estado == lance::cruzamento) {
             EXPECT_EQ(subidas, 82);
             EXPECT_NEAR(pico, 58.2f, 0.05f);
             EXPECT_EQ(static_cast<int>(pico + 3 - 50), 11);  // the drawn radius at the top
@@ -157,7 +157,7 @@ TEST_F(AcoesDeJogo, ACrossRisesOverItsFirst82FramesThenFalls) {
 }
 
 TEST_F(AcoesDeJogo, APassOnItsOwnTargetDoesNotMoveNorChangeHeight) {
-    pt.lancamento = LANCE_CRUZAMENTO;
+    pt.lancamento = lance::cruzamento;
     pt.bola.x = pt.bola.alvo_x = pt.bola.origem_x = 250;
     pt.bola.y = pt.bola.alvo_y = pt.bola.origem_y = 260;
     pt.bola.altura = pt.bola.largura = 52;
@@ -168,7 +168,7 @@ TEST_F(AcoesDeJogo, APassOnItsOwnTargetDoesNotMoveNorChangeHeight) {
 }
 
 TEST_F(AcoesDeJogo, ShotsFlyLowAtTenThirdsOfAPixelAFrame) {
-    pt.lancamento = LANCE_CHUTE;
+    pt.lancamento = lance::chute;
     pt.bola.x = 600;
     pt.bola.y = 300;
     pt.bola.alvo_x = 785;
@@ -183,7 +183,7 @@ TEST_F(AcoesDeJogo, ShotsFlyLowAtTenThirdsOfAPixelAFrame) {
 
 // Goal, keeper's ball, free kick and kick-off: the ball rests and nobody is moved here.
 TEST_F(AcoesDeJogo, RestingStatesMoveNothing) {
-    for (int estado : {LANCE_GOL, LANCE_BOLA_DO_GOLEIRO, LANCE_FALTA, LANCE_SAIDA}) {
+    for (lance estado : {lance::gol, lance::bola_do_goleiro, lance::falta, lance::saida}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
         pt.lancamento = estado;

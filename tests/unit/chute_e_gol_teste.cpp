@@ -25,7 +25,7 @@ class ChuteEGol : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        pt.lancamento = LANCE_CONDUCAO;
+        pt.lancamento = lance::conducao;
     }
 
     static void meio(bool primeiro) { pt.periodo = primeiro ? 1 : 2; }
@@ -47,7 +47,7 @@ protected:
     // A shot flying at the goal, with its target on the goal line, carrier far from the zone.
     static void chute_no_ar(const Ataque& a, float x, float y) {
         carregador(a, 9, BOLA_CENTRO_X, BOLA_CENTRO_Y);
-        pt.lancamento = LANCE_CHUTE;
+        pt.lancamento = lance::chute;
         pt.bola.x = x;
         pt.bola.y = y;
         pt.bola.alvo_x = a.direita ? 785 : -20;
@@ -74,7 +74,7 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
         EXPECT_EQ(pt.lados[1 - a.lado].chutes, 0);
         EXPECT_STREQ(pt.jogadorchute, pt.lados[a.lado].jogador[6].nome);
         EXPECT_TRUE(pt.golaco);
-        EXPECT_EQ(pt.lancamento, LANCE_GOL);
+        EXPECT_EQ(pt.lancamento, lance::gol);
         EXPECT_FLOAT_EQ(pt.bola.x, x + (a.direita ? 5 : -5));  // resting in the net
         EXPECT_FLOAT_EQ(pt.bola.y, 310);
         EXPECT_EQ(pt.som_gol, a.lado == 0);
@@ -110,9 +110,9 @@ TEST_F(ChuteEGol, BallAtTheLineByHeight) {
             chute_e_gol(pt);
             EXPECT_EQ(pt.lados[a.lado].gols, c.esperado == GOL ? 1 : 0);
             EXPECT_EQ(pt.som_trave, c.esperado == TRAVE);
-            EXPECT_EQ(pt.lancamento, c.esperado == GOL     ? LANCE_GOL
-                                     : c.esperado == TRAVE ? LANCE_CONDUCAO
-                                                           : LANCE_BOLA_DO_GOLEIRO);
+            EXPECT_EQ(pt.lancamento, c.esperado == GOL     ? lance::gol
+                                     : c.esperado == TRAVE ? lance::conducao
+                                                           : lance::bola_do_goleiro);
         }
 }
 
@@ -124,7 +124,7 @@ TEST_F(ChuteEGol, JustShortOfTheLineNothingHappens) {
         const float x = linha(a.direita) + (a.direita ? -0.5f : 0.5f);
         chute_no_ar(a, x, 310);
         chute_e_gol(pt);
-        EXPECT_EQ(pt.lancamento, LANCE_CHUTE);
+        EXPECT_EQ(pt.lancamento, lance::chute);
         EXPECT_EQ(pt.lados[a.lado].gols, 0);
         EXPECT_EQ(pt.time_bola, a.lado);
     }
@@ -134,12 +134,12 @@ TEST_F(ChuteEGol, PostOnlyMoreThan200msAfterThePrevious) {
     const struct {
         int traveou;
         bool na_linha;  // ball on the goal line, else between the post and the line
-        int lancamento;
+        lance lancamento;
     } CASOS[] = {
-        {200, true, LANCE_BOLA_DO_GOLEIRO},
-        {201, true, LANCE_CONDUCAO},
-        {200, false, LANCE_CHUTE},
-        {201, false, LANCE_CONDUCAO},
+        {200, true, lance::bola_do_goleiro},
+        {201, true, lance::conducao},
+        {200, false, lance::chute},
+        {201, false, lance::conducao},
     };
     for (const Ataque& a : ATAQUES)
         for (const auto& c : CASOS) {
@@ -149,7 +149,7 @@ TEST_F(ChuteEGol, PostOnlyMoreThan200msAfterThePrevious) {
             pt.traveou = c.traveou;
             chute_e_gol(pt);
             EXPECT_EQ(pt.lancamento, c.lancamento);
-            EXPECT_EQ(pt.som_trave, c.lancamento == LANCE_CONDUCAO);
+            EXPECT_EQ(pt.som_trave, c.lancamento == lance::conducao);
         }
 }
 
@@ -166,7 +166,7 @@ TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
             pt.jogador_bola = 4;
             for (int i = 0; i < 10; ++i) pt.lados[0].novo_alvo[i] = pt.lados[1].novo_alvo[i] = 0;
             chute_e_gol(pt);
-            ASSERT_EQ(pt.lancamento, LANCE_CONDUCAO);
+            ASSERT_EQ(pt.lancamento, lance::conducao);
             ASSERT_STREQ(pt.jogadoranterior, pt.lados[a.lado].jogador[4].nome);
             ASSERT_TRUE(pt.bola.alvo_x == pt.bola.x && pt.bola.alvo_y == pt.bola.y);
             ASSERT_TRUE(pt.som_trave);
@@ -206,7 +206,7 @@ TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
             chute_e_gol(pt);
             if (pt.time_bola != defensores) continue;
             ++rebotes;
-            if (pt.lancamento == LANCE_CHUTE) {
+            if (pt.lancamento == lance::chute) {
                 ++chutes_na_hora;
                 EXPECT_FLOAT_EQ(pt.bola.alvo_x, a.direita ? -20 : 785);
                 EXPECT_EQ(pt.lados[defensores].chutes, 1);
@@ -233,7 +233,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
 
         chute_e_gol(pt);
 
-        EXPECT_EQ(pt.lancamento, LANCE_BOLA_DO_GOLEIRO);
+        EXPECT_EQ(pt.lancamento, lance::bola_do_goleiro);
         EXPECT_EQ(pt.time_bola, defensores);
         EXPECT_EQ(pt.jogador_bola, 3);
         EXPECT_STREQ(pt.jogadoranterior, pt.lados[a.lado].jogador[3].nome);
@@ -258,7 +258,7 @@ TEST_F(ChuteEGol, OwnGoalLinesAreNotWatched) {
             SetUp();
             chute_no_ar(a, linha(!a.direita), y);
             chute_e_gol(pt);
-            EXPECT_EQ(pt.lancamento, LANCE_CHUTE);
+            EXPECT_EQ(pt.lancamento, lance::chute);
             EXPECT_EQ(pt.time_bola, a.lado);
             EXPECT_EQ(pt.lados[0].gols + pt.lados[1].gols, 0);
             EXPECT_FALSE(pt.som_trave);
@@ -292,7 +292,7 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         }
         meio(c.primeiro);
         pt.golaco = true;
-        pt.lancamento = LANCE_GOL;
+        pt.lancamento = lance::gol;
         pt.time_bola = c.marcou;
         pt.jogador_bola = 5;
         bola(770, 300);
@@ -305,7 +305,7 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
 
         EXPECT_TRUE(pt.fazreplay);
         EXPECT_FALSE(pt.golaco);
-        EXPECT_EQ(pt.lancamento, LANCE_GOL);
+        EXPECT_EQ(pt.lancamento, lance::gol);
         EXPECT_EQ(pt.time_bola, 1 - c.marcou);
         EXPECT_EQ(pt.jogador_bola, 8);
         EXPECT_TRUE(pt.bola.x == BOLA_CENTRO_X && pt.bola.alvo_x == BOLA_CENTRO_X && pt.bola.y == BOLA_CENTRO_Y &&
@@ -353,7 +353,7 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
             chute_e_gol(pt);
             EXPECT_TRUE(pt.golaco) << t;
             EXPECT_FALSE(pt.fazreplay) << t;
-            EXPECT_EQ(pt.lancamento, LANCE_GOL) << t;
+            EXPECT_EQ(pt.lancamento, lance::gol) << t;
             EXPECT_EQ(pt.lados[a.lado].gols, 1) << t;
             EXPECT_EQ(pt.lados[a.lado].chutes, 0) << t;
             EXPECT_EQ(pt.time_bola, a.lado) << t;
@@ -388,7 +388,7 @@ TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
             bola(BOLA_CENTRO_X, BOLA_CENTRO_Y);
             pt.bola.largura = 51;  // a ball in the air is always headed from the zone
             chute_e_gol(pt);
-            EXPECT_EQ(pt.lancamento == LANCE_CHUTE, c.dentro);
+            EXPECT_EQ(pt.lancamento == lance::chute, c.dentro);
             EXPECT_EQ(pt.lados[a.lado].chutes, c.dentro ? 1 : 0);
         }
 }
@@ -397,7 +397,7 @@ TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
 TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
     constexpr int N = 4000;
     for (const Ataque& a : ATAQUES)
-        for (int estado : {LANCE_CONDUCAO, LANCE_DISPUTA}) {
+        for (lance estado : {lance::conducao, lance::disputa}) {
             const float perto = certo(a.direita), longe = perto + (a.direita ? -0.5f : 0.5f);
             SCOPED_TRACE(::testing::Message() << a.o_que << ", lancamento " << estado);
             int chutes_perto = 0, chutes_longe = 0;
@@ -410,7 +410,7 @@ TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
                     bola(BOLA_CENTRO_X, BOLA_CENTRO_Y);  // the ball is not at its target: at the feet is enough
                     pt.bola.alvo_x = 500;
                     chute_e_gol(pt);
-                    if (pt.lancamento != LANCE_CHUTE) continue;
+                    if (pt.lancamento != lance::chute) continue;
                     ++(x == perto ? chutes_perto : chutes_longe);
                     ASSERT_FALSE(pt.cabeceio);
                     ASSERT_EQ(pt.cabecada, 350);
@@ -428,14 +428,14 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
             SetUp();
             pt.sorteio.semear(semente);
             carregador(a, 8, a.direita ? 640 : 130, 400);
-            pt.lancamento = LANCE_CRUZAMENTO;
+            pt.lancamento = lance::cruzamento;
             pt.bola.largura = 50;
             bola(500, 300);
             pt.bola.alvo_x = 505;  // within 5 px of its target: it reaches him this frame
             pt.bola.alvo_y = 295;
             pt.cabecada = 999;
             chute_e_gol(pt);
-            ASSERT_EQ(pt.lancamento, LANCE_CHUTE);
+            ASSERT_EQ(pt.lancamento, lance::chute);
             ASSERT_TRUE(pt.cabeceio);
             ASSERT_EQ(pt.cabecada, 0);
             ASSERT_EQ(pt.lados[a.lado].chutes, 1);
@@ -446,14 +446,14 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
 // A pass in flight can be shot only in the frame it reaches its receiver.
 TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
     for (const Ataque& a : ATAQUES)
-        for (int estado : {LANCE_PASSE_RASTEIRO, LANCE_CRUZAMENTO}) {
+        for (lance estado : {lance::passe_rasteiro, lance::cruzamento}) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", lancamento " << estado);
             for (int semente = 1; semente <= 100; ++semente) {
                 SetUp();
                 pt.sorteio.semear(semente);
                 carregador(a, 8, certo(a.direita), 300);
                 pt.lancamento = estado;
-                pt.bola.largura = estado == LANCE_CRUZAMENTO ? 70 : 50;
+                pt.bola.largura = estado == lance::cruzamento ? 70 : 50;
                 bola(500, 300);
                 pt.bola.alvo_y = 305.1f;  // just over 5 px from its target
                 chute_e_gol(pt);
@@ -465,7 +465,7 @@ TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
 
 TEST_F(ChuteEGol, NoShotWhileShotGoalOrKeepersBall) {
     for (const Ataque& a : ATAQUES)
-        for (int estado : {LANCE_GOL, LANCE_CHUTE, LANCE_BOLA_DO_GOLEIRO}) {
+        for (lance estado : {lance::gol, lance::chute, lance::bola_do_goleiro}) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", lancamento " << estado);
             SetUp();
             carregador(a, 8, certo(a.direita), 300);
@@ -489,7 +489,7 @@ TEST_F(ChuteEGol, ShotAimsInsideTheGoalArea) {
             carregador(a, 9, certo(a.direita), 300);
             bola(400, 300);
             chute_e_gol(pt);
-            ASSERT_EQ(pt.lancamento, LANCE_CHUTE);
+            ASSERT_EQ(pt.lancamento, lance::chute);
             ASSERT_FLOAT_EQ(pt.bola.alvo_x, a.direita ? 785 : -20);
             ASSERT_EQ(pt.bola.alvo_y, static_cast<float>(static_cast<int>(pt.bola.alvo_y)));
             alturas.insert(static_cast<int>(pt.bola.alvo_y));
@@ -513,13 +513,13 @@ TEST_F(ChuteEGol, OnlyTheSideInPossessionShoots) {
         pt.lados[1 - a.lado].jogador[9].x = certo(!a.direita);
         pt.lados[1 - a.lado].jogador[9].y = 300;
         pt.time_bola = 1 - a.lado;
-        pt.lancamento = LANCE_PASSE_RASTEIRO;  // a pass to him still on its way
+        pt.lancamento = lance::passe_rasteiro;  // a pass to him still on its way
         bola(400, 300);
         pt.bola.alvo_x = 300;
         chute_e_gol(pt);
         EXPECT_EQ(pt.lados[0].chutes + pt.lados[1].chutes, 0);
         pt.time_bola = a.lado;
-        pt.lancamento = LANCE_CONDUCAO;
+        pt.lancamento = lance::conducao;
         chute_e_gol(pt);
         EXPECT_EQ(pt.lados[a.lado].chutes, 1);
         EXPECT_EQ(pt.lados[1 - a.lado].chutes, 0);

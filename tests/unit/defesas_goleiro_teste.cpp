@@ -28,7 +28,7 @@ protected:
         pt.bola.alvo_y = 310;
         pt.bola.altura = 50;
         pt.bola.largura = 50;
-        pt.lancamento = LANCE_CHUTE;
+        pt.lancamento = lance::chute;
         pt.time_bola = 1;
         pt.jogador_bola = 7;
         pt.tiro_meta = 5000;
@@ -60,7 +60,7 @@ TEST_F(DefesasGoleiro, NoCatchUntilThreeAndAHalfSecondsAfterTheLastOne) {
         pt.tiro_meta = c.tiro_meta;
         defesas_goleiro(pt);
         EXPECT_EQ(pt.defendido, c.agarra);
-        EXPECT_EQ(pt.lancamento, c.agarra ? LANCE_BOLA_DO_GOLEIRO : LANCE_CHUTE);
+        EXPECT_EQ(pt.lancamento, c.agarra ? lance::bola_do_goleiro : lance::chute);
         EXPECT_EQ(pt.tiro_meta, c.agarra ? 0 : c.tiro_meta);
     }
 }
@@ -106,7 +106,7 @@ TEST_F(DefesasGoleiro, TheBallRestsInFrontOfTheKeeperTowardTheGoalHisSideAttacks
         pt.bola.largura = 70;
         bola_no_goleiro(c.lado, 3, -4);
         defesas_goleiro(pt);
-        EXPECT_EQ(pt.lancamento, LANCE_BOLA_DO_GOLEIRO);
+        EXPECT_EQ(pt.lancamento, lance::bola_do_goleiro);
         EXPECT_EQ(pt.time_bola, c.lado);
         EXPECT_EQ(pt.jogador_bola, 7);
         EXPECT_FLOAT_EQ(pt.bola.x, 300.5f + c.dx);
@@ -138,8 +138,8 @@ TEST_F(DefesasGoleiro, TheHomeKeeperWinsABallBothTouch) {
 }
 
 TEST_F(DefesasGoleiro, OnlyAGoalOrAKeepersBallBlocksTheCatch) {
-    for (int estado : {LANCE_PASSE_RASTEIRO, LANCE_CONDUCAO, LANCE_CRUZAMENTO, LANCE_DISPUTA, LANCE_GOL, LANCE_CHUTE, 5,
-                       LANCE_BOLA_DO_GOLEIRO, LANCE_FALTA, LANCE_SAIDA}) {
+    for (lance estado : {lance::passe_rasteiro, lance::conducao, lance::cruzamento, lance::disputa, lance::gol,
+                         lance::chute, static_cast<lance>(5), lance::bola_do_goleiro, lance::falta, lance::saida}) {
         for (int lado : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << "lancamento " << estado << " side " << lado);
             SetUp();
@@ -147,9 +147,9 @@ TEST_F(DefesasGoleiro, OnlyAGoalOrAKeepersBallBlocksTheCatch) {
             pt.time_bola = 1 - lado;
             bola_no_goleiro(lado);
             defesas_goleiro(pt);
-            const bool agarra = estado != LANCE_GOL && estado != LANCE_BOLA_DO_GOLEIRO;
+            const bool agarra = estado != lance::gol && estado != lance::bola_do_goleiro;
             EXPECT_EQ(pt.defendido, agarra);
-            EXPECT_EQ(pt.lancamento, agarra ? LANCE_BOLA_DO_GOLEIRO : estado);
+            EXPECT_EQ(pt.lancamento, agarra ? lance::bola_do_goleiro : estado);
             EXPECT_EQ(pt.time_bola, agarra ? lado : 1 - lado);
             EXPECT_EQ(flags_erguidas(), agarra ? 20 : 0);
         }
@@ -158,19 +158,19 @@ TEST_F(DefesasGoleiro, OnlyAGoalOrAKeepersBallBlocksTheCatch) {
 
 TEST_F(DefesasGoleiro, AKeeperAlreadyHoldingTheBallIsNotRobbedByTheOther) {
     pt.defendido = true;
-    pt.lancamento = LANCE_SAIDA;
+    pt.lancamento = lance::saida;
     pt.time_bola = 0;
     bola_no_goleiro(1);
     defesas_goleiro(pt);
     EXPECT_EQ(pt.time_bola, 0);
-    EXPECT_EQ(pt.lancamento, LANCE_SAIDA);
+    EXPECT_EQ(pt.lancamento, lance::saida);
     EXPECT_EQ(flags_erguidas(), 0);
 }
 
 TEST_F(DefesasGoleiro, ABallAwayFromBothKeepersIsLeftAlone) {
     defesas_goleiro(pt);
     EXPECT_FALSE(pt.defendido);
-    EXPECT_EQ(pt.lancamento, LANCE_CHUTE);
+    EXPECT_EQ(pt.lancamento, lance::chute);
     EXPECT_EQ(pt.bola.x, 400);
     EXPECT_EQ(pt.bola.alvo_x, 780);
     EXPECT_EQ(pt.tiro_meta, 5000);

@@ -109,7 +109,7 @@ TEST_F(FimTempo, TheBoxIsAskedForOnceAndTheClockStartsAgainAt45) {
 TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
     pt.time_bola = 0;
     pt.jogador_bola = 3;
-    pt.lancamento = LANCE_PASSE_RASTEIRO;
+    pt.lancamento = lance::passe_rasteiro;
     pt.falta = 12;
     pt.bola.y = 100;
     pt.bola.alvo_x = pt.bola.alvo_y = 5;
@@ -118,7 +118,7 @@ TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
     EXPECT_EQ(pt.periodo, 2);
     EXPECT_EQ(pt.time_bola, 1);
     EXPECT_EQ(pt.jogador_bola, 9);
-    EXPECT_EQ(pt.lancamento, LANCE_SAIDA);
+    EXPECT_EQ(pt.lancamento, lance::saida);
     EXPECT_EQ(pt.falta, 3000);
     EXPECT_FLOAT_EQ(pt.bola.x, BOLA_CENTRO_X);
     EXPECT_FLOAT_EQ(pt.bola.y, BOLA_CENTRO_Y);

@@ -34,7 +34,7 @@ protected:
         pt.lados[defesa].goleiro[0].x = px(740);
         pt.time_bola = a.lado;
         pt.jogador_bola = 7;
-        pt.lancamento = LANCE_CRUZAMENTO;
+        pt.lancamento = lance::cruzamento;
         pt.bola.origem_x = px(550);
         receptor().x = px(601);
         receptor().y = 250;
@@ -49,7 +49,7 @@ protected:
 
     void espera_jogo_segue() {
         impedimento_existe(pt);
-        EXPECT_NE(pt.lancamento, LANCE_FALTA);
+        EXPECT_NE(pt.lancamento, lance::falta);
         EXPECT_FALSE(pt.impedimento);
         EXPECT_FALSE(pt.som_falta);
         EXPECT_EQ(pt.time_bola, GetParam().lado);
@@ -64,7 +64,7 @@ protected:
 TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     const int ataque = GetParam().lado;
     impedimento_existe(pt);
-    EXPECT_EQ(pt.lancamento, LANCE_FALTA);
+    EXPECT_EQ(pt.lancamento, lance::falta);
     EXPECT_TRUE(pt.impedimento);
     EXPECT_TRUE(pt.som_falta);
     EXPECT_EQ(pt.lados[ataque].impedimentos, 1);
@@ -90,7 +90,7 @@ TEST_P(Impedimento, TheDeepestDefenderSetsTheLineAndTakesTheKick) {
     pt.lados[defesa].jogador[6].x = px(650);  // level with slot 4: the first slot keeps it
     receptor().x = px(651);
     impedimento_existe(pt);
-    EXPECT_EQ(pt.lancamento, LANCE_FALTA);
+    EXPECT_EQ(pt.lancamento, lance::falta);
     EXPECT_EQ(pt.jogador_bola, 4);
     EXPECT_FLOAT_EQ(pt.bola.x, px(635));
     EXPECT_FLOAT_EQ(pt.bola.y, 220);
@@ -115,7 +115,7 @@ TEST_P(Impedimento, AheadOfTheLineButNotOfThePassIsOnside) {
 TEST_P(Impedimento, AheadOfTheLineAndBarelyAheadOfThePassIsOffside) {
     pt.bola.origem_x = px(600.5f);
     impedimento_existe(pt);
-    EXPECT_EQ(pt.lancamento, LANCE_FALTA);
+    EXPECT_EQ(pt.lancamento, lance::falta);
 }
 
 // The ball must be within 15 px of its target on both axes, 15 itself included.
@@ -133,7 +133,7 @@ TEST_P(Impedimento, JudgedOnlyAsTheBallArrives) {
         pt.bola.y = pt.bola.alvo_y + c.dy;
         SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy);
         impedimento_existe(pt);
-        EXPECT_EQ(pt.lancamento == LANCE_FALTA, c.impedido);
+        EXPECT_EQ(pt.lancamento == lance::falta, c.impedido);
     }
 }
 
@@ -142,7 +142,7 @@ TEST_P(Impedimento, JudgedOnlyAsTheBallArrives) {
 TEST_P(Impedimento, OnlyThePositionAtArrivalCounts) {
     pt.bola.x = px(400);  // the ball still on its way
     impedimento_existe(pt);
-    EXPECT_NE(pt.lancamento, LANCE_FALTA);
+    EXPECT_NE(pt.lancamento, lance::falta);
     receptor().x = px(600);
     pt.bola.x = pt.bola.alvo_x;
     espera_jogo_segue();
@@ -151,14 +151,14 @@ TEST_P(Impedimento, OnlyThePositionAtArrivalCounts) {
 // Which states count as a pass under way.
 TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
     struct Caso {
-        int lancamento;
+        lance lancamento;
         bool lanca;
         bool impedido;
     } casos[] = {
-        {LANCE_CRUZAMENTO, false, true}, {LANCE_PASSE_RASTEIRO, false, true}, {LANCE_CONDUCAO, true, true},
-        {LANCE_CONDUCAO, false, false},  {LANCE_DISPUTA, false, false},       {LANCE_GOL, false, false},
-        {LANCE_CHUTE, false, false},     {LANCE_CHUTE, true, false},          {LANCE_BOLA_DO_GOLEIRO, false, false},
-        {LANCE_FALTA, false, false},     {LANCE_SAIDA, false, false},         {LANCE_SAIDA, true, false},
+        {lance::cruzamento, false, true}, {lance::passe_rasteiro, false, true}, {lance::conducao, true, true},
+        {lance::conducao, false, false},  {lance::disputa, false, false},       {lance::gol, false, false},
+        {lance::chute, false, false},     {lance::chute, true, false},          {lance::bola_do_goleiro, false, false},
+        {lance::falta, false, false},     {lance::saida, false, false},         {lance::saida, true, false},
     };
     for (const Caso& c : casos) {
         SetUp();
@@ -167,7 +167,7 @@ TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
         SCOPED_TRACE(testing::Message() << "lancamento " << c.lancamento << " lanca " << c.lanca);
         impedimento_existe(pt);
         EXPECT_EQ(pt.impedimento, c.impedido);
-        EXPECT_EQ(pt.lancamento, c.impedido ? LANCE_FALTA : c.lancamento);
+        EXPECT_EQ(pt.lancamento, c.impedido ? lance::falta : c.lancamento);
         EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, c.impedido ? 1 : 0);
     }
 }
@@ -177,7 +177,7 @@ TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
 TEST_P(Impedimento, OnlyTheSideOnTheBallIsJudged) {
     pt.time_bola = defesa;
     impedimento_existe(pt);
-    EXPECT_NE(pt.lancamento, LANCE_FALTA);
+    EXPECT_NE(pt.lancamento, lance::falta);
     EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, 0);
 }
 

@@ -28,7 +28,7 @@ protected:
         pt.time_bola = GetParam().lado;
         pt.jogador_bola = 6;
         // The pass has just reached him.
-        pt.lancamento = LANCE_PASSE_RASTEIRO;
+        pt.lancamento = lance::passe_rasteiro;
         pt.bola.x = pt.bola.alvo_x = 600;
         pt.bola.y = pt.bola.alvo_y = 180;
     }
@@ -42,12 +42,12 @@ protected:
 
     // Either the cross is prepared from where the ball lies, or nothing changed.
     void espera(bool dispara) {
-        const int antes = pt.lancamento;
+        const lance antes = pt.lancamento;
         const float ax2 = pt.bola.alvo_x, ay2 = pt.bola.alvo_y;
         pt.bola.x += 0.25f;  // the ball a touch off its target, so a fired trigger shows
         necessidade_lancamento(pt);
         if (dispara) {
-            EXPECT_EQ(pt.lancamento, LANCE_CONDUCAO);
+            EXPECT_EQ(pt.lancamento, lance::conducao);
             EXPECT_TRUE(pt.lanca);
             EXPECT_FLOAT_EQ(pt.bola.alvo_x, pt.bola.x);
             EXPECT_FLOAT_EQ(pt.bola.alvo_y, pt.bola.y);
@@ -98,20 +98,20 @@ TEST_P(Cruzamento, NeverAtTheEndItDefends) {
 // Whether he may stop to cross depends on what the ball is doing.
 TEST_P(Cruzamento, WhenTheCarrierMayCross) {
     struct Caso {
-        int lancamento;
+        lance lancamento;
         float distancia;  // of the ball from its target, on both axes
         bool golaco, lanca, dispara;
         const char* o_que;
     } casos[] = {
-        {LANCE_PASSE_RASTEIRO, 0, false, false, true, "ground pass arrived"},
-        {LANCE_CRUZAMENTO, 5, false, false, true, "cross 5 px from its target"},
-        {LANCE_CRUZAMENTO, 5.5f, false, false, false, "cross still travelling"},
-        {LANCE_PASSE_RASTEIRO, 40, false, false, false, "ground pass still travelling"},
-        {LANCE_CONDUCAO, 40, false, false, true, "dribbling"},
-        {LANCE_DISPUTA, 40, false, false, true, "out of a tackle duel"},
-        {LANCE_CHUTE, 0, false, false, false, "shot"},
-        {LANCE_CONDUCAO, 0, true, false, false, "goal celebrated"},
-        {LANCE_PASSE_RASTEIRO, 0, false, true, false, "cross already prepared"},
+        {lance::passe_rasteiro, 0, false, false, true, "ground pass arrived"},
+        {lance::cruzamento, 5, false, false, true, "cross 5 px from its target"},
+        {lance::cruzamento, 5.5f, false, false, false, "cross still travelling"},
+        {lance::passe_rasteiro, 40, false, false, false, "ground pass still travelling"},
+        {lance::conducao, 40, false, false, true, "dribbling"},
+        {lance::disputa, 40, false, false, true, "out of a tackle duel"},
+        {lance::chute, 0, false, false, false, "shot"},
+        {lance::conducao, 0, true, false, false, "goal celebrated"},
+        {lance::passe_rasteiro, 0, false, true, false, "cross already prepared"},
     };
     for (const Caso& c : casos) {
         SetUp();
@@ -124,7 +124,7 @@ TEST_P(Cruzamento, WhenTheCarrierMayCross) {
         SCOPED_TRACE(c.o_que);
         necessidade_lancamento(pt);
         if (c.dispara) {
-            EXPECT_EQ(pt.lancamento, LANCE_CONDUCAO);
+            EXPECT_EQ(pt.lancamento, lance::conducao);
             EXPECT_TRUE(pt.lanca);
             EXPECT_FLOAT_EQ(pt.bola.alvo_x, pt.bola.x);
             EXPECT_FLOAT_EQ(pt.bola.alvo_y, pt.bola.y);
@@ -155,7 +155,7 @@ TEST(CruzamentoMeioTempo, AwayCarrierAtTheLeftCornerOnlyInTheFirstHalf) {
         pt.jogador_bola = 2;
         pt.lados[1].jogador[2].x = 170;
         pt.lados[1].jogador[2].y = 440;
-        pt.lancamento = LANCE_CONDUCAO;
+        pt.lancamento = lance::conducao;
         necessidade_lancamento(pt);
         EXPECT_EQ(pt.lanca, primeiro) << (primeiro ? "first half" : "second half");
     }

@@ -31,7 +31,7 @@ protected:
             pt.lados[0].jogador[i].y = pt.lados[1].jogador[i].y = 600;
         }
         pt.lados[0].novo_alvo_goleiro = pt.lados[1].novo_alvo_goleiro = 0;
-        pt.lancamento = LANCE_CONDUCAO;
+        pt.lancamento = lance::conducao;
         pt.comeco = 20000;
     }
     static void segundo_tempo() { pt.periodo = 2; }
@@ -52,26 +52,26 @@ struct situacao {
     int lado;        // the player's side
     bool tem_bola;   // his side has the ball
     int posicao;
-    int lancamento;
+    lance lancamento;
     int portador;    // slot of the carrier
     int lo, hi;      // x - anchor x, seen from the left end (mirrored from the right)
 };
 
 const situacao SITUACOES[] = {
-    {"forward of the side on the ball", true, 0, true, 2, LANCE_CONDUCAO, 0, 190, 369},
-    {"midfielder of the side on the ball (worked example)", true, 0, true, 1, LANCE_CONDUCAO, 0, 150, 369},
-    {"defender at his side's goal kick", true, 0, true, 0, LANCE_BOLA_DO_GOLEIRO, 0, -50, 69},
-    {"defender at his side's free kick", true, 0, true, 0, LANCE_FALTA, 0, -50, 69},
-    {"defender in open play", true, 0, true, 0, LANCE_CONDUCAO, 0, 150, 269},
-    {"other role at his side's goal kick", true, 0, true, 5, LANCE_BOLA_DO_GOLEIRO, 0, 150, 269},
-    {"opponents' forward slot 8 on the ball", true, 0, false, 1, LANCE_CONDUCAO, 8, -115, 4},
-    {"opponents' slot 7 on the ball", true, 0, false, 2, LANCE_CONDUCAO, 7, -115, 4},
-    {"opponents' slot 3 on the ball", true, 0, false, 2, LANCE_CONDUCAO, 3, -50, 69},
-    {"away side, first half, from the right", true, 1, true, 2, LANCE_CONDUCAO, 0, 190, 369},
-    {"away side, first half, defending slot 9", true, 1, false, 0, LANCE_CONDUCAO, 9, -115, 4},
-    {"away forward in the second half (worked example)", false, 1, true, 2, LANCE_CONDUCAO, 0, 190, 369},
-    {"home side in the second half, from the right", false, 0, false, 1, LANCE_CONDUCAO, 2, -50, 69},
-    {"home midfielder on the ball in the second half", false, 0, true, 1, LANCE_CONDUCAO, 0, 150, 369},
+    {"forward of the side on the ball", true, 0, true, 2, lance::conducao, 0, 190, 369},
+    {"midfielder of the side on the ball (worked example)", true, 0, true, 1, lance::conducao, 0, 150, 369},
+    {"defender at his side's goal kick", true, 0, true, 0, lance::bola_do_goleiro, 0, -50, 69},
+    {"defender at his side's free kick", true, 0, true, 0, lance::falta, 0, -50, 69},
+    {"defender in open play", true, 0, true, 0, lance::conducao, 0, 150, 269},
+    {"other role at his side's goal kick", true, 0, true, 5, lance::bola_do_goleiro, 0, 150, 269},
+    {"opponents' forward slot 8 on the ball", true, 0, false, 1, lance::conducao, 8, -115, 4},
+    {"opponents' slot 7 on the ball", true, 0, false, 2, lance::conducao, 7, -115, 4},
+    {"opponents' slot 3 on the ball", true, 0, false, 2, lance::conducao, 3, -50, 69},
+    {"away side, first half, from the right", true, 1, true, 2, lance::conducao, 0, 190, 369},
+    {"away side, first half, defending slot 9", true, 1, false, 0, lance::conducao, 9, -115, 4},
+    {"away forward in the second half (worked example)", false, 1, true, 2, lance::conducao, 0, 190, 369},
+    {"home side in the second half, from the right", false, 0, false, 1, lance::conducao, 2, -50, 69},
+    {"home midfielder on the ball in the second half", false, 0, true, 1, lance::conducao, 0, 150, 369},
 };
 
 TEST_F(MovimentoSemBola, NewTargetsAreDrawnAroundTheAnchorOfTheEndPlayedFrom) {
@@ -204,8 +204,8 @@ TEST_F(MovimentoSemBola, DuringTheKickOffSequenceAPlayerOnHisSpotKeepsIt) {
 
 // The carrier is left to the ball step, except at a goalkeeper's ball or a kick-off.
 TEST_F(MovimentoSemBola, TheCarrierIsSkippedOnlyOutsideKeepersBallAndKickOff) {
-    for (int estado : {LANCE_PASSE_RASTEIRO, LANCE_CONDUCAO, LANCE_CRUZAMENTO, LANCE_DISPUTA, LANCE_GOL, LANCE_CHUTE,
-                       LANCE_BOLA_DO_GOLEIRO, LANCE_FALTA, LANCE_SAIDA}) {
+    for (lance estado : {lance::passe_rasteiro, lance::conducao, lance::cruzamento, lance::disputa, lance::gol,
+                         lance::chute, lance::bola_do_goleiro, lance::falta, lance::saida}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         SetUp();
         pt.lancamento = estado;
@@ -214,7 +214,7 @@ TEST_F(MovimentoSemBola, TheCarrierIsSkippedOnlyOutsideKeepersBallAndKickOff) {
         pt.lados[0].novo_alvo[6] = 1;
         pt.lados[1].novo_alvo[6] = 1;
         movimento_sem_bola(pt);
-        const bool anda = estado == LANCE_BOLA_DO_GOLEIRO || estado == LANCE_SAIDA;
+        const bool anda = estado == lance::bola_do_goleiro || estado == lance::saida;
         EXPECT_EQ(pt.lados[0].jogador[6].x != 400 || pt.lados[0].jogador[6].y != 600, anda);
         EXPECT_EQ(pt.lados[0].novo_alvo[6], anda ? 0 : 1);
         // The opponent in the same slot always moves.
@@ -276,7 +276,7 @@ TEST_F(MovimentoSemBola, AKeeperHoldingHisSidesGoalKickStandsStill) {
     for (int lado : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "side " << lado);
         SetUp();
-        pt.lancamento = LANCE_BOLA_DO_GOLEIRO;
+        pt.lancamento = lance::bola_do_goleiro;
         pt.time_bola = lado;
         pt.lados[0].alvo_goleiro[0] = pt.lados[1].alvo_goleiro[0] = 300;
         pt.lados[0].alvo_goleiro[1] = pt.lados[1].alvo_goleiro[1] = 300;

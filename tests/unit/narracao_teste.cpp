@@ -36,7 +36,7 @@ protected:
         pt.falta = 60000;
         pt.time_bola = 0;
         pt.jogador_bola = 4;
-        pt.lancamento = LANCE_CONDUCAO;
+        pt.lancamento = lance::conducao;
     }
 };
 
@@ -53,74 +53,76 @@ void PrintTo(const caso_narracao& c, std::ostream* os) { *os << c.o_que; }
 // Every rule with the state that selects it, and where two could hold, the one that wins.
 const caso_narracao NARRACOES[] = {
     // The kick-off sequence: match of the day, referee, kick-off.
-    {"match of the day", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = 0; },
+    {"match of the day", [] { pt.lancamento = lance::saida, pt.comeco = 0; },
      "Partida do Dia: Atletico Serrano Vs Uniao Ribeirinha"},
-    {"second half: sides back", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = 11999, segundo_tempo(); },
+    {"second half: sides back", [] { pt.lancamento = lance::saida, pt.comeco = 11999, segundo_tempo(); },
      "Os Times voltam para o Segundo Tempo... "},
-    {"referee from 12000", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = 12000; },
+    {"referee from 12000", [] { pt.lancamento = lance::saida, pt.comeco = 12000; },
      "O Juiz vai autorizar o inicio da partida..."},
     {"referee to the end of the sequence, whoever holds the ball",
-     [] { pt.lancamento = LANCE_SAIDA, pt.comeco = SEQUENCIA_SAIDA_MS, fora(); },
+     [] { pt.lancamento = lance::saida, pt.comeco = SEQUENCIA_SAIDA_MS, fora(); },
      "O Juiz vai autorizar o inicio da partida..."},
-    {"kick-off line once the sequence is over", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = SEQUENCIA_SAIDA_MS + 1; },
+    {"kick-off line once the sequence is over",
+     [] { pt.lancamento = lance::saida, pt.comeco = SEQUENCIA_SAIDA_MS + 1; }, "E Comeca o Jogo!!!"},
+    {"kick-off line for 2 s", [] { pt.lancamento = lance::conducao, pt.comeco = SEQUENCIA_SAIDA_MS + 1999; },
      "E Comeca o Jogo!!!"},
-    {"kick-off line for 2 s", [] { pt.lancamento = LANCE_CONDUCAO, pt.comeco = SEQUENCIA_SAIDA_MS + 1999; },
-     "E Comeca o Jogo!!!"},
-    {"second-half kick-off", [] { pt.lancamento = LANCE_SAIDA, pt.comeco = SEQUENCIA_SAIDA_MS + 1, segundo_tempo(); },
+    {"second-half kick-off", [] { pt.lancamento = lance::saida, pt.comeco = SEQUENCIA_SAIDA_MS + 1, segundo_tempo(); },
      "E Comeca o Segundo Tempo!!"},
     {"kick-off line over after 2 s", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 2000; }, "Zico vai Conduzindo a Bola..."},
     // Precedence: the kick-off line beats a post and a goal.
     {"kick-off beats a post", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 1000, pt.traveou = 0; }, "E Comeca o Jogo!!!"},
-    {"kick-off beats a goal", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 500, pt.lancamento = LANCE_GOL, pt.golaco = true; },
-     "E Comeca o Jogo!!!"},
+    {"kick-off beats a goal",
+     [] { pt.comeco = SEQUENCIA_SAIDA_MS + 500, pt.lancamento = lance::gol, pt.golaco = true; }, "E Comeca o Jogo!!!"},
     // The post: the shooter's name for 1.5 s, whoever has the ball since, not over a goal.
-    {"post", [] { pt.traveou = 0, pt.lancamento = LANCE_CHUTE; }, "Romario mandou na Trave!!"},
+    {"post", [] { pt.traveou = 0, pt.lancamento = lance::chute; }, "Romario mandou na Trave!!"},
     {"post holds while another carries", [] { pt.traveou = 1499, fora(); }, "Romario mandou na Trave!!"},
     {"post over after 1.5 s", [] { pt.traveou = 1500; }, "Zico vai Conduzindo a Bola..."},
-    {"no post during a goal", [] { pt.traveou = 200, pt.lancamento = LANCE_GOL, pt.golaco = true; },
+    {"no post during a goal", [] { pt.traveou = 200, pt.lancamento = lance::gol, pt.golaco = true; },
      "Zico eh Gooooooolllll!!!!!"},
     {"no post line within 2 s of the sequence", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 2000, pt.traveou = 0; },
      "Zico vai Conduzindo a Bola..."},
     // Passing, carrying, tackling, scoring.
-    {"cross", [] { pt.lancamento = LANCE_CRUZAMENTO; }, "Rivelino tenta um Cruzamento para Zico"},
-    {"pass", [] { pt.lancamento = LANCE_PASSE_RASTEIRO; }, "Rivelino faz um passe em direcao a Zico"},
-    {"away pass", [] { pt.lancamento = LANCE_PASSE_RASTEIRO, fora(); }, "Rivelino faz um passe em direcao a Tostao"},
+    {"cross", [] { pt.lancamento = lance::cruzamento; }, "Rivelino tenta um Cruzamento para Zico"},
+    {"pass", [] { pt.lancamento = lance::passe_rasteiro; }, "Rivelino faz um passe em direcao a Zico"},
+    {"away pass", [] { pt.lancamento = lance::passe_rasteiro, fora(); }, "Rivelino faz um passe em direcao a Tostao"},
     // A ball a forward plays on to himself, along the ground or in the air, is carried.
-    {"ball to himself", [] { pt.lancamento = LANCE_PASSE_RASTEIRO, pt.bola_para_si = true; },
+    {"ball to himself", [] { pt.lancamento = lance::passe_rasteiro, pt.bola_para_si = true; },
      "Zico vai Conduzindo a Bola..."},
-    {"lofted ball to himself", [] { pt.lancamento = LANCE_CRUZAMENTO, pt.bola_para_si = true, fora(); },
+    {"lofted ball to himself", [] { pt.lancamento = lance::cruzamento, pt.bola_para_si = true, fora(); },
      "Tostao vai Conduzindo a Bola..."},
-    {"dribble", [] { pt.lancamento = LANCE_DISPUTA, pt.narra_drible = 1; }, "Zico dribla o adversario..."},
-    {"tackle won", [] { pt.lancamento = LANCE_DISPUTA; }, "Zico rouba a bola e sai jogando..."},
-    {"carrying", [] { pt.lancamento = LANCE_CONDUCAO; }, "Zico vai Conduzindo a Bola..."},
-    {"goal", [] { pt.lancamento = LANCE_GOL, pt.golaco = true; }, "Zico eh Gooooooolllll!!!!!"},
+    {"dribble", [] { pt.lancamento = lance::disputa, pt.narra_drible = 1; }, "Zico dribla o adversario..."},
+    {"tackle won", [] { pt.lancamento = lance::disputa; }, "Zico rouba a bola e sai jogando..."},
+    {"carrying", [] { pt.lancamento = lance::conducao; }, "Zico vai Conduzindo a Bola..."},
+    {"goal", [] { pt.lancamento = lance::gol, pt.golaco = true; }, "Zico eh Gooooooolllll!!!!!"},
     // The goalkeeper's ball: the keeper is the holder.
-    {"catch beats ball sent wide", [] { pt.lancamento = LANCE_BOLA_DO_GOLEIRO, pt.defendido = true, pt.tiro_meta = 0; },
+    {"catch beats ball sent wide",
+     [] { pt.lancamento = lance::bola_do_goleiro, pt.defendido = true, pt.tiro_meta = 0; },
      "Taffarel agarra a Bola!!!"},
-    {"ball sent wide", [] { pt.lancamento = LANCE_BOLA_DO_GOLEIRO, pt.tiro_meta = 1499; },
+    {"ball sent wide", [] { pt.lancamento = lance::bola_do_goleiro, pt.tiro_meta = 1499; },
      "Rivelino mandou pra fora..."},
-    {"goal kick", [] { pt.lancamento = LANCE_BOLA_DO_GOLEIRO, pt.tiro_meta = 1500; },
+    {"goal kick", [] { pt.lancamento = lance::bola_do_goleiro, pt.tiro_meta = 1500; },
      "Taffarel vai repor a bola em jogo..."},
-    {"away goal kick", [] { pt.lancamento = LANCE_BOLA_DO_GOLEIRO, pt.tiro_meta = 1500, fora(); },
+    {"away goal kick", [] { pt.lancamento = lance::bola_do_goleiro, pt.tiro_meta = 1500, fora(); },
      "Dida Vai repor a bola em jogo..."},
-    {"away catch", [] { pt.lancamento = LANCE_BOLA_DO_GOLEIRO, pt.defendido = true, fora(); }, "Dida agarra a Bola!!!"},
+    {"away catch", [] { pt.lancamento = lance::bola_do_goleiro, pt.defendido = true, fora(); },
+     "Dida agarra a Bola!!!"},
     // Free kicks.
-    {"caught offside", [] { pt.lancamento = LANCE_FALTA, pt.impedimento = true, pt.falta = 1499; },
+    {"caught offside", [] { pt.lancamento = lance::falta, pt.impedimento = true, pt.falta = 1499; },
      "Rivelino foi Pego em Impedimento!!"},
-    {"offside free kick", [] { pt.lancamento = LANCE_FALTA, pt.impedimento = true, pt.falta = 1500; },
+    {"offside free kick", [] { pt.lancamento = lance::falta, pt.impedimento = true, pt.falta = 1500; },
      "Zico vai cobrar o Impedimento..."},
-    {"away offside free kick", [] { pt.lancamento = LANCE_FALTA, pt.impedimento = true, pt.falta = 1500, fora(); },
+    {"away offside free kick", [] { pt.lancamento = lance::falta, pt.impedimento = true, pt.falta = 1500, fora(); },
      "Tostao Vai cobrar o Impedimento..."},
-    {"free kick", [] { pt.lancamento = LANCE_FALTA, pt.falta = 0; }, "Zico vai bater a falta..."},
-    {"away free kick", [] { pt.lancamento = LANCE_FALTA, pt.falta = 0, fora(); }, "Tostao Vai bater a falta..."},
+    {"free kick", [] { pt.lancamento = lance::falta, pt.falta = 0; }, "Zico vai bater a falta..."},
+    {"away free kick", [] { pt.lancamento = lance::falta, pt.falta = 0, fora(); }, "Tostao Vai bater a falta..."},
     // Shots and headers.
-    {"header", [] { pt.lancamento = LANCE_CHUTE, pt.cabeceio = true; }, "Zico cabeceia a bola no gol e..."},
-    {"away header", [] { pt.lancamento = LANCE_CHUTE, pt.cabeceio = true, fora(); },
+    {"header", [] { pt.lancamento = lance::chute, pt.cabeceio = true; }, "Zico cabeceia a bola no gol e..."},
+    {"away header", [] { pt.lancamento = lance::chute, pt.cabeceio = true, fora(); },
      "Tostao cabeceia a bola no gol e..."},
-    {"shot", [] { pt.lancamento = LANCE_CHUTE; }, "Zico chuta a bola no gol e..."},
-    {"away shot", [] { pt.lancamento = LANCE_CHUTE, fora(); }, "Tostao Chuta a bola no gol e..."},
+    {"shot", [] { pt.lancamento = lance::chute; }, "Zico chuta a bola no gol e..."},
+    {"away shot", [] { pt.lancamento = lance::chute, fora(); }, "Tostao Chuta a bola no gol e..."},
     // No rule holds: the holder's name alone.
-    {"no rule", [] { pt.lancamento = 5; }, "Zico"},
+    {"no rule", [] { pt.lancamento = static_cast<lance>(5); }, "Zico"},
 };
 
 class NarracaoRegra : public Narracao, public ::testing::WithParamInterface<caso_narracao> {};
@@ -140,7 +142,7 @@ TEST_F(Narracao, LongestNamesStayWithinTheLine) {
     pt.jogadoranterior[79] = '\0';
     std::memset(pt.lados[0].jogador[4].nome, 'b', 29);
     pt.lados[0].jogador[4].nome[29] = '\0';
-    pt.lancamento = LANCE_CRUZAMENTO;
+    pt.lancamento = lance::cruzamento;
     char narra[TAMANHO_NARRACAO];
     compor_narracao(pt, narra);
     EXPECT_EQ(std::strlen(narra), 79u + std::strlen(" tenta um Cruzamento para ") + 29u);

@@ -140,7 +140,7 @@ TEST_F(Painel, LongTextsStayInsideTheirPanels) {
 // The whole frame: the regions keep their club colours under the texts drawn later.
 TEST_F(Painel, WholeFrameShowsTheClubColoursAndTheMarker) {
     pt.time_bola = 1;
-    pt.lancamento = LANCE_CONDUCAO;
+    pt.lancamento = lance::conducao;
     desenhar_quadro(pt);
     EXPECT_EQ(em(rec.buffer, SEMENTE_MOLDURA_HOME), home2);
     EXPECT_EQ(em(rec.buffer, SEMENTE_INTERIOR_HOME), home1);
@@ -151,12 +151,14 @@ TEST_F(Painel, WholeFrameShowsTheClubColoursAndTheMarker) {
 
 TEST_F(Painel, MarkerTakesTheColoursOfTheSideInPossessionAndBlinksAfterAGoal) {
     struct caso {
-        int time, lancamento, variacao2;
+        int time;
+        lance lancamento;
+        int variacao2;
         bool trocadas;
     };
     const caso casos[] = {
-        {0, LANCE_CONDUCAO, 1, false}, {1, LANCE_CONDUCAO, 1, false},  // blinking is for goals only
-        {0, LANCE_GOL, 0, false},      {0, LANCE_GOL, 1, true},       {1, LANCE_GOL, 1, true},
+        {0, lance::conducao, 1, false}, {1, lance::conducao, 1, false},  // blinking is for goals only
+        {0, lance::gol, 0, false},      {0, lance::gol, 1, true},       {1, lance::gol, 1, true},
     };
     for (const caso& c : casos) {
         pt.time_bola = c.time, pt.lancamento = c.lancamento, pt.variacao2 = c.variacao2;
@@ -171,11 +173,11 @@ TEST_F(Painel, MarkerTakesTheColoursOfTheSideInPossessionAndBlinksAfterAGoal) {
 }
 
 TEST_F(Painel, BallHolderIsNamedUnderHimAndTheKeeperOnAGoalkeepersBall) {
-    pt.time_bola = 1, pt.jogador_bola = 6, pt.lancamento = LANCE_CONDUCAO;
+    pt.time_bola = 1, pt.jogador_bola = 6, pt.lancamento = lance::conducao;
     marcador_posse(rec.buffer);
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 525, 390, "Fora 6", away2, away1));
 
-    pt.time_bola = 0, pt.lancamento = LANCE_BOLA_DO_GOLEIRO;
+    pt.time_bola = 0, pt.lancamento = lance::bola_do_goleiro;
     pt.lados[0].goleiro[0].x = 60.9f;
     marcador_posse(rec.buffer);
     EXPECT_TRUE(mostra_texto_centrado(rec.buffer, 85, 356, "Goleiro Casa", home2, home1));
@@ -183,15 +185,17 @@ TEST_F(Painel, BallHolderIsNamedUnderHimAndTheKeeperOnAGoalkeepersBall) {
 
 TEST_F(Painel, CommentaryLineInTheColoursOfTheSideInPossessionBlinkingOnAGoal) {
     struct caso {
-        int time, lancamento, variacao2;
+        int time;
+        lance lancamento;
+        int variacao2;
         const char* linha;
         bool trocadas;
     };
     const caso casos[] = {
-        {0, LANCE_CONDUCAO, 1, "Casa 9 vai Conduzindo a Bola...", false},
-        {1, LANCE_CONDUCAO, 0, "Fora 9 vai Conduzindo a Bola...", false},
-        {1, LANCE_GOL, 0, "Fora 9 eh Gooooooolllll!!!!!", false},
-        {1, LANCE_GOL, 1, "Fora 9 eh Gooooooolllll!!!!!", true},
+        {0, lance::conducao, 1, "Casa 9 vai Conduzindo a Bola...", false},
+        {1, lance::conducao, 0, "Fora 9 vai Conduzindo a Bola...", false},
+        {1, lance::gol, 0, "Fora 9 eh Gooooooolllll!!!!!", false},
+        {1, lance::gol, 1, "Fora 9 eh Gooooooolllll!!!!!", true},
     };
     pt.comeco = 60000;
     pt.traveou = 60000;

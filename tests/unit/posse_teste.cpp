@@ -27,15 +27,20 @@ protected:
 // flight included, it is the side's outfielder in `jogador_bola`.
 TEST_F(Posse, TheKeeperOnAGoalkeepersBallOtherwiseTheOutfielderOnTheBall) {
     struct caso {
-        int lado, lancamento;
+        int lado;
+        lance lancamento;
         const char* nome;
         float x, y;
     };
     const caso casos[] = {
-        {0, LANCE_BOLA_DO_GOLEIRO, "Goleiro Casa", 15, 300}, {1, LANCE_BOLA_DO_GOLEIRO, "Goleiro Fora", 740, 310},
-        {0, LANCE_CONDUCAO, "Casa 6", 100, 110},             {1, LANCE_CONDUCAO, "Fora 6", 200, 210},
-        {0, LANCE_PASSE_RASTEIRO, "Casa 6", 100, 110},       {1, LANCE_CRUZAMENTO, "Fora 6", 200, 210},
-        {1, LANCE_FALTA, "Fora 6", 200, 210},                {0, LANCE_SAIDA, "Casa 6", 100, 110},
+        {0, lance::bola_do_goleiro, "Goleiro Casa", 15, 300},
+        {1, lance::bola_do_goleiro, "Goleiro Fora", 740, 310},
+        {0, lance::conducao, "Casa 6", 100, 110},
+        {1, lance::conducao, "Fora 6", 200, 210},
+        {0, lance::passe_rasteiro, "Casa 6", 100, 110},
+        {1, lance::cruzamento, "Fora 6", 200, 210},
+        {1, lance::falta, "Fora 6", 200, 210},
+        {0, lance::saida, "Casa 6", 100, 110},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "side " << c.lado << ", state " << c.lancamento);
@@ -50,7 +55,7 @@ TEST_F(Posse, TheKeeperOnAGoalkeepersBallOtherwiseTheOutfielderOnTheBall) {
 // The holder is asked for the side named, not the side in possession.
 TEST_F(Posse, TheSideAskedForNotTheSideInPossession) {
     pt.time_bola = 1;
-    pt.lancamento = LANCE_CONDUCAO;
+    pt.lancamento = lance::conducao;
     EXPECT_STREQ(portador_da_bola(pt, 0).nome, "Casa 6");
 }
 

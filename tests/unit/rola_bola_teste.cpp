@@ -44,7 +44,7 @@ protected:
 
     // Slot 8 plays the ball in state `estado` with his whole side level with him, so it
     // goes to a forward: the first seed that draws slot 8 himself.
-    void bola_para_o_proprio(int estado, bool cruzamento_pedido = false) {
+    void bola_para_o_proprio(lance estado, bool cruzamento_pedido = false) {
         for (unsigned semente = 1; semente < 100; ++semente) {
             SetUp();
             pt.sorteio.semear(semente);
@@ -65,16 +65,16 @@ protected:
 // A carried ball arrives 15 px short of its target, any other ball within 5 px.
 TEST_F(RolaBola, ArrivalWindowsForCarriedAndFlyingBalls) {
     struct caso {
-        int lancamento;
+        lance lancamento;
         float dx, dy;
         bool chegou;
     };
     const caso casos[] = {
-        {LANCE_CONDUCAO, 15, -15, true},     {LANCE_CONDUCAO, 15.5f, 0, false},
-        {LANCE_DISPUTA, -15, 15, true},      {LANCE_DISPUTA, 0, 15.5f, false},
-        {LANCE_PASSE_RASTEIRO, 5, -5, true}, {LANCE_PASSE_RASTEIRO, 5.5f, 0, false},
-        {LANCE_CRUZAMENTO, -5, 5, true},     {LANCE_CRUZAMENTO, 0, -5.5f, false},
-        {LANCE_CHUTE, 5, 5, true},           {LANCE_CHUTE, 6, 0, false},
+        {lance::conducao, 15, -15, true},     {lance::conducao, 15.5f, 0, false},
+        {lance::disputa, -15, 15, true},      {lance::disputa, 0, 15.5f, false},
+        {lance::passe_rasteiro, 5, -5, true}, {lance::passe_rasteiro, 5.5f, 0, false},
+        {lance::cruzamento, -5, 5, true},     {lance::cruzamento, 0, -5.5f, false},
+        {lance::chute, 5, 5, true},           {lance::chute, 6, 0, false},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento << " at " << c.dx << ", " << c.dy);
@@ -96,14 +96,14 @@ TEST_F(RolaBola, ArrivalWindowsForCarriedAndFlyingBalls) {
 // Each restart holds the ball until its counter has run past its limit.
 TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
     struct caso {
-        int lancamento;
+        lance lancamento;
         int* relogio;
         int limite;
     };
     const caso casos[] = {
-        {LANCE_DISPUTA, &pt.roubada, 99}, {LANCE_BOLA_DO_GOLEIRO, &pt.tiro_meta, 2999},
-        {LANCE_FALTA, &pt.falta, 2999},   {LANCE_SAIDA, &pt.comeco, SEQUENCIA_SAIDA_MS - 1},
-        {LANCE_GOL, &pt.tempo_gol, 4999},
+        {lance::disputa, &pt.roubada, 99}, {lance::bola_do_goleiro, &pt.tiro_meta, 2999},
+        {lance::falta, &pt.falta, 2999},   {lance::saida, &pt.comeco, SEQUENCIA_SAIDA_MS - 1},
+        {lance::gol, &pt.tempo_gol, 4999},
     };
     for (const caso& c : casos) {
         for (int passo : {0, 1}) {
@@ -130,15 +130,15 @@ TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
 // After their holds the restarts always play the ball; defendido and impedimento end.
 TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
     struct caso {
-        int lancamento;
+        lance lancamento;
         int* relogio;
         const char* passador;
     };
     const caso casos[] = {
-        {LANCE_BOLA_DO_GOLEIRO, &pt.tiro_meta, "Goleiro Casa"},  // the goalkeeper plays his own ball
-        {LANCE_FALTA, &pt.falta, "Casa 4"},
-        {LANCE_SAIDA, &pt.comeco, "Casa 4"},
-        {LANCE_CONDUCAO, &pt.roubada, "Casa 4"},  // carried to the dribble target: always a pass
+        {lance::bola_do_goleiro, &pt.tiro_meta, "Goleiro Casa"},  // the goalkeeper plays his own ball
+        {lance::falta, &pt.falta, "Casa 4"},
+        {lance::saida, &pt.comeco, "Casa 4"},
+        {lance::conducao, &pt.roubada, "Casa 4"},  // carried to the dribble target: always a pass
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento);
@@ -150,14 +150,14 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
             *c.relogio = 20000;
             pt.defendido = pt.impedimento = true;
             rola_bola(pt);
-            EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+            EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
             EXPECT_EQ(pt.jogador_bola, 3);
             EXPECT_STREQ(pt.jogadoranterior, c.passador);
             EXPECT_TRUE(pt.som_passe);
-            if (c.lancamento == LANCE_BOLA_DO_GOLEIRO) {
+            if (c.lancamento == lance::bola_do_goleiro) {
                 EXPECT_FALSE(pt.defendido);
             }
-            if (c.lancamento == LANCE_FALTA) {
+            if (c.lancamento == lance::falta) {
                 EXPECT_FALSE(pt.impedimento);
             }
         }
@@ -166,7 +166,7 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
 
 // A received ball, or a tackle or goal after its hold: keep or pass with equal chance.
 TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
-    for (int estado : {LANCE_PASSE_RASTEIRO, LANCE_CRUZAMENTO, LANCE_CHUTE, LANCE_DISPUTA, LANCE_GOL}) {
+    for (lance estado : {lance::passe_rasteiro, lance::cruzamento, lance::chute, lance::disputa, lance::gol}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         int fica = 0;
         const int n = 2000;
@@ -178,12 +178,12 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
             pt.roubada = 5000;
             pt.tempo_gol = 9000;
             rola_bola(pt);
-            if (pt.lancamento == LANCE_CONDUCAO) {
+            if (pt.lancamento == lance::conducao) {
                 ++fica;
                 EXPECT_EQ(pt.jogador_bola, 4);
                 EXPECT_FALSE(pt.som_passe);
             } else {
-                EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+                EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
             }
         }
         EXPECT_NEAR(fica, n / 2, 0.05 * n);
@@ -191,7 +191,7 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
 }
 
 TEST_F(RolaBola, TheReceiverIsTheFirstTeamMateStrictlyBeyondTheBall) {
-    pt.lancamento = LANCE_CONDUCAO;
+    pt.lancamento = lance::conducao;
     pt.lados[0].jogador[1].x = 400;  // level with the ball: not beyond it
     pt.lados[0].jogador[5].x = 420;
     pt.lados[0].jogador[5].y = 250;
@@ -226,7 +226,7 @@ TEST_F(RolaBola, TheAttackDirectionFollowsSideAndHalf) {
         jogadores& r = pt.lados[c.lado].jogador[6];
         r.x = c.frente_x;
         pt.time_bola = c.lado;
-        pt.lancamento = LANCE_CONDUCAO;
+        pt.lancamento = lance::conducao;
         rola_bola(pt);
         EXPECT_EQ(pt.jogador_bola, 6);
         EXPECT_FLOAT_EQ(pt.bola.alvo_x, c.alvo_x);
@@ -242,13 +242,13 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
         // The whole side level with the carrier, whose ball is 15 px ahead of him.
         for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].x = 385;
         pt.jogador_bola = 8;
-        pt.lancamento = LANCE_CONDUCAO;
+        pt.lancamento = lance::conducao;
         rola_bola(pt);
         ASSERT_GE(pt.jogador_bola, 7);
         ASSERT_LE(pt.jogador_bola, 9);
         ++vezes[pt.jogador_bola];
         EXPECT_FLOAT_EQ(pt.bola.alvo_x, 395);  // in front of the receiver, 5 px behind the ball
-        EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+        EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
         // Only a ball to another forward is a pass: counted, heard and told.
         const bool para_si = pt.jogador_bola == 8;
         EXPECT_EQ(pt.bola_para_si, para_si);
@@ -263,23 +263,23 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
 TEST_F(RolaBola, ABallToHimselfFliesAsAPassButIsNoneAndAKeepersBallIsOne) {
     struct caso {
         const char* nome;
-        int lancamento;
+        lance lancamento;
         bool lanca;
-        int voo;        // the state the ball flies in
+        lance voo;      // the state the ball flies in
         int passador;   // whose pass it is: a slot, or GOLEIRO_NOS_NUMEROS
         bool e_passe;
     };
     const caso casos[] = {
-        {"carried to his target", LANCE_CONDUCAO, false, LANCE_PASSE_RASTEIRO, 8, false},
-        {"with a cross called for", LANCE_CONDUCAO, true, LANCE_CRUZAMENTO, 8, false},
-        {"the keeper's ball", LANCE_BOLA_DO_GOLEIRO, false, LANCE_PASSE_RASTEIRO, GOLEIRO_NOS_NUMEROS, true},
+        {"carried to his target", lance::conducao, false, lance::passe_rasteiro, 8, false},
+        {"with a cross called for", lance::conducao, true, lance::cruzamento, 8, false},
+        {"the keeper's ball", lance::bola_do_goleiro, false, lance::passe_rasteiro, GOLEIRO_NOS_NUMEROS, true},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
         bola_para_o_proprio(c.lancamento, c.lanca);
         ASSERT_EQ(pt.jogador_bola, 8);
         EXPECT_EQ(pt.lancamento, c.voo);
-        EXPECT_FLOAT_EQ(pt.bola.alvo_x, c.voo == LANCE_CRUZAMENTO ? 385 : 395);
+        EXPECT_FLOAT_EQ(pt.bola.alvo_x, c.voo == lance::cruzamento ? 385 : 395);
         EXPECT_FALSE(pt.lanca);
         EXPECT_EQ(pt.ultimo_passador, c.passador);
         EXPECT_EQ(pt.bola_para_si, !c.e_passe);
@@ -290,7 +290,7 @@ TEST_F(RolaBola, ABallToHimselfFliesAsAPassButIsNoneAndAKeepersBallIsOne) {
 
 // Cut out, the ball he played to himself is one he lost, as a pass would be.
 TEST_F(RolaBola, ABallToHimselfCutOutIsHisLoss) {
-    bola_para_o_proprio(LANCE_CONDUCAO);
+    bola_para_o_proprio(lance::conducao);
     ASSERT_EQ(pt.jogador_bola, 8);
     ASSERT_TRUE(pt.bola_para_si);
     pt.lados[1].jogador[2].x = pt.bola.x;  // an opponent on the ball as it leaves
@@ -311,23 +311,23 @@ TEST_F(RolaBola, LongPassesAreLoftedShortOnesGoAlongTheGround) {
     struct caso {
         const char* nome;
         float rx, ry;  // receiver
-        int lancamento;
+        lance lancamento;
         float alvo_x;
     };
     const caso casos[] = {
-        {"200 px along x", 590, 300, LANCE_PASSE_RASTEIRO, 600},
-        {"201 px along x", 591, 300, LANCE_CRUZAMENTO, 591},
-        {"200.9 px truncates to 200", 590.9f, 300, LANCE_PASSE_RASTEIRO, 600.9f},
-        {"200 px along y", 410, 100, LANCE_PASSE_RASTEIRO, 420},
-        {"201 px along y", 410, 99, LANCE_CRUZAMENTO, 410},
-        {"equal axes of 150: horizontal rule", 540, 150, LANCE_PASSE_RASTEIRO, 550},
-        {"equal axes of 250: horizontal rule", 640, 50, LANCE_CRUZAMENTO, 640},
+        {"200 px along x", 590, 300, lance::passe_rasteiro, 600},
+        {"201 px along x", 591, 300, lance::cruzamento, 591},
+        {"200.9 px truncates to 200", 590.9f, 300, lance::passe_rasteiro, 600.9f},
+        {"200 px along y", 410, 100, lance::passe_rasteiro, 420},
+        {"201 px along y", 410, 99, lance::cruzamento, 410},
+        {"equal axes of 150: horizontal rule", 540, 150, lance::passe_rasteiro, 550},
+        {"equal axes of 250: horizontal rule", 640, 50, lance::cruzamento, 640},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nome);
         SetUp();
         colega_a_frente(3, c.rx, c.ry);
-        pt.lancamento = LANCE_CONDUCAO;
+        pt.lancamento = lance::conducao;
         rola_bola(pt);
         EXPECT_EQ(pt.lancamento, c.lancamento);
         EXPECT_FLOAT_EQ(pt.bola.alvo_x, c.alvo_x);
@@ -338,7 +338,7 @@ TEST_F(RolaBola, LongPassesAreLoftedShortOnesGoAlongTheGround) {
 
 // Whatever a pass is made from, it leaves that state, even with equal axis distances.
 TEST_F(RolaBola, EveryPassLeavesTheStateItWasMadeFrom) {
-    for (int estado : {LANCE_CONDUCAO, LANCE_BOLA_DO_GOLEIRO, LANCE_FALTA, LANCE_SAIDA, LANCE_GOL}) {
+    for (lance estado : {lance::conducao, lance::bola_do_goleiro, lance::falta, lance::saida, lance::gol}) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << estado);
         for (unsigned semente = 1; semente <= 30; ++semente) {
             SetUp();
@@ -347,27 +347,27 @@ TEST_F(RolaBola, EveryPassLeavesTheStateItWasMadeFrom) {
             pt.lancamento = estado;
             pt.roubada = pt.tiro_meta = pt.falta = pt.tempo_gol = 20000;
             rola_bola(pt);
-            if (pt.lancamento == LANCE_CONDUCAO && estado == LANCE_GOL) continue;  // kept after the goal's hold
-            EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+            if (pt.lancamento == lance::conducao && estado == lance::gol) continue;  // kept after the goal's hold
+            EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
         }
     }
 }
 
 TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
     colega_a_frente(3, 420, 300);
-    pt.lancamento = LANCE_CONDUCAO;
+    pt.lancamento = lance::conducao;
     pt.lanca = true;
     rola_bola(pt);
-    EXPECT_EQ(pt.lancamento, LANCE_CRUZAMENTO);
+    EXPECT_EQ(pt.lancamento, lance::cruzamento);
     EXPECT_FALSE(pt.lanca);
     EXPECT_FLOAT_EQ(pt.bola.alvo_x, 420);
 
     // A ground pass leaves the call alone.
     SetUp();
     colega_a_frente(3, 450, 300);
-    pt.lancamento = LANCE_CONDUCAO;
+    pt.lancamento = lance::conducao;
     rola_bola(pt);
-    EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+    EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
     EXPECT_FALSE(pt.lanca);
 }
 
@@ -375,7 +375,7 @@ TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
 TEST_F(RolaBola, TheStepLeavesThePacingToTheFrame) {
     pt.acelerado = false;
     const int t1 = p.relogio();
-    pt.lancamento = LANCE_PASSE_RASTEIRO;
+    pt.lancamento = lance::passe_rasteiro;
     pt.bola.alvo_x = 700;
     const int antes = pt.fps;
     rola_bola(pt);

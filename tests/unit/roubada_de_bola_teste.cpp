@@ -43,7 +43,7 @@ protected:
         j.y = pt.bola.y;
     }
     // A loose ball of `dono` in state `estado` (a ground pass unless said otherwise).
-    static void bola_solta(int dono, int estado = LANCE_PASSE_RASTEIRO) {
+    static void bola_solta(int dono, lance estado = lance::passe_rasteiro) {
         pt.time_bola = dono;
         pt.lancamento = estado;
         pt.jogador_bola = 6;
@@ -51,7 +51,7 @@ protected:
     // The ball at the feet of `dono`'s slot-6 carrier.
     static void conduzindo(int dono) {
         pt.time_bola = dono;
-        pt.lancamento = LANCE_CONDUCAO;
+        pt.lancamento = lance::conducao;
         pt.jogador_bola = 6;
     }
     // A duel the tackler always wins: his tackling high, the carrier's feint low.
@@ -172,7 +172,7 @@ TEST_F(RoubadaDeBola, AForwardWhoseTacklingIsTenBelowTheCarriersFeintNeverWins) 
             na_bola(ladrao);
             roubada_de_bola(pt);
             ASSERT_EQ(pt.time_bola, 1 - lado) << "side " << lado << " draw " << n;
-            ASSERT_EQ(pt.lancamento, LANCE_DISPUTA);
+            ASSERT_EQ(pt.lancamento, lance::disputa);
         }
     }
 }
@@ -194,14 +194,20 @@ TEST_F(RoubadaDeBola, TheTacklersDrawComesBeforeTheCarriers) {
 }
 
 struct Estado {
-    int lancamento;
+    lance lancamento;
     bool interceptavel;
 };
 const Estado ESTADOS[] = {
-    {LANCE_PASSE_RASTEIRO, true}, {LANCE_CONDUCAO, false},        {LANCE_CRUZAMENTO, false},
-    {LANCE_DISPUTA, true},        {LANCE_GOL, true},              {LANCE_CHUTE, true},
-    {5, true},                    {LANCE_BOLA_DO_GOLEIRO, false}, {LANCE_FALTA, false},
-    {LANCE_SAIDA, true},
+    {lance::passe_rasteiro, true},
+    {lance::conducao, false},
+    {lance::cruzamento, false},
+    {lance::disputa, true},
+    {lance::gol, true},
+    {lance::chute, true},
+    {static_cast<lance>(5), true},
+    {lance::bola_do_goleiro, false},
+    {lance::falta, false},
+    {lance::saida, true},
 };
 
 TEST_F(RoubadaDeBola, OnlyALooseBallCanBeInterceptedNeverACross) {
@@ -215,7 +221,7 @@ TEST_F(RoubadaDeBola, OnlyALooseBallCanBeInterceptedNeverACross) {
             roubada_de_bola(pt);
             EXPECT_EQ(pt.time_bola, e.interceptavel ? lado : 1 - lado);
             EXPECT_EQ(pt.lados[0].passes_errados + pt.lados[1].passes_errados, e.interceptavel ? 1 : 0);
-            EXPECT_EQ(pt.lancamento, e.lancamento == LANCE_CONDUCAO ? LANCE_DISPUTA : e.lancamento);
+            EXPECT_EQ(pt.lancamento, e.lancamento == lance::conducao ? lance::disputa : e.lancamento);
         }
     }
 }
@@ -229,7 +235,7 @@ TEST_F(RoubadaDeBola, OnlyTheHomeSideNeedsTheBallLow) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "side " << c.lado << " altura " << c.altura);
         SetUp();
-        bola_solta(1 - c.lado, LANCE_CHUTE);
+        bola_solta(1 - c.lado, lance::chute);
         pt.bola.altura = c.altura;
         na_bola(pt.lados[c.lado].jogador[4]);
         roubada_de_bola(pt);
@@ -241,7 +247,7 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
     for (int lado : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "interceptor side " << lado);
         SetUp();
-        bola_solta(1 - lado, LANCE_PASSE_RASTEIRO);
+        bola_solta(1 - lado, lance::passe_rasteiro);
         pt.lados[0].passes_errados = 3;
         pt.lados[1].passes_errados = 5;
         na_bola(pt.lados[lado].jogador[7]);
@@ -251,7 +257,7 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
         EXPECT_EQ(pt.lados[0].passes_errados, lado == 1 ? 4 : 3);  // the passer's side counts the miss
         EXPECT_EQ(pt.lados[1].passes_errados, lado == 0 ? 6 : 5);
         EXPECT_EQ(pt.lados[0].desarmes + pt.lados[1].desarmes, 0);
-        EXPECT_EQ(pt.lancamento, LANCE_PASSE_RASTEIRO);
+        EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
         EXPECT_EQ(pt.bola.alvo_x, BX);
         EXPECT_EQ(pt.bola.alvo_y, BY);
         EXPECT_EQ(pt.bola.x, BX);
@@ -347,7 +353,7 @@ TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
         na_bola(pt.lados[lado].jogador[4]);
         roubada_de_bola(pt);
         EXPECT_EQ(pt.narra_drible, 1);
-        EXPECT_EQ(pt.lancamento, LANCE_DISPUTA);
+        EXPECT_EQ(pt.lancamento, lance::disputa);
         EXPECT_EQ(pt.time_bola, 1 - lado);
         EXPECT_EQ(pt.jogador_bola, 6);
         EXPECT_EQ(pt.lados[0].desarmes + pt.lados[1].desarmes + pt.lados[0].passes_errados + pt.lados[1].passes_errados,
@@ -357,7 +363,7 @@ TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
         EXPECT_EQ(pt.bola.alvo_x, BX);
         EXPECT_EQ(pt.bola.alvo_y, BY);
 
-        // A second later the ball is loose (LANCE_DISPUTA) and the beaten player may cut it out.
+        // A second later the ball is loose (lance::disputa) and the beaten player may cut it out.
         roubada_de_bola(pt);
         EXPECT_EQ(pt.time_bola, 1 - lado);
         pt.roubada = 1001;
@@ -377,7 +383,7 @@ TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
         roubada_de_bola(pt);
         EXPECT_EQ(pt.time_bola, lado);
         EXPECT_EQ(pt.jogador_bola, 8);
-        EXPECT_EQ(pt.lancamento, LANCE_DISPUTA);
+        EXPECT_EQ(pt.lancamento, lance::disputa);
         EXPECT_EQ(pt.narra_drible, 0);
         EXPECT_EQ(pt.lados[0].desarmes, lado == 0 ? 1 : 0);
         EXPECT_EQ(pt.lados[1].desarmes, lado == 1 ? 1 : 0);
@@ -391,8 +397,9 @@ TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
 
 TEST_F(RoubadaDeBola, TheDribbleIsToldUntilTheCarrierConductsAgain) {
     struct Caso {
-        int lancamento, narra;
-    } casos[] = {{LANCE_DISPUTA, 1}, {LANCE_PASSE_RASTEIRO, 1}, {LANCE_CONDUCAO, 0}};
+        lance lancamento;
+        int narra;
+    } casos[] = {{lance::disputa, 1}, {lance::passe_rasteiro, 1}, {lance::conducao, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(::testing::Message() << "lancamento " << c.lancamento);
         SetUp();
@@ -407,7 +414,7 @@ TEST_F(RoubadaDeBola, NobodyNearTheBallChangesNothing) {
     conduzindo(1);
     roubada_de_bola(pt);
     EXPECT_EQ(pt.time_bola, 1);
-    EXPECT_EQ(pt.lancamento, LANCE_CONDUCAO);
+    EXPECT_EQ(pt.lancamento, lance::conducao);
     EXPECT_EQ(pt.roubada, 2000);
     EXPECT_EQ(pt.bola.alvo_x, 700);
     EXPECT_EQ(flags_erguidas(), 0);

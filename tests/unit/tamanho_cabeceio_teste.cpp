@@ -17,22 +17,22 @@ protected:
         partida_de_teste();
         pt.cabeceio = true;
         pt.jogador_bola = 2;
-        pt.lancamento = LANCE_CHUTE;
+        pt.lancamento = lance::chute;
     }
 };
 
 TEST_F(TamanhoCabeceio, HeaderSizeGrowsThenEnds) {
     struct caso {
-        int time, cabecada, lancamento;
+        int time, cabecada;
+        lance lancamento;
         bool cabeceio_depois;
         int home2, away2;  // sizes of slot 2 afterwards
     };
     const caso casos[] = {
-        {0, 0, LANCE_CHUTE, true, 55, 50},
-        {1, 349, LANCE_CHUTE, true, 50, 55},
-        {0, 350, LANCE_CHUTE, true, 50, 50},      // not grown at 350, nor yet over
-        {0, 351, LANCE_CHUTE, false, 50, 50},     // over after 350 ms
-        {0, 100, LANCE_CONDUCAO, false, 50, 50},  // over once the ball is no longer a shot
+        {0, 0, lance::chute, true, 55, 50},       {1, 349, lance::chute, true, 50, 55},
+        {0, 350, lance::chute, true, 50, 50},      // not grown at 350, nor yet over
+        {0, 351, lance::chute, false, 50, 50},     // over after 350 ms
+        {0, 100, lance::conducao, false, 50, 50},  // over once the ball is no longer a shot
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "side " << c.time << ", " << c.cabecada << " ms, state " << c.lancamento);

@@ -28,7 +28,7 @@ protected:
 // The match opens with the home side's kick-off: the ball on its spot, the home
 // centre forward on it, the kick-off sequence just begun.
 TEST_F(Temporizadores, TheMatchStartsWithTheHomeKickOff) {
-    EXPECT_EQ(pt.lancamento, LANCE_SAIDA);
+    EXPECT_EQ(pt.lancamento, lance::saida);
     EXPECT_EQ(pt.comeco, 0);
     EXPECT_EQ(pt.time_bola, 0);
     EXPECT_EQ(pt.jogador_bola, 9);
