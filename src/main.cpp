@@ -110,8 +110,11 @@ const char USO[] =
     "                titles, top four, bottom four, sums of points and positions\n"
     "                over the seasons, with the shares and means they give\n"
     "  --divisao D   the division played (field divisao of times.txt), default 1\n"
-    "  -j N          matches played at once, each in a process of its own\n"
+    "  -j N          matches played at once, on threads of this process\n"
     "                (default: the number of processors)\n"
+    "  --processos   each match in a process of its own instead: a match that\n"
+    "                crashes or hangs (5 minutes) is stopped and named; a little\n"
+    "                slower\n"
     "  --juntar      read projection lines on stdin (season tables and blank\n"
     "                lines are passed over) and print their sum as one line\n"
     "  -h, --help    this text\n"
@@ -139,6 +142,7 @@ struct opcoes {
     bool juntar = false;
     int divisao = 1;
     int processos = 0;  // -j; 0 is one per processor
+    bool em_processos = false;  // --processos
     bool tem_divisao = false;
     std::string mandante, visitante;  // --mandante, --visitante: clubs as typed
     int formacoes[2] = {-1, -1};      // --formacoes; -1 keeps the fixture's
@@ -256,6 +260,8 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda, bool& versao) {
         } else if (nome == "-j") {
             certo = a.inteiro(1, 1024, n);
             o.processos = static_cast<int>(n);
+        } else if (nome == "--processos") {
+            o.em_processos = true;
         } else if (nome == "--mandante" || nome == "--visitante") {
             certo = a.palavra(nome == "--mandante" ? o.mandante : o.visitante, "a club (code, abbreviation or name)");
         } else if (nome == "--formacoes") {
@@ -314,8 +320,8 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda, bool& versao) {
         std::fprintf(stderr, "partida: --do-menu goes with the match in the window, as the menu entry starts it\n");
         return false;
     }
-    if (!temporada && (o.tem_divisao || o.processos)) {
-        std::fprintf(stderr, "partida: --divisao and -j go with --temporada or --temporadas\n");
+    if (!temporada && (o.tem_divisao || o.processos || o.em_processos)) {
+        std::fprintf(stderr, "partida: --divisao, -j and --processos go with --temporada or --temporadas\n");
         return false;
     }
     return true;
@@ -338,6 +344,7 @@ int temporada(const opcoes& o) {
     t.projetar = o.temporadas > 0;
     const long processadores = sysconf(_SC_NPROCESSORS_ONLN);
     t.processos = o.processos ? o.processos : static_cast<int>(std::max(1L, processadores));
+    t.em_processos = o.em_processos;
     return jogo::jogar_temporadas(t, stdout, stderr);
 }
 

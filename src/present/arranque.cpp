@@ -18,7 +18,6 @@ namespace jogo {
 // while the match is still being built.
 void preparar_partida(partida& pt, liga& lg, bool desenhar, const int* formacoes, const partida_do_dia* partida) {
     pt.liga = &lg;
-    zerar(lg);
     if (partida)
         aplicar_partida(pt, lg, *partida);
     else

@@ -24,7 +24,9 @@ void montar_partida(partida& pt, liga& lg, plataforma_virtual& p, unsigned semen
 }
 
 void desmontar_partida(partida& pt) {
-    liberar_recursos();
+    // Only a match that drew loaded the window's pictures: a headless one, maybe on one of
+    // several threads, leaves them alone.
+    if (pt.quadro_desenha) liberar_recursos();
     pt.quadro_desenha = true;
     pt.plat = nullptr;
 }

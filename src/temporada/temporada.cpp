@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "comum/escrita.h"
+#include "comum/fios.h"
 #include "comum/trabalhadores.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
 #include "data/formato.h"
 #include "data/latin1.h"
 #include "data/liga.h"
+#include "present/sem_tela.h"
 #include "quadro/partida_sem_tela.h"
 #include "quadro/sumula.h"
 #include "temporada/calendario.h"
@@ -38,19 +40,23 @@ struct resultado_do_filho {
     std::int32_t casa, fora;
 };
 
-// In the worker: plays one match and sends its score and result line down `fd`.
-int jogar_no_filho(partida& pt, liga& lg, const partida_do_dia& p, std::uint32_t semente, int fd) {
+// Plays one match in a match object of its own: its score, then its result line.
+std::string jogar_uma(liga& lg, const partida_do_dia& p, std::uint32_t semente) {
+    const auto pt = std::make_unique<partida>();
+    opcoes_partida o;
+    o.semente = semente;
+    o.partida = &p;
+    const resultado_partida r = jogar_sem_tela(*pt, lg, o);
+    if (!r.ate_o_fim) throw std::runtime_error("the match did not reach full time");
+    const resultado_do_filho placar{r.placar[0], r.placar[1]};
+    return std::string(reinterpret_cast<const char*>(&placar), sizeof placar) + r.json;
+}
+
+// In a worker process: plays one match and sends its score and result line down `fd`.
+int jogar_no_filho(liga& lg, const partida_do_dia& p, std::uint32_t semente, int fd) {
     try {
-        opcoes_partida o;
-        o.semente = semente;
-        o.partida = &p;
-        const resultado_partida r = jogar_sem_tela(pt, lg, o);
-        if (!r.ate_o_fim) {
-            std::fputs("partida: the match did not reach full time\n", stderr);
-            return 1;
-        }
-        const resultado_do_filho placar{r.placar[0], r.placar[1]};
-        return escrever_tudo(fd, &placar, sizeof placar) && escrever_tudo(fd, r.json.data(), r.json.size()) ? 0 : 1;
+        const std::string saida = jogar_uma(lg, p, semente);
+        return escrever_tudo(fd, saida.data(), saida.size()) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "partida: %s\n", e.what());
         return 1;
@@ -139,16 +145,7 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
     barra_progresso barra(erros, por_temporada * o.temporadas);
     std::string erro_saida;  // why the output could not be written, which stops the season
 
-    trabalho w;
-    w.tarefas = por_temporada * o.temporadas;
-    w.processos = o.processos;
-    // A match takes well under a second, a few under the sanitizers: a worker this
-    // late has hung.
-    w.limite_s = 300;
-    w.fazer = [&](long long tarefa, int fd) {
-        return jogar_no_filho(pt, lg, t.partidas[tarefa % por_temporada], semente_de(tarefa), fd);
-    };
-    w.receber = [&](long long tarefa, const std::string& saida_do_filho) -> std::string {
+    const auto receber = [&](long long tarefa, const std::string& saida_do_filho) -> std::string {
         resultado_do_filho r;
         if (saida_do_filho.size() <= sizeof r || saida_do_filho[sizeof r] != '{')
             return "sent a result that cannot be read";
@@ -169,10 +166,34 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
         barra.mostrar(tarefa + 1);
         return "";
     };
-    // What is buffered now would be copied into every worker.
-    std::fflush(saida);
-    std::fflush(erros);
-    const std::optional<falha_tarefa> falha = executar(w);
+    std::optional<falha_tarefa> falha;
+    if (o.em_processos) {
+        trabalho w;
+        w.tarefas = por_temporada * o.temporadas;
+        w.processos = o.processos;
+        // A match takes well under a second, a few under the sanitizers: a worker this
+        // late has hung.
+        w.limite_s = 300;
+        w.fazer = [&](long long tarefa, int fd) {
+            return jogar_no_filho(lg, t.partidas[tarefa % por_temporada], semente_de(tarefa), fd);
+        };
+        w.receber = receber;
+        // What is buffered now would be copied into every worker.
+        std::fflush(saida);
+        std::fflush(erros);
+        falha = executar(w);
+    } else {
+        // The league is only read from here on: every thread plays over it.
+        allegro_sem_tela();
+        trabalho_em_fios w;
+        w.tarefas = por_temporada * o.temporadas;
+        w.fios = o.processos;
+        w.fazer = [&](long long tarefa) {
+            return jogar_uma(lg, t.partidas[tarefa % por_temporada], semente_de(tarefa));
+        };
+        w.receber = receber;
+        falha = executar_em_fios(w);
+    }
     barra.apagar();
     if (!erro_saida.empty()) {
         std::fprintf(erros, "partida: standard output: %s\n", erro_saida.c_str());
@@ -183,9 +204,9 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
         std::string temporada;
         if (o.temporadas > 1) temporada = " of season " + std::to_string(falha->tarefa / por_temporada + 1);
         std::fprintf(erros,
-                     "partida: the process playing match %lld%s (round %d, %s against %s, --semente %u) %s; "
+                     "partida: the %s playing match %lld%s (round %d, %s against %s, --semente %u) %s; "
                      "the season is not finished\n",
-                     falha->tarefa % por_temporada + 1, temporada.c_str(), j.rodada, t.clubes[j.mandante].nome.c_str(),
+                     o.em_processos ? "process" : "thread", falha->tarefa % por_temporada + 1, temporada.c_str(), j.rodada, t.clubes[j.mandante].nome.c_str(),
                      t.clubes[j.visitante].nome.c_str(), semente_de(falha->tarefa), falha->como.c_str());
         std::fflush(saida);
         return 1;

@@ -15,7 +15,8 @@ struct opcoes_temporada {
     std::uint32_t semente = 0;  // the first season's; the next ones follow it
     int temporadas = 1;
     bool projetar = false;  // tables and a projection only, no match lines
-    int processos = 1;      // matches played at once, each in a process of its own
+    int processos = 1;      // matches played at once
+    bool em_processos = false;  // each in a process of its own, not on a thread
 };
 
 // Plays the seasons of the league in data/ of the working directory and prints them

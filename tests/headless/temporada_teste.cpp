@@ -143,23 +143,29 @@ protected:
         quatro_clubes(*liga);
         um = new execucao(rodar(liga->raiz, "-C '" + liga->raiz + "' --temporada --semente 11 -j 1"));
         dois = new execucao(rodar(liga->raiz, "-C '" + liga->raiz + "' --temporada --semente 11 -j 2"));
+        processos = new execucao(rodar(liga->raiz, "-C '" + liga->raiz + "' --temporada --semente 11 -j 2 --processos"));
     }
     static void TearDownTestSuite() {
         delete um;
         delete dois;
+        delete processos;
         delete liga;
     }
     static liga_teste* liga;
-    static execucao *um, *dois;
+    static execucao *um, *dois, *processos;
 };
 liga_teste* TemporadaPequena::liga = nullptr;
 execucao* TemporadaPequena::um = nullptr;
 execucao* TemporadaPequena::dois = nullptr;
+execucao* TemporadaPequena::processos = nullptr;
 
-TEST_F(TemporadaPequena, TheSameOutputWithOneOrTwoProcesses) {
+// One thread, two threads, two worker processes: the same output.
+TEST_F(TemporadaPequena, TheSameOutputOnOneOrTwoThreadsOrInProcesses) {
     ASSERT_EQ(um->status, 0) << um->erros;
     ASSERT_EQ(dois->status, 0) << dois->erros;
+    ASSERT_EQ(processos->status, 0) << processos->erros;
     EXPECT_EQ(um->saida, dois->saida);
+    EXPECT_EQ(um->saida, processos->saida);
     EXPECT_EQ(linhas(um->saida).size(), 13u) << um->saida;
     // The final table as text on stderr, and no progress bar off a terminal.
     EXPECT_NE(um->erros.find("Pts"), std::string::npos) << um->erros;
@@ -357,13 +363,13 @@ TEST(TemporadaRecusas, BrokenDataWrongOptionsAndAKilledWorker) {
         EXPECT_EQ(r.status, 2) << errada;
     }
 
-    // A worker killed mid-match: the run stops with status 1 and says which match.
+    // A worker process killed mid-match: the run stops with status 1 and says which match.
     const std::string saida = liga.raiz + "/morre.txt", erros = liga.raiz + "/morre_erros.txt";
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
     posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&acoes, 2, erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> args{programa_do_build("partida"), "-C", liga.raiz, "--temporadas", "50", "-j", "1", "--semente", "3"};
+    std::vector<std::string> args{programa_do_build("partida"), "-C", liga.raiz, "--temporadas", "50", "-j", "1", "--semente", "3", "--processos"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
