@@ -16,20 +16,20 @@
 namespace jogo {
 
 anotador::retrato anotador::tirar(const partida& pt) {
-    retrato r{pt.lancamento,
-              pt.lados[0].chutes + pt.lados[1].chutes,
-              pt.lados[0].passes_errados + pt.lados[1].passes_errados,
-              pt.lados[0].desarmes + pt.lados[1].desarmes,
-              pt.lados[0].impedimentos + pt.lados[1].impedimentos,
-              pt.traveou,
-              pt.tiro_meta,
-              pt.jogador_bola,
-              pt.min,
-              pt.seg,
-              primeiro_tempo(pt),
-              pt.apito_final,
-              {}};
-    for (int lado = 0; lado < 2; ++lado) std::memcpy(r.numeros[lado], pt.lados[lado].numeros, sizeof r.numeros[lado]);
+    const retrato r{pt.lancamento,
+                    pt.lados[0].chutes + pt.lados[1].chutes,
+                    pt.lados[0].passes_errados + pt.lados[1].passes_errados,
+                    pt.lados[0].desarmes + pt.lados[1].desarmes,
+                    pt.lados[0].impedimentos + pt.lados[1].impedimentos,
+                    pt.lados[0].gols + pt.lados[1].gols,
+                    pt.lados[0].numeros[GOLEIRO_NOS_NUMEROS].defesas + pt.lados[1].numeros[GOLEIRO_NOS_NUMEROS].defesas,
+                    pt.traveou,
+                    pt.tiro_meta,
+                    pt.jogador_bola,
+                    pt.min,
+                    pt.seg,
+                    primeiro_tempo(pt),
+                    pt.apito_final};
     return r;
 }
 
@@ -38,6 +38,8 @@ void anotador::comecar(const partida& pt) {
     chutador_[0] = chutador_[1] = 0;
     ultimo_chute_ = -1;
     antes_ = tirar(pt);
+    for (int lado = 0; lado < 2; ++lado)
+        std::memcpy(numeros_antes_[lado], pt.lados[lado].numeros, sizeof numeros_antes_[lado]);
 }
 
 const char* nome_do_evento(tipo_evento t) {
@@ -69,7 +71,7 @@ void anotador::anotar(const partida& pt, int lado, tipo_evento t, std::vector<in
 // off the post or out for a goal kick, then the whistles.
 void anotador::anotar_eventos(const partida& pt, const retrato& agora) {
     const auto mais = [&](int lado, int slot, int numeros_jogador::*campo) {
-        return agora.numeros[lado][slot].*campo - antes_.numeros[lado][slot].*campo;
+        return pt.lados[lado].numeros[slot].*campo - numeros_antes_[lado][slot].*campo;
     };
     for (int lado = 0; lado < 2; ++lado)
         for (int slot = 0; slot < 11; ++slot) {
@@ -133,7 +135,17 @@ void anotador::observar(const partida& pt) {
     f.impedimentos += agora.impedimentos - antes_.impedimentos;
     if (agora.traveou < antes_.traveou) ++f.traves;
     if (agora.tiro_meta < antes_.tiro_meta) ++(pt.defendido ? f.defesas : f.tiros_de_meta);
-    anotar_eventos(pt, agora);  // the goals with them, from the scorers' own counts
+    // Most frames change none of the figures a starter's events are found in: the
+    // comparison of every starter's, a fifth of a headless match's time, waits for one.
+    const bool numeros_mudaram = agora.chutes != antes_.chutes || agora.passes_errados != antes_.passes_errados ||
+                                 agora.desarmes != antes_.desarmes || agora.impedimentos != antes_.impedimentos ||
+                                 agora.gols != antes_.gols || agora.defesas != antes_.defesas;
+    if (numeros_mudaram || agora.traveou < antes_.traveou || agora.tiro_meta < antes_.tiro_meta ||
+        agora.primeiro_tempo != antes_.primeiro_tempo || agora.apito_final != antes_.apito_final)
+        anotar_eventos(pt, agora);  // the goals with them, from the scorers' own counts
+    if (numeros_mudaram)
+        for (int lado = 0; lado < 2; ++lado)
+            std::memcpy(numeros_antes_[lado], pt.lados[lado].numeros, sizeof numeros_antes_[lado]);
     antes_ = agora;
 }
 

@@ -55,16 +55,17 @@ public:
 private:
     struct retrato {
         lance lancamento;
-        int chutes, passes_errados, desarmes, impedimentos;
+        // Both sides' sums: a starter's own figures change only with them.
+        int chutes, passes_errados, desarmes, impedimentos, gols, defesas;
         int traveou, tiro_meta;
         int jogador_bola, min, seg;
         bool primeiro_tempo, apito_final;
-        numeros_jogador numeros[2][11];
     };
     static retrato tirar(const partida& pt);
     void anotar_eventos(const partida& pt, const retrato& agora);
     void anotar(const partida& pt, int lado, tipo_evento t, std::vector<int> jogadores);
     retrato antes_{};
+    numeros_jogador numeros_antes_[2][11] = {};  // each starter's figures as last seen
     sumula folha_;
     int chutador_[2] = {0, 0};  // code of each side's last shooter, 0 before any shot
     int ultimo_chute_ = -1;     // the side that shot last

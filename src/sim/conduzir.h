@@ -7,9 +7,25 @@ namespace jogo {
 // axis distance (not the straight-line one) sets the step, so along the dominant
 // axis a body covers (10/3) / (4 - velocidade/100) px a frame however far it has to
 // go; the step is not clipped at the target. `velocidade` must stay below 400.
-// The parameters shadow the ball's globals by name only: these are pure functions.
-float conduzir_bolaX(float x1, float y1, float x2, float y2, float velocidade);
-float conduzir_bolaY(float x1, float y1, float x2, float y2, float velocidade);
+// Inline, and each computes only its own component: every body walks by them twice a
+// frame, and they were a third of a headless match's time. The operations are the same,
+// in the same order, so the steps are the same to the last bit.
+inline float escala_do_passo(float x1, float y1, float x2, float y2, float velocidade) {
+    float dx = x2 - x1;
+    float dy = y2 - y1;
+    if (dx < 0) dx = -dx;
+    if (dy < 0) dy = -dy;
+    // Standing on the target: no step, and no division by zero.
+    float maior = 1;
+    if (dx != 0 || dy != 0) maior = dx >= dy ? dx : dy;
+    return (4 - velocidade / 100) * maior / 10;
+}
+inline float conduzir_bolaX(float x1, float y1, float x2, float y2, float velocidade) {
+    return ((x2 - x1) / 3) / escala_do_passo(x1, y1, x2, y2, velocidade);
+}
+inline float conduzir_bolaY(float x1, float y1, float x2, float y2, float velocidade) {
+    return ((y2 - y1) / 3) / escala_do_passo(x1, y1, x2, y2, velocidade);
+}
 
 // How every caller walks a body: x first, then y from the new x (so the second
 // component is normalised on what is left after the x step).
