@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "present/janela.h"
 #include "estado_teste.h"
 #include "core/partida.h"
 #include "core/ritmo.h"
@@ -133,7 +134,7 @@ void BM_DesenharQuadro(benchmark::State& estado) {
     partida_bench partida(estado);
     for (auto _ : estado) {
         jogar_sem_medir(estado, partida);
-        desenhar_quadro(pt);
+        desenhar_quadro(jan, pt);
     }
 }
 BENCHMARK(BM_DesenharQuadro)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -144,15 +145,15 @@ void BM_MostrarNaTela(benchmark::State& estado) {
     for (auto _ : estado) {
         jogar_sem_medir(estado, partida);
         estado.PauseTiming();
-        desenhar_quadro(pt);
+        desenhar_quadro(jan, pt);
         estado.ResumeTiming();
-        partida.p().mostrar(rec.buffer);
+        partida.p().mostrar(jan.rec.buffer);
     }
 }
 BENCHMARK(BM_MostrarNaTela)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // The replay ring's memory.
-double anel_mb() { return QUADROS_REPLAY * double(sizeof *rec.replay) / (1024 * 1024); }
+double anel_mb() { return QUADROS_REPLAY * double(sizeof *jan.rec.replay) / (1024 * 1024); }
 
 // Recording of one replay frame (the recorder keeps every second frame, so each
 // measured call is a pair of frames: one kept, one passed over).

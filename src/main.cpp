@@ -32,6 +32,7 @@
 #include "quadro/partida_sem_tela.h"
 #include "quadro/sumula.h"
 #include "present/arranque.h"
+#include "present/janela.h"
 #include "present/iniciar.h"
 #include "present/narracao.h"
 #include "plataforma/plataforma_allegro.h"
@@ -443,6 +444,10 @@ void dizer_interrompida(const std::string& arquivo, bool passou_do_fim, int minu
 int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto_pedido& c,
                const jogo::gravacao* revista) {
     jogo::plataforma_allegro programa(jogo::init());
+    // The window's pictures, sounds and buffers: large, on the heap.
+    const auto janela = std::make_unique<jogo::janela>();
+    pt.janela = janela.get();
+    programa.usar_janela(*janela);
     std::unique_ptr<jogo::gravador> gravando;
     std::unique_ptr<jogo::reprodutor> revendo;
     pt.plat = &programa;

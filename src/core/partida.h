@@ -12,6 +12,7 @@
 namespace jogo {
 
 struct liga;
+struct janela;
 class plataforma;
 
 // The states of play, numbered as they always were (5 is none of them).
@@ -84,6 +85,8 @@ struct partida {
     // keys, sounds, screen). Neither belongs to the match: both outlive it.
     const jogo::liga* liga = nullptr;
     plataforma* plat = nullptr;
+    // The window it is drawn in, none for a headless match.
+    jogo::janela* janela = nullptr;
 
     // Its random source, seeded from the match's seed before its crowd is drawn.
     gerador_pcg32 sorteio;

@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include "present/janela.h"
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -50,7 +52,7 @@ void plataforma_allegro::esperar_tique() {
 }
 
 void plataforma_allegro::tocar(amostra qual, int vol, int pan, int freq, bool repetir) {
-    SAMPLE* s = rec.amostras[static_cast<int>(qual)];
+    SAMPLE* s = janela_ ? janela_->rec.amostras[static_cast<int>(qual)] : nullptr;
     if (com_som_ && s) play_sample(s, vol, pan, freq, repetir ? 1 : 0);
 }
 
@@ -61,7 +63,9 @@ void plataforma_allegro::mensagem(const char* texto) {
     compasso_.retomar();
 }
 
-void plataforma_allegro::mostrar(BITMAP* quadro) { copiar_para_tela(screen, quadro); }
+void plataforma_allegro::mostrar(BITMAP* quadro) {
+    if (janela_) copiar_para_tela(*janela_, screen, quadro);
+}
 
 bool plataforma_allegro::apertada(tecla t) {
     static const int codigos[NUM_TECLAS] = {KEY_ESC, KEY_P, KEY_C, KEY_R, KEY_ENTER, KEY_PLUS_PAD, KEY_MINUS_PAD};

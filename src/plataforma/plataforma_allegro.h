@@ -8,6 +8,8 @@
 
 namespace jogo {
 
+struct janela;
+
 // The machine's monotonic clock, sleeping to a moment rather than spinning on it.
 class relogio_da_maquina : public relogio_real {
 public:
@@ -18,6 +20,9 @@ public:
 class plataforma_allegro : public plataforma {
 public:
     explicit plataforma_allegro(bool com_som);
+
+    // The window whose samples it plays and whose buffer it shows: set before a match.
+    void usar_janela(janela& j) { janela_ = &j; }
 
     int relogio() override { return jogo_.ms(); }
     void esperar_tique() override;
@@ -34,6 +39,7 @@ public:
     bool apertada(tecla t) override;
 
 private:
+    janela* janela_ = nullptr;
     bool com_som_;
     relogio_de_jogo jogo_;
     relogio_da_maquina maquina_;

@@ -1,4 +1,5 @@
 // Start-up of the match in its fixed order, shared by the program and the tests.
+#include "present/janela.h"
 #include "present/arranque.h"
 
 #include "core/partida.h"
@@ -15,7 +16,8 @@ namespace jogo {
 
 // The data comes before the assets (crest paths and shirt colours come from it),
 // the line-up before the shirts, and the timers last, so that no counter runs
-// while the match is still being built.
+// while the match is still being built. A match that draws is drawn in its window
+// (partida::janela), which the caller gives it.
 void preparar_partida(partida& pt, liga& lg, bool desenhar, const int* formacoes, const partida_do_dia* partida) {
     pt.liga = &lg;
     if (partida)
@@ -24,9 +26,9 @@ void preparar_partida(partida& pt, liga& lg, bool desenhar, const int* formacoes
         carregar(pt, lg);
     for (int lado = 0; formacoes && lado < 2; ++lado)
         if (formacoes[lado] >= 0) escalar_lado(pt, lado, formacoes[lado]);
-    if (desenhar) carregar_recursos(pt);
+    if (desenhar) carregar_recursos(*pt.janela, pt);
     posiciona(pt, lg);
-    if (desenhar) pintar_camisas(pt);
+    if (desenhar) pintar_camisas(*pt.janela, pt);
     instalar_temporizadores(pt, *pt.plat);
     tocar(pt, amostra::som_inicio);
 }
@@ -44,20 +46,20 @@ static void destruir(BITMAP*& b) {
     b = nullptr;
 }
 
-void liberar_recursos() {
-    for (SAMPLE*& s : rec.amostras) {
+void liberar_recursos(janela& jan) {
+    for (SAMPLE*& s : jan.rec.amostras) {
         if (s) destroy_sample(s);
         s = nullptr;
     }
-    destruir(rec.bola3);
-    destruir(rec.buffer);
-    destruir(rec.grama);
-    destruir(rec.pausa);
-    destruir(rec.flag_impedido);
-    destruir(rec.r);
-    liberar_anel_e_fundo();
-    destruir(rec.placar);
-    for (figuras_do_lado& f : rec.lados) {
+    destruir(jan.rec.bola3);
+    destruir(jan.rec.buffer);
+    destruir(jan.rec.grama);
+    destruir(jan.rec.pausa);
+    destruir(jan.rec.flag_impedido);
+    destruir(jan.rec.r);
+    liberar_anel_e_fundo(jan);
+    destruir(jan.rec.placar);
+    for (figuras_do_lado& f : jan.rec.lados) {
         destruir(f.escudo);
         destruir(f.jogador);
         destruir(f.goleiro);

@@ -3,6 +3,8 @@
 
 namespace jogo {
 
+struct janela;
+
 struct partida;
 struct liga;
 
@@ -22,6 +24,6 @@ void preparar_partida(partida& pt, liga& lg, bool desenhar = true, const int* fo
 
 // Frees every picture and sample (the program leaves that to its exit; tests that
 // start several matches in one run call it).
-void liberar_recursos();
+void liberar_recursos(janela& jan);
 
 }  // namespace jogo

@@ -1,5 +1,6 @@
 // The buffer's owner: the frame drawn again only where it changed, pictures laid over
 // it, and the changed part copied to the screen.
+#include "present/janela.h"
 #include "present/buffer.h"
 
 #include <algorithm>
@@ -12,25 +13,23 @@
 
 namespace jogo {
 
-buffer_da_partida buffer_partida;
-
-void buffer_da_partida::desenhar(partida& pt, const cena& c, BITMAP* selo) {
-    BITMAP* b = rec.buffer;
+void buffer_da_partida::desenhar(janela& jan, partida& pt, const cena& c, BITMAP* selo) {
+    BITMAP* b = jan.rec.buffer;
     com_cena_ = true;
     cena_ = c;
     selo_ = selo;
     n_sobrepostas_ = 0;
     lista_desenho& nova = listas_[1 - na_tela_];
-    if (!fundo.figura) {
-        compor_lista(pt, nova, c, selo, false);
+    if (!jan.fundo.figura) {
+        compor_lista(jan, pt, nova, c, selo, false);
         clear_to_color(b, makecol(0, 0, 0));
-        draw_sprite(b, rec.grama, 0, 0);
+        draw_sprite(b, jan.rec.grama, 0, 0);
         jogo::desenhar(b, nova);
         esquecer();
         return;
     }
-    compor_lista(pt, nova, c, selo, fundo.com_paineis);
-    redesenhar(listas_[na_tela_], nova);
+    compor_lista(jan, pt, nova, c, selo, jan.fundo.com_paineis);
+    redesenhar(jan, listas_[na_tela_], nova);
     na_tela_ = 1 - na_tela_;
 }
 
@@ -62,14 +61,14 @@ mapa_areas buffer_da_partida::mudancas(const lista_desenho& velha, const lista_d
 
 // The changed tiles go back to the background; the operations over them are drawn again
 // in order, each whole inside them.
-void buffer_da_partida::redesenhar(const lista_desenho& velha, const lista_desenho& nova) {
-    BITMAP* b = rec.buffer;
+void buffer_da_partida::redesenhar(janela& jan, const lista_desenho& velha, const lista_desenho& nova) {
+    BITMAP* b = jan.rec.buffer;
     mapa_areas m;
     if (desconhecido_)
         m.marcar_tudo();
     else
         m = mudancas(velha, nova);
-    m.percorrer([&](retangulo r) { blit(fundo.figura, b, r.x, r.y, r.x, r.y, r.w, r.h); });
+    m.percorrer([&](retangulo r) { blit(jan.fundo.figura, b, r.x, r.y, r.x, r.y, r.w, r.h); });
     for (int i = 0; i < nova.tamanho(); ++i)
         if (nova[i].t != operacao::tipo::nada && m.cruza(nova[i].area)) jogo::desenhar(b, nova[i]);
     para_tela_.marcar(m);
@@ -77,8 +76,8 @@ void buffer_da_partida::redesenhar(const lista_desenho& velha, const lista_desen
     desconhecido_ = false;
 }
 
-void buffer_da_partida::sobrepor(BITMAP* figura, int x, int y) {
-    draw_sprite(rec.buffer, figura, x, y);
+void buffer_da_partida::sobrepor(janela& jan, BITMAP* figura, int x, int y) {
+    draw_sprite(jan.rec.buffer, figura, x, y);
     const retangulo r{x, y, figura->w, figura->h};
     fora_da_lista_.marcar(r);
     para_tela_.marcar(r);
@@ -88,8 +87,8 @@ void buffer_da_partida::sobrepor(BITMAP* figura, int x, int y) {
         com_cena_ = false;  // more than is kept: no longer known
 }
 
-void buffer_da_partida::apagar() {
-    clear_to_color(rec.buffer, makecol(0, 0, 0));
+void buffer_da_partida::apagar(janela& jan) {
+    clear_to_color(jan.rec.buffer, makecol(0, 0, 0));
     esquecer();
     com_cena_ = false;
 }
@@ -99,9 +98,9 @@ void buffer_da_partida::esquecer() {
     para_tela_.marcar_tudo();
 }
 
-void buffer_da_partida::copiar_para(BITMAP* tela) {
-    BITMAP* quadro = rec.buffer;
-    const bool acompanhado = fundo.figura && fundo.sem_mascara && is_linear_bitmap(tela) &&
+void buffer_da_partida::copiar_para(janela& jan, BITMAP* tela) {
+    BITMAP* quadro = jan.rec.buffer;
+    const bool acompanhado = jan.fundo.figura && jan.fundo.sem_mascara && is_linear_bitmap(tela) &&
                              bitmap_color_depth(tela) == bitmap_color_depth(quadro);
     if (!acompanhado) {
         draw_sprite(tela, quadro, 0, 0);
@@ -116,15 +115,15 @@ void buffer_da_partida::copiar_para(BITMAP* tela) {
     para_tela_.limpar();
 }
 
-void buffer_da_partida::desenhar_inteiro(partida& pt, BITMAP* b, BITMAP* campo) const {
+void buffer_da_partida::desenhar_inteiro(janela& jan, partida& pt, BITMAP* b, BITMAP* campo) const {
     if (!com_cena_) return clear_to_color(b, makecol(0, 0, 0));
-    desenhar_cena_inteira(pt, b, cena_, selo_, campo);
+    desenhar_cena_inteira(jan, pt, b, cena_, selo_, campo);
     for (int i = 0; i < n_sobrepostas_; ++i) draw_sprite(b, sobrepostas_[i].figura, sobrepostas_[i].x, sobrepostas_[i].y);
 }
 
-void copiar_para_tela(BITMAP* tela, BITMAP* quadro) {
-    if (quadro == rec.buffer)
-        buffer_partida.copiar_para(tela);
+void copiar_para_tela(janela& jan, BITMAP* tela, BITMAP* quadro) {
+    if (quadro == jan.rec.buffer)
+        jan.buffer_partida.copiar_para(jan, tela);
     else
         draw_sprite(tela, quadro, 0, 0);
 }

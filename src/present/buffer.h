@@ -11,6 +11,8 @@
 
 namespace jogo {
 
+struct janela;
+
 struct partida;
 
 class buffer_da_partida {
@@ -18,24 +20,24 @@ public:
     // Scene `c`, with the replay badge `selo` over it when given. Only the tiles that
     // differ from the frame the buffer holds go back to the background and are drawn
     // again; with no background yet the frame is drawn whole.
-    void desenhar(partida& pt, const cena& c, BITMAP* selo = nullptr);
+    void desenhar(janela& jan, partida& pt, const cena& c, BITMAP* selo = nullptr);
     // A picture laid over the frame the buffer holds (the pause).
-    void sobrepor(BITMAP* figura, int x, int y);
+    void sobrepor(janela& jan, BITMAP* figura, int x, int y);
     // All black: a replay slot that was never recorded.
-    void apagar();
+    void apagar(janela& jan);
     // What the buffer holds is not known (a new background, a test drawing on it):
     // the next frame is drawn whole, and the next copy copies everything.
     void esquecer();
     // The buffer onto `tela` as a masked copy would put it. Where the buffer cannot
     // hold the mask colour, only the tiles changed since the last copy to this same
     // screen that differ from what it shows are copied, and plainly.
-    void copiar_para(BITMAP* tela);
+    void copiar_para(janela& jan, BITMAP* tela);
     // What the buffer should hold, drawn whole on `b` (see desenhar_cena_inteira): the
     // last scene with its badge and what was laid over it since.
-    void desenhar_inteiro(partida& pt, BITMAP* b, BITMAP* campo = nullptr) const;
+    void desenhar_inteiro(janela& jan, partida& pt, BITMAP* b, BITMAP* campo = nullptr) const;
 
 private:
-    void redesenhar(const lista_desenho& velha, const lista_desenho& nova);
+    void redesenhar(janela& jan, const lista_desenho& velha, const lista_desenho& nova);
     mapa_areas mudancas(const lista_desenho& velha, const lista_desenho& nova) const;
 
     // The list of the frame the buffer holds, and the one being made.
@@ -59,10 +61,8 @@ private:
     int n_sobrepostas_ = 0;
 };
 
-extern buffer_da_partida buffer_partida;
-
 // The platform's frame onto its screen: the buffer through its owner, any other
 // picture masked.
-void copiar_para_tela(BITMAP* tela, BITMAP* quadro);
+void copiar_para_tela(janela& jan, BITMAP* tela, BITMAP* quadro);
 
 }  // namespace jogo

@@ -1,6 +1,7 @@
 // The top of the screen over everything else: crests, club names and the score digits.
 #include <cstdio>
 
+#include "present/janela.h"
 #include "present/desenho_passos.h"
 #include "present/recursos.h"
 
@@ -9,17 +10,17 @@ namespace jogo {
 // A score's place holds one digit picture. A score of ten or more is drawn in the same
 // place with its digits narrowed to share it. Up to 99 a score takes two operations
 // (the second empty for one digit), so a goal leaves the rest of the list in its places.
-static void placar(lista_desenho& l, int gols, int x) {
+static void placar(janela& jan, lista_desenho& l, int gols, int x) {
     char digitos[12];
     const int n = std::snprintf(digitos, sizeof digitos, "%d", gols < 0 ? 0 : gols);
     if (n == 1) {
-        l.figura(rec.placar[gols < 0 ? 0 : gols], x, 0);
+        l.figura(jan.rec.placar[gols < 0 ? 0 : gols], x, 0);
         l.nada();
         return;
     }
-    const int largura = rec.placar[0]->w / n;
+    const int largura = jan.rec.placar[0]->w / n;
     for (int i = 0; i < n; ++i) {
-        BITMAP* d = rec.placar[digitos[i] - '0'];
+        BITMAP* d = jan.rec.placar[digitos[i] - '0'];
         l.esticada(d, x + i * largura, 0, largura, d->h, parte_opaca(d));
     }
 }
@@ -31,9 +32,9 @@ struct metade {
 };
 constexpr metade METADE_HOME{223, 407}, METADE_AWAY{408, 592};
 
-void cabecalho_partida(const partida& pt, lista_desenho& l, const cena& c) {
-    l.figura(rec.lados[0].escudo, 230, 5);
-    l.figura(rec.lados[1].escudo, 525, 5);
+void cabecalho_partida(janela& jan, const partida& pt, lista_desenho& l, const cena& c) {
+    l.figura(jan.rec.lados[0].escudo, 230, 5);
+    l.figura(jan.rec.lados[1].escudo, 525, 5);
     const int branco = makecol(255, 255, 255);
     const int preto = makecol(0, 0, 0);
     // A club's name is centred under its crest inside its half of the centre panel: a long
@@ -42,8 +43,8 @@ void cabecalho_partida(const partida& pt, lista_desenho& l, const cena& c) {
                      pt.liga->equipe[pt.lados[0].clube].nome);
     l.texto_na_faixa(555, 70, METADE_AWAY.de, METADE_AWAY.ate, branco, preto, "%s",
                      pt.liga->equipe[pt.lados[1].clube].nome);
-    placar(l, c.placar[0], 310);
-    placar(l, c.placar[1], 435);
+    placar(jan, l, c.placar[0], 310);
+    placar(jan, l, c.placar[1], 435);
 }
 
 }  // namespace jogo

@@ -1,4 +1,5 @@
 // Painting of the shirt sprites in club colours with their numbers.
+#include "present/janela.h"
 #include "present/camisas.h"
 
 #include <cstdio>
@@ -10,13 +11,11 @@
 
 namespace jogo {
 
-char num[12];
-
 static int cor_em(BITMAP* b, const int (&rgb)[3]) {
     return makecol_depth(bitmap_color_depth(b), rgb[0], rgb[1], rgb[2]);
 }
 
-void pintar_camisa(BITMAP* camisa, const times& clube, int numero, tipo_camisa tipo) {
+void pintar_camisa(janela& jan, BITMAP* camisa, const times& clube, int numero, tipo_camisa tipo) {
     const int primeira = cor_em(camisa, clube.cora1);
     const int segunda = cor_em(camisa, clube.cora2);
     const bool goleiro = tipo == tipo_camisa::goleiro;
@@ -31,23 +30,23 @@ void pintar_camisa(BITMAP* camisa, const times& clube, int numero, tipo_camisa t
         floodfill(camisa, 13, 24, friso);
         floodfill(camisa, 25, 25, corpo);
     }
-    std::snprintf(num, sizeof num, "%d", numero);
-    textprintf_centre_ex(camisa, font, 26, 21, friso, corpo, "%s", num);
+    std::snprintf(jan.num, sizeof jan.num, "%d", numero);
+    textprintf_centre_ex(camisa, font, 26, 21, friso, corpo, "%s", jan.num);
 }
 
 // Substitutes get their shirts too; empty slots keep the blank picture.
-void pintar_camisas(partida& pt) {
+void pintar_camisas(janela& jan, partida& pt) {
     for (int lado = 0; lado < 2; ++lado) {
         const lado_da_partida& l = pt.lados[lado];
-        figuras_do_lado& f = rec.lados[lado];
+        figuras_do_lado& f = jan.rec.lados[lado];
         const times& clube = l.equipe;
         for (int i = 0; i < l.num_jogadores; ++i)
-            pintar_camisa(f.jogador[i], clube, l.jogador[i].numero, tipo_camisa::linha);
+            pintar_camisa(jan, f.jogador[i], clube, l.jogador[i].numero, tipo_camisa::linha);
         for (int i = 0; i < l.num_goleiros; ++i)
-            pintar_camisa(f.goleiro[i], clube, l.goleiro[i].numero, tipo_camisa::goleiro);
+            pintar_camisa(jan, f.goleiro[i], clube, l.goleiro[i].numero, tipo_camisa::goleiro);
     }
     // A club colour may be the mask colour, or a fill may reach past the shirt.
-    notar_partes_opacas();
+    notar_partes_opacas(jan);
 }
 
 }  // namespace jogo

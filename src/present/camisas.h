@@ -7,13 +7,12 @@
 
 namespace jogo {
 
-enum class tipo_camisa { linha, goleiro };
+struct janela;
 
-// The shirt number as printed; wide enough for any int.
-extern char num[12];
+enum class tipo_camisa { linha, goleiro };
 
 // Outfield shirts: trim around (13, 24) in the second colour, body around
 // (25, 25) in the first, number in the second on the first. Keepers swapped.
-void pintar_camisa(BITMAP* camisa, const times& clube, int numero, tipo_camisa tipo);
+void pintar_camisa(janela& jan, BITMAP* camisa, const times& clube, int numero, tipo_camisa tipo);
 
 }  // namespace jogo

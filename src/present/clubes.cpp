@@ -1,4 +1,5 @@
 // Crests and shirts of the day's two clubs.
+#include "present/janela.h"
 #include "present/clubes.h"
 
 #include <cstdio>
@@ -48,18 +49,18 @@ static BITMAP* carregar_escudo(partida& pt, int cod) {
     }
 }
 
-void carregar_escudos(partida& pt) {
-    for (int lado = 0; lado < 2; ++lado) rec.lados[lado].escudo = carregar_escudo(pt, pt.lados[lado].clube);
+void carregar_escudos(janela& jan, partida& pt) {
+    for (int lado = 0; lado < 2; ++lado) jan.rec.lados[lado].escudo = carregar_escudo(pt, pt.lados[lado].clube);
 }
 
 // Every shirt is a picture of its own, since each is painted differently.
-void carregar_camisas() {
+void carregar_camisas(janela& jan) {
     const char* camisa = "data/texturas/InGame/jogador.bmp";
-    for (figuras_do_lado& f : rec.lados) {
+    for (figuras_do_lado& f : jan.rec.lados) {
         for (BITMAP*& b : f.jogador) b = carregar_figura(camisa);
         for (BITMAP*& b : f.goleiro) b = carregar_figura(camisa);
     }
-    notar_partes_opacas();
+    notar_partes_opacas(jan);
 }
 
 template <std::size_t N>
@@ -67,8 +68,8 @@ static void notar(BITMAP* const (&camisas)[N], retangulo (&opacos)[N]) {
     for (std::size_t i = 0; i < N; ++i) opacos[i] = camisas[i] ? parte_opaca(camisas[i]) : retangulo{};
 }
 
-void notar_partes_opacas() {
-    for (figuras_do_lado& f : rec.lados) {
+void notar_partes_opacas(janela& jan) {
+    for (figuras_do_lado& f : jan.rec.lados) {
         notar(f.jogador, f.opaco_jogador);
         notar(f.goleiro, f.opaco_goleiro);
     }

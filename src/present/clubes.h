@@ -3,14 +3,16 @@
 
 namespace jogo {
 
+struct janela;
+
 struct partida;
 
 // The default crests' size, and the stand-in's for one that cannot be loaded.
 constexpr int LADO_ESCUDO = 60;
 
-void carregar_escudos(partida& pt);  // the two crests named in the club records, or stand-ins
-void carregar_camisas();  // one blank shirt per squad slot of both sides
-void pintar_camisas(partida& pt);  // club colours and shirt numbers, after the line-up (camisas.cpp)
-void notar_partes_opacas();  // where each shirt can change the screen, after any change to them
+void carregar_escudos(janela& jan, partida& pt);  // the two crests named in the club records, or stand-ins
+void carregar_camisas(janela& jan);               // one blank shirt per squad slot of both sides
+void pintar_camisas(janela& jan, partida& pt);    // club colours and shirt numbers, after the line-up (camisas.cpp)
+void notar_partes_opacas(janela& jan);            // where each shirt can change the screen, after any change to them
 
 }  // namespace jogo

@@ -11,6 +11,8 @@
 
 namespace jogo {
 
+struct janela;
+
 // A club colour (red, green, blue of its record) packed for the buffer.
 inline int cor_clube(const int (&c)[3]) { return makecol(c[0], c[1], c[2]); }
 
@@ -23,11 +25,14 @@ void painel_estadio(const partida& pt, lista_desenho& l);     // stadium, place,
 void regioes_clube(const partida& pt, lista_desenho& l);      // the four club-colour regions of the background
 void paineis_estatisticas(const partida& pt, lista_desenho& l,
                           const cena& c);                     // possession, shots, misplaced passes, offsides, tackles
-void bandeiras_impedimento(lista_desenho& l, const cena& c);  // a flag beside every player beyond the line and the ball
-void marcador_posse(partida& pt, lista_desenho& l, const cena& c);  // side in possession and the ball holder's name
-void desenhar_jogadores(lista_desenho& l, const cena& c);     // the twenty-two players
-void desenhar_bola(lista_desenho& l, const cena& c);          // the ball, its size following its height
+void bandeiras_impedimento(janela& jan, lista_desenho& l,
+                           const cena& c);  // a flag beside every player beyond the line and the ball
+void marcador_posse(janela& jan, partida& pt, lista_desenho& l,
+                    const cena& c);                                     // side in possession and the ball holder's name
+void desenhar_jogadores(janela& jan, lista_desenho& l, const cena& c);  // the twenty-two players
+void desenhar_bola(janela& jan, lista_desenho& l, const cena& c);       // the ball, its size following its height
 void desenhar_narracao(partida& pt, lista_desenho& l, const cena& c);        // the commentary line
-void cabecalho_partida(const partida& pt, lista_desenho& l, const cena& c);  // crests, club names and score
+void cabecalho_partida(janela& jan, const partida& pt, lista_desenho& l,
+                       const cena& c);  // crests, club names and score
 
 }  // namespace jogo

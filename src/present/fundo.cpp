@@ -1,4 +1,5 @@
 // The frame's background, and what is known of the fills drawn over it.
+#include "present/janela.h"
 #include "present/fundo.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 #include "present/textos_topo.h"
 
 namespace jogo {
-
-fundo_partida fundo;
 
 namespace {
 
@@ -68,9 +67,9 @@ bool algum_cruza(const std::vector<retangulo>& a, retangulo b) {
 
 // Draws the stadium panel and the club regions into `b` as the frame would, and says
 // whether the texts of the top strip could touch any of them.
-bool paineis_alcancaveis(const partida& pt, BITMAP* b) {
+bool paineis_alcancaveis(janela& jan, const partida& pt, BITMAP* b) {
     const auto topo = textos_do_topo();
-    static lista_desenho painel;
+    lista_desenho& painel = jan.lista_do_painel;
     painel.limpar();
     painel_estadio(pt, painel);
     desenhar(b, painel);
@@ -95,8 +94,8 @@ bool paineis_alcancaveis(const partida& pt, BITMAP* b) {
 }
 
 // The two fills of the marker in the colours of one side and blink, on a copy.
-retangulo alcance_marcador(partida& pt, BITMAP* copia, int lado, bool trocadas) {
-    blit(fundo.figura, copia, 0, 0, 0, 0, copia->w, copia->h);
+retangulo alcance_marcador(janela& jan, partida& pt, BITMAP* copia, int lado, bool trocadas) {
+    blit(jan.fundo.figura, copia, 0, 0, 0, 0, copia->w, copia->h);
     const times& clube = clube_do_lado(pt, lado);
     const int cor1 = cor_clube(clube.cora1), cor2 = cor_clube(clube.cora2);
     const retangulo esquerda = regiao(copia, SEMENTE_MARCADOR_ESQUERDA);
@@ -109,8 +108,8 @@ retangulo alcance_marcador(partida& pt, BITMAP* copia, int lado, bool trocadas) 
 // Every pixel of the buffer is written either by a masked drawing, which never writes
 // the mask colour, or in one of these colours: the texts' black and white and the
 // clubs' colours of texts, boxes and fills.
-bool cores_sem_mascara(partida& pt) {
-    const int mascara = bitmap_mask_color(rec.buffer);
+bool cores_sem_mascara(janela& jan, partida& pt) {
+    const int mascara = bitmap_mask_color(jan.rec.buffer);
     std::vector<int> cores{makecol(0, 0, 0), makecol(255, 255, 255)};
     for (int lado = 0; lado < 2; ++lado) {
         cores.push_back(cor_clube(clube_do_lado(pt, lado).cora1));
@@ -121,36 +120,37 @@ bool cores_sem_mascara(partida& pt) {
 
 }  // namespace
 
-void preparar_fundo(partida& pt) {
-    liberar_fundo();
-    fundo.figura = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    if (!fundo.figura) throw erro_recurso("not enough memory for the frame's background");
-    clear_to_color(fundo.figura, makecol(0, 0, 0));
-    draw_sprite(fundo.figura, rec.grama, 0, 0);
+void preparar_fundo(janela& jan, partida& pt) {
+    liberar_fundo(jan);
+    jan.fundo.figura = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    if (!jan.fundo.figura) throw erro_recurso("not enough memory for the frame's background");
+    clear_to_color(jan.fundo.figura, makecol(0, 0, 0));
+    draw_sprite(jan.fundo.figura, jan.rec.grama, 0, 0);
 
     BITMAP* copia = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     if (!copia) throw erro_recurso("not enough memory for the frame's background");
-    blit(fundo.figura, copia, 0, 0, 0, 0, copia->w, copia->h);
-    fundo.com_paineis = !paineis_alcancaveis(pt, copia);
-    if (fundo.com_paineis) blit(copia, fundo.figura, 0, 0, 0, 0, copia->w, copia->h);
+    blit(jan.fundo.figura, copia, 0, 0, 0, 0, copia->w, copia->h);
+    jan.fundo.com_paineis = !paineis_alcancaveis(jan, pt, copia);
+    if (jan.fundo.com_paineis) blit(copia, jan.fundo.figura, 0, 0, 0, 0, copia->w, copia->h);
     for (int lado = 0; lado < 2; ++lado)
         for (int trocadas = 0; trocadas < 2; ++trocadas)
-            fundo.marcador[lado][trocadas] = fundo.com_paineis ? alcance_marcador(pt, copia, lado, trocadas) : NADA;
+            jan.fundo.marcador[lado][trocadas] =
+                jan.fundo.com_paineis ? alcance_marcador(jan, pt, copia, lado, trocadas) : NADA;
     destroy_bitmap(copia);
 
-    fundo.sem_mascara = cores_sem_mascara(pt);
+    jan.fundo.sem_mascara = cores_sem_mascara(jan, pt);
     // The buffer holds nothing yet: the first frame is drawn whole.
-    buffer_partida.esquecer();
+    jan.buffer_partida.esquecer();
 }
 
-void liberar_fundo() {
-    if (fundo.figura) destroy_bitmap(fundo.figura);
-    fundo = fundo_partida{};
+void liberar_fundo(janela& jan) {
+    if (jan.fundo.figura) destroy_bitmap(jan.fundo.figura);
+    jan.fundo = fundo_partida{};
 }
 
-const retangulo* alcance_do_marcador(int lado, bool trocadas) {
-    if (!fundo.figura) return nullptr;
-    const retangulo& r = fundo.marcador[lado == 0 ? 0 : 1][trocadas ? 1 : 0];
+const retangulo* alcance_do_marcador(janela& jan, int lado, bool trocadas) {
+    if (!jan.fundo.figura) return nullptr;
+    const retangulo& r = jan.fundo.marcador[lado == 0 ? 0 : 1][trocadas ? 1 : 0];
     return r.w > 0 ? &r : nullptr;
 }
 

@@ -8,6 +8,8 @@
 
 namespace jogo {
 
+struct janela;
+
 struct partida;
 
 struct fundo_partida {
@@ -22,14 +24,12 @@ struct fundo_partida {
     retangulo marcador[2][2] = {};
 };
 
-extern fundo_partida fundo;
-
 // After the data and the pictures are loaded: club colours, stadium and background.
-void preparar_fundo(partida& pt);
-void liberar_fundo();
+void preparar_fundo(janela& jan, partida& pt);
+void liberar_fundo(janela& jan);
 
 // Where the marker's fills reach when drawn over the background; null when that is
 // not known (no background yet, or regions that are not closed).
-const retangulo* alcance_do_marcador(int lado, bool trocadas);
+const retangulo* alcance_do_marcador(janela& jan, int lado, bool trocadas);
 
 }  // namespace jogo

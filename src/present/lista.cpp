@@ -1,4 +1,5 @@
 // The drawing operations: how each is noted, compared and drawn.
+#include "present/janela.h"
 #include "present/lista.h"
 
 #include <algorithm>
@@ -131,13 +132,13 @@ void lista_desenho::esticada(BITMAP* f, int x, int y, int largura, int altura, r
 
 // The ball picture is cleared to the mask colour and a disc drawn at its centre: only
 // the disc's square, a pixel wider each way, can change.
-void lista_desenho::bola(int x, int y, int raio) {
+void lista_desenho::bola(janela& jan, int x, int y, int raio) {
     operacao& op = nova();
     op.t = operacao::tipo::bola;
-    op.fig = rec.bola3, op.x = x, op.y = y, op.lado = raio;
-    op.area = {x, y, rec.bola3->w, rec.bola3->h};
+    op.fig = jan.rec.bola3, op.x = x, op.y = y, op.lado = raio;
+    op.area = {x, y, jan.rec.bola3->w, jan.rec.bola3->h};
     const int borda = CENTRO_BOLA + raio + 1;
-    if (raio >= 0 && borda < rec.bola3->w && borda < rec.bola3->h)
+    if (raio >= 0 && borda < jan.rec.bola3->w && borda < jan.rec.bola3->h)
         op.area = {x + CENTRO_BOLA - raio - 1, y + CENTRO_BOLA - raio - 1, 2 * raio + 3, 2 * raio + 3};
 }
 

@@ -12,6 +12,8 @@
 
 namespace jogo {
 
+struct janela;
+
 struct operacao {
     enum class tipo : unsigned char { nada, texto, figura, esticada, bola, marcador, preenchimento };
     tipo t = tipo::nada;
@@ -54,7 +56,7 @@ public:
     void esticada(BITMAP* f, int x, int y, int largura, int altura, retangulo opaco);
     void esticada(BITMAP* f, int x, int y, int lado, retangulo opaco) { esticada(f, x, y, lado, lado, opaco); }
     // The ball picture repainted at a radius, then drawn.
-    void bola(int x, int y, int raio);
+    void bola(janela& jan, int x, int y, int raio);
     // The two fills of the possession marker, from their seeds. `alcance` bounds what
     // they can change, or is null when that is not known.
     void marcador(int cor_esquerda, int cor_direita, const retangulo* alcance);

@@ -1,4 +1,5 @@
 // Loading of the match's samples and pictures, in their start-up order.
+#include "present/janela.h"
 #include "present/recursos.h"
 
 #include <cstdio>
@@ -9,8 +10,6 @@
 #include "present/fundo.h"
 
 namespace jogo {
-
-recursos_partida rec;
 
 static const char* const ARQUIVOS_AMOSTRAS[NUM_AMOSTRAS] = {
     "data/sons/InGame/torcida.wav", "data/sons/InGame/fimjogo.wav", "data/sons/InGame/falta.wav",
@@ -35,45 +34,44 @@ static BITMAP* criar_figura(int largura, int altura) {
 
 // The replay ring is a luxury: without the memory for it the match plays on
 // without replays.
-static void criar_replay(partida& pt) {
-    rec.replay = new (std::nothrow) quadro_gravado[QUADROS_REPLAY]();
-    if (!rec.replay) {
+static void criar_replay(janela& jan, partida& pt) {
+    jan.rec.replay = new (std::nothrow) quadro_gravado[QUADROS_REPLAY]();
+    if (!jan.rec.replay) {
         std::fprintf(stderr, "partida: not enough memory for the %d replay frames; replays are off\n",
                      QUADROS_REPLAY);
-        liberar_replay(pt);
+        liberar_replay(jan, pt);
     }
 }
 
-void liberar_replay(partida& pt) {
-    delete[] rec.replay;
-    rec.replay = nullptr;
+void liberar_replay(janela& jan, partida& pt) {
+    delete[] jan.rec.replay;
+    jan.rec.replay = nullptr;
     pt.tirareplay = true;
 }
 
-void liberar_anel_e_fundo() {
-    delete[] rec.replay;
-    rec.replay = nullptr;
-    liberar_fundo();
+void liberar_anel_e_fundo(janela& jan) {
+    delete[] jan.rec.replay;
+    jan.rec.replay = nullptr;
+    liberar_fundo(jan);
 }
 
-void carregar_recursos(partida& pt) {
+void carregar_recursos(janela& jan, partida& pt) {
     for (int i = 0; i < NUM_AMOSTRAS; ++i) {
-        rec.amostras[i] = load_sample(ARQUIVOS_AMOSTRAS[i]);
-        if (!rec.amostras[i]) throw erro_recurso(std::string("cannot load the sound ") + ARQUIVOS_AMOSTRAS[i]);
+        jan.rec.amostras[i] = load_sample(ARQUIVOS_AMOSTRAS[i]);
+        if (!jan.rec.amostras[i]) throw erro_recurso(std::string("cannot load the sound ") + ARQUIVOS_AMOSTRAS[i]);
     }
 
-    rec.bola3 = carregar_figura(FIGURAS + "bola5.bmp");
-    rec.buffer = criar_figura(LARGURA_TELA, ALTURA_TELA);
-    rec.grama = carregar_figura(FIGURAS + "back2.bmp");
-    carregar_escudos(pt);
-    rec.pausa = carregar_figura(FIGURAS + "pausado.bmp");
-    rec.flag_impedido = carregar_figura(FIGURAS + "impedido.bmp");
-    for (int i = 0; i < 12; ++i)
-        rec.r[i] = carregar_figura(FIGURAS + "r" + std::to_string(i / 2 + 1) + ".bmp");
-    criar_replay(pt);
-    for (int d = 0; d < 10; ++d) rec.placar[d] = carregar_figura(FIGURAS + std::to_string(d) + ".bmp");
-    carregar_camisas();
-    preparar_fundo(pt);
+    jan.rec.bola3 = carregar_figura(FIGURAS + "bola5.bmp");
+    jan.rec.buffer = criar_figura(LARGURA_TELA, ALTURA_TELA);
+    jan.rec.grama = carregar_figura(FIGURAS + "back2.bmp");
+    carregar_escudos(jan, pt);
+    jan.rec.pausa = carregar_figura(FIGURAS + "pausado.bmp");
+    jan.rec.flag_impedido = carregar_figura(FIGURAS + "impedido.bmp");
+    for (int i = 0; i < 12; ++i) jan.rec.r[i] = carregar_figura(FIGURAS + "r" + std::to_string(i / 2 + 1) + ".bmp");
+    criar_replay(jan, pt);
+    for (int d = 0; d < 10; ++d) jan.rec.placar[d] = carregar_figura(FIGURAS + std::to_string(d) + ".bmp");
+    carregar_camisas(jan);
+    preparar_fundo(jan, pt);
 }
 
 }  // namespace jogo

@@ -13,6 +13,8 @@
 
 namespace jogo {
 
+struct janela;
+
 struct partida;
 
 constexpr int LARGURA_TELA = 800;
@@ -52,8 +54,6 @@ struct recursos_partida {
     figuras_do_lado lados[2];              // home, away, as the match's sides
 };
 
-extern recursos_partida rec;
-
 // A picture or sound that cannot be loaded; the message names the file.
 struct erro_recurso : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -64,12 +64,12 @@ BITMAP* carregar_figura(const std::string& caminho);
 // Loading of the samples, the fixed pictures and the club pictures, the buffer and
 // the replay ring, in their start-up order, then the frame's background. Throws
 // erro_recurso on a missing file.
-void carregar_recursos(partida& pt);
+void carregar_recursos(janela& jan, partida& pt);
 
 // Frees the replay ring; replays are off from then on.
-void liberar_replay(partida& pt);
+void liberar_replay(janela& jan, partida& pt);
 
 // Frees the ring and the background without switching replays off (end of a match).
-void liberar_anel_e_fundo();
+void liberar_anel_e_fundo(janela& jan);
 
 }  // namespace jogo

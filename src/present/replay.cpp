@@ -1,5 +1,6 @@
 // Recording and playback of the replay ring: each recorded frame keeps the scene that
 // was drawn, and playback draws it again, the same picture pixel for pixel.
+#include "present/janela.h"
 #include "present/replay.h"
 
 #include <allegro.h>
@@ -19,15 +20,15 @@ static bool bola_esta_no_centro(const partida& pt) { return pt.bola.x == BOLA_CE
 
 // The badge of a recorded frame follows from its slot: each of the six pictures marks
 // two frames in a row.
-static BITMAP* selo(int slot) { return rec.r[slot % 12]; }
+static BITMAP* selo(janela& jan, int slot) { return jan.rec.r[slot % 12]; }
 
 // Recorded frame `per` into the buffer: its scene with the badge over it.
-static void desenhar_gravado(partida& pt, int per) {
-    const quadro_gravado& q = rec.replay[per];
+static void desenhar_gravado(janela& jan, partida& pt, int per) {
+    const quadro_gravado& q = jan.rec.replay[per];
     if (q.gravado)
-        buffer_partida.desenhar(pt, q.c, selo(per));
+        jan.buffer_partida.desenhar(jan, pt, q.c, selo(jan, per));
     else
-        buffer_partida.apagar();
+        jan.buffer_partida.apagar(jan);
 }
 
 // Play stands still while a replay is shown: the game's time does not move, so the
@@ -38,13 +39,14 @@ void replay_tocar(partida& pt, bool desenhar) {
     if (!pt.plat->apertada(tecla::r) && !pt.fazreplay) return;
     pt.fazreplay = false;
     parar_o_jogo(pt);
-    const bool mostrar = desenhar && rec.replay && !pt.tirareplay;
+    janela* jan = pt.janela;  // none for a headless match
+    const bool mostrar = desenhar && jan && jan->rec.replay && !pt.tirareplay;
     // Each picture stays two ticks, at the platform's pace.
     for (int per = 0; per < pt.contareplay && !pt.plat->apertada(tecla::enter) && !pt.plat->apertada(tecla::esc);
          ++per) {
         if (!mostrar) continue;
-        desenhar_gravado(pt, per);
-        pt.plat->mostrar(rec.buffer);
+        desenhar_gravado(*jan, pt, per);
+        pt.plat->mostrar(jan->rec.buffer);
         pt.plat->esperar_parado();
         pt.plat->esperar_parado();
     }
@@ -66,7 +68,11 @@ void replay_marca_inicio(partida& pt) {
 // of play, so the guard waits for one after each. It only stops the showing: a goal's
 // replay still falls due (and is passed over), as on any machine.
 void replay_guarda(partida& pt) {
-    if (pt.comeco > 2000 && pt.segundos_em_jogo >= 2 && pt.mostrafps <= 39 && !pt.tirareplay) liberar_replay(pt);
+    if (!(pt.comeco > 2000 && pt.segundos_em_jogo >= 2 && pt.mostrafps <= 39 && !pt.tirareplay)) return;
+    if (pt.janela)
+        liberar_replay(*pt.janela, pt);
+    else
+        pt.tirareplay = true;
 }
 
 void replay_gravar(partida& pt, bool guardar) {
@@ -77,7 +83,9 @@ void replay_gravar(partida& pt, bool guardar) {
     }
     // The ring goes round on a slow machine too: what a replay asks stays the same.
     if (pt.variareplay == 0 && pt.variadenovo == 0) {
-        if (guardar && rec.replay && !pt.tirareplay) rec.replay[pt.contareplay] = {true, ultima_cena};
+        janela* jan = pt.janela;
+        if (guardar && jan && jan->rec.replay && !pt.tirareplay)
+            jan->rec.replay[pt.contareplay] = {true, jan->ultima_cena};
         pt.contareplay = (pt.contareplay + 1) % QUADROS_REPLAY;
         ++pt.variareplay;
     }

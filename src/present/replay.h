@@ -4,6 +4,8 @@
 
 namespace jogo {
 
+struct janela;
+
 struct partida;
 
 // Plays the recording on R or after a goal, the game's time standing still; headless

@@ -9,14 +9,18 @@
 
 namespace jogo {
 
+// The library is the process's, started once whatever thread asks first: the
+// initialisation of a function's static runs once, the other threads waiting for it
+// (and again at the next call if it threw).
 void allegro_sem_tela() {
-    static bool iniciado = false;
-    if (iniciado) return;
-    set_uformat(U_ASCII);
-    if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
-        throw std::runtime_error("cannot start the media library without a display");
-    set_color_depth(32);
-    iniciado = true;
+    static const bool iniciado = [] {
+        set_uformat(U_ASCII);
+        if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0)
+            throw std::runtime_error("cannot start the media library without a display");
+        set_color_depth(32);
+        return true;
+    }();
+    (void)iniciado;
 }
 
 }  // namespace jogo

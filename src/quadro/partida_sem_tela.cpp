@@ -1,4 +1,5 @@
 // The headless match runner.
+#include "present/janela.h"
 #include "quadro/partida_sem_tela.h"
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ void montar_partida(partida& pt, liga& lg, plataforma_virtual& p, unsigned semen
 void desmontar_partida(partida& pt) {
     // Only a match that drew loaded the window's pictures: a headless one, maybe on one of
     // several threads, leaves them alone.
-    if (pt.quadro_desenha) liberar_recursos();
+    if (pt.quadro_desenha) liberar_recursos(*pt.janela);
     pt.quadro_desenha = true;
     pt.plat = nullptr;
 }
@@ -36,6 +37,10 @@ void desmontar_partida(partida& pt) {
 constexpr int QUADROS_MAXIMOS = 2000000;
 
 partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o) : pt_(pt), o_(o) {
+    if (o.desenhar && !pt.janela) {
+        janela_ = std::make_unique<janela>();
+        pt.janela = janela_.get();
+    }
     plataforma* usada = &plataforma_;
     if (o.rever) {
         revendo_ = std::make_unique<reprodutor>(*o.rever, plataforma_, false);
@@ -59,6 +64,7 @@ partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& 
 
 partida_sem_tela::~partida_sem_tela() {
     if (!desmontada_) desmontar_partida(pt_);
+    if (janela_) pt_.janela = nullptr;
 }
 
 bool partida_sem_tela::jogar_quadro() {
@@ -91,6 +97,7 @@ resultado_partida partida_sem_tela::terminar() {
     r.json = sumula_json(pt_, r.folha, o_.semente);
     desmontar_partida(pt_);
     desmontada_ = true;
+    if (janela_) pt_.janela = nullptr;
     if (gravando_) gravando_->fechar();
     return r;
 }

@@ -15,6 +15,8 @@
 
 namespace jogo {
 
+struct janela;
+
 struct partida;
 struct liga;
 
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<gravador> gravando_;
     std::unique_ptr<reprodutor> revendo_;
     anotador anotador_;
+    std::unique_ptr<janela> janela_;  // where a match that draws without a window of its caller's draws
     int quadros_ = 0;
     bool terminou_ = false, desmontada_ = false;
 };

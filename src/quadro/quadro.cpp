@@ -2,6 +2,7 @@
 // order the rules depend on (a shot decided in a frame comes before a catch in it,
 // a first-time shot before the arrival of the pass that set it up). The rules only
 // raise requests; the frame plays the sounds, shows the boxes and waits for the tick.
+#include "present/janela.h"
 #include "quadro/quadro.h"
 
 #include <cstdio>
@@ -40,7 +41,7 @@ static void teclas_modo_rapido(partida& pt) {
 static bool pausa(partida& pt) {
     parar_o_jogo(pt);
     do {
-        if (pt.quadro_desenha) mostrar_pausa(pt);
+        if (pt.quadro_desenha) mostrar_pausa(*pt.janela, pt);
         pt.plat->esperar_parado();
     } while (!pt.plat->apertada(tecla::c) && !pt.plat->apertada(tecla::esc));
     retomar_o_jogo(pt);
@@ -102,10 +103,10 @@ bool quadro(partida& pt) {
     // A frame the machine is too late to draw is played all the same: its scene is
     // kept for the replay, and the next one on time is drawn.
     if (pt.quadro_desenha && pt.plat->em_dia()) {
-        desenhar_quadro(pt);
-        pt.plat->mostrar(rec.buffer);
+        desenhar_quadro(*pt.janela, pt);
+        pt.plat->mostrar(pt.janela->rec.buffer);
     } else if (pt.quadro_desenha) {
-        compor_quadro(pt);
+        compor_quadro(*pt.janela, pt);
     }
 
     necessidade_lancamento(pt);

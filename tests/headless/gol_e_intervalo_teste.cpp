@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "present/janela.h"
 #include "estado_teste.h"
 #include "core/campo.h"
 #include "core/partida.h"
@@ -64,7 +65,7 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     int n = 0;
     p.ao_mostrar = [&] {
         if (n < quadros_gravados) {
-            EXPECT_TRUE(mostra_figura(rec.buffer, 40, 100, rec.r[n % 12])) << "picture " << n;
+            EXPECT_TRUE(mostra_figura(jan.rec.buffer, 40, 100, jan.rec.r[n % 12])) << "picture " << n;
         }
         ++n;
     };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "present/janela.h"
 #include "estado_teste.h"
 #include "conferir_desenho.h"
 #include "pixels_teste.h"
@@ -46,7 +47,7 @@ protected:
         const bool segue = quadro(pt);
         if (pt.quadro_desenha && !pt.tirareplay && pt.variareplay == 1) {
             const int slot = (pt.contareplay + QUADROS_REPLAY - 1) % QUADROS_REPLAY;
-            desenhar_cena_inteira(pt, inteira, ultima_cena, rec.r[slot % 12]);
+            desenhar_cena_inteira(jan, pt, inteira, jan.ultima_cena, jan.rec.r[slot % 12]);
             anel[slot] = impressao(inteira);
             ++gravados;
         }
@@ -150,20 +151,20 @@ TEST_F(MesmasFiguras, AReplayAfterTheRingWentRound) {
 TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
     int(&cor)[3] = pt.lados[0].equipe.cora1;  // the colour the home side wears
     cor[0] = 255, cor[1] = 0, cor[2] = 255;
-    liberar_fundo();
-    preparar_fundo(pt);
-    ASSERT_FALSE(fundo.sem_mascara);
+    liberar_fundo(jan);
+    preparar_fundo(jan, pt);
+    ASSERT_FALSE(jan.fundo.sem_mascara);
     jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS + 4000; });
-    EXPECT_GT(pixels_da_cor(rec.buffer, bitmap_mask_color(rec.buffer)), 0);
+    EXPECT_GT(pixels_da_cor(jan.rec.buffer, bitmap_mask_color(jan.rec.buffer)), 0);
     EXPECT_GT(conferir.conferidos, 1000);
 }
 
 // Where no drawing can leave the mask colour, the copies are plain: the buffer never
 // holds it, in open play as in the kick-off sequence.
 TEST_F(MesmasFiguras, TheBufferNeverHoldsTheMaskColourWithTheLeaguesColours) {
-    ASSERT_TRUE(fundo.sem_mascara);
+    ASSERT_TRUE(jan.fundo.sem_mascara);
     jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS + 3000; });
-    EXPECT_EQ(pixels_da_cor(rec.buffer, bitmap_mask_color(rec.buffer)), 0);
+    EXPECT_EQ(pixels_da_cor(jan.rec.buffer, bitmap_mask_color(jan.rec.buffer)), 0);
     EXPECT_GT(conferir.conferidos, 1000);
 }
 

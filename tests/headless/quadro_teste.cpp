@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "present/janela.h"
 #include "estado_teste.h"
 #include "core/campo.h"
 #include "core/partida.h"
@@ -246,7 +247,7 @@ TEST_F(Quadro, ReplaysSwitchOffForGoodOnASlowMachine) {
     p.custo_quadro_us = 30000;  // about 33 frames a second
     jogar_ate([&] { return ms() > 4000; });
     EXPECT_TRUE(pt.tirareplay);
-    EXPECT_EQ(rec.replay, nullptr);
+    EXPECT_EQ(jan.rec.replay, nullptr);
     pt.fazreplay = true;
     jogar_quadros(1);
     EXPECT_FALSE(pt.fazreplay);

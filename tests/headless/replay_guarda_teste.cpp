@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "present/janela.h"
 #include "estado_teste.h"
 #include "conferir_desenho.h"
 
@@ -182,7 +183,7 @@ TEST_P(ReplayGuardaLento, ASlowMachineStillLosesItsReplays) {
     EXPECT_FALSE(pt.tirareplay);
     jogar_tres_segundos();
     EXPECT_TRUE(pt.tirareplay);
-    EXPECT_EQ(rec.replay, nullptr);
+    EXPECT_EQ(jan.rec.replay, nullptr);
     EXPECT_LE(replay_com_r(), 1) << "no replay picture: at most the frame's own, when it is on time";
 }
 

@@ -1,3 +1,4 @@
+#include "present/janela.h"
 #include "estado_teste.h"
 #include "conferir_desenho.h"
 
@@ -34,18 +35,18 @@ conferente_do_desenho::~conferente_do_desenho() {
 }
 
 void conferente_do_desenho::operator()() {
-    buffer_partida.copiar_para(tela);
+    jan.buffer_partida.copiar_para(jan, tela);
     if (!falha.empty()) return;  // the first picture that differs is enough
     // The pitch on black, made once per match: its picture may change between matches.
-    if (grama_ != rec.grama) {
-        grama_ = rec.grama;
+    if (grama_ != jan.rec.grama) {
+        grama_ = jan.rec.grama;
         clear_to_color(campo_, makecol(0, 0, 0));
-        draw_sprite(campo_, rec.grama, 0, 0);
+        draw_sprite(campo_, jan.rec.grama, 0, 0);
     }
-    buffer_partida.desenhar_inteiro(pt, inteiro_, campo_);
+    jan.buffer_partida.desenhar_inteiro(jan, pt, inteiro_, campo_);
     // Where the buffer cannot hold the mask colour a masked copy is a plain one.
     BITMAP* esperada = inteiro_;
-    if (!fundo.sem_mascara) {
+    if (!jan.fundo.sem_mascara) {
         draw_sprite(tela_esperada_, inteiro_, 0, 0);
         esperada = tela_esperada_;
     }
@@ -55,7 +56,8 @@ void conferente_do_desenho::operator()() {
                 ", match clock " + std::to_string(pt.min) + ":" + std::to_string(pt.seg) + ", " +
                 std::to_string(pt.plat->relogio()) + " ms";
     };
-    if (const diferenca d = comparar(rec.buffer, inteiro_); d.pixels) return onde("buffer against the whole scene", d);
+    if (const diferenca d = comparar(jan.rec.buffer, inteiro_); d.pixels)
+        return onde("buffer against the whole scene", d);
     if (const diferenca d = comparar(tela, esperada); d.pixels) return onde("screen against a masked copy", d);
     ++conferidos;
 }

@@ -1,6 +1,8 @@
 // The hand-made match state of the tests.
 #include "estado_teste.h"
 
+#include "present/janela.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -12,7 +14,8 @@ namespace jogo {
 
 liga lg;
 partida pt;
-static const bool ligadas = (pt.liga = &lg, true);
+janela jan;
+static const bool ligadas = (pt.liga = &lg, pt.janela = &jan, true);
 
 template <typename T>
 static void nomear(T& quem, const char* nome) {

@@ -8,12 +8,15 @@
 
 namespace jogo {
 
+struct janela;
+
 // The league and the match the tests work on, one test at a time: the state a unit test
 // sets by hand, the match a headless test plays frame by frame. The match plays over
 // this league. (The engine itself keeps no match of its own: a test of two matches at
 // once makes its own.)
 extern liga lg;
 extern partida pt;
+extern janela jan;  // the window the match draws in
 
 // The clubs of the day in `equipe`.
 constexpr int CLUBE_CASA = 3;

@@ -14,7 +14,7 @@ class plataforma_com_tela : public plataforma_teste {
 public:
     BITMAP* tela = nullptr;  // the caller's, of the screen's size
     void mostrar(BITMAP* quadro) override {
-        copiar_para_tela(tela, quadro);
+        copiar_para_tela(jan, tela, quadro);
         plataforma_teste::mostrar(quadro);
     }
 };

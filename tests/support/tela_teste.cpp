@@ -1,4 +1,5 @@
 // The drawing fixture: clubs, squads and match pictures, and pixel comparisons.
+#include "present/janela.h"
 #include "tela_teste.h"
 
 #include <cstring>
@@ -39,18 +40,18 @@ static void escalar() {
 // The generated pictures of the data tree; shirts and crests are plain squares here,
 // since their painting is the club pictures' business.
 static void figuras_da_partida(int camisa_home, int camisa_away) {
-    rec.buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    jan.rec.buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     const std::string pasta = "data/texturas/InGame/";
-    rec.grama = carregar_figura(pasta + "back2.bmp");
-    rec.bola3 = carregar_figura(pasta + "bola5.bmp");
-    rec.flag_impedido = carregar_figura(pasta + "impedido.bmp");
-    for (int d = 0; d < 10; ++d) rec.placar[d] = carregar_figura(pasta + std::to_string(d) + ".bmp");
-    rec.lados[0].escudo = figura_solida(60, 60, makecol(90, 10, 10));
-    rec.lados[1].escudo = figura_solida(60, 60, makecol(10, 10, 90));
-    for (BITMAP*& b : rec.lados[0].jogador) b = figura_solida(50, 50, camisa_home);
-    for (BITMAP*& b : rec.lados[0].goleiro) b = figura_solida(50, 50, camisa_home);
-    for (BITMAP*& b : rec.lados[1].jogador) b = figura_solida(50, 50, camisa_away);
-    for (BITMAP*& b : rec.lados[1].goleiro) b = figura_solida(50, 50, camisa_away);
+    jan.rec.grama = carregar_figura(pasta + "back2.bmp");
+    jan.rec.bola3 = carregar_figura(pasta + "bola5.bmp");
+    jan.rec.flag_impedido = carregar_figura(pasta + "impedido.bmp");
+    for (int d = 0; d < 10; ++d) jan.rec.placar[d] = carregar_figura(pasta + std::to_string(d) + ".bmp");
+    jan.rec.lados[0].escudo = figura_solida(60, 60, makecol(90, 10, 10));
+    jan.rec.lados[1].escudo = figura_solida(60, 60, makecol(10, 10, 90));
+    for (BITMAP*& b : jan.rec.lados[0].jogador) b = figura_solida(50, 50, camisa_home);
+    for (BITMAP*& b : jan.rec.lados[0].goleiro) b = figura_solida(50, 50, camisa_home);
+    for (BITMAP*& b : jan.rec.lados[1].jogador) b = figura_solida(50, 50, camisa_away);
+    for (BITMAP*& b : jan.rec.lados[1].goleiro) b = figura_solida(50, 50, camisa_away);
 }
 
 void TelaTeste::SetUp() {
@@ -69,7 +70,7 @@ void TelaTeste::SetUp() {
     figuras_da_partida(camisa_home, camisa_away);
 }
 
-void TelaTeste::TearDown() { liberar_recursos(); }
+void TelaTeste::TearDown() { liberar_recursos(jan); }
 
 ::testing::AssertionResult mostra_texto(BITMAP* b, int x, int y, const char* texto, int cor, int fundo) {
     const int largura = text_length(font, texto), altura = text_height(font);

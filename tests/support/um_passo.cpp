@@ -1,4 +1,5 @@
 // One drawing step alone, through the frame's own list of operations.
+#include "present/janela.h"
 #include "estado_teste.h"
 #include "um_passo.h"
 
@@ -22,7 +23,7 @@ static void so_um_passo(BITMAP* b, const std::function<void(lista_desenho&, cons
     l.limpar();
     passo(l, c);
     desenhar(b, l);
-    if (b == rec.buffer) buffer_partida.esquecer();
+    if (b == jan.rec.buffer) jan.buffer_partida.esquecer();
 }
 
 void textos_informativos(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { textos_informativos(l, c); }); }
@@ -35,14 +36,20 @@ void regioes_clube(BITMAP* b) {
 void paineis_estatisticas(BITMAP* b) {
     so_um_passo(b, [](lista_desenho& l, const cena& c) { paineis_estatisticas(pt, l, c); });
 }
-void bandeiras_impedimento(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { bandeiras_impedimento(l, c); }); }
-void marcador_posse(BITMAP* b) {
-    so_um_passo(b, [](lista_desenho& l, const cena& c) { marcador_posse(pt, l, c); });
+void bandeiras_impedimento(BITMAP* b) {
+    so_um_passo(b, [](lista_desenho& l, const cena& c) { bandeiras_impedimento(jan, l, c); });
 }
-void desenhar_jogadores(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { desenhar_jogadores(l, c); }); }
-void desenhar_bola(BITMAP* b) { so_um_passo(b, [](lista_desenho& l, const cena& c) { desenhar_bola(l, c); }); }
+void marcador_posse(BITMAP* b) {
+    so_um_passo(b, [](lista_desenho& l, const cena& c) { marcador_posse(jan, pt, l, c); });
+}
+void desenhar_jogadores(BITMAP* b) {
+    so_um_passo(b, [](lista_desenho& l, const cena& c) { desenhar_jogadores(jan, l, c); });
+}
+void desenhar_bola(BITMAP* b) {
+    so_um_passo(b, [](lista_desenho& l, const cena& c) { desenhar_bola(jan, l, c); });
+}
 void cabecalho_partida(BITMAP* b) {
-    so_um_passo(b, [](lista_desenho& l, const cena& c) { cabecalho_partida(pt, l, c); });
+    so_um_passo(b, [](lista_desenho& l, const cena& c) { cabecalho_partida(jan, pt, l, c); });
 }
 
 }  // namespace jogo

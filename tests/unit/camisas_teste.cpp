@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "present/janela.h"
 #include "core/partida.h"
 #include "data/liga.h"
 #include "estado_teste.h"
@@ -75,7 +76,7 @@ protected:
 
 TEST_F(Camisas, OutfieldTrimInTheSecondColourBodyInTheFirst) {
     BITMAP* b = camisa_em_branco();
-    pintar_camisa(b, clube, 7, tipo_camisa::linha);
+    pintar_camisa(jan, b, clube, 7, tipo_camisa::linha);
     EXPECT_EQ(getpixel(b, 13, 24), cor(clube.cora2));
     EXPECT_EQ(getpixel(b, 6, 32), cor(clube.cora2));
     EXPECT_EQ(getpixel(b, 25, 40), cor(clube.cora1));
@@ -88,7 +89,7 @@ TEST_F(Camisas, OutfieldTrimInTheSecondColourBodyInTheFirst) {
 
 TEST_F(Camisas, KeeperColoursAreSwapped) {
     BITMAP* b = camisa_em_branco();
-    pintar_camisa(b, clube, 1, tipo_camisa::goleiro);
+    pintar_camisa(jan, b, clube, 1, tipo_camisa::goleiro);
     EXPECT_EQ(getpixel(b, 13, 24), cor(clube.cora1));
     EXPECT_EQ(getpixel(b, 25, 40), cor(clube.cora2));
     conferir_numero(b, "1", cor(clube.cora1), cor(clube.cora2));
@@ -98,7 +99,7 @@ TEST_F(Camisas, KeeperColoursAreSwapped) {
 TEST_F(Camisas, NumbersOfAnyWidthAreCentredOnTheShirt) {
     for (int n : {5, 10, 100, -3}) {
         BITMAP* b = camisa_em_branco();
-        pintar_camisa(b, clube, n, tipo_camisa::linha);
+        pintar_camisa(jan, b, clube, n, tipo_camisa::linha);
         conferir_numero(b, std::to_string(n), cor(clube.cora2), cor(clube.cora1));
         destroy_bitmap(b);
     }
@@ -109,7 +110,7 @@ TEST_F(Camisas, NumbersOfAnyWidthAreCentredOnTheShirt) {
 TEST_F(Camisas, OneRegionEndsInTheFirstColourEitherWay) {
     for (tipo_camisa t : {tipo_camisa::linha, tipo_camisa::goleiro}) {
         BITMAP* b = camisa_de_uma_regiao();
-        pintar_camisa(b, clube, 9, t);
+        pintar_camisa(jan, b, clube, 9, t);
         EXPECT_EQ(getpixel(b, 13, 24), cor(clube.cora1));
         EXPECT_EQ(getpixel(b, 40, 40), cor(clube.cora1));
         destroy_bitmap(b);
@@ -117,11 +118,11 @@ TEST_F(Camisas, OneRegionEndsInTheFirstColourEitherWay) {
 }
 
 TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
-    recursos_partida antes = rec;
-    for (BITMAP*& b : rec.lados[0].jogador) b = camisa_em_branco();
-    for (BITMAP*& b : rec.lados[0].goleiro) b = camisa_em_branco();
-    for (BITMAP*& b : rec.lados[1].jogador) b = camisa_em_branco();
-    for (BITMAP*& b : rec.lados[1].goleiro) b = camisa_em_branco();
+    recursos_partida antes = jan.rec;
+    for (BITMAP*& b : jan.rec.lados[0].jogador) b = camisa_em_branco();
+    for (BITMAP*& b : jan.rec.lados[0].goleiro) b = camisa_em_branco();
+    for (BITMAP*& b : jan.rec.lados[1].jogador) b = camisa_em_branco();
+    for (BITMAP*& b : jan.rec.lados[1].goleiro) b = camisa_em_branco();
 
     pt.lados[0].clube = 3;
     pt.lados[1].clube = 8;
@@ -140,28 +141,30 @@ TEST_F(Camisas, EveryFilledSquadSlotIsPaintedAndTheRestLeftBlank) {
     for (int i = 0; i < 3; ++i) pt.lados[1].goleiro[i].numero = 12 + i;
 
     vestir_lados();
-    pintar_camisas(pt);
+    pintar_camisas(jan, pt);
 
-    conferir_numero(rec.lados[0].jogador[0], "10", cor(clube.cora2), cor(clube.cora1));
-    conferir_numero(rec.lados[0].jogador[1], "4", cor(clube.cora2), cor(clube.cora1));
-    EXPECT_EQ(getpixel(rec.lados[0].jogador[1], 25, 40), cor(clube.cora1));
-    conferir_numero(rec.lados[0].goleiro[0], "1", cor(clube.cora1), cor(clube.cora2));
-    for (int i = 2; i < 17; ++i) EXPECT_EQ(getpixel(rec.lados[0].jogador[i], 25, 40), cor(BRANCO_RGB)) << "home " << i;
-    for (int i = 1; i < 3; ++i) EXPECT_EQ(getpixel(rec.lados[0].goleiro[i], 25, 40), cor(BRANCO_RGB)) << "keeper " << i;
+    conferir_numero(jan.rec.lados[0].jogador[0], "10", cor(clube.cora2), cor(clube.cora1));
+    conferir_numero(jan.rec.lados[0].jogador[1], "4", cor(clube.cora2), cor(clube.cora1));
+    EXPECT_EQ(getpixel(jan.rec.lados[0].jogador[1], 25, 40), cor(clube.cora1));
+    conferir_numero(jan.rec.lados[0].goleiro[0], "1", cor(clube.cora1), cor(clube.cora2));
+    for (int i = 2; i < 17; ++i)
+        EXPECT_EQ(getpixel(jan.rec.lados[0].jogador[i], 25, 40), cor(BRANCO_RGB)) << "home " << i;
+    for (int i = 1; i < 3; ++i)
+        EXPECT_EQ(getpixel(jan.rec.lados[0].goleiro[i], 25, 40), cor(BRANCO_RGB)) << "keeper " << i;
     for (int i = 0; i < 17; ++i) {
-        EXPECT_EQ(getpixel(rec.lados[1].jogador[i], 13, 24), cor(lg.equipe[8].cora2)) << "away " << i;
-        conferir_numero(rec.lados[1].jogador[i], std::to_string(20 + i), cor(lg.equipe[8].cora2),
+        EXPECT_EQ(getpixel(jan.rec.lados[1].jogador[i], 13, 24), cor(lg.equipe[8].cora2)) << "away " << i;
+        conferir_numero(jan.rec.lados[1].jogador[i], std::to_string(20 + i), cor(lg.equipe[8].cora2),
                         cor(lg.equipe[8].cora1));
     }
     for (int i = 0; i < 3; ++i)
-        conferir_numero(rec.lados[1].goleiro[i], std::to_string(12 + i), cor(lg.equipe[8].cora1),
+        conferir_numero(jan.rec.lados[1].goleiro[i], std::to_string(12 + i), cor(lg.equipe[8].cora1),
                         cor(lg.equipe[8].cora2));
 
-    for (BITMAP* b : rec.lados[0].jogador) destroy_bitmap(b);
-    for (BITMAP* b : rec.lados[0].goleiro) destroy_bitmap(b);
-    for (BITMAP* b : rec.lados[1].jogador) destroy_bitmap(b);
-    for (BITMAP* b : rec.lados[1].goleiro) destroy_bitmap(b);
-    rec = antes;
+    for (BITMAP* b : jan.rec.lados[0].jogador) destroy_bitmap(b);
+    for (BITMAP* b : jan.rec.lados[0].goleiro) destroy_bitmap(b);
+    for (BITMAP* b : jan.rec.lados[1].jogador) destroy_bitmap(b);
+    for (BITMAP* b : jan.rec.lados[1].goleiro) destroy_bitmap(b);
+    jan.rec = antes;
 }
 
 // A league plays headless without its pictures; in the window a crest that cannot be
@@ -171,20 +174,20 @@ TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     partida_de_teste();
     pt.lados[0].clube = 0;
     pt.lados[1].clube = 1;
-    const recursos_partida antes = rec;
+    const recursos_partida antes = jan.rec;
     std::strcpy(lg.equipe[0].escudo, "data/nao_existe/escudo_\xC1.bmp");  // Latin-1, as the league
     std::strcpy(lg.equipe[0].abrev, "ABC");
     const int azul[3] = {0, 0, 200}, branco[3] = {255, 255, 255};
     std::memcpy(lg.equipe[0].cora1, azul, sizeof azul);
     std::memcpy(lg.equipe[0].cora2, branco, sizeof branco);
     testing::internal::CaptureStderr();
-    carregar_escudos(pt);
+    carregar_escudos(jan, pt);
     const std::string erros = testing::internal::GetCapturedStderr();
     EXPECT_EQ(erros, "partida: data/config/times.txt: record 1, field escudo: cannot load the picture "
                      "data/nao_existe/escudo_\xC3\x81.bmp; a stand-in crest is drawn\n"
                      "partida: data/config/times.txt: record 2, field escudo: cannot load the picture ; a stand-in "
                      "crest is drawn\n");  // the test's away club names no crest
-    BITMAP* b = rec.lados[0].escudo;
+    BITMAP* b = jan.rec.lados[0].escudo;
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->w, LADO_ESCUDO);
     EXPECT_EQ(b->h, LADO_ESCUDO);
@@ -196,9 +199,9 @@ TEST(Escudos, AMissingCrestIsSaidAndDrawnAsAStandIn) {
     for (int y = 22; y < 30; ++y)
         for (int x = 18; x < 42; ++x) letras += getpixel(b, x, y) == cor(lg.equipe[0].cora2);
     EXPECT_GT(letras, 20);
-    destroy_bitmap(rec.lados[0].escudo);
-    destroy_bitmap(rec.lados[1].escudo);
-    rec = antes;
+    destroy_bitmap(jan.rec.lados[0].escudo);
+    destroy_bitmap(jan.rec.lados[1].escudo);
+    jan.rec = antes;
 }
 
 }  // namespace

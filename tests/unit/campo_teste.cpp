@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "present/janela.h"
 #include "estado_teste.h"
 #include "core/partida.h"
 #include "pixels_teste.h"
@@ -63,15 +64,16 @@ class CampoImpedimento : public TelaTeste, public ::testing::WithParamInterface<
 TEST_P(CampoImpedimento, OffsideFlagsBesidePlayersBeyondTheLineAndTheBall) {
     const caso_bandeira& c = GetParam();
     c.preparar();
-    clear_to_color(rec.buffer, makecol(0, 0, 0));
-    bandeiras_impedimento(rec.buffer);
+    clear_to_color(jan.rec.buffer, makecol(0, 0, 0));
+    bandeiras_impedimento(jan.rec.buffer);
     if (c.lado < 0) {
-        EXPECT_EQ(pixels_acesos(rec.buffer), 0);
+        EXPECT_EQ(pixels_acesos(jan.rec.buffer), 0);
         return;
     }
     const jogadores& j = pt.lados[c.lado].jogador[c.slot];
-    EXPECT_TRUE(mostra_figura(rec.buffer, static_cast<int>(j.x + 25), static_cast<int>(j.y), rec.flag_impedido));
-    EXPECT_EQ(pixels_acesos(rec.buffer), opacos(rec.flag_impedido)) << "one flag only";
+    EXPECT_TRUE(
+        mostra_figura(jan.rec.buffer, static_cast<int>(j.x + 25), static_cast<int>(j.y), jan.rec.flag_impedido));
+    EXPECT_EQ(pixels_acesos(jan.rec.buffer), opacos(jan.rec.flag_impedido)) << "one flag only";
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CampoImpedimento, ::testing::ValuesIn(BANDEIRAS), nome_do_caso<caso_bandeira>);
@@ -79,18 +81,18 @@ INSTANTIATE_TEST_SUITE_P(Casos, CampoImpedimento, ::testing::ValuesIn(BANDEIRAS)
 TEST_F(Campo, HeadingPlayerIsDrawnLargerFromHisCorner) {
     pt.lados[0].jogador[2].x = 100.7f, pt.lados[0].jogador[2].y = 200.2f;
     pt.lados[0].tamanho[2] = 55;
-    clear_to_color(rec.buffer, makecol(0, 0, 0));
-    desenhar_jogadores(rec.buffer);
+    clear_to_color(jan.rec.buffer, makecol(0, 0, 0));
+    desenhar_jogadores(jan.rec.buffer);
     const int preto = makecol(0, 0, 0);
-    EXPECT_EQ(getpixel(rec.buffer, 100, 200), camisa_home);
-    EXPECT_EQ(getpixel(rec.buffer, 154, 254), camisa_home);
-    EXPECT_EQ(getpixel(rec.buffer, 155, 254), preto);
-    EXPECT_EQ(getpixel(rec.buffer, 154, 255), preto);
-    EXPECT_EQ(getpixel(rec.buffer, 99, 200), preto);
-    EXPECT_EQ(getpixel(rec.buffer, 100, 199), preto);
+    EXPECT_EQ(getpixel(jan.rec.buffer, 100, 200), camisa_home);
+    EXPECT_EQ(getpixel(jan.rec.buffer, 154, 254), camisa_home);
+    EXPECT_EQ(getpixel(jan.rec.buffer, 155, 254), preto);
+    EXPECT_EQ(getpixel(jan.rec.buffer, 154, 255), preto);
+    EXPECT_EQ(getpixel(jan.rec.buffer, 99, 200), preto);
+    EXPECT_EQ(getpixel(jan.rec.buffer, 100, 199), preto);
     // The others keep 50 x 50.
-    EXPECT_EQ(getpixel(rec.buffer, 349, 149), camisa_home);
-    EXPECT_EQ(getpixel(rec.buffer, 350, 149), preto);
+    EXPECT_EQ(getpixel(jan.rec.buffer, 349, 149), camisa_home);
+    EXPECT_EQ(getpixel(jan.rec.buffer, 350, 149), preto);
 }
 
 // Players who overlap take turns on top as `variacao` flips: home and away outfielders,
@@ -105,10 +107,10 @@ TEST_F(Campo, DrawingOrderAlternatesEveryHalfSecond) {
     const caso casos[] = {{0, camisa_away, camisa_home}, {1, camisa_home, camisa_away}};
     for (const caso& c : casos) {
         pt.variacao = c.variacao;
-        clear_to_color(rec.buffer, makecol(0, 0, 0));
-        desenhar_jogadores(rec.buffer);
-        EXPECT_EQ(getpixel(rec.buffer, 320, 120), c.linha_por_cima) << c.variacao;
-        EXPECT_EQ(getpixel(rec.buffer, 530, 440), c.goleiro_ou_linha) << c.variacao;
+        clear_to_color(jan.rec.buffer, makecol(0, 0, 0));
+        desenhar_jogadores(jan.rec.buffer);
+        EXPECT_EQ(getpixel(jan.rec.buffer, 320, 120), c.linha_por_cima) << c.variacao;
+        EXPECT_EQ(getpixel(jan.rec.buffer, 530, 440), c.goleiro_ou_linha) << c.variacao;
     }
 }
 
@@ -121,17 +123,17 @@ TEST_F(Campo, BallRadiusFollowsItsDrawingSize) {
     for (const caso& c : casos) {
         pt.bola.largura = c.largura;
         pt.bola.x = 200.9f, pt.bola.y = 300.4f;
-        clear_to_color(rec.buffer, makecol(0, 0, 0));
-        desenhar_bola(rec.buffer);
+        clear_to_color(jan.rec.buffer, makecol(0, 0, 0));
+        desenhar_bola(jan.rec.buffer);
         const int amarelo = makecol(200, 200, 0), preto = makecol(0, 0, 0), mascara = makecol(255, 0, 255);
-        EXPECT_EQ(getpixel(rec.bola3, 25, 25), amarelo) << c.largura;
-        EXPECT_EQ(getpixel(rec.bola3, 25 + c.raio - 1, 25), amarelo) << c.largura;
-        EXPECT_EQ(getpixel(rec.bola3, 25 + c.raio, 25), preto) << c.largura;
-        EXPECT_EQ(getpixel(rec.bola3, 25 + c.raio + 1, 25), mascara) << c.largura;
-        EXPECT_EQ(getpixel(rec.bola3, 0, 0), mascara) << c.largura;
+        EXPECT_EQ(getpixel(jan.rec.bola3, 25, 25), amarelo) << c.largura;
+        EXPECT_EQ(getpixel(jan.rec.bola3, 25 + c.raio - 1, 25), amarelo) << c.largura;
+        EXPECT_EQ(getpixel(jan.rec.bola3, 25 + c.raio, 25), preto) << c.largura;
+        EXPECT_EQ(getpixel(jan.rec.bola3, 25 + c.raio + 1, 25), mascara) << c.largura;
+        EXPECT_EQ(getpixel(jan.rec.bola3, 0, 0), mascara) << c.largura;
         // Drawn with its corner at the ball's position, transparent around it.
-        EXPECT_TRUE(mostra_figura(rec.buffer, 200, 300, rec.bola3)) << c.largura;
-        EXPECT_EQ(getpixel(rec.buffer, 200, 300), preto) << c.largura;
+        EXPECT_TRUE(mostra_figura(jan.rec.buffer, 200, 300, jan.rec.bola3)) << c.largura;
+        EXPECT_EQ(getpixel(jan.rec.buffer, 200, 300), preto) << c.largura;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "present/janela.h"
 #include "pixels_teste.h"
 #include "present/lista.h"
 #include "present/recursos.h"
@@ -135,21 +136,21 @@ TEST_F(ListaDesenho, ScaledShirtsChangeNothingOutsideTheirArea) {
 }
 
 TEST_F(ListaDesenho, TheBallChangesNothingOutsideItsArea) {
-    BITMAP* guardada = rec.bola3;
-    rec.bola3 = create_bitmap(50, 50);
+    BITMAP* guardada = jan.rec.bola3;
+    jan.rec.bola3 = create_bitmap(50, 50);
     for (int raio : {-2, 0, 3, 11, 22, 23, 24, 30}) {
         SCOPED_TRACE(testing::Message() << "radius " << raio);
         blit(limpo, b, 0, 0, 0, 0, limpo->w, limpo->h);
         l.limpar();
-        l.bola(20, 10, raio);
+        l.bola(jan, 20, 10, raio);
         desenhar(b, l);
         EXPECT_EQ(fora_da_area(limpo, b, l[0].area), 0);
         if (raio >= 0 && raio <= 22) {
             EXPECT_EQ(l[0].area.w, 2 * raio + 3);
         }
     }
-    destroy_bitmap(rec.bola3);
-    rec.bola3 = guardada;
+    destroy_bitmap(jan.rec.bola3);
+    jan.rec.bola3 = guardada;
 }
 
 TEST_F(ListaDesenho, TextsMatchTheLibrarysFormattedText) {
