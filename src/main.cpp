@@ -422,8 +422,8 @@ jogo::cabecalho_gravacao cabecalho(jogo::liga& lg, const opcoes& o, const confro
     h.semente = o.semente;
     h.liga = jogo::impressao_da_liga(".");
     if (c.pedido) {
-        h.mandante = lg.equipe[c.dia.cod_home].cod;
-        h.visitante = lg.equipe[c.dia.cod_away].cod;
+        h.mandante = lg.equipe[c.dia.lados[0].clube].cod;
+        h.visitante = lg.equipe[c.dia.lados[1].clube].cod;
     }
     std::copy(o.formacoes, o.formacoes + 2, h.formacoes);
     return h;

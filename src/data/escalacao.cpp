@@ -93,14 +93,15 @@ int copiar_codigos(int (&destino)[N], const std::vector<int>& codigos) {
 partida_do_dia dia_de_jogo(int home, int away, const escalacao& casa, const escalacao& fora, int formacao_casa,
                            int formacao_fora) {
     partida_do_dia p{};
-    p.cod_home = home;
-    p.cod_away = away;
-    p.tat_home = formacao_casa;
-    p.tat_away = formacao_fora;
-    p.num_gol_home = copiar_codigos(p.goleirohome, casa.goleiros);
-    p.num_jog_home = copiar_codigos(p.jogadorhome, casa.linha);
-    p.num_gol_away = copiar_codigos(p.goleiroaway, fora.goleiros);
-    p.num_jog_away = copiar_codigos(p.jogadoraway, fora.linha);
+    const int clubes[2] = {home, away}, formacoes[2] = {formacao_casa, formacao_fora};
+    const escalacao* elencos[2] = {&casa, &fora};
+    for (int lado = 0; lado < 2; ++lado) {
+        lado_do_dia& d = p.lados[lado];
+        d.clube = clubes[lado];
+        d.formacao = formacoes[lado];
+        d.num_goleiros = copiar_codigos(d.goleiros, elencos[lado]->goleiros);
+        d.num_jogadores = copiar_codigos(d.jogadores, elencos[lado]->linha);
+    }
     return p;
 }
 

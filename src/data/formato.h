@@ -117,32 +117,39 @@ void campos(players& p, V& v) {
     v("apoiotorcida", p.apoiotorcida);
 }
 
-// The day's fixture as its file lists it: clubs, formations, then the squads' codes.
+// One side of the day's fixture: its club, its formation, its squad's codes.
+struct lado_do_dia {
+    int clube;     // the club's row in the club file
+    int formacao;  // 0..5
+    int num_goleiros, num_jogadores;
+    int goleiros[MAX_ELENCO_GOL];     // keepers' codes, the one in goal first
+    int jogadores[MAX_ELENCO_LINHA];  // outfield codes, the starters in slots 0..9 first
+};
+
+// The day's fixture: its two sides, 0 home, 1 away. Its file names them by key, home
+// and away (cod_home, tat_away, goleirohome...).
 struct partida_do_dia {
-    int cod_home, cod_away, tat_home, tat_away;
-    int num_gol_home, num_gol_away, num_jog_home, num_jog_away;
-    int goleirohome[MAX_ELENCO_GOL], jogadorhome[MAX_ELENCO_LINHA];
-    int goleiroaway[MAX_ELENCO_GOL], jogadoraway[MAX_ELENCO_LINHA];
+    lado_do_dia lados[2];
 };
 
 // The counts come keepers first for both sides, but the lists side by side.
 template <typename V>
 void campos(partida_do_dia& p, V& v) {
-    v("cod_home", p.cod_home, FAIXA_CLUBE);
-    v("cod_away", p.cod_away, FAIXA_CLUBE);
+    v("cod_home", p.lados[0].clube, FAIXA_CLUBE);
+    v("cod_away", p.lados[1].clube, FAIXA_CLUBE);
     v.fim_de_linha();
-    v("tat_home", p.tat_home, FAIXA_FORMACAO);
-    v("tat_away", p.tat_away, FAIXA_FORMACAO);
+    v("tat_home", p.lados[0].formacao, FAIXA_FORMACAO);
+    v("tat_away", p.lados[1].formacao, FAIXA_FORMACAO);
     v.fim_de_linha();
-    v("num_gol_home", p.num_gol_home, faixa{0, MAX_ELENCO_GOL});
-    v("num_gol_away", p.num_gol_away, faixa{0, MAX_ELENCO_GOL});
-    v("num_jog_home", p.num_jog_home, faixa{0, MAX_ELENCO_LINHA});
-    v("num_jog_away", p.num_jog_away, faixa{0, MAX_ELENCO_LINHA});
+    v("num_gol_home", p.lados[0].num_goleiros, faixa{0, MAX_ELENCO_GOL});
+    v("num_gol_away", p.lados[1].num_goleiros, faixa{0, MAX_ELENCO_GOL});
+    v("num_jog_home", p.lados[0].num_jogadores, faixa{0, MAX_ELENCO_LINHA});
+    v("num_jog_away", p.lados[1].num_jogadores, faixa{0, MAX_ELENCO_LINHA});
     v.fim_de_linha();
-    v.lista("goleirohome", p.goleirohome, p.num_gol_home, FAIXA_COD_GOLEIRO);
-    v.lista("jogadorhome", p.jogadorhome, p.num_jog_home, FAIXA_COD_JOGADOR);
-    v.lista("goleiroaway", p.goleiroaway, p.num_gol_away, FAIXA_COD_GOLEIRO);
-    v.lista("jogadoraway", p.jogadoraway, p.num_jog_away, FAIXA_COD_JOGADOR);
+    v.lista("goleirohome", p.lados[0].goleiros, p.lados[0].num_goleiros, FAIXA_COD_GOLEIRO);
+    v.lista("jogadorhome", p.lados[0].jogadores, p.lados[0].num_jogadores, FAIXA_COD_JOGADOR);
+    v.lista("goleiroaway", p.lados[1].goleiros, p.lados[1].num_goleiros, FAIXA_COD_GOLEIRO);
+    v.lista("jogadoraway", p.lados[1].jogadores, p.lados[1].num_jogadores, FAIXA_COD_JOGADOR);
 }
 
 }  // namespace jogo

@@ -97,44 +97,44 @@ partida_do_dia ler_lista(const arquivo_dados& a) {
 
 void por_elencos(partida& pt, const liga& lg, const partida_do_dia& lida) {
     esvaziar_elencos(pt);
-    pt.lados[0].clube = lida.cod_home;
-    pt.lados[1].clube = lida.cod_away;
-    pt.lados[0].formacao = lida.tat_home;
-    pt.lados[1].formacao = lida.tat_away;
-    pt.lados[0].num_goleiros = lida.num_gol_home;
-    pt.lados[1].num_goleiros = lida.num_gol_away;
-    pt.lados[0].num_jogadores = lida.num_jog_home;
-    pt.lados[1].num_jogadores = lida.num_jog_away;
-    copiar(pt.lados[0].goleiro, lida.goleirohome, pt.lados[0].num_goleiros, lg.goleiro, PRIMEIRO_COD_GOLEIRO);
-    copiar(pt.lados[0].jogador, lida.jogadorhome, pt.lados[0].num_jogadores, lg.jogador, 1);
-    copiar(pt.lados[1].goleiro, lida.goleiroaway, pt.lados[1].num_goleiros, lg.goleiro, PRIMEIRO_COD_GOLEIRO);
-    copiar(pt.lados[1].jogador, lida.jogadoraway, pt.lados[1].num_jogadores, lg.jogador, 1);
+    for (int lado = 0; lado < 2; ++lado) {
+        const lado_do_dia& d = lida.lados[lado];
+        lado_da_partida& l = pt.lados[lado];
+        l.clube = d.clube;
+        l.formacao = d.formacao;
+        l.num_goleiros = d.num_goleiros;
+        l.num_jogadores = d.num_jogadores;
+        copiar(l.goleiro, d.goleiros, l.num_goleiros, lg.goleiro, PRIMEIRO_COD_GOLEIRO);
+        copiar(l.jogador, d.jogadores, l.num_jogadores, lg.jogador, 1);
+    }
 }
 
 // Substitutes too: all listed players are checked, so a squad never carries a
 // player the rules cannot move, one of another club or one listed twice.
 void conferir_elencos(const partida& pt, const liga& lg, const partida_do_dia& lida, const arquivo_dados& jogadores_txt,
                       const arquivo_dados& lista_txt) {
-    const int* listados[2] = {lida.jogadorhome, lida.jogadoraway};
+    const int* listados[2] = {lida.lados[0].jogadores, lida.lados[1].jogadores};
     for (int lado = 0; lado < 2; ++lado)
         for (int i = 0; i < pt.lados[lado].num_jogadores; ++i)
             conferir_jogador(jogadores_txt, pt.lados[lado].jogador[i], listados[lado][i]);
-    const lado_da_lista casa{"home", lida.cod_home, "cod_home"}, fora{"away", lida.cod_away, "cod_away"};
+    const lado_da_lista casa{"home", lida.lados[0].clube, "cod_home"}, fora{"away", lida.lados[1].clube, "cod_away"};
     const partida_do_dia& p = lida;
-    conferir_clube(lg, lista_txt, casa, "keeper", "goleirohome", p.goleirohome, p.num_gol_home, lg.goleiro,
-                   lg.nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
-    conferir_clube(lg, lista_txt, casa, "player", "jogadorhome", p.jogadorhome, p.num_jog_home, lg.jogador,
-                   lg.nome_escrito_jogador, 1);
-    conferir_clube(lg, lista_txt, fora, "keeper", "goleiroaway", p.goleiroaway, p.num_gol_away, lg.goleiro,
-                   lg.nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
-    conferir_clube(lg, lista_txt, fora, "player", "jogadoraway", p.jogadoraway, p.num_jog_away, lg.jogador,
-                   lg.nome_escrito_jogador, 1);
-    conferir_repetidos(lista_txt, "keeper", "goleirohome", p.goleirohome, p.num_gol_home, lg.nome_escrito_goleiro,
-                       PRIMEIRO_COD_GOLEIRO);
-    conferir_repetidos(lista_txt, "player", "jogadorhome", p.jogadorhome, p.num_jog_home, lg.nome_escrito_jogador, 1);
-    conferir_repetidos(lista_txt, "keeper", "goleiroaway", p.goleiroaway, p.num_gol_away, lg.nome_escrito_goleiro,
-                       PRIMEIRO_COD_GOLEIRO);
-    conferir_repetidos(lista_txt, "player", "jogadoraway", p.jogadoraway, p.num_jog_away, lg.nome_escrito_jogador, 1);
+    conferir_clube(lg, lista_txt, casa, "keeper", "goleirohome", p.lados[0].goleiros, p.lados[0].num_goleiros,
+                   lg.goleiro, lg.nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
+    conferir_clube(lg, lista_txt, casa, "player", "jogadorhome", p.lados[0].jogadores, p.lados[0].num_jogadores,
+                   lg.jogador, lg.nome_escrito_jogador, 1);
+    conferir_clube(lg, lista_txt, fora, "keeper", "goleiroaway", p.lados[1].goleiros, p.lados[1].num_goleiros,
+                   lg.goleiro, lg.nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
+    conferir_clube(lg, lista_txt, fora, "player", "jogadoraway", p.lados[1].jogadores, p.lados[1].num_jogadores,
+                   lg.jogador, lg.nome_escrito_jogador, 1);
+    conferir_repetidos(lista_txt, "keeper", "goleirohome", p.lados[0].goleiros, p.lados[0].num_goleiros,
+                       lg.nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
+    conferir_repetidos(lista_txt, "player", "jogadorhome", p.lados[0].jogadores, p.lados[0].num_jogadores,
+                       lg.nome_escrito_jogador, 1);
+    conferir_repetidos(lista_txt, "keeper", "goleiroaway", p.lados[1].goleiros, p.lados[1].num_goleiros,
+                       lg.nome_escrito_goleiro, PRIMEIRO_COD_GOLEIRO);
+    conferir_repetidos(lista_txt, "player", "jogadoraway", p.lados[1].jogadores, p.lados[1].num_jogadores,
+                       lg.nome_escrito_jogador, 1);
 }
 
 }  // namespace jogo

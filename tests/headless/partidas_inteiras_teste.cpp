@@ -129,8 +129,8 @@ TEST(PartidasInteiras, EveryMatchKeepsTheRulesFromKickOffToFullTime) {
         const partida_do_dia dia = confronto_da_semente(semente);
         SCOPED_TRACE(::testing::Message() << "seed " << semente
                                           << (semente % 2 ? " (the day's fixture)"
-                                                          : ", clubs " + std::to_string(dia.cod_home) + " and " +
-                                                                std::to_string(dia.cod_away)));
+                                                          : ", clubs " + std::to_string(dia.lados[0].clube) + " and " +
+                                                                std::to_string(dia.lados[1].clube)));
         fiscal f;
         opcoes_partida o;
         o.semente = semente;
@@ -254,8 +254,8 @@ TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
     ler_liga(lg, ".");
     for (unsigned semente = 1; semente <= PARTIDAS; ++semente) {
         const partida_do_dia dia = confronto_da_semente(semente);
-        SCOPED_TRACE(::testing::Message() << "seed " << semente << ", clubs " << dia.cod_home << " and "
-                                          << dia.cod_away);
+        SCOPED_TRACE(::testing::Message()
+                     << "seed " << semente << ", clubs " << dia.lados[0].clube << " and " << dia.lados[1].clube);
         opcoes_partida o;
         o.semente = semente;
         o.partida = &dia;
@@ -265,8 +265,8 @@ TEST(PartidasInteiras, EveryStartersFiguresAndEveryEventAddUpToTheSides) {
         ASSERT_TRUE(leitor.ler(v)) << leitor.erro;
         ASSERT_TRUE(v["semente"] && v["clubes"] && v["jogadores"] && v["eventos"] && v["publico"] && v["renda"]);
         EXPECT_EQ(v["semente"]->numero, semente);
-        EXPECT_EQ((*(*v["clubes"])["mandante"])["cod"]->numero, lg.equipe[dia.cod_home].cod);
-        EXPECT_EQ((*(*v["clubes"])["visitante"])["cod"]->numero, lg.equipe[dia.cod_away].cod);
+        EXPECT_EQ((*(*v["clubes"])["mandante"])["cod"]->numero, lg.equipe[dia.lados[0].clube].cod);
+        EXPECT_EQ((*(*v["clubes"])["visitante"])["cod"]->numero, lg.equipe[dia.lados[1].clube].cod);
         EXPECT_EQ(v["publico"]->numero, pt.publico);  // as the stadium panel showed it
 
         // Events of each kind by side, and the players they name.
