@@ -72,6 +72,7 @@ void estado_inicial(partida& pt) {
     pt.fps = 0;
     pt.mostrafps = 0;
     pt.segundos_em_jogo = 0;
+    pt.ocorridos.clear();
 }
 
 bool primeiro_tempo(const partida& pt) { return pt.periodo == 1; }

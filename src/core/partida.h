@@ -6,6 +6,8 @@
 // frame's clock readings (core/agenda.h), never from another thread.
 #pragma once
 
+#include <vector>
+
 #include "core/sorteio.h"
 #include "registros_da_liga.h"
 
@@ -67,6 +69,23 @@ struct lado_da_partida {
     int desarmes;
     int posse;                    // half-second samples of play with the ball: its share is of both sides' samples
     numeros_jogador numeros[11];  // each starter's, the keeper at GOLEIRO_NOS_NUMEROS
+};
+
+// What a rule did to a player, told as it happens: the match sheet reads them after
+// each frame. Slots are the side's (GOLEIRO_NOS_NUMEROS for its keeper).
+struct ocorrido {
+    enum class tipo {
+        chute,          // `slot` of `lado` shot or headed at goal
+        gol,            // `slot` of `lado` scored
+        defesa,         // the keeper of `lado` caught the ball
+        impedimento,    // `slot` of `lado` was caught offside
+        desarme,        // `slot` of `lado` won the ball from the other side's `outro`
+        interceptacao,  // `slot` of `lado` cut out a ball the other side's `outro` lost
+    };
+    tipo o_que;
+    int lado;
+    int slot;
+    int outro = -1;
 };
 
 // The ball.
@@ -142,6 +161,10 @@ struct partida {
     // Ticks of the frame-rate counter since play last stood still for a pause or a replay:
     // from 2 on, mostrafps counts a whole second of play.
     int segundos_em_jogo = 0;
+
+    // What the rules did in the frame being played, in the order they did it: emptied
+    // as each frame starts.
+    std::vector<ocorrido> ocorridos;
 
     // Whether the frame draws the screen and records the replay. A headless match that
     // only wants its result leaves both out: the same steps run in the same order on the

@@ -73,6 +73,7 @@ static bool fim_de_jogo(partida& pt) {
 }
 
 bool quadro(partida& pt) {
+    pt.ocorridos.clear();
     if (pt.plat->apertada(tecla::esc)) return false;
     teclas_modo_rapido(pt);
     if (pt.plat->apertada(tecla::p) && !pausa(pt)) return false;

@@ -1,6 +1,7 @@
 // The match sheet and its JSON line.
 #include "quadro/sumula.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -21,8 +22,6 @@ anotador::retrato anotador::tirar(const partida& pt) {
                     pt.lados[0].passes_errados + pt.lados[1].passes_errados,
                     pt.lados[0].desarmes + pt.lados[1].desarmes,
                     pt.lados[0].impedimentos + pt.lados[1].impedimentos,
-                    pt.lados[0].gols + pt.lados[1].gols,
-                    pt.lados[0].numeros[GOLEIRO_NOS_NUMEROS].defesas + pt.lados[1].numeros[GOLEIRO_NOS_NUMEROS].defesas,
                     pt.traveou,
                     pt.tiro_meta,
                     pt.jogador_bola,
@@ -38,8 +37,6 @@ void anotador::comecar(const partida& pt) {
     chutador_[0] = chutador_[1] = 0;
     ultimo_chute_ = -1;
     antes_ = tirar(pt);
-    for (int lado = 0; lado < 2; ++lado)
-        std::memcpy(numeros_antes_[lado], pt.lados[lado].numeros, sizeof numeros_antes_[lado]);
 }
 
 const char* nome_do_evento(tipo_evento t) {
@@ -66,46 +63,65 @@ void anotador::anotar(const partida& pt, int lado, tipo_evento t, std::vector<in
     folha_.eventos.push_back({pt.periodo, pt.min, pt.seg, lado, t, std::move(jogadores)});
 }
 
-// The events of this frame, in the order the frame's steps make them: the ball won
-// (interception or tackle), shots and goals, the keepers' catches, offside, a ball
-// off the post or out for a goal kick, then the whistles.
+// The place of a rule's event among the frame's on the sheet: the ball won (by the side
+// that lost it, then the side that won it, slot by slot), shots and goals, the keepers'
+// catches, offside; then, found by the sheet itself, a ball off the post or out for a
+// goal kick, and the whistles.
+static int ordem_na_folha(const ocorrido& o) {
+    using t = ocorrido::tipo;
+    switch (o.o_que) {
+        case t::interceptacao: return 0 * 1000 + (1 - o.lado) * 100 + o.outro * 2;
+        case t::desarme: return 0 * 1000 + o.lado * 100 + o.slot * 2 + 1;
+        case t::chute:
+        case t::gol: return 1 * 1000 + o.lado * 100 + o.slot * 2 + (o.o_que == t::gol);
+        case t::defesa: return 2 * 1000 + o.lado * 100;
+        case t::impedimento: return 3 * 1000 + o.lado * 100 + o.slot * 2;
+    }
+    return 4000;
+}
+
+// The events of this frame: the rules' own, in the sheet's order, then the post, the
+// goal kick and the whistles.
 void anotador::anotar_eventos(const partida& pt, const retrato& agora) {
-    const auto mais = [&](int lado, int slot, int numeros_jogador::*campo) {
-        return pt.lados[lado].numeros[slot].*campo - numeros_antes_[lado][slot].*campo;
-    };
-    for (int lado = 0; lado < 2; ++lado)
-        for (int slot = 0; slot < 11; ++slot) {
-            if (mais(lado, slot, &numeros_jogador::passes_perdidos) > 0)
-                anotar(pt, 1 - lado, tipo_evento::interceptacao,
-                       {codigo_do_jogador(pt, 1 - lado, agora.jogador_bola), codigo_do_jogador(pt, lado, slot)});
-            if (mais(lado, slot, &numeros_jogador::desarmes) > 0)
+    std::vector<ocorrido> ocorridos = pt.ocorridos;
+    std::stable_sort(ocorridos.begin(), ocorridos.end(),
+                     [](const ocorrido& a, const ocorrido& b) { return ordem_na_folha(a) < ordem_na_folha(b); });
+    for (const ocorrido& o : ocorridos) {
+        const int lado = o.lado;
+        switch (o.o_que) {
+            case ocorrido::tipo::interceptacao:
+                // The line names the man the side's ball is with at the frame's end: the one
+                // who cut it out, or the team-mate he played it on to at once.
+                anotar(pt, lado, tipo_evento::interceptacao,
+                       {codigo_do_jogador(pt, lado, agora.jogador_bola), codigo_do_jogador(pt, 1 - lado, o.outro)});
+                break;
+            case ocorrido::tipo::desarme:
                 anotar(pt, lado, tipo_evento::desarme,
-                       {codigo_do_jogador(pt, lado, slot), codigo_do_jogador(pt, 1 - lado, antes_.jogador_bola)});
-        }
-    for (int lado = 0; lado < 2; ++lado)
-        for (int slot = 0; slot < 10; ++slot) {
-            if (mais(lado, slot, &numeros_jogador::chutes) > 0) {
-                chutador_[lado] = codigo_do_jogador(pt, lado, slot);
+                       {codigo_do_jogador(pt, lado, o.slot), codigo_do_jogador(pt, 1 - lado, o.outro)});
+                break;
+            case ocorrido::tipo::chute:
+                chutador_[lado] = codigo_do_jogador(pt, lado, o.slot);
                 ultimo_chute_ = lado;
-            }
-            // The scorer is the player the side's ball was with when it went in.
-            for (int n = mais(lado, slot, &numeros_jogador::gols); n > 0; --n) {
-                const jogadores& autor = pt.lados[lado].jogador[slot];
+                break;
+            case ocorrido::tipo::gol: {
+                // The scorer is the player the side's ball was with when it went in.
+                const jogadores& autor = pt.lados[lado].jogador[o.slot];
                 folha_.gols_marcados.push_back({lado, autor.cod, autor.nome, pt.periodo, pt.min, pt.seg});
                 ++folha_.gols;
-                anotar(pt, lado, tipo_evento::gol, {codigo_do_jogador(pt, lado, slot)});
+                anotar(pt, lado, tipo_evento::gol, {codigo_do_jogador(pt, lado, o.slot)});
+                break;
             }
+            case ocorrido::tipo::defesa: {
+                std::vector<int> quem{codigo_do_jogador(pt, lado, GOLEIRO_NOS_NUMEROS)};
+                if (antes_.lancamento == lance::chute && chutador_[1 - lado]) quem.push_back(chutador_[1 - lado]);
+                anotar(pt, lado, tipo_evento::defesa, quem);
+                break;
+            }
+            case ocorrido::tipo::impedimento:
+                anotar(pt, lado, tipo_evento::impedimento, {codigo_do_jogador(pt, lado, o.slot)});
+                break;
         }
-    for (int lado = 0; lado < 2; ++lado)
-        if (mais(lado, GOLEIRO_NOS_NUMEROS, &numeros_jogador::defesas) > 0) {
-            std::vector<int> quem{codigo_do_jogador(pt, lado, GOLEIRO_NOS_NUMEROS)};
-            if (antes_.lancamento == lance::chute && chutador_[1 - lado]) quem.push_back(chutador_[1 - lado]);
-            anotar(pt, lado, tipo_evento::defesa, quem);
-        }
-    for (int lado = 0; lado < 2; ++lado)
-        for (int slot = 0; slot < 10; ++slot)
-            if (mais(lado, slot, &numeros_jogador::impedimentos) > 0)
-                anotar(pt, lado, tipo_evento::impedimento, {codigo_do_jogador(pt, lado, slot)});
+    }
     const auto do_chute = [&]() -> std::vector<int> {
         if (ultimo_chute_ < 0) return {};
         return {chutador_[ultimo_chute_]};
@@ -135,17 +151,7 @@ void anotador::observar(const partida& pt) {
     f.impedimentos += agora.impedimentos - antes_.impedimentos;
     if (agora.traveou < antes_.traveou) ++f.traves;
     if (agora.tiro_meta < antes_.tiro_meta) ++(pt.defendido ? f.defesas : f.tiros_de_meta);
-    // Most frames change none of the figures a starter's events are found in: the
-    // comparison of every starter's, a fifth of a headless match's time, waits for one.
-    const bool numeros_mudaram = agora.chutes != antes_.chutes || agora.passes_errados != antes_.passes_errados ||
-                                 agora.desarmes != antes_.desarmes || agora.impedimentos != antes_.impedimentos ||
-                                 agora.gols != antes_.gols || agora.defesas != antes_.defesas;
-    if (numeros_mudaram || agora.traveou < antes_.traveou || agora.tiro_meta < antes_.tiro_meta ||
-        agora.primeiro_tempo != antes_.primeiro_tempo || agora.apito_final != antes_.apito_final)
-        anotar_eventos(pt, agora);  // the goals with them, from the scorers' own counts
-    if (numeros_mudaram)
-        for (int lado = 0; lado < 2; ++lado)
-            std::memcpy(numeros_antes_[lado], pt.lados[lado].numeros, sizeof numeros_antes_[lado]);
+    anotar_eventos(pt, agora);  // the goals with them
     antes_ = agora;
 }
 

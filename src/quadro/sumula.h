@@ -43,7 +43,8 @@ struct sumula {
     std::vector<evento> eventos;
 };
 
-// Watches the match state between frames and notes each event once.
+// Notes each event once: the rules' own as they told them in the frame, and the rest
+// from the match state between frames.
 class anotador {
 public:
     // Starts from the state as it stands (call after the start-up).
@@ -55,8 +56,7 @@ public:
 private:
     struct retrato {
         lance lancamento;
-        // Both sides' sums: a starter's own figures change only with them.
-        int chutes, passes_errados, desarmes, impedimentos, gols, defesas;
+        int chutes, passes_errados, desarmes, impedimentos;  // both sides' sums
         int traveou, tiro_meta;
         int jogador_bola, min, seg;
         bool primeiro_tempo, apito_final;
@@ -65,7 +65,6 @@ private:
     void anotar_eventos(const partida& pt, const retrato& agora);
     void anotar(const partida& pt, int lado, tipo_evento t, std::vector<int> jogadores);
     retrato antes_{};
-    numeros_jogador numeros_antes_[2][11] = {};  // each starter's figures as last seen
     sumula folha_;
     int chutador_[2] = {0, 0};  // code of each side's last shooter, 0 before any shot
     int ultimo_chute_ = -1;     // the side that shot last

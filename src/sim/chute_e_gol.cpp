@@ -58,6 +58,7 @@ void decide_chute(partida& pt, int lado, const gol& g) {
     pt.lancamento = lance::chute;
     ++pt.lados[lado].chutes;
     ++pt.lados[lado].numeros[pt.jogador_bola].chutes;
+    pt.ocorridos.push_back({ocorrido::tipo::chute, lado, pt.jogador_bola});
     pt.bola.alvo_x = g.mira;
     pt.bola.alvo_y = MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA);
     pt.som_chute = true;
@@ -72,6 +73,7 @@ void marca_gol(partida& pt, int lado, const gol& g) {
     pt.tempo_gol = 0;
     ++pt.lados[lado].gols;
     ++pt.lados[lado].numeros[pt.jogador_bola].gols;  // the player the side's ball was with
+    pt.ocorridos.push_back({ocorrido::tipo::gol, lado, pt.jogador_bola});
     pt.lancamento = lance::gol;
     pt.bola.x += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.

@@ -25,6 +25,7 @@ void agarra(partida& pt, int lado) {
     pt.tiro_meta = 0;
     pt.defendido = true;
     ++pt.lados[lado].numeros[GOLEIRO_NOS_NUMEROS].defesas;
+    pt.ocorridos.push_back({ocorrido::tipo::defesa, lado, GOLEIRO_NOS_NUMEROS});
 }
 
 }  // namespace

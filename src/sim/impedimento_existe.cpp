@@ -39,6 +39,7 @@ void marcar_impedimento(partida& pt, int ataque, int defesa, int condicao, bool 
     pt.som_falta = true;
     ++(pt.lados[ataque].impedimentos);
     ++pt.lados[ataque].numeros[pt.jogador_bola].impedimentos;
+    pt.ocorridos.push_back({ocorrido::tipo::impedimento, ataque, pt.jogador_bola});
     std::strcpy(pt.jogadoranterior, pt.lados[ataque].jogador[pt.jogador_bola].nome);
 
     pt.time_bola = defesa;

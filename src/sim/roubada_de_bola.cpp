@@ -38,9 +38,9 @@ bool intercepta(partida& pt, int lado, int i) {
     ++(pt.lados[1 - lado].passes_errados);
     // A pass cut out is its passer's; any other loose ball (a shot, a ball kept in a
     // duel, the kick-off) is lost by the man the side's ball is with.
-    ++pt.lados[1 - lado]
-          .numeros[pt.lancamento == lance::passe_rasteiro ? pt.ultimo_passador : pt.jogador_bola]
-          .passes_perdidos;
+    const int perdeu = pt.lancamento == lance::passe_rasteiro ? pt.ultimo_passador : pt.jogador_bola;
+    ++pt.lados[1 - lado].numeros[perdeu].passes_perdidos;
+    pt.ocorridos.push_back({ocorrido::tipo::interceptacao, lado, i, perdeu});
     para_bola(pt);
     passa_bola(pt, lado, i);
     return true;
@@ -71,6 +71,7 @@ bool desarma(partida& pt, int lado, int i) {
     para_bola(pt);
     pt.lancamento = lance::disputa;
     if (ganhou) {
+        pt.ocorridos.push_back({ocorrido::tipo::desarme, lado, i, pt.jogador_bola});
         passa_bola(pt, lado, i);
         ++(pt.lados[lado].desarmes);
         ++pt.lados[lado].numeros[i].desarmes;
