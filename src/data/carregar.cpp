@@ -33,11 +33,9 @@ void aplicar_partida(partida& pt, liga& lg, const partida_do_dia& p) {
     por_elencos(pt, lg, p);
     conferir_elencos(pt, lg, p, arquivo_config(lg.raiz, ARQUIVO_JOGADORES), arquivo_config(lg.raiz, ARQUIVO_LISTA));
     calcular_publico(pt, lg);
-    // Each side wears its club's colours as named in the league, unless they clash.
-    for (lado_da_partida& l : pt.lados) {
-        l.equipe = lg.equipe[l.clube];
-        converter_cores(l.equipe);
-    }
+    // Each side wears its club's colours (turned into triples when the league was read),
+    // unless they clash.
+    for (lado_da_partida& l : pt.lados) l.equipe = lg.equipe[l.clube];
     resolver_choque_cores(pt);
 }
 

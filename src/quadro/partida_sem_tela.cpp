@@ -64,7 +64,7 @@ partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& 
 
 partida_sem_tela::~partida_sem_tela() {
     if (!desmontada_) desmontar_partida(pt_);
-    if (janela_) pt_.janela = nullptr;
+    if (janela_) pt_.janela = nullptr;  // the window it lent the match goes with it
 }
 
 bool partida_sem_tela::jogar_quadro() {
@@ -97,7 +97,6 @@ resultado_partida partida_sem_tela::terminar() {
     r.json = sumula_json(pt_, r.folha, o_.semente);
     desmontar_partida(pt_);
     desmontada_ = true;
-    if (janela_) pt_.janela = nullptr;
     if (gravando_) gravando_->fechar();
     return r;
 }

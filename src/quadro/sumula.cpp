@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "comum/escritor_json.h"
 #include "core/acrescimo.h"
@@ -83,10 +82,16 @@ static int ordem_na_folha(const ocorrido& o) {
 // The events of this frame: the rules' own, in the sheet's order, then the post, the
 // goal kick and the whistles.
 void anotador::anotar_eventos(const partida& pt, const retrato& agora) {
-    std::vector<ocorrido> ocorridos = pt.ocorridos;
-    std::stable_sort(ocorridos.begin(), ocorridos.end(),
-                     [](const ocorrido& a, const ocorrido& b) { return ordem_na_folha(a) < ordem_na_folha(b); });
-    for (const ocorrido& o : ocorridos) {
+    // Nearly every frame tells none or one: only more are put in order, on a copy.
+    const std::vector<ocorrido>* ocorridos = &pt.ocorridos;
+    std::vector<ocorrido> em_ordem;
+    if (pt.ocorridos.size() > 1) {
+        em_ordem = pt.ocorridos;
+        std::stable_sort(em_ordem.begin(), em_ordem.end(),
+                         [](const ocorrido& a, const ocorrido& b) { return ordem_na_folha(a) < ordem_na_folha(b); });
+        ocorridos = &em_ordem;
+    }
+    for (const ocorrido& o : *ocorridos) {
         const int lado = o.lado;
         switch (o.o_que) {
             case ocorrido::tipo::interceptacao:

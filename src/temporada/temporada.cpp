@@ -20,7 +20,6 @@
 #include "data/formato.h"
 #include "data/latin1.h"
 #include "data/liga.h"
-#include "present/sem_tela.h"
 #include "quadro/partida_sem_tela.h"
 #include "quadro/sumula.h"
 #include "temporada/calendario.h"
@@ -98,7 +97,7 @@ struct temporada_montada {
     std::vector<partida_do_dia> partidas;
 };
 
-temporada_montada montar(partida& pt, liga& lg, int divisao, std::FILE* erros) {
+temporada_montada montar(liga& lg, int divisao, std::FILE* erros) {
     for (const std::string& a : ler_liga(lg, ".")) std::fprintf(erros, "partida: %s\n", a.c_str());
     std::vector<int> clubes;
     for (int k = 0; k < MAX_TIMES; ++k)
@@ -117,19 +116,19 @@ temporada_montada montar(partida& pt, liga& lg, int divisao, std::FILE* erros) {
     for (const confronto& j : t.jogos)
         t.partidas.push_back(
             dia_de_jogo(clubes[j.mandante], clubes[j.visitante], elencos[j.mandante], elencos[j.visitante], 0, 0));
-    for (const partida_do_dia& p : t.partidas) aplicar_partida(pt, lg, p);
+    // Each fixture set up once here, on a match of its own, refuses what would stop a match.
+    const auto prova = std::make_unique<partida>();
+    for (const partida_do_dia& p : t.partidas) aplicar_partida(*prova, lg, p);
     return t;
 }
 
 }  // namespace
 
 int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros) {
-    // Read once; each match is set up over it afresh (in its own process).
+    // Read once; every match is set up over it afresh, on a match object of its own.
     const auto liga_lida = std::make_unique<liga>();
-    const auto a_jogar = std::make_unique<partida>();
     liga& lg = *liga_lida;
-    partida& pt = *a_jogar;
-    const temporada_montada t = montar(pt, lg, o.divisao, erros);
+    const temporada_montada t = montar(lg, o.divisao, erros);
     const long long por_temporada = static_cast<long long>(t.partidas.size());
     // Season k plays from seed N + k (wrapping round); each of its matches from a seed of its own.
     const auto semente_da_temporada = [&](long long tarefa) {
@@ -184,7 +183,6 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
         falha = executar(w);
     } else {
         // The league is only read from here on: every thread plays over it.
-        allegro_sem_tela();
         trabalho_em_fios w;
         w.tarefas = por_temporada * o.temporadas;
         w.fios = o.processos;

@@ -4,7 +4,6 @@
 #include "present/janela.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "core/partida.h"
 #include "data/formacao.h"
@@ -45,9 +44,7 @@ void partida_de_teste() {
     estado_inicial(pt);
     tabelas_zerar(lg);
     esvaziar_elencos(pt);
-    // Formations 1 to 5 stay empty, as the program has them before a league is read.
-    std::memset(lg.posicoes, 0, sizeof lg.posicoes);
-    zerar(lg);
+    zerar(lg);  // the formation table, as the program fills it
     pt.lados[0].clube = CLUBE_CASA;
     pt.lados[1].clube = CLUBE_FORA;
     nomear(lg.equipe[CLUBE_CASA], "Atletico Serrano");

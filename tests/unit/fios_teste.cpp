@@ -2,6 +2,7 @@
 // the first failure stops the run and is named.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,30 @@ TEST(Fios, TheFirstFailureStopsTheRunAndIsNamed) {
         // The five before it were handed back, none after it.
         EXPECT_EQ(recebidos, 5) << c.o_que;
     }
+}
+
+// However many tasks, the threads run only a few ahead of the one handed back next, so
+// only a few outputs are ever held.
+TEST(Fios, TheThreadsRunOnlyAFewTasksAheadOfTheOneHandedBack) {
+    trabalho_em_fios t;
+    t.tarefas = 2000;
+    t.fios = 2;
+    std::atomic<long long> recebidos{0}, maior_avanco{0};
+    t.fazer = [&](long long tarefa) {
+        const long long avanco = tarefa - recebidos.load();
+        long long antes = maior_avanco.load();
+        while (avanco > antes && !maior_avanco.compare_exchange_weak(antes, avanco)) {
+        }
+        return std::string();
+    };
+    t.receber = [&](long long, const std::string&) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));  // a slow reader
+        ++recebidos;
+        return std::string();
+    };
+    EXPECT_FALSE(executar_em_fios(t).has_value());
+    EXPECT_EQ(recebidos.load(), 2000);
+    EXPECT_LE(maior_avanco.load(), 4 * t.fios);
 }
 
 TEST(Fios, NoTaskNoThreadWork) {
