@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "present/janela.h"
 #include "estado_teste.h"
 #include "core/partida.h"
 #include "core/ritmo.h"
@@ -17,6 +16,7 @@
 #include "plataforma_com_tela.h"
 #include "present/arranque.h"
 #include "present/desenho.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 #include "present/replay.h"
 #include "quadro/quadro.h"

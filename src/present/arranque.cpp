@@ -1,5 +1,4 @@
 // Start-up of the match in its fixed order, shared by the program and the tests.
-#include "present/janela.h"
 #include "present/arranque.h"
 
 #include "core/partida.h"
@@ -10,6 +9,7 @@
 #include "data/escalacao.h"
 #include "data/formacao.h"
 #include "present/clubes.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 
 namespace jogo {

@@ -1,6 +1,6 @@
 // Offside flags: a flag beside every outfielder the scene found beyond the line.
-#include "present/janela.h"
 #include "present/desenho_passos.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 
 namespace jogo {

@@ -1,6 +1,5 @@
 // The buffer's owner: the frame drawn again only where it changed, pictures laid over
 // it, and the changed part copied to the screen.
-#include "present/janela.h"
 #include "present/buffer.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "present/desenho.h"
 #include "present/fundo.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 #include "present/tela.h"
 

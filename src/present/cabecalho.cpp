@@ -1,8 +1,8 @@
 // The top of the screen over everything else: crests, club names and the score digits.
 #include <cstdio>
 
-#include "present/janela.h"
 #include "present/desenho_passos.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 
 namespace jogo {

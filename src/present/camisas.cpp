@@ -1,5 +1,4 @@
 // Painting of the shirt sprites in club colours with their numbers.
-#include "present/janela.h"
 #include "present/camisas.h"
 
 #include <cstdio>
@@ -7,6 +6,7 @@
 #include "core/partida.h"
 #include "data/liga.h"
 #include "present/clubes.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 
 namespace jogo {

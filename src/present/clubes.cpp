@@ -1,5 +1,4 @@
 // Crests and shirts of the day's two clubs.
-#include "present/janela.h"
 #include "present/clubes.h"
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include "data/leitura.h"
 #include "data/liga.h"
 #include "present/desenho_passos.h"
+#include "present/janela.h"
 #include "present/lista.h"
 #include "present/recursos.h"
 

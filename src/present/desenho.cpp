@@ -1,10 +1,10 @@
 // The frame drawing: every layer of the match screen, in the order they cover each other.
-#include "present/janela.h"
 #include "present/desenho.h"
 
 #include "core/plataforma.h"
 #include "present/buffer.h"
 #include "present/desenho_passos.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 
 namespace jogo {

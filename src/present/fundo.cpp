@@ -1,5 +1,4 @@
 // The frame's background, and what is known of the fills drawn over it.
-#include "present/janela.h"
 #include "present/fundo.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "core/campo.h"
 #include "present/buffer.h"
 #include "present/desenho_passos.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 #include "present/textos_topo.h"
 

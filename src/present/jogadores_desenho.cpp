@@ -1,6 +1,6 @@
 // The twenty-two players: outfielders at their own drawn size, keepers at their picture's.
-#include "present/janela.h"
 #include "present/desenho_passos.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 
 namespace jogo {

@@ -1,5 +1,4 @@
 // The drawing operations: how each is noted, compared and drawn.
-#include "present/janela.h"
 #include "present/lista.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "present/janela.h"
 #include "present/mascarada.h"
 #include "present/recursos.h"
 

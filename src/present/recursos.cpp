@@ -1,5 +1,4 @@
 // Loading of the match's samples and pictures, in their start-up order.
-#include "present/janela.h"
 #include "present/recursos.h"
 
 #include <cstdio>
@@ -8,6 +7,7 @@
 #include "core/partida.h"
 #include "present/clubes.h"
 #include "present/fundo.h"
+#include "present/janela.h"
 
 namespace jogo {
 

@@ -1,6 +1,5 @@
 // Recording and playback of the replay ring: each recorded frame keeps the scene that
 // was drawn, and playback draws it again, the same picture pixel for pixel.
-#include "present/janela.h"
 #include "present/replay.h"
 
 #include <allegro.h>
@@ -12,6 +11,7 @@
 #include "core/sons.h"
 #include "present/buffer.h"
 #include "present/desenho.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 
 namespace jogo {

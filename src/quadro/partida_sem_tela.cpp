@@ -1,5 +1,4 @@
 // The headless match runner.
-#include "present/janela.h"
 #include "quadro/partida_sem_tela.h"
 
 #include <cstdlib>
@@ -7,6 +6,7 @@
 
 #include "core/partida.h"
 #include "present/arranque.h"
+#include "present/janela.h"
 #include "present/sem_tela.h"
 #include "quadro/quadro.h"
 

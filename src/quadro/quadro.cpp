@@ -2,7 +2,6 @@
 // order the rules depend on (a shot decided in a frame comes before a catch in it,
 // a first-time shot before the arrival of the pass that set it up). The rules only
 // raise requests; the frame plays the sounds, shows the boxes and waits for the tick.
-#include "present/janela.h"
 #include "quadro/quadro.h"
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "core/sons.h"
 #include "data/liga.h"
 #include "present/desenho.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 #include "present/replay.h"
 #include "sim/passos.h"

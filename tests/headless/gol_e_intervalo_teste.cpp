@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "present/janela.h"
 #include "estado_teste.h"
 #include "core/campo.h"
 #include "core/partida.h"
 #include "data/formacao.h"
 #include "data/liga.h"
 #include "partida_virtual.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 #include "quadro/quadro.h"
 #include "tela_teste.h"

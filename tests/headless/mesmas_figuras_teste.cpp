@@ -8,12 +8,12 @@
 #include <cstring>
 #include <vector>
 
-#include "present/janela.h"
 #include "estado_teste.h"
 #include "conferir_desenho.h"
 #include "pixels_teste.h"
 #include "core/partida.h"
 #include "data/liga.h"
+#include "present/janela.h"
 #include "quadro/partida_sem_tela.h"
 #include "plataforma_teste.h"
 #include "present/desenho.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "present/janela.h"
 #include "estado_teste.h"
 #include "core/campo.h"
 #include "core/partida.h"
+#include "present/janela.h"
 #include "quadro/quadro.h"
 #include "data/liga.h"
 #include "partida_virtual.h"

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "present/janela.h"
 #include "estado_teste.h"
 #include "conferir_desenho.h"
 
 #include "core/partida.h"
+#include "present/janela.h"
 #include "quadro/partida_sem_tela.h"
 #include "partida_virtual.h"
 #include "present/recursos.h"

@@ -1,4 +1,3 @@
-#include "present/janela.h"
 #include "estado_teste.h"
 #include "conferir_desenho.h"
 
@@ -6,6 +5,7 @@
 #include "core/plataforma.h"
 #include "present/buffer.h"
 #include "present/fundo.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 #include "present/sem_tela.h"
 #include "pixels_teste.h"

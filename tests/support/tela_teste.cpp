@@ -1,5 +1,4 @@
 // The drawing fixture: clubs, squads and match pictures, and pixel comparisons.
-#include "present/janela.h"
 #include "tela_teste.h"
 
 #include <cstring>
@@ -11,6 +10,7 @@
 #include "pixels_teste.h"
 #include "plataforma_teste.h"
 #include "present/arranque.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 
 namespace jogo {

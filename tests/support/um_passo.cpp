@@ -1,6 +1,6 @@
 // One drawing step alone, through the frame's own list of operations.
-#include "present/janela.h"
 #include "estado_teste.h"
+#include "present/janela.h"
 #include "um_passo.h"
 
 #include <functional>

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "present/janela.h"
 #include "core/partida.h"
 #include "data/liga.h"
 #include "estado_teste.h"
 #include "plataforma_teste.h"
 #include "present/camisas.h"
 #include "present/clubes.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 
 namespace jogo {

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <functional>
 
-#include "present/janela.h"
 #include "estado_teste.h"
 #include "core/partida.h"
 #include "pixels_teste.h"
 #include "present/desenho_passos.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 #include "tela_teste.h"
 #include "um_passo.h"

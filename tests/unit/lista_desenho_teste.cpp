@@ -3,8 +3,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "present/janela.h"
 #include "pixels_teste.h"
+#include "present/janela.h"
 #include "present/lista.h"
 #include "present/recursos.h"
 #include "present/sem_tela.h"

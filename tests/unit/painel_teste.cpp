@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "present/janela.h"
 #include "estado_teste.h"
 #include "core/campo.h"
 #include "core/partida.h"
 #include "pixels_teste.h"
 #include "present/desenho.h"
 #include "present/desenho_passos.h"
+#include "present/janela.h"
 #include "present/recursos.h"
 #include "tela_teste.h"
 #include "um_passo.h"
