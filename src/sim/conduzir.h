@@ -40,4 +40,12 @@ inline void passo_y_depois_x(float& x, float& y, float alvo_x, float alvo_y, flo
     x += conduzir_bolaX(x, y, alvo_x, alvo_y, velocidade);
 }
 
+// passo_x_depois_y for a crowd of bodies walking at one pace: body k of n steps from
+// (x[k], y[k]) toward (alvo_x[k], alvo_y[k]). The same operations on each body as the
+// single step, four bodies at a time in vector registers: a division of four lanes
+// rounds each lane as the scalar one does, so every position is the same to the last
+// bit. The off-ball step of twenty bodies a frame is most of a headless match's time,
+// and its dependent divisions are what it waits on.
+void passos_x_depois_y(float* x, float* y, const float* alvo_x, const float* alvo_y, int n, float velocidade);
+
 }  // namespace jogo

@@ -54,7 +54,17 @@ void sortear_alvo(partida& pt, int lado, int i, bool da_esquerda) {
 
 bool dentro_da_janela(float pos, int alvo) { return pos > alvo - 20 && pos < alvo + 20; }
 
-void atualizar_linha(partida& pt, int lado, int i, bool da_esquerda) {
+// The walkers of a frame, gathered for one batched step.
+struct caminhantes {
+    int n = 0;
+    jogadores* quem[20];
+    float x[20], y[20], alvo_x[20], alvo_y[20];
+};
+
+// Player i's plan for this frame: a new target when he asked for one, and a request for
+// the next when he reaches this one. Nothing here reads another body's position, so every
+// draw is made in the same order as walking each in turn, and the walking is done after.
+void atualizar_linha(partida& pt, int lado, int i, bool da_esquerda, caminhantes& c) {
     // The carrier is moved with the ball, except while a keeper's ball or a kick-off
     // is being taken, when he walks like everybody else.
     if (pt.time_bola == lado && i == pt.jogador_bola && pt.lancamento != lance::bola_do_goleiro &&
@@ -70,7 +80,12 @@ void atualizar_linha(partida& pt, int lado, int i, bool da_esquerda) {
     // Nobody re-plans before the kick-off sequence is over: they hold their spots.
     if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && pt.comeco > SEQUENCIA_SAIDA_MS)
         novo_alvo = 1;
-    passo_x_depois_y(j.x, j.y, alvo[0], alvo[1], VELOCIDADE_SEM_BOLA);
+    c.quem[c.n] = &j;
+    c.x[c.n] = j.x;
+    c.y[c.n] = j.y;
+    c.alvo_x[c.n] = static_cast<float>(alvo[0]);
+    c.alvo_y[c.n] = static_cast<float>(alvo[1]);
+    ++c.n;
 }
 
 // A keeper's target: a little up or down in front of his goal, toward his own line.
@@ -132,8 +147,14 @@ void movimento_sem_bola(partida& pt) {
     // The side playing from the left is updated first.
     const bool home_da_esquerda = primeiro_tempo(pt);
     const int primeiro = home_da_esquerda ? 0 : 1;
-    for (int i = 0; i < 10; ++i) atualizar_linha(pt, primeiro, i, true);
-    for (int i = 0; i < 10; ++i) atualizar_linha(pt, 1 - primeiro, i, false);
+    caminhantes c;
+    for (int i = 0; i < 10; ++i) atualizar_linha(pt, primeiro, i, true, c);
+    for (int i = 0; i < 10; ++i) atualizar_linha(pt, 1 - primeiro, i, false, c);
+    passos_x_depois_y(c.x, c.y, c.alvo_x, c.alvo_y, c.n, VELOCIDADE_SEM_BOLA);
+    for (int k = 0; k < c.n; ++k) {
+        c.quem[k]->x = c.x[k];
+        c.quem[k]->y = c.y[k];
+    }
     // Both keepers' draws come after the outfielders', the home keeper's first.
     mover_goleiro(pt, 0, home_da_esquerda);
     mover_goleiro(pt, 1, !home_da_esquerda);

@@ -85,12 +85,16 @@ bool desarma(partida& pt, int lado, int i) {
 }  // namespace
 
 void roubada_de_bola(partida& pt) {
-    // Lower slots first; in each slot the home player before the away player.
-    for (int i = 0; i < 10; ++i)
-        if (intercepta(pt, 0, i) || intercepta(pt, 1, i)) break;
-    // One duel a frame: after it the cool-down keeps everyone else off the ball.
-    for (int i = 0; i < 10; ++i)
-        if (desarma(pt, 0, i) || desarma(pt, 1, i)) break;
+    // Only the side without the ball can win it, and only once the cool-down is over: most
+    // frames nobody need be looked at. Lower slots first.
+    const int sem_bola = 1 - pt.time_bola;
+    if ((sem_bola == 0 || sem_bola == 1) && bola_em_disputa(pt)) {
+        for (int i = 0; i < 10; ++i)
+            if (intercepta(pt, sem_bola, i)) break;
+        // One duel a frame: after it the cool-down keeps everyone else off the ball.
+        for (int i = 0; i < 10; ++i)
+            if (desarma(pt, sem_bola, i)) break;
+    }
     // The dribble is told until the carrier is conducting again.
     if (pt.narra_drible == 1 && pt.lancamento == lance::conducao) pt.narra_drible = 0;
 }

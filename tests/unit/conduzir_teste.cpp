@@ -1,6 +1,9 @@
 // The steering step: one frame's walk toward a target, and the callers' order.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 #include "sim/conduzir.h"
 
 namespace jogo {
@@ -56,6 +59,38 @@ TEST(Conduzir, ABodyWalksToItsTargetAndStaysWithinOneStep) {
     for (int i = 0; i < 2000; ++i) passo_x_depois_y(x, y, 300, 120, -200);
     EXPECT_NEAR(x, 300, 0.56);
     EXPECT_NEAR(y, 120, 0.56);
+}
+
+// The crowd's step must be the single step to the last bit, or every match changes: bodies
+// on their targets, on one axis of them, at -0.0 from them, and anywhere on and off the
+// pitch, in a crowd whose size is no multiple of four.
+TEST(Conduzir, TheCrowdsStepIsEachBodysStepBitForBit) {
+    std::mt19937 g(7);
+    std::uniform_real_distribution<float> campo(-20, 800);
+    const int n = 19;
+    for (float velocidade : {-200.0f, -500.0f, 0.0f, 137.0f}) {
+        for (int rodada = 0; rodada < 2000; ++rodada) {
+            float x[n], y[n], ax[n], ay[n], x1[n], y1[n];
+            for (int k = 0; k < n; ++k) {
+                x[k] = campo(g);
+                y[k] = campo(g);
+                ax[k] = static_cast<float>(static_cast<int>(campo(g)));
+                ay[k] = static_cast<float>(static_cast<int>(campo(g)));
+            }
+            x[0] = ax[0], y[0] = ay[0];  // on the target
+            x[1] = ax[1];                // straight up or down
+            y[2] = ay[2];                // straight across
+            ax[3] = 0, x[3] = -0.0f;     // a difference of -0
+            std::memcpy(x1, x, sizeof x);
+            std::memcpy(y1, y, sizeof y);
+            passos_x_depois_y(x, y, ax, ay, n, velocidade);
+            for (int k = 0; k < n; ++k) {
+                passo_x_depois_y(x1[k], y1[k], ax[k], ay[k], velocidade);
+                ASSERT_EQ(std::memcmp(&x[k], &x1[k], sizeof(float)), 0) << "body " << k << " round " << rodada;
+                ASSERT_EQ(std::memcmp(&y[k], &y1[k], sizeof(float)), 0) << "body " << k << " round " << rodada;
+            }
+        }
+    }
 }
 
 }  // namespace
