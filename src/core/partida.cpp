@@ -58,9 +58,6 @@ void estado_inicial(partida& pt) {
     pt.narra_drible = 0;
     pt.bola_para_si = false;
     pt.jogadoranterior[0] = pt.jogadorchute[0] = '\0';
-    pt.som_rede = pt.som_gol = pt.som_golfora = pt.som_trave = false;
-    pt.som_passe = pt.som_chute = pt.som_falta = pt.toca_inicio = false;
-    pt.caixa_intervalo = false;
     pt.travacomeco = 1;
     pt.volume = 255;
 
@@ -73,6 +70,16 @@ void estado_inicial(partida& pt) {
     pt.mostrafps = 0;
     pt.segundos_em_jogo = 0;
     pt.ocorridos.clear();
+    pt.impedidos[0] = pt.impedidos[1] = 0;
+}
+
+ocorrido& ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot, int outro) {
+    ocorrido o{o_que, lado, slot, outro};
+    o.periodo = pt.periodo;
+    o.min = pt.min;
+    o.seg = pt.seg;
+    pt.ocorridos.push_back(o);
+    return pt.ocorridos.back();
 }
 
 bool primeiro_tempo(const partida& pt) { return pt.periodo == 1; }

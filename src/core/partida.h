@@ -71,21 +71,32 @@ struct lado_da_partida {
     numeros_jogador numeros[11];  // each starter's, the keeper at GOLEIRO_NOS_NUMEROS
 };
 
-// What a rule did to a player, told as it happens: the match sheet reads them after
-// each frame. Slots are the side's (GOLEIRO_NOS_NUMEROS for its keeper).
+// What the rules did, told as it happens: the sounds, the boxes and the match sheet are
+// fed from the frame's list. Slots are the side's (GOLEIRO_NOS_NUMEROS for its keeper).
 struct ocorrido {
     enum class tipo {
-        chute,          // `slot` of `lado` shot or headed at goal
+        chute,          // `slot` of `lado` shot or headed (`de_cabeca`) at goal
         gol,            // `slot` of `lado` scored
-        defesa,         // the keeper of `lado` caught the ball
+        defesa,         // the keeper of `lado` caught the ball; `outro` shot it, when it was a shot
         impedimento,    // `slot` of `lado` was caught offside
         desarme,        // `slot` of `lado` won the ball from the other side's `outro`
-        interceptacao,  // `slot` of `lado` cut out a ball the other side's `outro` lost
+        interceptacao,  // `slot` of `lado` cut out a ball the other side's `outro` lost (`de_passe`: a pass)
+        trave,          // the shot of `slot` of `lado` came off the post
+        chute_fora,     // the shot of `slot` of `lado` went wide: a goal kick
+        passe,          // `slot` of `lado` played the ball to a team-mate along the ground
+        cruzamento,     // ... or in the air
+        disputa,        // `slot` of `lado` fought the other side's carrier `outro` for the ball
+        intervalo,      // the first half's whistle
+        fim_de_jogo,    // the final whistle
     };
     tipo o_que;
-    int lado;
-    int slot;
+    int lado;  // -1 for the whistles
+    int slot = -1;
     int outro = -1;
+    bool de_cabeca = false;
+    bool de_passe = false;
+    bool de_chute = false;              // the ball a keeper caught was a shot
+    int periodo = 0, min = 0, seg = 0;  // the match clock as it happened
 };
 
 // The ball.
@@ -146,9 +157,6 @@ struct partida {
     // play it on to himself. He carries it on; it is no pass to count, hear or tell.
     bool bola_para_si = false;
     char jogadoranterior[80] = {}, jogadorchute[80] = {};
-    bool som_rede = false, som_gol = false, som_golfora = false, som_trave = false, som_passe = false,
-         som_chute = false, som_falta = false, toca_inicio = false;
-    bool caixa_intervalo = false;  // half time: the frame shows its box
     int travacomeco = 0;
     int volume = 0;
 
@@ -166,6 +174,10 @@ struct partida {
     // as each frame starts.
     std::vector<ocorrido> ocorridos;
 
+    // Where each side's forwards stand offside, as the referee judged it this frame:
+    // bit i for outfield slot i. The screen flags these.
+    unsigned impedidos[2] = {0, 0};
+
     // Whether the frame draws the screen and records the replay. A headless match that
     // only wants its result leaves both out: the same steps run in the same order on the
     // same clock, and nothing is drawn.
@@ -180,6 +192,9 @@ struct partida {
 // Every value back to its start-up value but the league, the platform and the random
 // source's seed, which the match is set up with.
 void estado_inicial(partida& pt);
+
+// A rule tells what it did: appended to the frame's list with the match clock.
+ocorrido& ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot = -1, int outro = -1);
 
 // Direction of play: in the first half the home side attacks toward growing x.
 bool primeiro_tempo(const partida& pt);

@@ -23,32 +23,12 @@ static void adicionar_bandeira(cena& c, const jogadores& j) {
     c.bandeiras[c.num_bandeiras++] = {pixel(j.x + 25), pixel(j.y)};
 }
 
-// The side attacking toward growing x is beyond the line past the opponent with the
-// largest x; the side attacking toward the left goal past the one with the smallest x.
-// Only outfielders make the line: the goalkeeper is left out.
-static void bandeiras_lado(const partida& pt, cena& c, const jogadores* para_direita, const jogadores* para_esquerda) {
-    float maior = 0;
-    for (int i = 0; i < 10; ++i)
-        if (para_esquerda[i].x > maior) maior = para_esquerda[i].x;
-    for (int i = 0; i < 10; ++i)
-        if (para_direita[i].x > maior && para_direita[i].x > pt.bola.x) adicionar_bandeira(c, para_direita[i]);
-
-    maior = 780;
-    for (int i = 0; i < 10; ++i)
-        if (para_direita[i].x < maior) maior = para_direita[i].x;
-    for (int i = 0; i < 10; ++i)
-        if (para_esquerda[i].x < maior && para_esquerda[i].x < pt.bola.x) adicionar_bandeira(c, para_esquerda[i]);
-}
-
-// Ends change at half time: the home side attacks toward growing x in the first half.
-// The restart after a goal has no offside to show.
+// The forwards the referee sees offside this frame, each flagged over his head.
 static void compor_bandeiras(const partida& pt, cena& c) {
     c.num_bandeiras = 0;
-    if (pt.golaco) return;
-    if (primeiro_tempo(pt))
-        bandeiras_lado(pt, c, pt.lados[0].jogador, pt.lados[1].jogador);
-    else
-        bandeiras_lado(pt, c, pt.lados[1].jogador, pt.lados[0].jogador);
+    for (int lado = 0; lado < 2; ++lado)
+        for (int i = 0; i < 10; ++i)
+            if (pt.impedidos[lado] >> i & 1u) adicionar_bandeira(c, pt.lados[lado].jogador[i]);
 }
 
 static void compor_estatisticas(const partida& pt, cena& c) {

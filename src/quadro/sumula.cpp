@@ -15,27 +15,10 @@
 
 namespace jogo {
 
-anotador::retrato anotador::tirar(const partida& pt) {
-    const retrato r{pt.lancamento,
-                    pt.lados[0].chutes + pt.lados[1].chutes,
-                    pt.lados[0].passes_errados + pt.lados[1].passes_errados,
-                    pt.lados[0].desarmes + pt.lados[1].desarmes,
-                    pt.lados[0].impedimentos + pt.lados[1].impedimentos,
-                    pt.traveou,
-                    pt.tiro_meta,
-                    pt.jogador_bola,
-                    pt.min,
-                    pt.seg,
-                    primeiro_tempo(pt),
-                    pt.apito_final};
-    return r;
-}
-
-void anotador::comecar(const partida& pt) {
+void anotador::comecar(const partida&) {
     folha_ = sumula{};
     chutador_[0] = chutador_[1] = 0;
     ultimo_chute_ = -1;
-    antes_ = tirar(pt);
 }
 
 const char* nome_do_evento(tipo_evento t) {
@@ -58,14 +41,20 @@ int codigo_do_jogador(const partida& pt, int lado, int slot) {
     return pt.lados[lado].jogador[slot].cod;
 }
 
-void anotador::anotar(const partida& pt, int lado, tipo_evento t, std::vector<int> jogadores) {
-    folha_.eventos.push_back({pt.periodo, pt.min, pt.seg, lado, t, std::move(jogadores)});
+// Each event is stamped with the clock as its frame ends, after the frame's tick, as the
+// sheet always has (the result lines on record hold it): half time, whose frame puts the
+// clock to 45:00, keeps the clock of its whistle.
+void anotador::anotar(const partida& pt, const ocorrido& o, int lado, tipo_evento t, std::vector<int> jogadores) {
+    if (o.o_que == ocorrido::tipo::intervalo)
+        folha_.eventos.push_back({o.periodo, o.min, o.seg, lado, t, std::move(jogadores)});
+    else
+        folha_.eventos.push_back({pt.periodo, pt.min, pt.seg, lado, t, std::move(jogadores)});
 }
 
-// The place of a rule's event among the frame's on the sheet: the ball won (by the side
-// that lost it, then the side that won it, slot by slot), shots and goals, the keepers'
-// catches, offside; then, found by the sheet itself, a ball off the post or out for a
-// goal kick, and the whistles.
+// The place of an event among the frame's on the sheet: the ball won (by the side that
+// lost it, then the side that won it, slot by slot), shots and goals, the keepers'
+// catches, offside, a ball off the post or out for a goal kick, the whistles. The passes
+// and duels are only counted.
 static int ordem_na_folha(const ocorrido& o) {
     using t = ocorrido::tipo;
     switch (o.o_que) {
@@ -75,13 +64,18 @@ static int ordem_na_folha(const ocorrido& o) {
         case t::gol: return 1 * 1000 + o.lado * 100 + o.slot * 2 + (o.o_que == t::gol);
         case t::defesa: return 2 * 1000 + o.lado * 100;
         case t::impedimento: return 3 * 1000 + o.lado * 100 + o.slot * 2;
+        case t::trave: return 4000;
+        case t::chute_fora: return 4001;
+        case t::intervalo: return 4002;
+        case t::fim_de_jogo: return 4003;
+        case t::passe:
+        case t::cruzamento:
+        case t::disputa: return 5000;
     }
-    return 4000;
+    return 5000;
 }
 
-// The events of this frame: the rules' own, in the sheet's order, then the post, the
-// goal kick and the whistles.
-void anotador::anotar_eventos(const partida& pt, const retrato& agora) {
+void anotador::observar(const partida& pt) {
     // Nearly every frame tells none or one: only more are put in order, on a copy.
     const std::vector<ocorrido>* ocorridos = &pt.ocorridos;
     std::vector<ocorrido> em_ordem;
@@ -91,73 +85,68 @@ void anotador::anotar_eventos(const partida& pt, const retrato& agora) {
                          [](const ocorrido& a, const ocorrido& b) { return ordem_na_folha(a) < ordem_na_folha(b); });
         ocorridos = &em_ordem;
     }
+    sumula& f = folha_;
+    // A ball off the post or wide is the last shot's.
+    const auto do_chute = [&]() -> std::vector<int> {
+        if (ultimo_chute_ < 0) return {};
+        return {chutador_[ultimo_chute_]};
+    };
     for (const ocorrido& o : *ocorridos) {
         const int lado = o.lado;
         switch (o.o_que) {
+            case ocorrido::tipo::passe: ++f.passes; break;
+            case ocorrido::tipo::cruzamento: ++f.cruzamentos; break;
+            case ocorrido::tipo::disputa: ++f.duelos; break;
             case ocorrido::tipo::interceptacao:
+                ++f.interceptacoes;
+                if (o.de_passe) ++f.passes_errados;
                 // The line names the man the side's ball is with at the frame's end: the one
                 // who cut it out, or the team-mate he played it on to at once.
-                anotar(pt, lado, tipo_evento::interceptacao,
-                       {codigo_do_jogador(pt, lado, agora.jogador_bola), codigo_do_jogador(pt, 1 - lado, o.outro)});
+                anotar(pt, o, lado, tipo_evento::interceptacao,
+                       {codigo_do_jogador(pt, lado, pt.jogador_bola), codigo_do_jogador(pt, 1 - lado, o.outro)});
                 break;
             case ocorrido::tipo::desarme:
-                anotar(pt, lado, tipo_evento::desarme,
+                ++f.desarmes;
+                anotar(pt, o, lado, tipo_evento::desarme,
                        {codigo_do_jogador(pt, lado, o.slot), codigo_do_jogador(pt, 1 - lado, o.outro)});
                 break;
             case ocorrido::tipo::chute:
+                ++f.chutes;
+                if (o.de_cabeca) ++f.cabeceios;
                 chutador_[lado] = codigo_do_jogador(pt, lado, o.slot);
                 ultimo_chute_ = lado;
                 break;
             case ocorrido::tipo::gol: {
                 // The scorer is the player the side's ball was with when it went in.
                 const jogadores& autor = pt.lados[lado].jogador[o.slot];
-                folha_.gols_marcados.push_back({lado, autor.cod, autor.nome, pt.periodo, pt.min, pt.seg});
-                ++folha_.gols;
-                anotar(pt, lado, tipo_evento::gol, {codigo_do_jogador(pt, lado, o.slot)});
+                f.gols_marcados.push_back({lado, autor.cod, autor.nome, pt.periodo, pt.min, pt.seg});
+                ++f.gols;
+                anotar(pt, o, lado, tipo_evento::gol, {codigo_do_jogador(pt, lado, o.slot)});
                 break;
             }
             case ocorrido::tipo::defesa: {
+                ++f.defesas;
                 std::vector<int> quem{codigo_do_jogador(pt, lado, GOLEIRO_NOS_NUMEROS)};
-                if (antes_.lancamento == lance::chute && chutador_[1 - lado]) quem.push_back(chutador_[1 - lado]);
-                anotar(pt, lado, tipo_evento::defesa, quem);
+                if (o.de_chute && chutador_[1 - lado]) quem.push_back(chutador_[1 - lado]);
+                anotar(pt, o, lado, tipo_evento::defesa, quem);
                 break;
             }
             case ocorrido::tipo::impedimento:
-                anotar(pt, lado, tipo_evento::impedimento, {codigo_do_jogador(pt, lado, o.slot)});
+                ++f.impedimentos;
+                anotar(pt, o, lado, tipo_evento::impedimento, {codigo_do_jogador(pt, lado, o.slot)});
                 break;
+            case ocorrido::tipo::trave:
+                ++f.traves;
+                anotar(pt, o, ultimo_chute_, tipo_evento::trave, do_chute());
+                break;
+            case ocorrido::tipo::chute_fora:
+                ++f.tiros_de_meta;
+                anotar(pt, o, ultimo_chute_, tipo_evento::chute_fora, do_chute());
+                break;
+            case ocorrido::tipo::intervalo: anotar(pt, o, -1, tipo_evento::intervalo, {}); break;
+            case ocorrido::tipo::fim_de_jogo: anotar(pt, o, -1, tipo_evento::fim_de_jogo, {}); break;
         }
     }
-    const auto do_chute = [&]() -> std::vector<int> {
-        if (ultimo_chute_ < 0) return {};
-        return {chutador_[ultimo_chute_]};
-    };
-    if (agora.traveou < antes_.traveou) anotar(pt, ultimo_chute_, tipo_evento::trave, do_chute());
-    if (agora.tiro_meta < antes_.tiro_meta && !pt.defendido)
-        anotar(pt, ultimo_chute_, tipo_evento::chute_fora, do_chute());
-    if (antes_.primeiro_tempo && !agora.primeiro_tempo)
-        folha_.eventos.push_back({1, antes_.min, antes_.seg, -1, tipo_evento::intervalo, {}});
-    if (!antes_.apito_final && agora.apito_final) anotar(pt, -1, tipo_evento::fim_de_jogo, {});
-}
-
-// Counters the events restart at 0 are read as restarted when they went down.
-void anotador::observar(const partida& pt) {
-    const retrato agora = tirar(pt);
-    sumula& f = folha_;
-    // A pass is played at the end of a frame, so its request is still up.
-    if (pt.som_passe) ++(pt.lancamento == lance::cruzamento ? f.cruzamentos : f.passes);
-    const int cortes = agora.passes_errados - antes_.passes_errados;
-    f.interceptacoes += cortes;
-    if (antes_.lancamento == lance::passe_rasteiro) f.passes_errados += cortes;
-    if (pt.lancamento == lance::disputa && antes_.lancamento != lance::disputa) ++f.duelos;
-    f.desarmes += agora.desarmes - antes_.desarmes;
-    const int chutes = agora.chutes - antes_.chutes;
-    f.chutes += chutes;
-    if (chutes > 0 && pt.cabeceio) ++f.cabeceios;
-    f.impedimentos += agora.impedimentos - antes_.impedimentos;
-    if (agora.traveou < antes_.traveou) ++f.traves;
-    if (agora.tiro_meta < antes_.tiro_meta) ++(pt.defendido ? f.defesas : f.tiros_de_meta);
-    anotar_eventos(pt, agora);  // the goals with them
-    antes_ = agora;
 }
 
 painel_lado painel_do_lado(const partida& pt, int lado) {

@@ -1,4 +1,4 @@
-// The match sheet: what happened in a match, noted frame by frame from the match
+// The match sheet: what happened in a match, noted frame by frame from what the rules
 // state, for the result line at full time and the statistics report.
 #pragma once
 
@@ -43,28 +43,17 @@ struct sumula {
     std::vector<evento> eventos;
 };
 
-// Notes each event once: the rules' own as they told them in the frame, and the rest
-// from the match state between frames.
+// Notes what the rules told in each frame.
 class anotador {
 public:
-    // Starts from the state as it stands (call after the start-up).
+    // A blank sheet (call after the start-up).
     void comecar(const partida& pt);
     // Called after every frame.
     void observar(const partida& pt);
     const sumula& folha() const { return folha_; }
 
 private:
-    struct retrato {
-        lance lancamento;
-        int chutes, passes_errados, desarmes, impedimentos;  // both sides' sums
-        int traveou, tiro_meta;
-        int jogador_bola, min, seg;
-        bool primeiro_tempo, apito_final;
-    };
-    static retrato tirar(const partida& pt);
-    void anotar_eventos(const partida& pt, const retrato& agora);
-    void anotar(const partida& pt, int lado, tipo_evento t, std::vector<int> jogadores);
-    retrato antes_{};
+    void anotar(const partida& pt, const ocorrido& o, int lado, tipo_evento t, std::vector<int> jogadores);
     sumula folha_;
     int chutador_[2] = {0, 0};  // code of each side's last shooter, 0 before any shot
     int ultimo_chute_ = -1;     // the side that shot last

@@ -37,9 +37,6 @@ constexpr int ESPERA_TRAVE_MS = 200;      // a ball still on the post is not hit
 bool alem(const gol& g, float x, float limite) { return g.sentido * x >= g.sentido * limite; }
 bool entre(float v, float min, float max) { return v >= min && v <= max; }
 
-// The goal sound: home cheer, away groan.
-bool& som_gol_do_lado(partida& pt, int lado) { return lado == 0 ? pt.som_gol : pt.som_golfora; }
-
 // Shot or header: only when the ball is at the carrier's feet or reaches him this frame.
 void decide_chute(partida& pt, int lado, const gol& g) {
     const jogadores& p = pt.lados[lado].jogador[pt.jogador_bola];
@@ -58,22 +55,19 @@ void decide_chute(partida& pt, int lado, const gol& g) {
     pt.lancamento = lance::chute;
     ++pt.lados[lado].chutes;
     ++pt.lados[lado].numeros[pt.jogador_bola].chutes;
-    pt.ocorridos.push_back({ocorrido::tipo::chute, lado, pt.jogador_bola});
+    ocorreu(pt, ocorrido::tipo::chute, lado, pt.jogador_bola).de_cabeca = pelo_alto;
     pt.bola.alvo_x = g.mira;
     pt.bola.alvo_y = MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA);
-    pt.som_chute = true;
     std::strcpy(pt.jogadorchute, p.nome);
 }
 
 void marca_gol(partida& pt, int lado, const gol& g) {
     pt.roubada = 0;
     pt.golaco = true;
-    som_gol_do_lado(pt, lado) = true;
-    pt.som_rede = true;
     pt.tempo_gol = 0;
     ++pt.lados[lado].gols;
     ++pt.lados[lado].numeros[pt.jogador_bola].gols;  // the player the side's ball was with
-    pt.ocorridos.push_back({ocorrido::tipo::gol, lado, pt.jogador_bola});
+    ocorreu(pt, ocorrido::tipo::gol, lado, pt.jogador_bola);
     pt.lancamento = lance::gol;
     pt.bola.x += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.
@@ -115,12 +109,12 @@ void reinicia(partida& pt, int lado) {
 void bate_na_trave(partida& pt, int lado) {
     pt.lancamento = lance::conducao;
     std::strcpy(pt.jogadoranterior, pt.lados[lado].jogador[pt.jogador_bola].nome);
+    ocorreu(pt, ocorrido::tipo::trave, lado, pt.jogador_bola);
     pt.time_bola = pt.sorteio.abaixo(2);
     pt.jogador_bola = pt.time_bola == lado ? 7 + pt.sorteio.abaixo(3) : pt.sorteio.abaixo(3);
     pt.bola.alvo_x = pt.bola.x;
     pt.bola.alvo_y = pt.bola.y;
     replanejar_todos(pt);
-    pt.som_trave = true;
     pt.traveou = 0;
 }
 
@@ -128,6 +122,7 @@ void bate_na_trave(partida& pt, int lado) {
 void tiro_de_meta(partida& pt, int lado, const gol& g) {
     pt.lancamento = lance::bola_do_goleiro;
     std::strcpy(pt.jogadoranterior, pt.lados[lado].jogador[pt.jogador_bola].nome);
+    ocorreu(pt, ocorrido::tipo::chute_fora, lado, pt.jogador_bola);
     pt.time_bola = 1 - lado;
     goleiros& goleiro = pt.lados[1 - lado].goleiro[0];
     goleiro.x = g.meta_x;

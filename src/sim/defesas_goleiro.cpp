@@ -13,6 +13,7 @@ void agarra(partida& pt, int lado) {
     if (!toca_bola(pt, k.x, k.y) || pt.defendido || pt.lancamento == lance::bola_do_goleiro ||
         pt.lancamento == lance::gol || pt.tiro_meta <= 3500)
         return;
+    const bool de_chute = pt.lancamento == lance::chute;
     pt.lancamento = lance::bola_do_goleiro;
     pt.bola.altura = pt.bola.largura = 50;
     pt.time_bola = lado;
@@ -25,7 +26,7 @@ void agarra(partida& pt, int lado) {
     pt.tiro_meta = 0;
     pt.defendido = true;
     ++pt.lados[lado].numeros[GOLEIRO_NOS_NUMEROS].defesas;
-    pt.ocorridos.push_back({ocorrido::tipo::defesa, lado, GOLEIRO_NOS_NUMEROS});
+    ocorreu(pt, ocorrido::tipo::defesa, lado, GOLEIRO_NOS_NUMEROS).de_chute = de_chute;
 }
 
 }  // namespace

@@ -36,10 +36,9 @@ int defensor_da_linha(const partida& pt, int defesa, bool gol_direita, float& li
 void marcar_impedimento(partida& pt, int ataque, int defesa, int condicao, bool gol_direita) {
     pt.lancamento = lance::falta;
     pt.impedimento = true;
-    pt.som_falta = true;
     ++(pt.lados[ataque].impedimentos);
     ++pt.lados[ataque].numeros[pt.jogador_bola].impedimentos;
-    pt.ocorridos.push_back({ocorrido::tipo::impedimento, ataque, pt.jogador_bola});
+    ocorreu(pt, ocorrido::tipo::impedimento, ataque, pt.jogador_bola);
     std::strcpy(pt.jogadoranterior, pt.lados[ataque].jogador[pt.jogador_bola].nome);
 
     pt.time_bola = defesa;
@@ -52,17 +51,29 @@ void marcar_impedimento(partida& pt, int ataque, int defesa, int condicao, bool 
     replanejar_todos(pt);
 }
 
+// Who of side `ataque` stands offside: beyond the offside line and beyond the ball,
+// where the ball was played from while a pass is under way. The screen flags them.
+unsigned impedidos(const partida& pt, int ataque, float linha) {
+    const bool direita = ataca_direita(pt, ataque);
+    const float bola = passe_em_curso(pt) ? pt.bola.origem_x : pt.bola.x;
+    unsigned quem = 0;
+    for (int i = 0; i < 10; ++i) {
+        const float x = pt.lados[ataque].jogador[i].x;
+        if (direita ? x > linha && x > bola : x < linha && x < bola) quem |= 1u << i;
+    }
+    return quem;
+}
+
 // The check for side `ataque`: its receiver is offside when, as the ball comes
-// within 15 px of its target, he stands beyond both the offside line and the
-// point the ball was played from.
+// within 15 px of its target, he stands offside.
 void checar(partida& pt, int ataque) {
-    if (pt.time_bola != ataque || !passe_em_curso(pt)) return;
     const int defesa = 1 - ataque;
     const bool direita = ataca_direita(pt, ataque);
     float linha;
     const int condicao = defensor_da_linha(pt, defesa, direita, linha);
-    const float x = pt.lados[ataque].jogador[pt.jogador_bola].x;
-    const bool adiantado = direita ? x > linha && x > pt.bola.origem_x : x < linha && x < pt.bola.origem_x;
+    pt.impedidos[ataque] = impedidos(pt, ataque, linha);
+    if (pt.time_bola != ataque || !passe_em_curso(pt)) return;
+    const bool adiantado = pt.impedidos[ataque] >> pt.jogador_bola & 1u;
     if (!adiantado || !bola_no_alvo(pt, 15)) return;
     marcar_impedimento(pt, ataque, defesa, condicao, direita);
 }
@@ -70,11 +81,13 @@ void checar(partida& pt, int ataque) {
 }  // namespace
 
 // The side that kicked off this half is checked first. The second check cannot fire
-// after the first: the free kick has left the pass.
+// after the first: the free kick has left the pass. No one is offside while a goal is
+// celebrated.
 void impedimento_existe(partida& pt) {
     const int primeiro = primeiro_tempo(pt) ? 0 : 1;
     checar(pt, primeiro);
     checar(pt, 1 - primeiro);
+    if (pt.golaco) pt.impedidos[0] = pt.impedidos[1] = 0;
 }
 
 }  // namespace jogo

@@ -12,6 +12,7 @@ void chute_e_gol(partida& pt);             // shots, headers and the goal line
 void defesas_goleiro(partida& pt);         // goalkeeper catches
 void impedimento_existe(partida& pt);      // offside
 void fim_tempo(partida& pt);               // half time
+bool fim_de_jogo(partida& pt);             // full time: says whether it was blown
 void necessidade_lancamento(partida& pt);  // cross trigger
 void rola_bola(partida& pt);                // ball arrival, holds and passing
 void tamanho_cabeceio(partida& pt);        // the heading player grows for a moment; the header ends

@@ -80,7 +80,9 @@ void passar(partida& pt, lance ultimolanc) {
     } else {
         pt.lancamento = lance::passe_rasteiro;
     }
-    pt.som_passe = !pt.bola_para_si;
+    if (!pt.bola_para_si)
+        ocorreu(pt, pt.lancamento == lance::cruzamento ? ocorrido::tipo::cruzamento : ocorrido::tipo::passe, lado,
+                pt.ultimo_passador, pt.jogador_bola);
 }
 
 void decidir(partida& pt) {

@@ -40,7 +40,7 @@ bool intercepta(partida& pt, int lado, int i) {
     // duel, the kick-off) is lost by the man the side's ball is with.
     const int perdeu = pt.lancamento == lance::passe_rasteiro ? pt.ultimo_passador : pt.jogador_bola;
     ++pt.lados[1 - lado].numeros[perdeu].passes_perdidos;
-    pt.ocorridos.push_back({ocorrido::tipo::interceptacao, lado, i, perdeu});
+    ocorreu(pt, ocorrido::tipo::interceptacao, lado, i, perdeu).de_passe = pt.lancamento == lance::passe_rasteiro;
     para_bola(pt);
     passa_bola(pt, lado, i);
     return true;
@@ -70,8 +70,9 @@ bool desarma(partida& pt, int lado, int i) {
     const bool ganhou = sorte_ladrao + j.desarme - 10 > sorte_condutor + condutor.finta - 10;
     para_bola(pt);
     pt.lancamento = lance::disputa;
+    ocorreu(pt, ocorrido::tipo::disputa, lado, i, pt.jogador_bola);
     if (ganhou) {
-        pt.ocorridos.push_back({ocorrido::tipo::desarme, lado, i, pt.jogador_bola});
+        ocorreu(pt, ocorrido::tipo::desarme, lado, i, pt.jogador_bola);
         passa_bola(pt, lado, i);
         ++(pt.lados[lado].desarmes);
         ++pt.lados[lado].numeros[i].desarmes;

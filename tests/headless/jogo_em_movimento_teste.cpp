@@ -93,9 +93,9 @@ TEST_P(PasseDeSaida, TheKickOffPassIsPlayedJustAfterSixteenSeconds) {
     EXPECT_EQ(pt.time_bola, 0);
     EXPECT_STREQ(pt.jogadoranterior, kicker.c_str());
     ASSERT_EQ(pt.jogador_bola == 9, GetParam().para_si);
-    // The kick of a pass is heard at the top of the next frame, a little to the left; a
+    // The kick of a pass is heard in the frame it is played, a little to the left; a
     // ball he plays on to himself is no pass, and silent.
-    EXPECT_EQ(p.quantos(amostra::som_passes), 0);
+    ASSERT_EQ(p.quantos(amostra::som_passes), GetParam().para_si ? 0 : 1);
     jogar_quadros(1);
     ASSERT_EQ(p.quantos(amostra::som_passes), GetParam().para_si ? 0 : 1);
     for (const auto& s : p.sons) {

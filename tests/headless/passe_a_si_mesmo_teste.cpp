@@ -81,13 +81,13 @@ TEST(PasseASiMesmo, IsNeitherCountedNorHeardNorToldAndTheFootballStaysTheSame) {
             const std::string quando = std::to_string(pt.min) + ":" + std::to_string(pt.seg) + " ";
             if (para_si) {
                 ++a_si;
-                if (pt.som_passe) falha += quando + "a ball to himself asks for the pass sound\n";
+                if (contar_passes() > 0) falha += quando + "a ball to himself asks for the pass sound\n";
                 if (contados_agora != contados_antes) falha += quando + "a ball to himself counted as a pass\n";
                 if (std::strstr(linha, " faz um passe em direcao a ") || std::strstr(linha, " tenta um Cruzamento para "))
                     falha += quando + "told as a pass: " + linha + "\n";
             } else {
                 ++passes;
-                if (!pt.som_passe) falha += quando + "a pass without its sound\n";
+                if (contar_passes() == 0) falha += quando + "a pass without its sound\n";
                 if (contados_agora != contados_antes + 1) falha += quando + "a pass not counted once\n";
             }
         }

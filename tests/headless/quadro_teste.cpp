@@ -77,9 +77,9 @@ TEST_F(Quadro, CrowdLoopStartsOnceAtTheEndOfTheFirstFrame) {
     }
 }
 
-// The requests the simulation raised in a frame are served in the frame's order
-// and cleared, so a goal sounds the net and the scoring side's cheer together.
-TEST_F(Quadro, SoundRequestsArePlayedInTheFrameOrderAndCleared) {
+// What the rules told in a frame sounds in the order they told it: a goal the net and
+// the scoring side's cheer together, a whistle with its box.
+TEST_F(Quadro, EventsSoundInTheOrderTheRulesToldThem) {
     jogar_ate([&] { return ms() > 20000; });
     struct esperado {
         amostra qual;
@@ -87,22 +87,44 @@ TEST_F(Quadro, SoundRequestsArePlayedInTheFrameOrderAndCleared) {
     };
     struct caso {
         const char* lance;
-        std::vector<bool*> pedidos;
+        std::vector<ocorrido> ocorridos;
         std::vector<esperado> sons;
+        int caixas;
     };
+    using t = ocorrido::tipo;
     const caso casos[] = {
-        {"home goal", {&pt.som_gol, &pt.som_rede}, {{amostra::rede, 255}, {amostra::sgol, 255}}},
-        {"away goal", {&pt.som_golfora, &pt.som_rede}, {{amostra::rede, 255}, {amostra::sgolfora, 255}}},
-        {"pass", {&pt.som_passe}, {{amostra::som_passes, 180}}},
-        {"shot off the post", {&pt.som_chute, &pt.som_trave}, {{amostra::baliza, 255}, {amostra::som_passes, 255}}},
-        {"offside and second-half start",
-         {&pt.som_falta, &pt.toca_inicio},
-         {{amostra::som_inicio, 255}, {amostra::falt, 255}}},
+        {"home goal",
+         {{t::chute, 0, 6}, {t::gol, 0, 6}},
+         {{amostra::som_passes, 255}, {amostra::rede, 255}, {amostra::sgol, 255}},
+         0},
+        {"away goal", {{t::gol, 1, 6}}, {{amostra::rede, 255}, {amostra::sgolfora, 255}}, 0},
+        {"pass and cross",
+         {{t::passe, 0, 2, 3}, {t::cruzamento, 1, 5, 8}},
+         {{amostra::som_passes, 180}, {amostra::som_passes, 180}},
+         0},
+        {"shot off the post",
+         {{t::chute, 1, 7}, {t::trave, 1, 7}},
+         {{amostra::som_passes, 255}, {amostra::baliza, 255}},
+         0},
+        {"offside and half time",
+         {{t::impedimento, 0, 9}, {t::intervalo, -1}},
+         {{amostra::falt, 255}, {amostra::som_inicio, 255}},
+         1},
+        {"told but silent",
+         {{t::desarme, 0, 1, 4},
+          {t::interceptacao, 1, 2, 3},
+          {t::defesa, 0, GOLEIRO_NOS_NUMEROS},
+          {t::chute_fora, 1, 8},
+          {t::disputa, 0, 1, 4}},
+         {},
+         0},
     };
     for (const caso& c : casos) {
-        for (bool* pedido : c.pedidos) *pedido = true;
+        pt.ocorridos = c.ocorridos;
         const std::size_t antes = p.sons.size();
-        quadro(pt);
+        const std::size_t caixas = p.mensagens.size();
+        sons_e_avisos(pt);
+        EXPECT_EQ(p.mensagens.size() - caixas, static_cast<std::size_t>(c.caixas)) << c.lance;
         ASSERT_EQ(p.sons.size() - antes, c.sons.size()) << c.lance;
         for (std::size_t i = 0; i < c.sons.size(); ++i) {
             const auto& tocado = p.sons[antes + i];
@@ -112,7 +134,6 @@ TEST_F(Quadro, SoundRequestsArePlayedInTheFrameOrderAndCleared) {
             EXPECT_EQ(tocado.freq, 1000);
             EXPECT_FALSE(tocado.repetir);
         }
-        for (bool* pedido : c.pedidos) EXPECT_FALSE(*pedido) << c.lance;
     }
 }
 

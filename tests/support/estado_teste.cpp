@@ -57,4 +57,18 @@ void partida_de_teste() {
     nomear(pt.lados[1].goleiro[0], "Goleiro Fora");
 }
 
+int contar(ocorrido::tipo o_que) {
+    int n = 0;
+    for (const ocorrido& o : pt.ocorridos) n += o.o_que == o_que;
+    return n;
+}
+
+const ocorrido* achar(ocorrido::tipo o_que) {
+    for (const ocorrido& o : pt.ocorridos)
+        if (o.o_que == o_que) return &o;
+    return nullptr;
+}
+
+int contar_passes() { return contar(ocorrido::tipo::passe) + contar(ocorrido::tipo::cruzamento); }
+
 }  // namespace jogo

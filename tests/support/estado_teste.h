@@ -34,6 +34,14 @@ void partida_de_teste();
 // them when its fixture is set up).
 void vestir_lados();
 
+// How many events of kind `o_que` the rules told since the list was last emptied (a
+// frame empties it as it starts; a test that calls a rule itself, at its set-up), and the
+// first of them (nullptr when none).
+int contar(ocorrido::tipo o_que);
+const ocorrido* achar(ocorrido::tipo o_que);
+// Passes along the ground and in the air.
+int contar_passes();
+
 // A state of play as the tests' messages show it: its name.
 std::ostream& operator<<(std::ostream& os, lance l);
 

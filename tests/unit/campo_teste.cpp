@@ -11,6 +11,7 @@
 #include "present/desenho_passos.h"
 #include "present/janela.h"
 #include "present/recursos.h"
+#include "sim/passos.h"
 #include "tela_teste.h"
 #include "um_passo.h"
 #include "nome_do_caso.h"
@@ -47,6 +48,14 @@ const caso_bandeira BANDEIRAS[] = {
     {"behind the ball", [] { pt.lados[0].jogador[9].x = 550, pt.bola.x = 560; }, -1, 0},
     {"level with the ball", [] { pt.lados[0].jogador[9].x = 550, pt.bola.x = 550; }, -1, 0},
     {"the keeper does not make the line", [] { pt.lados[0].jogador[9].x = 700, pt.lados[1].goleiro[0].x = 760; }, 0, 9},
+    // While a pass is under way the referee judges from where it was played, as the
+    // flag he raises as it arrives: the ball run on past a forward does not clear him.
+    {"a pass under way: beyond where it was played from",
+     [] {
+         pt.lados[0].jogador[9].x = 550, pt.bola.x = 560, pt.bola.origem_x = 377, pt.bola.alvo_x = 700;
+         pt.lancamento = lance::passe_rasteiro, pt.time_bola = 0, pt.jogador_bola = 5;
+     },
+     0, 9},
     {"away forward beyond all and the ball", [] { pt.lados[1].jogador[2].x = 250; }, 1, 2},
     {"away forward behind the ball", [] { pt.lados[1].jogador[2].x = 250, pt.bola.x = 200; }, -1, 0},
     {"first half: home deep in his own half", [] { pt.lados[0].jogador[3].x = 100; }, -1, 0},
@@ -64,6 +73,7 @@ class CampoImpedimento : public TelaTeste, public ::testing::WithParamInterface<
 TEST_P(CampoImpedimento, OffsideFlagsBesidePlayersBeyondTheLineAndTheBall) {
     const caso_bandeira& c = GetParam();
     c.preparar();
+    impedimento_existe(pt);  // the referee sees who stands offside; the screen flags them
     clear_to_color(jan.rec.buffer, makecol(0, 0, 0));
     bandeiras_impedimento(jan.rec.buffer);
     if (c.lado < 0) {

@@ -77,10 +77,11 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
         EXPECT_EQ(pt.lancamento, lance::gol);
         EXPECT_FLOAT_EQ(pt.bola.x, x + (a.direita ? 5 : -5));  // resting in the net
         EXPECT_FLOAT_EQ(pt.bola.y, 310);
-        EXPECT_EQ(pt.som_gol, a.lado == 0);
-        EXPECT_EQ(pt.som_golfora, a.lado == 1);
-        EXPECT_TRUE(pt.som_rede);
-        EXPECT_TRUE(pt.som_chute);
+        // The shot and the goal are told, the goal by its side and scorer.
+        EXPECT_EQ(contar(ocorrido::tipo::chute), 1);
+        ASSERT_EQ(contar(ocorrido::tipo::gol), 1);
+        EXPECT_EQ(achar(ocorrido::tipo::gol)->lado, a.lado);
+        EXPECT_EQ(achar(ocorrido::tipo::gol)->slot, 6);
         EXPECT_EQ(pt.tempo_gol, 0);
         EXPECT_EQ(pt.roubada, 0);
         EXPECT_EQ(pt.time_bola, a.lado);
@@ -109,7 +110,8 @@ TEST_F(ChuteEGol, BallAtTheLineByHeight) {
             chute_no_ar(a, linha(a.direita), c.y);
             chute_e_gol(pt);
             EXPECT_EQ(pt.lados[a.lado].gols, c.esperado == GOL ? 1 : 0);
-            EXPECT_EQ(pt.som_trave, c.esperado == TRAVE);
+            EXPECT_EQ(contar(ocorrido::tipo::trave), c.esperado == TRAVE ? 1 : 0);
+            EXPECT_EQ(contar(ocorrido::tipo::chute_fora), c.esperado == META ? 1 : 0);
             EXPECT_EQ(pt.lancamento, c.esperado == GOL     ? lance::gol
                                      : c.esperado == TRAVE ? lance::conducao
                                                            : lance::bola_do_goleiro);
@@ -149,7 +151,7 @@ TEST_F(ChuteEGol, PostOnlyMoreThan200msAfterThePrevious) {
             pt.traveou = c.traveou;
             chute_e_gol(pt);
             EXPECT_EQ(pt.lancamento, c.lancamento);
-            EXPECT_EQ(pt.som_trave, c.lancamento == lance::conducao);
+            EXPECT_EQ(contar(ocorrido::tipo::trave), c.lancamento == lance::conducao ? 1 : 0);
         }
 }
 
@@ -169,7 +171,7 @@ TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
             ASSERT_EQ(pt.lancamento, lance::conducao);
             ASSERT_STREQ(pt.jogadoranterior, pt.lados[a.lado].jogador[4].nome);
             ASSERT_TRUE(pt.bola.alvo_x == pt.bola.x && pt.bola.alvo_y == pt.bola.y);
-            ASSERT_TRUE(pt.som_trave);
+            ASSERT_EQ(contar(ocorrido::tipo::trave), 1);
             ASSERT_EQ(pt.traveou, 0);
             for (int i = 0; i < 10; ++i) ASSERT_TRUE(pt.lados[0].novo_alvo[i] == 1 && pt.lados[1].novo_alvo[i] == 1);
             if (pt.time_bola == a.lado) {
@@ -261,7 +263,7 @@ TEST_F(ChuteEGol, OwnGoalLinesAreNotWatched) {
             EXPECT_EQ(pt.lancamento, lance::chute);
             EXPECT_EQ(pt.time_bola, a.lado);
             EXPECT_EQ(pt.lados[0].gols + pt.lados[1].gols, 0);
-            EXPECT_FALSE(pt.som_trave);
+            EXPECT_EQ(contar(ocorrido::tipo::trave), 0);
             EXPECT_EQ(pt.tiro_meta, 3000);
         }
 }
@@ -475,7 +477,7 @@ TEST_F(ChuteEGol, NoShotWhileShotGoalOrKeepersBall) {
             chute_e_gol(pt);
             EXPECT_EQ(pt.lancamento, estado);
             EXPECT_EQ(pt.lados[a.lado].chutes, 0);
-            EXPECT_FALSE(pt.som_chute);
+            EXPECT_EQ(contar(ocorrido::tipo::chute), 0);
         }
 }
 
@@ -493,7 +495,7 @@ TEST_F(ChuteEGol, ShotAimsInsideTheGoalArea) {
             ASSERT_FLOAT_EQ(pt.bola.alvo_x, a.direita ? 785 : -20);
             ASSERT_EQ(pt.bola.alvo_y, static_cast<float>(static_cast<int>(pt.bola.alvo_y)));
             alturas.insert(static_cast<int>(pt.bola.alvo_y));
-            ASSERT_TRUE(pt.som_chute);
+            ASSERT_EQ(contar(ocorrido::tipo::chute), 1);
             ASSERT_TRUE(pt.bola.x == 400 && pt.bola.y == 300);  // the ball leaves from where it is
             ASSERT_EQ(pt.time_bola, a.lado);
             ASSERT_EQ(pt.jogador_bola, 9);

@@ -48,12 +48,12 @@ TEST_F(FimTempo, NothingWhileTheBallIsOutOfTheMiddleThenAtTheFirstFrameItIsIn) {
     pt.bola.x = 250;
     fim_tempo(pt);
     EXPECT_FALSE(intervalo());
-    EXPECT_FALSE(pt.caixa_intervalo);
+    EXPECT_EQ(contar(ocorrido::tipo::intervalo), 0);
     pt.min = 80;  // however late
     pt.bola.x = 301;
     fim_tempo(pt);
     EXPECT_TRUE(intervalo());
-    EXPECT_TRUE(pt.caixa_intervalo);
+    EXPECT_EQ(contar(ocorrido::tipo::intervalo), 1);
 }
 
 TEST_F(FimTempo, WhenTheHalfEnds) {
@@ -75,7 +75,7 @@ TEST_F(FimTempo, WhenTheHalfEnds) {
         SCOPED_TRACE(testing::Message() << "min " << c.min << " ball x " << c.x << " replay " << c.fazreplay);
         fim_tempo(pt);
         EXPECT_EQ(intervalo(), c.termina);
-        EXPECT_EQ(pt.caixa_intervalo, c.termina);
+        EXPECT_EQ(contar(ocorrido::tipo::intervalo), c.termina ? 1 : 0);
         EXPECT_EQ(pt.min, c.termina ? 45 : c.min);
     }
 }
@@ -91,18 +91,18 @@ TEST_F(FimTempo, AnyHeightOfTheBall) {
 // ends a half again.
 TEST_F(FimTempo, TheBoxIsAskedForOnceAndTheClockStartsAgainAt45) {
     fim_tempo(pt);
-    EXPECT_TRUE(pt.caixa_intervalo);
+    EXPECT_EQ(contar(ocorrido::tipo::intervalo), 1);
     EXPECT_TRUE(plataforma.mensagens.empty());
     EXPECT_EQ(pt.min, 45);
     EXPECT_EQ(pt.seg, 0);
     EXPECT_EQ(pt.comeco, 0);
 
-    pt.caixa_intervalo = false;
+    pt.ocorridos.clear();
     pt.min = 50;
     pt.bola.x = 400;
     pt.fazreplay = false;
     fim_tempo(pt);
-    EXPECT_FALSE(pt.caixa_intervalo);
+    EXPECT_EQ(contar(ocorrido::tipo::intervalo), 0);
     EXPECT_EQ(pt.min, 50);
 }
 
@@ -126,7 +126,7 @@ TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
     EXPECT_FLOAT_EQ(pt.bola.alvo_y, BOLA_CENTRO_Y);
     EXPECT_FLOAT_EQ(pt.bola.altura, 50);
     EXPECT_FLOAT_EQ(pt.bola.largura, 50);
-    EXPECT_TRUE(pt.toca_inicio);
+    EXPECT_EQ(contar(ocorrido::tipo::intervalo), 1);
 }
 
 TEST_F(FimTempo, EndsChangeAndBothSidesLineUpAgain) {

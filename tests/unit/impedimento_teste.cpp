@@ -51,7 +51,7 @@ protected:
         impedimento_existe(pt);
         EXPECT_NE(pt.lancamento, lance::falta);
         EXPECT_FALSE(pt.impedimento);
-        EXPECT_FALSE(pt.som_falta);
+        EXPECT_EQ(contar(ocorrido::tipo::impedimento), 0);
         EXPECT_EQ(pt.time_bola, GetParam().lado);
         EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, 0);
     }
@@ -66,7 +66,7 @@ TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     impedimento_existe(pt);
     EXPECT_EQ(pt.lancamento, lance::falta);
     EXPECT_TRUE(pt.impedimento);
-    EXPECT_TRUE(pt.som_falta);
+    EXPECT_EQ(contar(ocorrido::tipo::impedimento), 1);
     EXPECT_EQ(pt.lados[ataque].impedimentos, 1);
     EXPECT_EQ(pt.lados[defesa].impedimentos, 0);
     EXPECT_STREQ(pt.jogadoranterior, ataque == 0 ? "Casa 7" : "Fora 7");

@@ -118,7 +118,7 @@ TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
             EXPECT_EQ(pt.bola.novo_drible, 1);  // raised at every arrival, held or not
             if (passo == 0) {
                 EXPECT_EQ(pt.lancamento, c.lancamento);
-                EXPECT_FALSE(pt.som_passe);
+                EXPECT_EQ(contar_passes(), 0);
                 EXPECT_EQ(pt.jogador_bola, 4);
             } else {
                 EXPECT_NE(pt.lancamento, c.lancamento);
@@ -153,7 +153,7 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
             EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
             EXPECT_EQ(pt.jogador_bola, 3);
             EXPECT_STREQ(pt.jogadoranterior, c.passador);
-            EXPECT_TRUE(pt.som_passe);
+            EXPECT_EQ(contar_passes(), 1);
             if (c.lancamento == lance::bola_do_goleiro) {
                 EXPECT_FALSE(pt.defendido);
             }
@@ -181,7 +181,7 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
             if (pt.lancamento == lance::conducao) {
                 ++fica;
                 EXPECT_EQ(pt.jogador_bola, 4);
-                EXPECT_FALSE(pt.som_passe);
+                EXPECT_EQ(contar_passes(), 0);
             } else {
                 EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
             }
@@ -252,7 +252,7 @@ TEST_F(RolaBola, WithNobodyAheadOneOfTheForwardsReceivesEvenThePasserHimself) {
         // Only a ball to another forward is a pass: counted, heard and told.
         const bool para_si = pt.jogador_bola == 8;
         EXPECT_EQ(pt.bola_para_si, para_si);
-        EXPECT_EQ(pt.som_passe, !para_si);
+        EXPECT_EQ(contar_passes(), para_si ? 0 : 1);
         EXPECT_EQ(pt.lados[0].numeros[8].passes, para_si ? 0 : 1);
     }
     for (int s = 7; s <= 9; ++s) EXPECT_GT(vezes[s], 150) << "slot " << s;
@@ -283,7 +283,7 @@ TEST_F(RolaBola, ABallToHimselfFliesAsAPassButIsNoneAndAKeepersBallIsOne) {
         EXPECT_FALSE(pt.lanca);
         EXPECT_EQ(pt.ultimo_passador, c.passador);
         EXPECT_EQ(pt.bola_para_si, !c.e_passe);
-        EXPECT_EQ(pt.som_passe, c.e_passe);
+        EXPECT_EQ(contar_passes(), c.e_passe ? 1 : 0);
         EXPECT_EQ(pt.lados[0].numeros[c.passador].passes, c.e_passe ? 1 : 0);
     }
 }
