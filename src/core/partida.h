@@ -175,7 +175,8 @@ struct partida {
     std::vector<ocorrido> ocorridos;
 
     // Where each side's forwards stand offside, as the referee judged it this frame:
-    // bit i for outfield slot i. The screen flags these.
+    // bit i for outfield slot i. The screen flags these. Judged while a pass is under way
+    // and in every frame that is drawn; 0 otherwise.
     unsigned impedidos[2] = {0, 0};
 
     // Whether the frame draws the screen and records the replay. A headless match that

@@ -67,6 +67,12 @@ unsigned impedidos(const partida& pt, int ataque, float linha) {
 // The check for side `ataque`: its receiver is offside when, as the ball comes
 // within 15 px of its target, he stands offside.
 void checar(partida& pt, int ataque) {
+    // The referee looks when a pass is under way, and in every frame the screen shows his
+    // flags; a headless match spares the look between passes.
+    if (!pt.quadro_desenha && !passe_em_curso(pt)) {
+        pt.impedidos[ataque] = 0;
+        return;
+    }
     const int defesa = 1 - ataque;
     const bool direita = ataca_direita(pt, ataque);
     float linha;
