@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test test-clang test-sanitizers build-sanitizers run-sanitizers data build build-tests deps deps-test fixture bench stats clean install deb
+.PHONY: run test test-clang test-sanitizers build-sanitizers run-sanitizers data build build-tests deps deps-test fixture bench stats calibrar clean install deb
 
 run: deps build data
 	./$(BUILD)/partida
@@ -41,7 +41,7 @@ data: build
 # The game, its data generator and make stats: none of them needs the test libraries.
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS) --target partida estatisticas dados
+	cmake --build $(BUILD) -j$(JOBS) --target partida estatisticas calibrar dados
 
 # Everything, the tests and benchmarks included.
 build-tests:
@@ -74,6 +74,13 @@ fixture:
 N ?= 100
 stats: deps build data
 	./$(BUILD)/estatisticas $(N) $(if $(FORMACAO_MANDANTE)$(FORMACAO_VISITANTE),1 $(or $(FORMACAO_MANDANTE),-1) $(or $(FORMACAO_VISITANTE),-1))
+
+# make calibrar TEMPORADAS=10 : that many seasons of division 1 of the league in data/ (its
+# rules profile data/config/regras.txt included), each figure beside a real top division's
+# and the range the default profile is tuned to (docs/calibracao.md).
+TEMPORADAS ?= 10
+calibrar: deps build data
+	./$(BUILD)/calibrar $(TEMPORADAS)
 
 bench: deps-test build-tests data
 	./$(BUILD)/bench/benchmarks

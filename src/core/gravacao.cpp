@@ -248,9 +248,13 @@ gravacao gravacao::interpretar(const std::string& bytes, bool cortada, const std
 static const char* const ARQUIVOS[] = {"times.txt",   "jogadores.txt", "goleiros.txt",
                                        "estadios.txt", "player.txt",    "lista.txt"};
 
+// The rules profile is the league's too, when it has one.
+static const char* const REGRAS = "regras.txt";
+
 std::vector<std::string> arquivos_da_liga(const std::string& raiz) {
     std::vector<std::string> r;
     for (const char* nome : ARQUIVOS) r.push_back((raiz.empty() ? std::string(".") : raiz) + "/data/config/" + nome);
+    r.push_back((raiz.empty() ? std::string(".") : raiz) + "/data/config/" + REGRAS);
     return r;
 }
 
@@ -260,13 +264,17 @@ std::string impressao_da_liga(const std::string& raiz) {
         for (const unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
         h = (h ^ 0xFF) * 0x100000001b3ull;
     };
-    for (const char* nome : ARQUIVOS) {
+    const auto somar_arquivo = [&](const char* nome, bool opcional) {
         std::ifstream f((raiz.empty() ? std::string(".") : raiz) + "/data/config/" + nome, std::ios::binary);
+        if (!f && opcional) return;
         std::ostringstream conteudo;
         conteudo << f.rdbuf();
         somar(nome);
         somar(conteudo.str());
-    }
+    };
+    for (const char* nome : ARQUIVOS) somar_arquivo(nome, false);
+    // A league without a profile keeps the digest its recordings were made with.
+    somar_arquivo(REGRAS, true);
     char texto[17];
     std::snprintf(texto, sizeof texto, "%016llx", static_cast<unsigned long long>(h));
     return texto;

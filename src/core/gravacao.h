@@ -71,10 +71,12 @@ struct gravacao {
 // a file that decompresses past it is refused, not allocated.
 constexpr std::size_t MAXIMO_DESCOMPRIMIDO = 32u << 20;
 
-// The six league files under `raiz`, which a recording must never be written over.
+// The league files under `raiz` (the six and the rules profile), which a recording must
+// never be written over.
 std::vector<std::string> arquivos_da_liga(const std::string& raiz);
 
-// A digest of the six league files under `raiz` (and so of the fixture), as 16 hex digits.
+// A digest of the six league files under `raiz` (and so of the fixture) and of its rules
+// profile when it has one, as 16 hex digits.
 std::string impressao_da_liga(const std::string& raiz);
 
 // Why the last system call failed, as the system says it (errno).

@@ -43,6 +43,7 @@ void estado_inicial(partida& pt) {
     pt.bola.origem_y = BOLA_CENTRO_Y;
     pt.bola.velocidade = 1.82f;
     pt.lanca = false;
+    pt.chute_vencido = false;
     pt.bola.novo_drible = 1;
     pt.bola.drible_x = pt.bola.drible_y = 0;
 

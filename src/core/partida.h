@@ -135,6 +135,7 @@ struct partida {
     int jogador_bola = 0;
     lance lancamento = lance::conducao;  // the state of play
     bool lanca = false;  // a lofted ball is called for: the next pass is played long
+    bool chute_vencido = false;  // the shot in flight has beaten the keeper who touched it
 
     bola_em_jogo bola;
 

@@ -25,6 +25,8 @@ avisos_dados ler_liga(liga& lg, const std::string& raiz) {
     ler_goleiros(lg, arquivo_config(raiz, ARQUIVO_GOLEIROS));
     ler_estadios(lg, arquivo_config(raiz, ARQUIVO_ESTADIOS));
     ler_player(lg, arquivo_config(raiz, ARQUIVO_PLAYER));
+    const arquivo_dados regras = arquivo_config(raiz, ARQUIVO_REGRAS);
+    lg.regras = ler_regras(regras.caminho, regras.exibido);
     lg.raiz = raiz;
     return avisos;
 }

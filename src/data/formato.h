@@ -18,6 +18,8 @@ constexpr const char* ARQUIVO_GOLEIROS = "goleiros.txt";
 constexpr const char* ARQUIVO_ESTADIOS = "estadios.txt";
 constexpr const char* ARQUIVO_PLAYER = "player.txt";
 constexpr const char* ARQUIVO_LISTA = "lista.txt";
+// Optional: the rules profile (data/regras.h).
+constexpr const char* ARQUIVO_REGRAS = "regras.txt";
 
 constexpr faixa FAIXA_CLUBE{0, MAX_TIMES - 1};
 constexpr faixa FAIXA_ESTADIO{0, MAX_ESTADIOS - 1};

@@ -17,6 +17,7 @@ void tabelas_zerar(liga& lg) {
     std::memset(lg.estadio, 0, sizeof lg.estadio);
     std::memset(&lg.player, 0, sizeof lg.player);
     std::memset(lg.posicoes, 0, sizeof lg.posicoes);
+    lg.regras = perfil_regras{};
 }
 
 void esvaziar_elencos(partida& pt) {

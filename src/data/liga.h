@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/formacao.h"
+#include "data/regras.h"
 #include "registros_da_liga.h"
 
 namespace jogo {
@@ -38,6 +39,9 @@ struct liga {
     // Spots of formation f: slot 0 the left keeper, 1..10 the left outfielders,
     // 11 the right keeper, 12..21 the right outfielders; [f][slot][0 x, 1 y].
     int posicoes[NUM_FORMACOES][22][2];
+
+    // The weights of the rules its six files leave out: all zero without a regras.txt.
+    perfil_regras regras;
 
     // The folder it was read from: a squad's refusal names its files.
     std::string raiz;

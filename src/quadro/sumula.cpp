@@ -279,10 +279,11 @@ void evento_json(escritor_json& j, const evento& e) {
 
 std::string sumula_json(const partida& pt, const sumula& s, unsigned semente) {
     escritor_json j;
-    j.objeto()
-        .chave("semente")
-        .inteiro(semente)
-        .chave("mandante")
+    j.objeto().chave("semente").inteiro(semente);
+    // The rules profile played, when the league has one: lines played under other weights
+    // are other matches.
+    if (pt.liga->regras.lido) j.chave("regras").texto(pt.liga->regras.assinatura);
+    j.chave("mandante")
         .texto(latin1_para_utf8(pt.liga->equipe[pt.lados[0].clube].nome))
         .chave("visitante")
         .texto(latin1_para_utf8(pt.liga->equipe[pt.lados[1].clube].nome))

@@ -4,6 +4,7 @@
 #include "core/saida.h"
 #include "data/formacao.h"
 #include "sim/passos.h"
+#include "sim/perfil.h"
 #include "sim/regras.h"
 
 namespace jogo {
@@ -57,7 +58,8 @@ void decide_chute(partida& pt, int lado, const gol& g) {
     ++pt.lados[lado].numeros[pt.jogador_bola].chutes;
     ocorreu(pt, ocorrido::tipo::chute, lado, pt.jogador_bola).de_cabeca = pelo_alto;
     pt.bola.alvo_x = g.mira;
-    pt.bola.alvo_y = MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA);
+    pt.bola.alvo_y = mira_do_chute(pt, static_cast<float>(MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA)), p.chute);
+    pt.chute_vencido = false;
     std::strcpy(pt.jogadorchute, p.nome);
 }
 

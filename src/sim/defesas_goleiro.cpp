@@ -1,5 +1,6 @@
 // defesas_goleiro: a goalkeeper who touches the ball catches it, whatever it was doing.
 #include "sim/passos.h"
+#include "sim/perfil.h"
 #include "sim/regras.h"
 
 namespace jogo {
@@ -14,6 +15,16 @@ void agarra(partida& pt, int lado) {
         pt.lancamento == lance::gol || pt.tiro_meta <= 3500)
         return;
     const bool de_chute = pt.lancamento == lance::chute;
+    // A shot may beat the keeper who gets a hand to it (the rules profile's `goleiro`),
+    // and then goes on past him: he does not get it back on the way.
+    if (de_chute) {
+        if (pt.chute_vencido) return;
+        const jogadores& chutador = pt.lados[1 - lado].jogador[pt.jogador_bola];
+        if (pt.time_bola == 1 - lado && chute_vence_goleiro(pt, k, chutador.chute)) {
+            pt.chute_vencido = true;
+            return;
+        }
+    }
     pt.lancamento = lance::bola_do_goleiro;
     pt.bola.altura = pt.bola.largura = 50;
     pt.time_bola = lado;

@@ -1,6 +1,7 @@
 // roubada_de_bola: opponents win the ball in open play, by interception or by a tackle duel.
 
 #include "sim/passos.h"
+#include "sim/perfil.h"
 #include "sim/regras.h"
 
 namespace jogo {
@@ -67,7 +68,10 @@ bool desarma(partida& pt, int lado, int i) {
     const jogadores& condutor = pt.lados[1 - lado].jogador[pt.jogador_bola];
     const int sorte_ladrao = pt.sorteio.abaixo(facilita(j.posicao));  // drawn first
     const int sorte_condutor = pt.sorteio.abaixo(20);
-    const bool ganhou = sorte_ladrao + j.desarme - 10 > sorte_condutor + condutor.finta - 10;
+    // The crowd lifts the home side in the duel, as the rules profile weighs it (nothing
+    // without one: the sums compare as the whole numbers they are).
+    const bool ganhou = sorte_ladrao + j.desarme - 10 + apoio_da_torcida(pt, lado) >
+                        sorte_condutor + condutor.finta - 10 + apoio_da_torcida(pt, 1 - lado);
     para_bola(pt);
     pt.lancamento = lance::disputa;
     ocorreu(pt, ocorrido::tipo::disputa, lado, i, pt.jogador_bola);

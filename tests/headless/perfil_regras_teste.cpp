@@ -1,0 +1,156 @@
+// The rules profile on the pitch: with every weight at zero the matches are the ones a
+// league without a profile plays, and each weight, switched on, moves the figure it
+// drives the way the rating says, over enough matches to be beyond chance.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/partida.h"
+#include "data/carregar.h"
+#include "data/liga.h"
+#include "data/regras.h"
+#include "quadro/partida_sem_tela.h"
+
+namespace jogo {
+namespace {
+
+// The line without its "regras" key, which only a league with a profile writes.
+std::string sem_perfil(std::string linha) {
+    const std::string chave = ",\"regras\":\"";
+    const std::size_t i = linha.find(chave);
+    if (i != std::string::npos) linha.erase(i, chave.size() + 16 + 1);
+    return linha;
+}
+
+void perfil(liga& lg, std::initializer_list<std::pair<peso, double>> pesos) {
+    lg.regras = perfil_regras{};
+    lg.regras.lido = true;
+    for (const auto& [p, v] : pesos) lg.regras.valor[static_cast<int>(p)] = v;
+    lg.regras.assinatura = assinatura_de(lg.regras);
+}
+
+TEST(PerfilRegras, EveryWeightAtZeroPlaysTheMatchesOfNoProfile) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    ASSERT_FALSE(lg->regras.lido) << "the test league has no profile";
+    const partida_do_dia dia = ler_partida_do_dia(".");
+    for (unsigned semente : {1u, 6u, 31u}) {
+        SCOPED_TRACE(semente);
+        opcoes_partida o;
+        o.semente = semente;
+        o.partida = &dia;
+        auto pt = std::make_unique<partida>();
+        const std::string sem = jogar_sem_tela(*pt, *lg, o).json;
+        perfil(*lg, {{peso::mando, 0}, {peso::chute, 0}, {peso::goleiro, 0}});
+        pt = std::make_unique<partida>();
+        const std::string com = jogar_sem_tela(*pt, *lg, o).json;
+        lg->regras = perfil_regras{};
+        EXPECT_NE(com.find(",\"regras\":\"" + assinatura_de(perfil_regras{}) + "\""), std::string::npos) << com;
+        EXPECT_EQ(sem_perfil(com), sem);
+    }
+}
+
+// A figure summed over the matches of seeds 1..n of the day's fixture, each match changed
+// by `mudar` once it is set up. The fixture is given, so the league (and the profile the
+// test set in it) is not read again.
+struct soma {
+    long long a = 0, b = 0;
+};
+soma somar(liga& lg, int n, const std::function<void(partida&)>& mudar,
+           const std::function<soma(const resultado_partida&, const partida&)>& medir) {
+    soma s;
+    const partida_do_dia dia = ler_partida_do_dia(".");
+    for (int semente = 1; semente <= n; ++semente) {
+        opcoes_partida o;
+        o.semente = static_cast<unsigned>(semente);
+        o.partida = &dia;
+        const auto pt = std::make_unique<partida>();
+        partida_sem_tela jogo(*pt, lg, o);
+        mudar(*pt);
+        while (jogo.jogar_quadro()) {
+        }
+        const resultado_partida r = jogo.terminar();
+        const soma m = medir(r, *pt);
+        s.a += m.a, s.b += m.b;
+    }
+    return s;
+}
+
+constexpr int PARTIDAS = 40;
+
+// Of the away side's shots the home keeper gets a hand to, a keeper of 80 holds more than
+// one of 40 (the catches of a shot list its shooter). Without the weight the ratings
+// change nothing.
+TEST(PerfilRegras, AGoodKeeperHoldsMoreShotsWithTheKeeperWeight) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    const auto defesas = [&](int nota) {
+        return somar(
+            *lg, PARTIDAS, [&](partida& pt) { pt.lados[0].goleiro[0].defesa = pt.lados[0].goleiro[0].reflexo = nota; },
+            [](const resultado_partida& r, const partida&) {
+                long long n = 0;
+                for (const evento& e : r.folha.eventos)
+                    n += e.lado == 0 && e.tipo == tipo_evento::defesa && e.jogadores.size() == 2;
+                return soma{n, r.placar[1]};
+            });
+    };
+    const soma sem_peso_40 = defesas(40), sem_peso_80 = defesas(80);
+    EXPECT_EQ(sem_peso_40.a, sem_peso_80.a) << "no profile: the keeper's ratings play no part";
+    EXPECT_EQ(sem_peso_40.b, sem_peso_80.b);
+    perfil(*lg, {{peso::goleiro, 1}});
+    const soma fraco = defesas(40), forte = defesas(80);
+    EXPECT_GT(forte.a, fraco.a * 2) << "shots held by a keeper of 40: " << fraco.a << ", of 80: " << forte.a;
+}
+
+// A good shooter hits the target more: the home forwards' goals and saved shots.
+TEST(PerfilRegras, GoodShootersHitTheTargetMoreWithTheShootingWeight) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    perfil(*lg, {{peso::chute, 1}});
+    const auto no_alvo = [&](int nota) {
+        const soma s = somar(
+            *lg, PARTIDAS,
+            [&](partida& pt) {
+                for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].chute = nota;
+            },
+            [](const resultado_partida& r, const partida&) {
+                long long fora = 0;
+                for (const evento& e : r.folha.eventos)
+                    fora += e.lado == 0 && (e.tipo == tipo_evento::chute_fora || e.tipo == tipo_evento::trave);
+                return soma{fora, 0};
+            });
+        return s.a;
+    };
+    const long long fraco = no_alvo(40), forte = no_alvo(80);
+    EXPECT_GT(fraco, forte * 3 / 2) << "home shots wide or on the post, shooters of 40: " << fraco
+                                    << ", of 80: " << forte;
+}
+
+// A full ground lifts the home side in the tackle duel: more balls won at home.
+TEST(PerfilRegras, AFullGroundWinsTheHomeSideMoreTacklesWithTheHomeWeight) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    const auto desarmes = [&](bool cheio) {
+        return somar(
+            *lg, PARTIDAS,
+            [&](partida& pt) {
+                const int campo = pt.liga->equipe[pt.lados[0].clube].home;
+                pt.publico = cheio ? pt.liga->estadio[campo].capacidade : 0;
+            },
+            [](const resultado_partida& r, const partida&) {
+                return soma{r.painel[0].desarmes, r.painel[1].desarmes};
+            });
+    };
+    perfil(*lg, {{peso::mando, 1}});
+    const soma vazio = desarmes(false), cheio = desarmes(true);
+    // The home side's share of the tackles won.
+    const double parte_vazio = static_cast<double>(vazio.a) / (vazio.a + vazio.b);
+    const double parte_cheio = static_cast<double>(cheio.a) / (cheio.a + cheio.b);
+    EXPECT_GT(parte_cheio, parte_vazio + 0.05)
+        << "empty: " << vazio.a << "/" << vazio.b << ", full: " << cheio.a << "/" << cheio.b;
+}
+
+}  // namespace
+}  // namespace jogo

@@ -1,0 +1,109 @@
+// The rules profile, data/config/regras.txt: read when it is there, refused with its line
+// and field named when it is broken, nothing when it is not there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <string>
+
+#include "data/carregar.h"
+#include "data/regras.h"
+#include "nome_do_caso.h"
+
+namespace jogo {
+namespace {
+
+class Regras : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta_ =
+            std::filesystem::temp_directory_path() / ("regras_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(pasta_);
+    }
+    void TearDown() override { std::filesystem::remove_all(pasta_); }
+    std::string escrever(const std::string& texto) {
+        const std::string caminho = (pasta_ / "regras.txt").string();
+        std::ofstream(caminho, std::ios::binary) << texto;
+        return caminho;
+    }
+    perfil_regras ler(const std::string& texto) { return ler_regras(escrever(texto), "data/config/regras.txt"); }
+    std::filesystem::path pasta_;
+};
+
+TEST_F(Regras, NoFileIsNoProfileAndEveryWeightZero) {
+    const perfil_regras r = ler_regras((pasta_ / "regras.txt").string(), "data/config/regras.txt");
+    EXPECT_FALSE(r.lido);
+    EXPECT_EQ(r.assinatura, "");
+    for (double v : r.valor) EXPECT_EQ(v, 0);
+}
+
+TEST_F(Regras, WeightsByNameCommentsAndBlankLinesLeftOutWeightsZero) {
+    const perfil_regras r = ler("# the crowd\n\nmando 0.5   # half\n\t goleiro\t1\r\n");
+    EXPECT_TRUE(r.lido);
+    EXPECT_EQ(r[peso::mando], 0.5);
+    EXPECT_EQ(r[peso::goleiro], 1);
+    EXPECT_EQ(r[peso::chute], 0);
+    EXPECT_EQ(r.assinatura.size(), 16u);
+}
+
+// The digest names the weights, not how the file writes them: two files that say the same
+// play the same matches; another weight is another digest.
+TEST_F(Regras, TheDigestFollowsTheWeightsAlone) {
+    const std::string a = ler("mando 0.5\nchute 0.25\n").assinatura;
+    EXPECT_EQ(ler("# same\nchute .25\nmando 0.50\n").assinatura, a);
+    EXPECT_NE(ler("mando 0.5\nchute 0.26\n").assinatura, a);
+    EXPECT_NE(ler("").assinatura, a);
+    EXPECT_EQ(ler("").assinatura, ler("mando 0\n").assinatura);
+}
+
+struct recusa {
+    const char* o_que;
+    const char* texto;
+    const char* mensagem;
+};
+void PrintTo(const recusa& r, std::ostream* os) { *os << r.o_que; }
+
+const recusa RECUSAS[] = {
+    {"an unknown name", "mando 0.5\ntorcida 1\n",
+     "data/config/regras.txt: line 2, field nome: \"torcida\" is no weight; the weights are mando, chute, goleiro"},
+    {"a name given twice", "chute 0.5\nchute 0.5\n",
+     "data/config/regras.txt: line 2, field nome: \"chute\" is given twice"},
+    {"a name without its value", "mando\n",
+     "data/config/regras.txt: line 1, field nome: a line holds a weight's name and its value, 1 words found"},
+    {"two weights on a line", "mando 1 chute 1\n",
+     "data/config/regras.txt: line 1, field nome: a line holds a weight's name and its value, 4 words found"},
+    {"a word for a value", "mando muito\n", "data/config/regras.txt: line 1, field mando: \"muito\" is not a number"},
+    {"a comma for the point", "mando 0,5\n", "data/config/regras.txt: line 1, field mando: \"0,5\" is not a number"},
+    {"an exponent", "mando 1e-1\n", "data/config/regras.txt: line 1, field mando: \"1e-1\" is not a number"},
+    {"not a number", "mando nan\n", "data/config/regras.txt: line 1, field mando: \"nan\" is not a number"},
+    {"above its range", "goleiro 1.5\n", "data/config/regras.txt: line 1, field goleiro: 1.5 is out of range 0..1"},
+    {"below its range", "chute -0.1\n", "data/config/regras.txt: line 1, field chute: -0.1 is out of range 0..1"},
+};
+
+class RegrasRecusadas : public Regras, public ::testing::WithParamInterface<recusa> {};
+
+TEST_P(RegrasRecusadas, NamesTheLineAndTheField) {
+    try {
+        ler(GetParam().texto);
+        FAIL() << "read";
+    } catch (const erro_dados& e) {
+        EXPECT_STREQ(e.what(), GetParam().mensagem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RegrasRecusadas, ::testing::ValuesIn(RECUSAS), nome_do_caso<recusa>);
+
+TEST_F(Regras, AFolderInItsPlaceCannotBeRead) {
+    std::filesystem::create_directories(pasta_ / "regras.txt");
+    try {
+        ler_regras((pasta_ / "regras.txt").string(), "data/config/regras.txt");
+        FAIL() << "read";
+    } catch (const erro_dados& e) {
+        EXPECT_NE(std::string(e.what()).find("data/config/regras.txt: cannot be read"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace jogo

@@ -1,0 +1,233 @@
+// make calibrar: plays N seasons of a division of the league in data/ (the seasons
+// `partida --temporada` plays, on threads) and sets the football they show beside a
+// real top division's, each figure with the range the rules profile is tuned to.
+//   calibrar [seasons > 0] [first seed] [division] [threads]
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comum/json.h"
+#include "comum/numero.h"
+#include "data/carregar.h"
+#include "data/liga.h"
+#include "temporada/temporada.h"
+
+namespace {
+
+struct partida_lida {
+    int casa, fora;          // club codes
+    int gols[2], chutes[2];  // home, away
+    int posse_casa;          // %
+};
+
+struct temporada_lida {
+    std::vector<partida_lida> partidas;
+    std::map<int, int> pontos;  // club code: points
+};
+
+// A club's level: the mean of every skill rating of its players and keepers in the league.
+std::map<int, double> nivel_dos_clubes(const jogo::liga& lg) {
+    std::map<int, double> soma, n;
+    for (const jogo::jogadores& j : lg.jogador) {
+        if (j.cod == 0) continue;
+        const int notas[] = {j.velocidade, j.chute, j.passe, j.finta, j.cruzamento, j.cabeceio, j.desarme, j.intercep};
+        for (int v : notas) soma[j.codtime] += v, n[j.codtime] += 1;
+    }
+    for (const jogo::goleiros& g : lg.goleiro) {
+        if (g.cod == 0) continue;
+        const int notas[] = {g.defesa, g.reflexo, g.saidagol};
+        for (int v : notas) soma[g.codtime] += v, n[g.codtime] += 1;
+    }
+    std::map<int, double> r;
+    for (const auto& [clube, s] : soma) r[clube] = s / n[clube];
+    return r;
+}
+
+// Spearman's rank correlation (ties take their mean rank).
+std::vector<double> postos(const std::vector<double>& v) {
+    std::vector<int> ordem(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) ordem[i] = static_cast<int>(i);
+    std::sort(ordem.begin(), ordem.end(), [&](int a, int b) { return v[a] < v[b]; });
+    std::vector<double> r(v.size());
+    for (std::size_t i = 0; i < ordem.size();) {
+        std::size_t k = i;
+        while (k + 1 < ordem.size() && v[ordem[k + 1]] == v[ordem[i]]) ++k;
+        for (std::size_t m = i; m <= k; ++m) r[ordem[m]] = (i + k) / 2.0 + 1;
+        i = k + 1;
+    }
+    return r;
+}
+double pearson(const std::vector<double>& a, const std::vector<double>& b) {
+    const double n = static_cast<double>(a.size());
+    double ma = 0, mb = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) ma += a[i] / n, mb += b[i] / n;
+    double c = 0, va = 0, vb = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        c += (a[i] - ma) * (b[i] - mb);
+        va += (a[i] - ma) * (a[i] - ma);
+        vb += (b[i] - mb) * (b[i] - mb);
+    }
+    return va > 0 && vb > 0 ? c / std::sqrt(va * vb) : 0;
+}
+double spearman(const std::vector<double>& a, const std::vector<double>& b) { return pearson(postos(a), postos(b)); }
+
+int inteiro(const jogo::valor_json* v) { return v ? static_cast<int>(v->numero) : 0; }
+
+// The lines a season run printed: its matches, then its table.
+std::vector<temporada_lida> ler_saida(std::FILE* f) {
+    std::vector<temporada_lida> ts(1);
+    std::rewind(f);
+    std::string linha;
+    for (int c; (c = std::fgetc(f)) != EOF;) {
+        if (c != '\n') {
+            linha += static_cast<char>(c);
+            continue;
+        }
+        jogo::valor_json v;
+        jogo::leitor_json leitor(linha);
+        linha.clear();
+        if (!leitor.ler(v)) continue;
+        if (const jogo::valor_json* tabela = v["tabela"]) {
+            for (const jogo::valor_json& l : tabela->itens) ts.back().pontos[inteiro(l["cod"])] = inteiro(l["pontos"]);
+            ts.emplace_back();
+            continue;
+        }
+        const jogo::valor_json *placar = v["placar"], *est = v["estatisticas"], *clubes = v["clubes"];
+        if (!placar || !est || !clubes || placar->itens.size() != 2) continue;
+        partida_lida p{};
+        p.casa = inteiro((*(*clubes)["mandante"])["cod"]);
+        p.fora = inteiro((*(*clubes)["visitante"])["cod"]);
+        for (int l = 0; l < 2; ++l) {
+            p.gols[l] = static_cast<int>(placar->itens[l].numero);
+            p.chutes[l] = inteiro((*(*est)[l ? "visitante" : "mandante"])["chutes"]);
+        }
+        p.posse_casa = inteiro((*(*est)["mandante"])["posse"]);
+        ts.back().partidas.push_back(p);
+    }
+    ts.pop_back();  // the empty one after the last table
+    return ts;
+}
+
+struct linha_tabela {
+    const char* o_que;
+    double aqui;
+    const char* formato;
+    const char* real;
+    double minimo, maximo;  // the target range
+};
+
+void imprimir(const std::vector<linha_tabela>& ls) {
+    std::printf("%-44s %10s   %-26s %s\n", "", "here", "real (top divisions)", "target");
+    for (const linha_tabela& l : ls) {
+        char aqui[32], alvo[48];
+        std::snprintf(aqui, sizeof aqui, l.formato, l.aqui);
+        if (std::isinf(l.maximo))
+            std::snprintf(alvo, sizeof alvo, "at least %g", l.minimo);
+        else if (std::isinf(l.minimo))
+            std::snprintf(alvo, sizeof alvo, "at most %g", l.maximo);
+        else
+            std::snprintf(alvo, sizeof alvo, "%g to %g", l.minimo, l.maximo);
+        const bool dentro = l.aqui >= l.minimo && l.aqui <= l.maximo;
+        std::printf("%-44s %10s   %-26s %-14s %s\n", l.o_que, aqui, l.real, alvo, dentro ? "ok" : "OUT");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long long n = 10, primeira = 1, divisao = 1, fios = 2;
+    const bool certo = (argc <= 1 || jogo::ler_inteiro(argv[1], 1, 100000, n)) &&
+                       (argc <= 2 || jogo::ler_inteiro(argv[2], 0, 0xFFFFFFFFll, primeira)) &&
+                       (argc <= 3 || jogo::ler_inteiro(argv[3], 1, 1000, divisao)) &&
+                       (argc <= 4 || jogo::ler_inteiro(argv[4], 1, 256, fios)) && argc <= 5;
+    if (!certo) {
+        std::fprintf(stderr, "usage: calibrar [seasons > 0] [first seed] [division] [threads]\n");
+        return 2;
+    }
+    try {
+        const auto lg = std::make_unique<jogo::liga>();
+        jogo::ler_liga(*lg, ".");
+        const std::map<int, double> nivel = nivel_dos_clubes(*lg);
+
+        jogo::opcoes_temporada o;
+        o.divisao = static_cast<int>(divisao);
+        o.semente = static_cast<std::uint32_t>(primeira);
+        o.temporadas = static_cast<int>(n);
+        o.processos = static_cast<int>(fios);
+        std::FILE* saida = std::tmpfile();
+        if (!saida) throw std::runtime_error("cannot make a temporary file");
+        const int status = jogo::jogar_temporadas(o, saida, stderr);
+        if (status != 0) return status;
+        const std::vector<temporada_lida> ts = ler_saida(saida);
+        std::fclose(saida);
+
+        long long partidas = 0, gols[2] = {0, 0}, chutes = 0, resultado[3] = {0, 0, 0}, zero_a_zero = 0;
+        std::vector<double> posse, diferenca, media_nivel, media_pontos;
+        std::map<int, double> pontos_do_clube;
+        std::vector<double> campeao, lanterna, desvio_pontos;
+        for (const temporada_lida& t : ts) {
+            for (const partida_lida& p : t.partidas) {
+                ++partidas;
+                gols[0] += p.gols[0], gols[1] += p.gols[1];
+                chutes += p.chutes[0] + p.chutes[1];
+                ++resultado[p.gols[0] > p.gols[1] ? 0 : p.gols[0] == p.gols[1] ? 1 : 2];
+                zero_a_zero += p.gols[0] == 0 && p.gols[1] == 0;
+                posse.push_back(p.posse_casa);
+                diferenca.push_back(nivel.at(p.casa) - nivel.at(p.fora));
+            }
+            std::vector<double> pts;
+            for (const auto& [clube, v] : t.pontos) pts.push_back(v), pontos_do_clube[clube] += v / ts.size();
+            std::sort(pts.begin(), pts.end());
+            campeao.push_back(pts.back());
+            lanterna.push_back(pts.front());
+            double m = 0, v = 0;
+            for (double x : pts) m += x / pts.size();
+            for (double x : pts) v += (x - m) * (x - m) / pts.size();
+            desvio_pontos.push_back(std::sqrt(v));
+        }
+        if (partidas == 0) throw std::runtime_error("no match was played");
+        for (const auto& [clube, p] : pontos_do_clube)
+            media_nivel.push_back(nivel.at(clube)), media_pontos.push_back(p);
+        const auto media = [](const std::vector<double>& v) {
+            double m = 0;
+            for (double x : v) m += x / v.size();
+            return m;
+        };
+        double mp = media(posse), vp = 0;
+        for (double x : posse) vp += (x - mp) * (x - mp) / posse.size();
+        const double inf = INFINITY;
+        const double np = static_cast<double>(partidas);
+        const double total_gols = static_cast<double>(gols[0] + gols[1]);
+        std::printf("%zu seasons of division %lld, %lld matches, first seed %lld\n\n", ts.size(), divisao, partidas,
+                    primeira);
+        imprimir({
+            {"goals a match", total_gols / np, "%.2f", "2.5 to 2.9", 2.5, 2.9},
+            {"  of them scored at home, %", total_gols > 0 ? 100 * gols[0] / total_gols : 0, "%.1f", "about 57", 54,
+             60},
+            {"home wins, %", 100 * resultado[0] / np, "%.1f", "about 46", 43, 49},
+            {"draws, %", 100 * resultado[1] / np, "%.1f", "about 26", 23, 29},
+            {"away wins, %", 100 * resultado[2] / np, "%.1f", "about 28", 25, 31},
+            {"0-0, %", 100 * zero_a_zero / np, "%.1f", "about 7 to 8", -inf, 9},
+            {"shots a match (both sides)", chutes / np, "%.1f", "about 24 to 27", 20, 28},
+            {"home possession: spread (sd, points)", std::sqrt(vp), "%.1f", "near 10", 6, inf},
+            {"  rank corr. with the level difference", spearman(posse, diferenca), "%.2f", "positive", 0.4, inf},
+            {"rank corr. of club level and mean points", spearman(media_nivel, media_pontos), "%.2f", "strong", 0.9,
+             inf},
+            {"champion's points (mean)", media(campeao), "%.1f", "about 75 to 90", 75, 90},
+            {"bottom club's points (mean)", media(lanterna), "%.1f", "about 20 to 35", 20, 35},
+            {"spread of a season's points (sd, mean)", media(desvio_pontos), "%.1f", "about 15", -inf, inf},
+        });
+        if (lg->regras.lido)
+            std::printf("\nrules profile %s (data/config/regras.txt)\n", lg->regras.assinatura.c_str());
+        else
+            std::printf("\nno rules profile: the rules as the six files alone play them\n");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "calibrar: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
