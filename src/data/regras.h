@@ -10,9 +10,11 @@
 namespace jogo {
 
 enum class peso : int {
-    mando,    // the home side's lift from its crowd, full stadium most
-    chute,    // shooting: a better shooter aims nearer the middle of the goal
-    goleiro,  // shot stopping: a keeper who touches a shot may fail to hold it
+    mando,     // the home side's lift from its crowd, full stadium most
+    chute,     // shooting: a better shooter aims nearer the middle of the goal
+    goleiro,   // shot stopping: a keeper who touches a shot may fail to hold it
+    passe,     // passing: a poor passer's ground pass is easier to cut out
+    intercep,  // interception: a defender who reads the game reaches further for a pass
     quantos
 };
 constexpr int NUM_PESOS = static_cast<int>(peso::quantos);

@@ -12,6 +12,10 @@ namespace {
 // The middle of the goal's mouth, in the ball's y on the goal line.
 constexpr float MEIO_DO_GOL = (280.0f + 345.0f) / 2;
 
+// The furthest a defender reaches beyond his touch for a ground pass, by each of the
+// passer's passing and his own interception: about a body's width.
+constexpr double ALCANCE_MAXIMO = 30;
+
 }  // namespace
 
 double peso_de(const partida& pt, peso p) { return pt.liga->regras[p]; }
@@ -42,6 +46,17 @@ bool chute_vence_goleiro(partida& pt, const goleiros& g, int chute) {
     // points of difference move that by a tenth.
     const double chance = w * std::clamp(0.5 + (std::clamp(chute, 0, 100) - defesa) / 100.0, 0.0, 1.0);
     return pt.sorteio.abaixo(10000) < chance * 10000;
+}
+
+float alcance_do_corte(const partida& pt, int lado, int slot) {
+    const double wp = peso_de(pt, peso::passe), wi = peso_de(pt, peso::intercep);
+    if ((wp == 0 && wi == 0) || pt.lancamento != lance::passe_rasteiro) return 0;
+    // The keeper's own kicks are weighed as a middling passer's.
+    const int passador = pt.ultimo_passador;
+    const int passe = passador >= 0 && passador < 10 ? pt.lados[1 - lado].jogador[passador].passe : 50;
+    const int intercep = pt.lados[lado].jogador[slot].intercep;
+    return static_cast<float>(ALCANCE_MAXIMO * wp * (100 - std::clamp(passe, 0, 100)) / 100.0 +
+                              ALCANCE_MAXIMO * wi * std::clamp(intercep, 0, 100) / 100.0);
 }
 
 }  // namespace jogo

@@ -23,4 +23,9 @@ float mira_do_chute(const partida& pt, float y, int chute);
 // the weight above zero.
 bool chute_vence_goleiro(partida& pt, const goleiros& g, int chute);
 
+// How many px further than his touch a defender of side `lado` reaches for the other
+// side's ground pass now flying, by the passer's `passe` and his own `intercep`, as far
+// as their weights say (0 without them).
+float alcance_do_corte(const partida& pt, int lado, int slot);
+
 }  // namespace jogo

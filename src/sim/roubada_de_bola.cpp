@@ -31,7 +31,8 @@ void passa_bola(partida& pt, int lado, int i) {
 // feet (that takes a tackle). Only the home side needs the ball down at head height.
 bool intercepta(partida& pt, int lado, int i) {
     const jogadores& j = pt.lados[lado].jogador[i];
-    if (!toca_bola(pt, j.x, j.y) || pt.time_bola != 1 - lado || !bola_em_disputa(pt)) return false;
+    if (!alcanca_bola(pt, j.x, j.y, alcance_do_corte(pt, lado, i)) || pt.time_bola != 1 - lado || !bola_em_disputa(pt))
+        return false;
     if (pt.lancamento == lance::conducao || pt.lancamento == lance::cruzamento ||
         pt.lancamento == lance::bola_do_goleiro || pt.lancamento == lance::falta)
         return false;

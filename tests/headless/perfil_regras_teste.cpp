@@ -3,6 +3,7 @@
 // drives the way the rating says, over enough matches to be beyond chance.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,7 +44,7 @@ TEST(PerfilRegras, EveryWeightAtZeroPlaysTheMatchesOfNoProfile) {
         o.partida = &dia;
         auto pt = std::make_unique<partida>();
         const std::string sem = jogar_sem_tela(*pt, *lg, o).json;
-        perfil(*lg, {{peso::mando, 0}, {peso::chute, 0}, {peso::goleiro, 0}});
+        perfil(*lg, {{peso::mando, 0}, {peso::chute, 0}, {peso::goleiro, 0}, {peso::passe, 0}, {peso::intercep, 0}});
         pt = std::make_unique<partida>();
         const std::string com = jogar_sem_tela(*pt, *lg, o).json;
         lg->regras = perfil_regras{};
@@ -126,6 +127,45 @@ TEST(PerfilRegras, GoodShootersHitTheTargetMoreWithTheShootingWeight) {
     const long long fraco = no_alvo(40), forte = no_alvo(80);
     EXPECT_GT(fraco, forte * 3 / 2) << "home shots wide or on the post, shooters of 40: " << fraco
                                     << ", of 80: " << forte;
+}
+
+// The balls the home side loses to an interception: fewer for passers of 80 than of 40
+// with the passing weight, more against away defenders of 80 than of 40 with the
+// interception weight.
+TEST(PerfilRegras, PassingAndInterceptionMoveTheBallsCutOut) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    struct caso {
+        const char* o_que;
+        peso p;
+        int lado;                 // whose rating changes
+        int jogadores::*nota;     // which
+        bool mais_com_nota_alta;  // the home side loses more balls with it at 80
+    };
+    const caso casos[] = {
+        {"home passers", peso::passe, 0, &jogadores::passe, false},
+        {"away interceptors", peso::intercep, 1, &jogadores::intercep, true},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.o_que);
+        perfil(*lg, {{c.p, 1}});
+        const auto perdidas = [&](int nota) {
+            return somar(
+                       *lg, PARTIDAS,
+                       [&](partida& pt) {
+                           for (int i = 0; i < 10; ++i) pt.lados[c.lado].jogador[i].*c.nota = nota;
+                       },
+                       [](const resultado_partida& r, const partida&) {
+                           return soma{r.painel[0].passes_errados, 0};
+                       })
+                .a;
+        };
+        const long long baixa = perdidas(40), alta = perdidas(80);
+        const long long mais = c.mais_com_nota_alta ? alta : baixa, menos = c.mais_com_nota_alta ? baixa : alta;
+        // Beyond chance: three standard deviations of the difference of two counts.
+        EXPECT_GT(mais - menos, 3 * std::sqrt(static_cast<double>(mais + menos)))
+            << "balls lost with ratings of 40: " << baixa << ", of 80: " << alta;
+    }
 }
 
 // A full ground lifts the home side in the tackle duel: more balls won at home.

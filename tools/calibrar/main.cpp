@@ -125,14 +125,20 @@ void imprimir(const std::vector<linha_tabela>& ls) {
     for (const linha_tabela& l : ls) {
         char aqui[32], alvo[48];
         std::snprintf(aqui, sizeof aqui, l.formato, l.aqui);
-        if (std::isinf(l.maximo))
+        const bool sem_alvo = std::isinf(l.minimo) && std::isinf(l.maximo);
+        if (sem_alvo)
+            std::snprintf(alvo, sizeof alvo, "-");
+        else if (std::isinf(l.maximo))
             std::snprintf(alvo, sizeof alvo, "at least %g", l.minimo);
         else if (std::isinf(l.minimo))
             std::snprintf(alvo, sizeof alvo, "at most %g", l.maximo);
         else
             std::snprintf(alvo, sizeof alvo, "%g to %g", l.minimo, l.maximo);
         const bool dentro = l.aqui >= l.minimo && l.aqui <= l.maximo;
-        std::printf("%-44s %10s   %-26s %-14s %s\n", l.o_que, aqui, l.real, alvo, dentro ? "ok" : "OUT");
+        std::printf("%-44s %10s   %-26s %-14s %s\n", l.o_que, aqui, l.real, alvo,
+                    sem_alvo ? ""
+                    : dentro ? "ok"
+                             : "OUT");
     }
 }
 
