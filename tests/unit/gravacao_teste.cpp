@@ -283,7 +283,7 @@ TEST_F(Gravacao, TheRecorderWritesOverNothingButARecording) {
     EXPECT_EQ(gravacao::ler(arquivo).respostas.size(), 3u) << "an older recording is written over";
 }
 
-TEST_F(Gravacao, TheLeaguesDigestChangesWithAnyOfItsSixFiles) {
+TEST_F(Gravacao, TheLeaguesDigestChangesWithAnyOfItsSixFilesAndItsRulesProfile) {
     const fs::path raiz = pasta / "liga";
     fs::create_directories(raiz / "data/config");
     const char* const arquivos[] = {"times.txt", "jogadores.txt", "goleiros.txt", "estadios.txt", "player.txt",
@@ -298,6 +298,16 @@ TEST_F(Gravacao, TheLeaguesDigestChangesWithAnyOfItsSixFiles) {
         EXPECT_NE(impressao_da_liga(raiz.string()), antes);
         std::ofstream(raiz / "data/config" / a) << a << "\n";
     }
+    EXPECT_EQ(impressao_da_liga(raiz.string()), antes);
+    // A rules profile is the league's too: a recording made without one, or with other
+    // weights, is of another league. Without one, the digest is the six files' alone, as
+    // the recordings made before profiles existed have it.
+    std::ofstream(raiz / "data/config/regras.txt") << "mando 1\n";
+    const std::string com_perfil = impressao_da_liga(raiz.string());
+    EXPECT_NE(com_perfil, antes);
+    std::ofstream(raiz / "data/config/regras.txt") << "mando 0.5\n";
+    EXPECT_NE(impressao_da_liga(raiz.string()), com_perfil);
+    fs::remove(raiz / "data/config/regras.txt");
     EXPECT_EQ(impressao_da_liga(raiz.string()), antes);
 }
 
