@@ -44,6 +44,7 @@ void estado_inicial(partida& pt) {
     pt.bola.velocidade = 1.82f;
     pt.lanca = false;
     pt.chute_vencido = false;
+    pt.chute_de_cabeca = false;
     pt.bola.novo_drible = 1;
     pt.bola.drible_x = pt.bola.drible_y = 0;
 

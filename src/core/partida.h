@@ -136,6 +136,7 @@ struct partida {
     lance lancamento = lance::conducao;  // the state of play
     bool lanca = false;  // a lofted ball is called for: the next pass is played long
     bool chute_vencido = false;  // the shot in flight has beaten the keeper who touched it
+    bool chute_de_cabeca = false;  // the shot in flight is a header
 
     bola_em_jogo bola;
 

@@ -20,6 +20,7 @@ const descricao_peso PESOS[NUM_PESOS] = {
     {"goleiro", 0, 1, "how often a keeper who touches a shot fails to hold it, against his saving"},
     {"passe", 0, 1, "how much further a defender reaches for a poor passer's ground pass"},
     {"intercep", 0, 1, "how much further a defender of good interception reaches for a ground pass"},
+    {"cabeceio", 0, 1, "how much nearer the middle of the goal a good header of the ball aims"},
 };
 
 namespace {

@@ -15,6 +15,7 @@ enum class peso : int {
     goleiro,   // shot stopping: a keeper who touches a shot may fail to hold it
     passe,     // passing: a poor passer's ground pass is easier to cut out
     intercep,  // interception: a defender who reads the game reaches further for a pass
+    cabeceio,  // heading: a better header of the ball aims his header nearer the middle
     quantos
 };
 constexpr int NUM_PESOS = static_cast<int>(peso::quantos);

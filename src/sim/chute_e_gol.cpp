@@ -58,8 +58,9 @@ void decide_chute(partida& pt, int lado, const gol& g) {
     ++pt.lados[lado].numeros[pt.jogador_bola].chutes;
     ocorreu(pt, ocorrido::tipo::chute, lado, pt.jogador_bola).de_cabeca = pelo_alto;
     pt.bola.alvo_x = g.mira;
-    pt.bola.alvo_y = mira_do_chute(pt, static_cast<float>(MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA)), p.chute);
+    pt.bola.alvo_y = mira_do_chute(pt, static_cast<float>(MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA)), p, pelo_alto);
     pt.chute_vencido = false;
+    pt.chute_de_cabeca = pelo_alto;
     std::strcpy(pt.jogadorchute, p.nome);
 }
 

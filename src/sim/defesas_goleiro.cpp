@@ -20,7 +20,7 @@ void agarra(partida& pt, int lado) {
     if (de_chute) {
         if (pt.chute_vencido) return;
         const jogadores& chutador = pt.lados[1 - lado].jogador[pt.jogador_bola];
-        if (pt.time_bola == 1 - lado && chute_vence_goleiro(pt, k, chutador.chute)) {
+        if (pt.time_bola == 1 - lado && chute_vence_goleiro(pt, k, nota_do_chute(chutador, pt.chute_de_cabeca))) {
             pt.chute_vencido = true;
             return;
         }

@@ -31,10 +31,12 @@ double apoio_da_torcida(const partida& pt, int lado) {
     return 10 * w * cheio;
 }
 
-float mira_do_chute(const partida& pt, float y, int chute) {
-    const double w = peso_de(pt, peso::chute);
+int nota_do_chute(const jogadores& chutador, bool de_cabeca) { return de_cabeca ? chutador.cabeceio : chutador.chute; }
+
+float mira_do_chute(const partida& pt, float y, const jogadores& chutador, bool de_cabeca) {
+    const double w = peso_de(pt, de_cabeca ? peso::cabeceio : peso::chute);
     if (w == 0) return y;
-    const double habilidade = std::clamp(chute, 0, 100) / 100.0;
+    const double habilidade = std::clamp(nota_do_chute(chutador, de_cabeca), 0, 100) / 100.0;
     return static_cast<float>(y + w * habilidade * (MEIO_DO_GOL - y));
 }
 

@@ -14,9 +14,13 @@ double peso_de(const partida& pt, peso p);
 // the `mando` weight with its ground full; nothing for the away side.
 double apoio_da_torcida(const partida& pt, int lado);
 
-// Where a shot of a shooter with `chute` aims, from the aim `y` drawn for every shot:
-// pulled toward the middle of the goal by his rating, as far as the `chute` weight says.
-float mira_do_chute(const partida& pt, float y, int chute);
+// Where a shot aims, from the aim `y` drawn for every shot: pulled toward the middle of
+// the goal by the shooter's `chute` (his `cabeceio` for a header), as far as the weight
+// of that rating says.
+float mira_do_chute(const partida& pt, float y, const jogadores& chutador, bool de_cabeca);
+
+// The rating a shot is struck with: `chute`, or `cabeceio` for a header.
+int nota_do_chute(const jogadores& chutador, bool de_cabeca);
 
 // Whether a keeper touching a shot fails to hold it: his saving (`defesa`, `reflexo`)
 // against the shooter's `chute`, as often as the `goleiro` weight says. Draws only with

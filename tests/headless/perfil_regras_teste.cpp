@@ -44,7 +44,12 @@ TEST(PerfilRegras, EveryWeightAtZeroPlaysTheMatchesOfNoProfile) {
         o.partida = &dia;
         auto pt = std::make_unique<partida>();
         const std::string sem = jogar_sem_tela(*pt, *lg, o).json;
-        perfil(*lg, {{peso::mando, 0}, {peso::chute, 0}, {peso::goleiro, 0}, {peso::passe, 0}, {peso::intercep, 0}});
+        perfil(*lg, {{peso::mando, 0},
+                     {peso::chute, 0},
+                     {peso::goleiro, 0},
+                     {peso::passe, 0},
+                     {peso::intercep, 0},
+                     {peso::cabeceio, 0}});
         pt = std::make_unique<partida>();
         const std::string com = jogar_sem_tela(*pt, *lg, o).json;
         lg->regras = perfil_regras{};
@@ -105,28 +110,46 @@ TEST(PerfilRegras, AGoodKeeperHoldsMoreShotsWithTheKeeperWeight) {
     EXPECT_GT(forte.a, fraco.a * 2) << "shots held by a keeper of 40: " << fraco.a << ", of 80: " << forte.a;
 }
 
-// A good shooter hits the target more: the home forwards' goals and saved shots.
-TEST(PerfilRegras, GoodShootersHitTheTargetMoreWithTheShootingWeight) {
+// A good shooter aims nearer the middle of the goal: the home side's shots (headers for
+// the heading weight) aimed within the mouth, with its players' `chute` (`cabeceio`) at 40
+// and at 80 under their weight.
+TEST(PerfilRegras, GoodShootersAndHeadersAimAtTheGoalMoreWithTheirWeights) {
     const auto lg = std::make_unique<liga>();
     ler_liga(*lg, ".");
-    perfil(*lg, {{peso::chute, 1}});
-    const auto no_alvo = [&](int nota) {
-        const soma s = somar(
-            *lg, PARTIDAS,
-            [&](partida& pt) {
-                for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].chute = nota;
-            },
-            [](const resultado_partida& r, const partida&) {
-                long long fora = 0;
-                for (const evento& e : r.folha.eventos)
-                    fora += e.lado == 0 && (e.tipo == tipo_evento::chute_fora || e.tipo == tipo_evento::trave);
-                return soma{fora, 0};
-            });
-        return s.a;
+    struct caso {
+        const char* o_que;
+        peso p;
+        int jogadores::*nota;
+        bool de_cabeca;
     };
-    const long long fraco = no_alvo(40), forte = no_alvo(80);
-    EXPECT_GT(fraco, forte * 3 / 2) << "home shots wide or on the post, shooters of 40: " << fraco
-                                    << ", of 80: " << forte;
+    const caso casos[] = {{"shooting", peso::chute, &jogadores::chute, false},
+                          {"heading", peso::cabeceio, &jogadores::cabeceio, true}};
+    const partida_do_dia dia = ler_partida_do_dia(".");
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.o_que);
+        perfil(*lg, {{c.p, 1}});
+        // Of the home side's shots of the kind, how many aim within the mouth (a share).
+        const auto no_alvo = [&](int nota) {
+            long long chutes = 0, dentro = 0;
+            for (int semente = 1; semente <= PARTIDAS; ++semente) {
+                opcoes_partida o;
+                o.semente = static_cast<unsigned>(semente);
+                o.partida = &dia;
+                const auto pt = std::make_unique<partida>();
+                partida_sem_tela jogo(*pt, *lg, o);
+                for (int i = 0; i < 10; ++i) pt->lados[0].jogador[i].*c.nota = nota;
+                while (jogo.jogar_quadro())
+                    for (const ocorrido& e : pt->ocorridos)
+                        if (e.o_que == ocorrido::tipo::chute && e.lado == 0 && e.de_cabeca == c.de_cabeca) {
+                            ++chutes;
+                            dentro += pt->bola.alvo_y >= 280 && pt->bola.alvo_y <= 345;
+                        }
+            }
+            return static_cast<double>(dentro) / chutes;
+        };
+        const double fraco = no_alvo(40), forte = no_alvo(80);
+        EXPECT_GT(forte, fraco + 0.15) << "aimed at the mouth, ratings of 40: " << fraco << ", of 80: " << forte;
+    }
 }
 
 // The balls the home side loses to an interception: fewer for passers of 80 than of 40

@@ -68,7 +68,7 @@ void PrintTo(const recusa& r, std::ostream* os) { *os << r.o_que; }
 const recusa RECUSAS[] = {
     {"an unknown name", "mando 0.5\ntorcida 1\n",
      "data/config/regras.txt: line 2, field nome: \"torcida\" is no weight; the weights are mando, chute, goleiro, "
-     "passe, intercep"},
+     "passe, intercep, cabeceio"},
     {"a name given twice", "chute 0.5\nchute 0.5\n",
      "data/config/regras.txt: line 2, field nome: \"chute\" is given twice"},
     {"a name without its value", "mando\n",
