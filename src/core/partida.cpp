@@ -21,6 +21,7 @@ static void lado_inicial(lado_da_partida& l) {
     l.alvo_goleiro[0] = l.alvo_goleiro[1] = 0;
     l.novo_alvo_goleiro = 1;
     encher(l.novo_alvo_festa, 1);
+    for (float& f : l.folego) f = 1;
     encher(l.tamanho, 50);
     l.gols = l.chutes = l.passes_errados = l.impedimentos = l.desarmes = l.posse = 0;
     for (numeros_jogador& n : l.numeros) n = numeros_jogador{};
@@ -45,6 +46,7 @@ void estado_inicial(partida& pt) {
     pt.lanca = false;
     pt.chute_vencido = false;
     pt.chute_de_cabeca = false;
+    pt.segundo_cansado = -1;
     pt.bola.novo_drible = 1;
     pt.bola.drible_x = pt.bola.drible_y = 0;
 

@@ -60,6 +60,9 @@ struct lado_da_partida {
     int novo_alvo_goleiro;
     int novo_alvo_festa[10];  // after a goal: his spot in the celebration, drawn once
     int tamanho[10];          // px each outfielder is drawn wide and high: 55 while he heads the ball
+    // What each outfielder has left to run on, 1 fresh: it falls over the match under the
+    // rules profile's `resistencia` weight, and stays 1 without it.
+    float folego[10];
 
     // Score and statistics
     int gols;
@@ -137,6 +140,7 @@ struct partida {
     bool lanca = false;  // a lofted ball is called for: the next pass is played long
     bool chute_vencido = false;  // the shot in flight has beaten the keeper who touched it
     bool chute_de_cabeca = false;  // the shot in flight is a header
+    int segundo_cansado = -1;      // the match second the players last tired in
 
     bola_em_jogo bola;
 

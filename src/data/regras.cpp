@@ -21,6 +21,7 @@ const descricao_peso PESOS[NUM_PESOS] = {
     {"passe", 0, 1, "how much further a defender reaches for a poor passer's ground pass"},
     {"intercep", 0, 1, "how much further a defender of good interception reaches for a ground pass"},
     {"cabeceio", 0, 1, "how much nearer the middle of the goal a good header of the ball aims"},
+    {"resistencia", 0, 1, "how fast players tire: their pace on the ball and their tackling and feint fall"},
 };
 
 namespace {

@@ -10,12 +10,13 @@
 namespace jogo {
 
 enum class peso : int {
-    mando,     // the home side's lift from its crowd, full stadium most
-    chute,     // shooting: a better shooter aims nearer the middle of the goal
-    goleiro,   // shot stopping: a keeper who touches a shot may fail to hold it
-    passe,     // passing: a poor passer's ground pass is easier to cut out
-    intercep,  // interception: a defender who reads the game reaches further for a pass
-    cabeceio,  // heading: a better header of the ball aims his header nearer the middle
+    mando,        // the home side's lift from its crowd, full stadium most
+    chute,        // shooting: a better shooter aims nearer the middle of the goal
+    goleiro,      // shot stopping: a keeper who touches a shot may fail to hold it
+    passe,        // passing: a poor passer's ground pass is easier to cut out
+    intercep,     // interception: a defender who reads the game reaches further for a pass
+    cabeceio,     // heading: a better header of the ball aims his header nearer the middle
+    resistencia,  // stamina: players tire over the match, the less fit sooner
     quantos
 };
 constexpr int NUM_PESOS = static_cast<int>(peso::quantos);

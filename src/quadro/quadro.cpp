@@ -16,6 +16,7 @@
 #include "present/recursos.h"
 #include "present/replay.h"
 #include "sim/passos.h"
+#include "sim/perfil.h"
 #include "sim/regras.h"
 
 namespace jogo {
@@ -60,6 +61,7 @@ static bool jogar_regras(partida& pt) {
     if (fim_de_jogo(pt)) return false;
     necessidade_lancamento(pt);
     rola_bola(pt);
+    cansar(pt);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "quadro/sumula.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "comum/escritor_json.h"
@@ -242,6 +243,9 @@ void jogador_json(const partida& pt, escritor_json& j, int lado, int slot) {
         .chave("impedimentos")
         .inteiro(n.impedimentos);
     if (goleiro) j.chave("defesas").inteiro(n.defesas);
+    // What he had left at the end, in percent, where the rules profile tires the players.
+    if (!goleiro && pt.liga->regras[peso::resistencia] > 0)
+        j.chave("folego").inteiro(static_cast<int>(std::lround(100.0 * pt.lados[lado].folego[slot])));
     j.fim();
 }
 

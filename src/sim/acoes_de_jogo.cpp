@@ -34,7 +34,10 @@ void conduzir_com_bola(partida& pt) {
         pt.bola.alvo_y = pt.bola.drible_y;
         pt.bola.novo_drible = 0;
     }
-    passo_x_depois_y(k.x, k.y, pt.bola.drible_x, pt.bola.drible_y, static_cast<float>(k.velocidade));
+    // A tired carrier runs slower (his pace times what he has left, the pace itself while
+    // nobody tires).
+    const float ritmo = static_cast<float>(k.velocidade) * pt.lados[pt.time_bola].folego[pt.jogador_bola];
+    passo_x_depois_y(k.x, k.y, pt.bola.drible_x, pt.bola.drible_y, ritmo);
 }
 
 // A lofted ball rises over the first half of its way from where it was played and

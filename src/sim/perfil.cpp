@@ -61,4 +61,31 @@ float alcance_do_corte(const partida& pt, int lado, int slot) {
                               ALCANCE_MAXIMO * wi * std::clamp(intercep, 0, 100) / 100.0);
 }
 
+namespace {
+
+// What an outfielder of stamina 50 loses a match minute with the weight at 1: about half
+// of his legs by full time; nobody falls below the floor.
+constexpr double CANSACO_POR_MINUTO = 0.004;
+constexpr float FOLEGO_MINIMO = 0.3f;
+
+}  // namespace
+
+void cansar(partida& pt) {
+    const double w = peso_de(pt, peso::resistencia);
+    const int agora = pt.min * 60 + pt.seg;
+    if (w == 0 || agora == pt.segundo_cansado) return;
+    pt.segundo_cansado = agora;
+    const double fim_de_jogo = pt.min >= 60 ? 2 : 1;
+    for (lado_da_partida& l : pt.lados)
+        for (int i = 0; i < 10; ++i) {
+            const double fraqueza = 1.5 - std::clamp(l.jogador[i].resistencia, 0, 100) / 100.0;
+            const double perda = w * CANSACO_POR_MINUTO / 60 * fraqueza * fim_de_jogo;
+            l.folego[i] = std::max(FOLEGO_MINIMO, static_cast<float>(l.folego[i] - perda));
+        }
+}
+
+double nota_com_folego(const partida& pt, int lado, int slot, int nota) {
+    return nota * static_cast<double>(pt.lados[lado].folego[slot]);
+}
+
 }  // namespace jogo

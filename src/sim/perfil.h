@@ -32,4 +32,12 @@ bool chute_vence_goleiro(partida& pt, const goleiros& g, int chute);
 // as their weights say (0 without them).
 float alcance_do_corte(const partida& pt, int lado, int slot);
 
+// Players tire (the `resistencia` weight): once a match second, each outfielder's
+// `folego` falls, by his stamina, twice as fast in the last half hour. A rule step.
+void cansar(partida& pt);
+
+// A rating of outfielder `slot` of side `lado` as his legs have it now: the rating times
+// what he has left (the rating itself while nobody tires).
+double nota_com_folego(const partida& pt, int lado, int slot, int nota);
+
 }  // namespace jogo

@@ -191,6 +191,36 @@ TEST(PerfilRegras, PassingAndInterceptionMoveTheBallsCutOut) {
     }
 }
 
+// Players tire under the stamina weight: the less fit sooner, everyone faster in the last
+// half hour; the line tells what each outfielder had left.
+TEST(PerfilRegras, PlayersTireByTheirStaminaFasterInTheLastHalfHour) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    perfil(*lg, {{peso::resistencia, 1}});
+    const partida_do_dia dia = ler_partida_do_dia(".");
+    opcoes_partida o;
+    o.semente = 1;
+    o.partida = &dia;
+    const auto pt = std::make_unique<partida>();
+    partida_sem_tela jogo(*pt, *lg, o);
+    for (int i = 0; i < 10; ++i) pt->lados[0].jogador[i].resistencia = 40, pt->lados[1].jogador[i].resistencia = 80;
+    float aos_60 = -1;
+    while (jogo.jogar_quadro())
+        if (aos_60 < 0 && pt->min == 60) aos_60 = pt->lados[0].folego[0];
+    const resultado_partida r = jogo.terminar();
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(pt->lados[1].folego[i], 1.0f);
+        EXPECT_LT(pt->lados[0].folego[i], pt->lados[1].folego[i]) << "stamina 40 against 80";
+    }
+    // The first 60 minutes against the last 30 or so.
+    const double antes = (1 - aos_60) / 60, depois = (aos_60 - pt->lados[0].folego[0]) / (pt->min - 60);
+    EXPECT_GT(depois, antes * 1.8) << "a minute's loss before the hour: " << antes << ", after: " << depois;
+    std::size_t n = 0;
+    for (std::size_t k = r.json.find("\"folego\":"); k != std::string::npos; k = r.json.find("\"folego\":", k + 1)) ++n;
+    EXPECT_EQ(n, 20u) << "each outfielder's, no keeper's";
+}
+
 // A full ground lifts the home side in the tackle duel: more balls won at home.
 TEST(PerfilRegras, AFullGroundWinsTheHomeSideMoreTacklesWithTheHomeWeight) {
     const auto lg = std::make_unique<liga>();

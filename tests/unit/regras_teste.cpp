@@ -67,8 +67,7 @@ void PrintTo(const recusa& r, std::ostream* os) { *os << r.o_que; }
 
 const recusa RECUSAS[] = {
     {"an unknown name", "mando 0.5\ntorcida 1\n",
-     "data/config/regras.txt: line 2, field nome: \"torcida\" is no weight; the weights are mando, chute, goleiro, "
-     "passe, intercep, cabeceio"},
+     "data/config/regras.txt: line 2, field nome: \"torcida\" is no weight; the weights are "},
     {"a name given twice", "chute 0.5\nchute 0.5\n",
      "data/config/regras.txt: line 2, field nome: \"chute\" is given twice"},
     {"a name without its value", "mando\n",
@@ -90,7 +89,11 @@ TEST_P(RegrasRecusadas, NamesTheLineAndTheField) {
         ler(GetParam().texto);
         FAIL() << "read";
     } catch (const erro_dados& e) {
-        EXPECT_STREQ(e.what(), GetParam().mensagem);
+        std::string esperada = GetParam().mensagem;
+        // An unknown name is answered with every weight there is, in the table's order.
+        if (esperada.back() == ' ')
+            for (int i = 0; i < NUM_PESOS; ++i) esperada += std::string(i ? ", " : "") + PESOS[i].nome;
+        EXPECT_EQ(e.what(), esperada);
     }
 }
 
