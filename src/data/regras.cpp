@@ -15,13 +15,14 @@
 namespace jogo {
 
 const descricao_peso PESOS[NUM_PESOS] = {
-    {"mando", 0, 1, "the home side's lift from a full stadium (tackles won and kept)"},
+    {"mando", 0, 3, "the home side's lift from a full stadium (tackles won and kept)"},
     {"chute", 0, 1, "how much nearer the middle of the goal a good shooter aims"},
     {"goleiro", 0, 1, "how often a keeper who touches a shot fails to hold it, against his saving"},
     {"passe", 0, 1, "how much further a defender reaches for a poor passer's ground pass"},
     {"intercep", 0, 1, "how much further a defender of good interception reaches for a ground pass"},
     {"cabeceio", 0, 1, "how much nearer the middle of the goal a good header of the ball aims"},
     {"resistencia", 0, 1, "how fast players tire: their pace on the ball and their tackling and feint fall"},
+    {"potencia", 0, 1, "how much further out than the shooting zone a good shooter shoots from"},
 };
 
 namespace {

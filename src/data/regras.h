@@ -17,6 +17,7 @@ enum class peso : int {
     intercep,     // interception: a defender who reads the game reaches further for a pass
     cabeceio,     // heading: a better header of the ball aims his header nearer the middle
     resistencia,  // stamina: players tire over the match, the less fit sooner
+    potencia,     // shooting power: a good shooter tries his luck from further out
     quantos
 };
 constexpr int NUM_PESOS = static_cast<int>(peso::quantos);

@@ -16,6 +16,9 @@ constexpr float MEIO_DO_GOL = (280.0f + 345.0f) / 2;
 // passer's passing and his own interception: about a body's width.
 constexpr double ALCANCE_MAXIMO = 30;
 
+// The furthest before the shooting zone a shooter of 100 tries his luck from.
+constexpr double ALCANCE_DO_CHUTE = 100;
+
 }  // namespace
 
 double peso_de(const partida& pt, peso p) { return pt.liga->regras[p]; }
@@ -29,6 +32,12 @@ double apoio_da_torcida(const partida& pt, int lado) {
     if (capacidade <= 0) return 0;
     const double cheio = std::clamp(static_cast<double>(pt.publico) / capacidade, 0.0, 1.0);
     return 10 * w * cheio;
+}
+
+float alcance_do_chute(const partida& pt, const jogadores& chutador) {
+    const double w = peso_de(pt, peso::potencia);
+    if (w == 0) return 0;
+    return static_cast<float>(ALCANCE_DO_CHUTE * w * std::clamp(chutador.chute, 0, 100) / 100.0);
 }
 
 int nota_do_chute(const jogadores& chutador, bool de_cabeca) { return de_cabeca ? chutador.cabeceio : chutador.chute; }

@@ -19,6 +19,10 @@ double apoio_da_torcida(const partida& pt, int lado);
 // of that rating says.
 float mira_do_chute(const partida& pt, float y, const jogadores& chutador, bool de_cabeca);
 
+// How many px before the shooting zone a carrier with his `chute` may shoot from (the
+// `potencia` weight; 0 without it).
+float alcance_do_chute(const partida& pt, const jogadores& chutador);
+
 // The rating a shot is struck with: `chute`, or `cabeceio` for a header.
 int nota_do_chute(const jogadores& chutador, bool de_cabeca);
 

@@ -152,6 +152,29 @@ TEST(PerfilRegras, GoodShootersAndHeadersAimAtTheGoalMoreWithTheirWeights) {
     }
 }
 
+// A powerful shooter tries his luck from further out: the home side shoots more with its
+// players' `chute` at 80 than at 40 under the power weight.
+TEST(PerfilRegras, PowerfulShootersShootMoreWithThePowerWeight) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    perfil(*lg, {{peso::potencia, 1}});
+    const auto chutes = [&](int nota) {
+        // Twice the matches: a range a little longer is a shot or two more a match.
+        return somar(
+                   *lg, 2 * PARTIDAS,
+                   [&](partida& pt) {
+                       for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].chute = nota;
+                   },
+                   [](const resultado_partida& r, const partida&) {
+                       return soma{r.painel[0].chutes, 0};
+                   })
+            .a;
+    };
+    const long long fraco = chutes(40), forte = chutes(80);
+    EXPECT_GT(forte - fraco, 3 * std::sqrt(static_cast<double>(fraco + forte)))
+        << "home shots, shooters of 40: " << fraco << ", of 80: " << forte;
+}
+
 // The balls the home side loses to an interception: fewer for passers of 80 than of 40
 // with the passing weight, more against away defenders of 80 than of 40 with the
 // interception weight.
