@@ -18,6 +18,7 @@ enum class peso : int {
     cabeceio,     // heading: a better header of the ball aims his header nearer the middle
     resistencia,  // stamina: players tire over the match, the less fit sooner
     potencia,     // shooting power: a good shooter tries his luck from further out
+    posse,        // keeping the ball: a good passer plays it back to a free team-mate
     quantos
 };
 constexpr int NUM_PESOS = static_cast<int>(peso::quantos);

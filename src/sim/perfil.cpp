@@ -40,6 +40,14 @@ float alcance_do_chute(const partida& pt, const jogadores& chutador) {
     return static_cast<float>(ALCANCE_DO_CHUTE * w * std::clamp(chutador.chute, 0, 100) / 100.0);
 }
 
+bool joga_para_tras(partida& pt, int lado, int passador) {
+    const double w = peso_de(pt, peso::posse);
+    if (w == 0 || passador < 0 || passador >= 10) return false;
+    // Nobody below 50 keeps it this way; a passer of 90 or more as often as the weight says.
+    const double chance = w * std::clamp((pt.lados[lado].jogador[passador].passe - 50) / 40.0, 0.0, 1.0);
+    return pt.sorteio.abaixo(10000) < chance * 10000;
+}
+
 int nota_do_chute(const jogadores& chutador, bool de_cabeca) { return de_cabeca ? chutador.cabeceio : chutador.chute; }
 
 float mira_do_chute(const partida& pt, float y, const jogadores& chutador, bool de_cabeca) {

@@ -23,6 +23,11 @@ float mira_do_chute(const partida& pt, float y, const jogadores& chutador, bool 
 // `potencia` weight; 0 without it).
 float alcance_do_chute(const partida& pt, const jogadores& chutador);
 
+// Whether the carrier (slot `passador` of `lado`) keeps the ball by playing it back to a
+// free team-mate rather than forward: as often as his `passe` and the `posse` weight
+// say. Draws only with the weight above zero.
+bool joga_para_tras(partida& pt, int lado, int passador);
+
 // The rating a shot is struck with: `chute`, or `cabeceio` for a header.
 int nota_do_chute(const jogadores& chutador, bool de_cabeca);
 

@@ -1,8 +1,10 @@
 // Ball arrival: the holds of the restarts, keep or pass, and all passing of the match.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "sim/passos.h"
+#include "sim/perfil.h"
 #include "sim/regras.h"
 
 namespace jogo {
@@ -38,9 +40,31 @@ void copiar_nome(partida& pt, const char* nome) {
     std::snprintf(pt.jogadoranterior, sizeof pt.jogadoranterior, "%s", nome);
 }
 
+// The nearest team-mate of the carrier `passador` standing behind the ball, to keep it
+// with; -1 when nobody is.
+int apoio_atras(const partida& pt, int lado, bool direita, int passador) {
+    int melhor = -1;
+    float menor = 0;
+    for (int i = 0; i < 10; ++i) {
+        const jogadores& j = pt.lados[lado].jogador[i];
+        if (i == passador || (direita ? j.x > pt.bola.x : j.x < pt.bola.x)) continue;
+        const float d = std::fabs(j.x - pt.bola.x) + std::fabs(j.y - pt.bola.y);
+        if (melhor < 0 || d < menor) melhor = i, menor = d;
+    }
+    return melhor;
+}
+
 // The first team-mate in slot order standing strictly beyond the ball toward the
 // goal attacked; with nobody there, one of the forwards (perhaps the passer himself).
-int recebedor(partida& pt, int lado, bool direita) {
+// In his own half a good passer may rather keep the ball, played back to the nearest
+// team-mate behind it (the rules profile's `posse`).
+int recebedor(partida& pt, int lado, bool direita, int passador) {
+    // Only in its own half: in the other the ball goes forward.
+    const bool no_proprio_campo = direita ? pt.bola.x < 400 : pt.bola.x > 400;
+    if (no_proprio_campo && joga_para_tras(pt, lado, passador)) {
+        const int atras = apoio_atras(pt, lado, direita, passador);
+        if (atras >= 0) return atras;
+    }
     for (int i = 0; i < 10; ++i) {
         const float x = pt.lados[lado].jogador[i].x;
         if (direita ? x > pt.bola.x : x < pt.bola.x) return i;
@@ -56,7 +80,7 @@ void passar(partida& pt, lance ultimolanc) {
     // A ball cut out is lost by him, whether it was a pass or one he played to himself.
     pt.ultimo_passador = do_goleiro ? GOLEIRO_NOS_NUMEROS : pt.jogador_bola;
     const bool direita = ataca_direita(pt, lado);
-    pt.jogador_bola = recebedor(pt, lado, direita);
+    pt.jogador_bola = recebedor(pt, lado, direita, do_goleiro ? GOLEIRO_NOS_NUMEROS : pt.jogador_bola);
     // The ball goes where it goes either way; only a ball to another man is a pass.
     pt.bola_para_si = pt.jogador_bola == pt.ultimo_passador;
     if (!pt.bola_para_si) ++pt.lados[lado].numeros[pt.ultimo_passador].passes;

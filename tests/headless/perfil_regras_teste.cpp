@@ -175,6 +175,28 @@ TEST(PerfilRegras, PowerfulShootersShootMoreWithThePowerWeight) {
         << "home shots, shooters of 40: " << fraco << ", of 80: " << forte;
 }
 
+// Good passers keep the ball: the home side's possession with its players' `passe` at 90
+// against 50 under the possession weight.
+TEST(PerfilRegras, GoodPassersKeepTheBallWithThePossessionWeight) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    perfil(*lg, {{peso::posse, 1}});
+    const auto posse = [&](int nota) {
+        return somar(
+                   *lg, PARTIDAS,
+                   [&](partida& pt) {
+                       for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].passe = nota;
+                   },
+                   [](const resultado_partida& r, const partida&) {
+                       return soma{r.painel[0].posse, 0};
+                   })
+            .a;
+    };
+    const double fraco = posse(50) / static_cast<double>(PARTIDAS), forte = posse(90) / static_cast<double>(PARTIDAS);
+    EXPECT_GT(forte, fraco + 2) << "the home side's mean possession, passers of 50: " << fraco << " %, of 90: " << forte
+                                << " %";
+}
+
 // The balls the home side loses to an interception: fewer for passers of 80 than of 40
 // with the passing weight, more against away defenders of 80 than of 40 with the
 // interception weight.
