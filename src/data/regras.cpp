@@ -24,6 +24,7 @@ const descricao_peso PESOS[NUM_PESOS] = {
     {"resistencia", 0, 1, "how fast players tire: their pace on the ball and their tackling and feint fall"},
     {"potencia", 0, 1, "how much further out than the shooting zone a good shooter shoots from"},
     {"posse", 0, 1, "how often a good passer keeps the ball by playing it back to the nearest team-mate"},
+    {"forca", 0, 1, "how much a player's strength adds in a tackle duel, tackling or shielding the ball"},
 };
 
 namespace {

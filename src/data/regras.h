@@ -19,6 +19,7 @@ enum class peso : int {
     resistencia,  // stamina: players tire over the match, the less fit sooner
     potencia,     // shooting power: a good shooter tries his luck from further out
     posse,        // keeping the ball: a good passer plays it back to a free team-mate
+    forca,        // strength: the stronger wins more tackles and shields the ball better
     quantos
 };
 constexpr int NUM_PESOS = static_cast<int>(peso::quantos);

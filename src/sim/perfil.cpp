@@ -48,6 +48,12 @@ bool joga_para_tras(partida& pt, int lado, int passador) {
     return pt.sorteio.abaixo(10000) < chance * 10000;
 }
 
+double forca_no_duelo(const partida& pt, const jogadores& j) {
+    const double w = peso_de(pt, peso::forca);
+    if (w == 0) return 0;
+    return 10 * w * std::clamp(j.forca, 0, 100) / 100.0;
+}
+
 int nota_do_chute(const jogadores& chutador, bool de_cabeca) { return de_cabeca ? chutador.cabeceio : chutador.chute; }
 
 float mira_do_chute(const partida& pt, float y, const jogadores& chutador, bool de_cabeca) {

@@ -28,6 +28,9 @@ float alcance_do_chute(const partida& pt, const jogadores& chutador);
 // say. Draws only with the weight above zero.
 bool joga_para_tras(partida& pt, int lado, int passador);
 
+// Points a player's strength adds in a tackle duel (the `forca` weight): up to 10.
+double forca_no_duelo(const partida& pt, const jogadores& j);
+
 // The rating a shot is struck with: `chute`, or `cabeceio` for a header.
 int nota_do_chute(const jogadores& chutador, bool de_cabeca);
 

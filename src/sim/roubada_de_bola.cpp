@@ -71,9 +71,11 @@ bool desarma(partida& pt, int lado, int i) {
     const int sorte_condutor = pt.sorteio.abaixo(20);
     // The crowd lifts the home side in the duel, as the rules profile weighs it (nothing
     // without one: the sums compare as the whole numbers they are).
-    const bool ganhou = sorte_ladrao + nota_com_folego(pt, lado, i, j.desarme) - 10 + apoio_da_torcida(pt, lado) >
-                        sorte_condutor + nota_com_folego(pt, 1 - lado, pt.jogador_bola, condutor.finta) - 10 +
-                            apoio_da_torcida(pt, 1 - lado);
+    const double ladrao = sorte_ladrao + nota_com_folego(pt, lado, i, j.desarme) - 10 + apoio_da_torcida(pt, lado) +
+                          forca_no_duelo(pt, j);
+    const double dono = sorte_condutor + nota_com_folego(pt, 1 - lado, pt.jogador_bola, condutor.finta) - 10 +
+                        apoio_da_torcida(pt, 1 - lado) + forca_no_duelo(pt, condutor);
+    const bool ganhou = ladrao > dono;
     para_bola(pt);
     pt.lancamento = lance::disputa;
     ocorreu(pt, ocorrido::tipo::disputa, lado, i, pt.jogador_bola);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -195,6 +196,29 @@ TEST(PerfilRegras, GoodPassersKeepTheBallWithThePossessionWeight) {
     const double fraco = posse(50) / static_cast<double>(PARTIDAS), forte = posse(90) / static_cast<double>(PARTIDAS);
     EXPECT_GT(forte, fraco + 2) << "the home side's mean possession, passers of 50: " << fraco << " %, of 90: " << forte
                                 << " %";
+}
+
+// The stronger man wins more tackles: the away side's share of the tackles won with its
+// players' `forca` at 80 against 40 under the strength weight.
+TEST(PerfilRegras, TheStrongerWinMoreTacklesWithTheStrengthWeight) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    perfil(*lg, {{peso::forca, 1}});
+    const auto desarmes = [&](int nota) {
+        return somar(
+            *lg, PARTIDAS,
+            [&](partida& pt) {
+                for (int i = 0; i < 10; ++i) pt.lados[1].jogador[i].forca = nota;
+            },
+            [](const resultado_partida& r, const partida&) {
+                return soma{r.painel[1].desarmes, r.painel[0].desarmes};
+            });
+    };
+    const soma fraco = desarmes(40), forte = desarmes(80);
+    const double parte_fraco = static_cast<double>(fraco.a) / (fraco.a + fraco.b);
+    const double parte_forte = static_cast<double>(forte.a) / (forte.a + forte.b);
+    EXPECT_GT(parte_forte, parte_fraco + 0.05)
+        << "away tackles won/home, strength 40: " << fraco.a << "/" << fraco.b << ", 80: " << forte.a << "/" << forte.b;
 }
 
 // The balls the home side loses to an interception: fewer for passers of 80 than of 40
