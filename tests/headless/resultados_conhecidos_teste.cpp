@@ -18,6 +18,7 @@
 #include "data/latin1.h"
 #include "data/leitura.h"
 #include "data/liga.h"
+#include "data/regras.h"
 #include "quadro/partida_sem_tela.h"
 #include "temporada/calendario.h"
 #include "temporada/projecao.h"
@@ -96,6 +97,50 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
         EXPECT_EQ(r.placar[1], c.gols_fora);
         EXPECT_EQ(impressao_da_linha(r.json), c.impressao) << "the line is now:\n" << r.json;
     }
+    if (HasFailure()) std::printf("now:\n%s", renovar.c_str());
+}
+
+// The same fixture under a rules profile that weighs every effect, seeds 1 to 5: each
+// weight's rule held to the bytes it played when the profile last changed on purpose.
+const conhecido CONHECIDOS_COM_PERFIL[] = {
+    {1, -1, -1, 3, 0, 0xf5dfa085287eedc2ull}, {2, -1, -1, 2, 2, 0x5b8c8fe82f0e1ef6ull},
+    {3, -1, -1, 2, 0, 0x120ae075edbf5d7dull}, {4, -1, -1, 4, 1, 0x9c2d4a2b6927f7caull},
+    {5, -1, -1, 0, 1, 0x3ea85707d417cf2bull},
+};
+
+TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
+    lg.regras = perfil_regras{};
+    lg.regras.lido = true;
+    const std::pair<peso, double> pesos[] = {
+        {peso::mando, 3},      {peso::chute, 0.1},    {peso::goleiro, 0.2},     {peso::potencia, 1}, {peso::passe, 0.5},
+        {peso::intercep, 0.5}, {peso::cabeceio, 0.3}, {peso::resistencia, 0.5}, {peso::posse, 0.5},  {peso::forca, 0.5},
+    };
+    for (const auto& [p, v] : pesos) lg.regras.valor[static_cast<int>(p)] = v;
+    lg.regras.assinatura = assinatura_de(lg.regras);
+    for (int i = 0; i < NUM_PESOS; ++i) EXPECT_NE(lg.regras.valor[i], 0) << PESOS[i].nome << " is left out";
+    std::string renovar;
+    for (unsigned semente = 1; semente <= 5; ++semente) {
+        SCOPED_TRACE(::testing::Message() << "seed " << semente);
+        opcoes_partida o;
+        o.semente = semente;
+        o.partida = &dia_;
+        const resultado_partida r = jogar_sem_tela(pt, lg, o);
+        char agora[160];
+        std::snprintf(agora, sizeof agora, "    {%u, -1, -1, %d, %d, 0x%016llxull},\n", semente, r.placar[0],
+                      r.placar[1], static_cast<unsigned long long>(impressao_da_linha(r.json)));
+        renovar += agora;
+        const conhecido* c = nullptr;
+        for (const conhecido& k : CONHECIDOS_COM_PERFIL)
+            if (k.semente == semente) c = &k;
+        if (!c) {
+            ADD_FAILURE() << "no known line";
+            continue;
+        }
+        EXPECT_EQ(r.placar[0], c->gols_casa);
+        EXPECT_EQ(r.placar[1], c->gols_fora);
+        EXPECT_EQ(impressao_da_linha(r.json), c->impressao) << "the line is now:\n" << r.json;
+    }
+    lg.regras = perfil_regras{};  // the tests after this one in the process play without it
     if (HasFailure()) std::printf("now:\n%s", renovar.c_str());
 }
 
