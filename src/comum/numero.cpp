@@ -19,4 +19,18 @@ bool ler_inteiro(const char* texto, long long minimo, long long maximo, long lon
     return true;
 }
 
+bool decimal_simples(const std::string& t) {
+    std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    bool digitos = false, ponto = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            digitos = true;
+        else if (t[i] == '.' && !ponto)
+            ponto = true;
+        else
+            return false;
+    }
+    return digitos;
+}
+
 }  // namespace jogo

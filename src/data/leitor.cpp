@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "comum/numero.h"
 #include "data/carregar.h"
 #include "data/latin1.h"
 
@@ -165,15 +166,7 @@ int leitor::inteiro_entre(const char* campo, int minimo, int maximo) {
 // no exponent, no comma.
 float leitor::real(const char* campo) {
     std::string t = proximo(campo);
-    std::size_t de = (t[0] == '+' || t[0] == '-') ? 1 : 0;
-    std::size_t ponto = t.find('.', de);
-    std::size_t fim_inteira = ponto == std::string::npos ? t.size() : ponto;
-    auto vazio_ou_digitos = [&](std::size_t a, std::size_t b) { return a == b || digitos(t, a, b); };
-    bool tem_fracao = ponto != std::string::npos && ponto + 1 < t.size();
-    bool bem_formado = vazio_ou_digitos(de, fim_inteira) &&
-                       (ponto == std::string::npos || vazio_ou_digitos(ponto + 1, t.size())) &&
-                       (fim_inteira > de || tem_fracao);
-    if (!bem_formado) recusar(campo, citar(t) + " is not a decimal number");
+    if (!decimal_simples(t)) recusar(campo, citar(t) + " is not a decimal number");
     float valor = 0;
     auto [fim, erro] = std::from_chars(t.data() + (t[0] == '+' ? 1 : 0), t.data() + t.size(), valor,
                                        std::chars_format::fixed);

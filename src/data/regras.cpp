@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "comum/numero.h"
 #include "data/carregar.h"
 
 namespace jogo {
@@ -45,20 +46,9 @@ std::string nomes_conhecidos() {
     return r;
 }
 
-// A plain decimal: digits with an optional point and fraction, an optional sign. No
-// exponent, no comma, no "nan" or "inf", which strtod would take.
+// A plain decimal (comum/numero.h) and its value.
 bool decimal(const std::string& t, double& valor) {
-    std::size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0;
-    bool digitos = false, ponto = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9')
-            digitos = true;
-        else if (t[i] == '.' && !ponto)
-            ponto = true;
-        else
-            return false;
-    }
-    if (!digitos) return false;
+    if (!decimal_simples(t)) return false;
     valor = std::strtod(t.c_str(), nullptr);
     return std::isfinite(valor);
 }

@@ -16,16 +16,13 @@ inline bool ataca_direita(const partida& pt, int lado) { return (lado == 0) == p
 
 // A body touches the ball when its 25 x 25 box (12..37 px into its 50 x 50 cell)
 // overlaps the ball's 10 x 10 box (20..30 px into the ball's cell); boxes that only
-// share an edge do not touch.
-inline bool toca_bola(const partida& pt, float x, float y) {
-    return pt.bola.x + 20 < x + 37 && x + 12 < pt.bola.x + 30 && pt.bola.y + 20 < y + 37 && y + 12 < pt.bola.y + 30;
-}
-// The same with his box grown by `alcance` px on every side (a reach of 0 is the touch).
+// share an edge do not touch. He reaches it with his box grown by `alcance` px on every
+// side; a reach of 0 is the touch to the last bit (adding 0 changes no sum).
 inline bool alcanca_bola(const partida& pt, float x, float y, float alcance) {
-    if (alcance == 0) return toca_bola(pt, x, y);
     return pt.bola.x + 20 < x + 37 + alcance && x + 12 - alcance < pt.bola.x + 30 &&
            pt.bola.y + 20 < y + 37 + alcance && y + 12 - alcance < pt.bola.y + 30;
 }
+inline bool toca_bola(const partida& pt, float x, float y) { return alcanca_bola(pt, x, y, 0); }
 
 // The ball lies within `margem` px of its target on both axes (bounds included).
 inline bool bola_no_alvo(const partida& pt, float margem) {

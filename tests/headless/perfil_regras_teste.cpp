@@ -85,6 +85,13 @@ soma somar(liga& lg, int n, const std::function<void(partida&)>& mudar,
     return s;
 }
 
+// Every outfielder of side `lado` rated `nota` in `campo`, once the match is set up.
+std::function<void(partida&)> nota_de_todos(int lado, int jogadores::*campo, int nota) {
+    return [=](partida& pt) {
+        for (int i = 0; i < 10; ++i) pt.lados[lado].jogador[i].*campo = nota;
+    };
+}
+
 constexpr int PARTIDAS = 40;
 
 // Of the away side's shots the home keeper gets a hand to, a keeper of 80 holds more than
@@ -161,14 +168,10 @@ TEST(PerfilRegras, PowerfulShootersShootMoreWithThePowerWeight) {
     perfil(*lg, {{peso::potencia, 1}});
     const auto chutes = [&](int nota) {
         // Twice the matches: a range a little longer is a shot or two more a match.
-        return somar(
-                   *lg, 2 * PARTIDAS,
-                   [&](partida& pt) {
-                       for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].chute = nota;
-                   },
-                   [](const resultado_partida& r, const partida&) {
-                       return soma{r.painel[0].chutes, 0};
-                   })
+        return somar(*lg, 2 * PARTIDAS, nota_de_todos(0, &jogadores::chute, nota),
+                     [](const resultado_partida& r, const partida&) {
+                         return soma{r.painel[0].chutes, 0};
+                     })
             .a;
     };
     const long long fraco = chutes(40), forte = chutes(80);
@@ -183,14 +186,10 @@ TEST(PerfilRegras, GoodPassersKeepTheBallWithThePossessionWeight) {
     ler_liga(*lg, ".");
     perfil(*lg, {{peso::posse, 1}});
     const auto posse = [&](int nota) {
-        return somar(
-                   *lg, PARTIDAS,
-                   [&](partida& pt) {
-                       for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].passe = nota;
-                   },
-                   [](const resultado_partida& r, const partida&) {
-                       return soma{r.painel[0].posse, 0};
-                   })
+        return somar(*lg, PARTIDAS, nota_de_todos(0, &jogadores::passe, nota),
+                     [](const resultado_partida& r, const partida&) {
+                         return soma{r.painel[0].posse, 0};
+                     })
             .a;
     };
     const double fraco = posse(50) / static_cast<double>(PARTIDAS), forte = posse(90) / static_cast<double>(PARTIDAS);
@@ -205,14 +204,10 @@ TEST(PerfilRegras, TheStrongerWinMoreTacklesWithTheStrengthWeight) {
     ler_liga(*lg, ".");
     perfil(*lg, {{peso::forca, 1}});
     const auto desarmes = [&](int nota) {
-        return somar(
-            *lg, PARTIDAS,
-            [&](partida& pt) {
-                for (int i = 0; i < 10; ++i) pt.lados[1].jogador[i].forca = nota;
-            },
-            [](const resultado_partida& r, const partida&) {
-                return soma{r.painel[1].desarmes, r.painel[0].desarmes};
-            });
+        return somar(*lg, PARTIDAS, nota_de_todos(1, &jogadores::forca, nota),
+                     [](const resultado_partida& r, const partida&) {
+                         return soma{r.painel[1].desarmes, r.painel[0].desarmes};
+                     });
     };
     const soma fraco = desarmes(40), forte = desarmes(80);
     const double parte_fraco = static_cast<double>(fraco.a) / (fraco.a + fraco.b);
@@ -242,14 +237,10 @@ TEST(PerfilRegras, PassingAndInterceptionMoveTheBallsCutOut) {
         SCOPED_TRACE(c.o_que);
         perfil(*lg, {{c.p, 1}});
         const auto perdidas = [&](int nota) {
-            return somar(
-                       *lg, PARTIDAS,
-                       [&](partida& pt) {
-                           for (int i = 0; i < 10; ++i) pt.lados[c.lado].jogador[i].*c.nota = nota;
-                       },
-                       [](const resultado_partida& r, const partida&) {
-                           return soma{r.painel[0].passes_errados, 0};
-                       })
+            return somar(*lg, PARTIDAS, nota_de_todos(c.lado, c.nota, nota),
+                         [](const resultado_partida& r, const partida&) {
+                             return soma{r.painel[0].passes_errados, 0};
+                         })
                 .a;
         };
         const long long baixa = perdidas(40), alta = perdidas(80);
