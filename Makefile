@@ -31,7 +31,7 @@ run-sanitizers: data
 test-clang:
 	cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 	cmake --build build-clang -j$(JOBS) --target testes
-	cd build-clang/liga_padrao && ../tests/testes --gtest_filter='ResultadosConhecidos.*:FigurasConhecidas.*:Sorteio.*:PasseASiMesmo.*'
+	cd build-clang/liga_dos_testes && ../tests/testes --gtest_filter='ResultadosConhecidos.*:FigurasConhecidas.*:Sorteio.*:PasseASiMesmo.*'
 
 # Makes the missing files of the default data tree; never overwrites one. The build
 # does it too, so this is only needed after deleting files from data/.

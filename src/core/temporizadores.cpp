@@ -5,6 +5,7 @@
 #include "core/campo.h"
 #include "core/partida.h"
 #include "core/plataforma.h"
+#include "data/liga.h"
 
 namespace jogo {
 
@@ -37,11 +38,23 @@ void tempo_jogo(partida& pt) {
     }
 }
 
+namespace {
+
+// Under the rules profile's `posse` weight possession is counted as the game's
+// statistics count it, the ball in play: not while a keeper holds his ball or a free
+// kick waits, which here last a match minute each.
+bool conta_na_posse(const partida& pt) {
+    if (pt.liga->regras[peso::posse] == 0) return true;
+    return pt.lancamento != lance::bola_do_goleiro && pt.lancamento != lance::falta;
+}
+
+}  // namespace
+
 // Possession is counted in half-second samples of play, leaving out the kick-off
 // sequences and the celebration between a goal and its restart.
 void variar(partida& pt) {
     pt.variacao = pt.variacao == 0 ? 1 : 0;
-    if (pt.golaco || pt.comeco <= SEQUENCIA_SAIDA_MS) return;
+    if (pt.golaco || pt.comeco <= SEQUENCIA_SAIDA_MS || !conta_na_posse(pt)) return;
     if (pt.time_bola == 0 || pt.time_bola == 1) ++pt.lados[pt.time_bola].posse;
 }
 

@@ -19,13 +19,14 @@ const descricao_peso PESOS[NUM_PESOS] = {
     {"mando", 0, 3, "the home side's lift from a full stadium (tackles won and kept)"},
     {"chute", 0, 1, "how much nearer the middle of the goal a good shooter aims"},
     {"goleiro", 0, 1, "how often a keeper who touches a shot fails to hold it, against his saving"},
-    {"passe", 0, 1, "how much further a defender reaches for a poor passer's ground pass"},
-    {"intercep", 0, 1, "how much further a defender of good interception reaches for a ground pass"},
+    {"passe", 0, 1, "how much less far a defender reaches for a good passer's ground pass, further for a poor one's"},
+    {"intercep", 0, 1, "how much further a defender of good interception reaches for a ground pass, less far a poor one"},
     {"cabeceio", 0, 1, "how much nearer the middle of the goal a good header of the ball aims"},
     {"resistencia", 0, 1, "how fast players tire: their pace on the ball and their tackling and feint fall"},
-    {"potencia", 0, 1, "how much further out than the shooting zone a good shooter shoots from"},
-    {"posse", 0, 1, "how often a good passer keeps the ball by playing it back to the nearest team-mate"},
+    {"potencia", 0, 2, "how much further out than the shooting zone a good shooter shoots from"},
+    {"posse", 0, 2, "how often a good passer builds up with passes to free team-mates rather than running"},
     {"forca", 0, 1, "how much a player's strength adds in a tackle duel, tackling or shielding the ball"},
+    {"cruzamento", 0, 1, "how much nearer the middle of the goal a header from a good crosser's ball aims"},
 };
 
 namespace {

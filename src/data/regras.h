@@ -13,13 +13,14 @@ enum class peso : int {
     mando,        // the home side's lift from its crowd, full stadium most
     chute,        // shooting: a better shooter aims nearer the middle of the goal
     goleiro,      // shot stopping: a keeper who touches a shot may fail to hold it
-    passe,        // passing: a poor passer's ground pass is easier to cut out
+    passe,        // passing: a good passer's ground pass is harder to cut out, a poor one's easier
     intercep,     // interception: a defender who reads the game reaches further for a pass
     cabeceio,     // heading: a better header of the ball aims his header nearer the middle
     resistencia,  // stamina: players tire over the match, the less fit sooner
     potencia,     // shooting power: a good shooter tries his luck from further out
-    posse,        // keeping the ball: a good passer plays it back to a free team-mate
+    posse,        // keeping the ball: a good passer builds up with passes to free team-mates
     forca,        // strength: the stronger wins more tackles and shields the ball better
+    cruzamento,   // crossing: a header from a good crosser's ball aims nearer the middle
     quantos
 };
 constexpr int NUM_PESOS = static_cast<int>(peso::quantos);

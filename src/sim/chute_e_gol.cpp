@@ -49,6 +49,8 @@ void decide_chute(partida& pt, int lado, const gol& g) {
 
     const int chute = pt.sorteio.abaixo(4);
     const bool pelo_alto = pt.lancamento == lance::cruzamento || pt.bola.largura > 50;
+    // A lofted ball arriving was played by his side's last passer.
+    const int cruzador = pt.lancamento == lance::cruzamento ? pt.ultimo_passador : -1;
     if (chute != 2 && !alem(g, p.x, g.certeza) && !pelo_alto) return;
 
     if (pelo_alto) {
@@ -60,7 +62,8 @@ void decide_chute(partida& pt, int lado, const gol& g) {
     ++pt.lados[lado].numeros[pt.jogador_bola].chutes;
     ocorreu(pt, ocorrido::tipo::chute, lado, pt.jogador_bola).de_cabeca = pelo_alto;
     pt.bola.alvo_x = g.mira;
-    pt.bola.alvo_y = mira_do_chute(pt, static_cast<float>(MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA)), p, pelo_alto);
+    pt.bola.alvo_y = mira_do_chute(pt, static_cast<float>(MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA)), lado,
+                                   pt.jogador_bola, pelo_alto, cruzador);
     pt.chute_vencido = false;
     pt.chute_de_cabeca = pelo_alto;
     std::strcpy(pt.jogadorchute, p.nome);

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/campo.h"
 #include "data/liga.h"
+#include "sim/regras.h"
 
 namespace jogo {
 
@@ -12,9 +14,16 @@ namespace {
 // The middle of the goal's mouth, in the ball's y on the goal line.
 constexpr float MEIO_DO_GOL = (280.0f + 345.0f) / 2;
 
-// The furthest a defender reaches beyond his touch for a ground pass, by each of the
-// passer's passing and his own interception: about a body's width.
+// How far a rating of 0 or of 100 moves a defender's reach for a ground pass, by each of
+// the passer's passing and his own interception: about a body's width.
 constexpr double ALCANCE_MAXIMO = 30;
+// However well a pass is played, a defender standing in its path still cuts it out: his
+// touch shrinks by at most this much on each side, of the 35 px his box and the ball's
+// overlap across.
+constexpr double ALCANCE_MINIMO = -15;
+
+// How far beyond the half-way line the build-up reaches.
+constexpr float CONSTRUCAO_ALEM_DO_MEIO = 120;
 
 // The furthest before the shooting zone a shooter of 100 tries his luck from.
 constexpr double ALCANCE_DO_CHUTE = 100;
@@ -40,11 +49,16 @@ float alcance_do_chute(const partida& pt, const jogadores& chutador) {
     return static_cast<float>(ALCANCE_DO_CHUTE * w * std::clamp(chutador.chute, 0, 100) / 100.0);
 }
 
-bool joga_para_tras(partida& pt, int lado, int passador) {
+bool em_construcao(const partida& pt, int lado) {
+    return ataca_direita(pt, lado) ? pt.bola.x < BOLA_CENTRO_X + CONSTRUCAO_ALEM_DO_MEIO
+                                   : pt.bola.x > BOLA_CENTRO_X - CONSTRUCAO_ALEM_DO_MEIO;
+}
+
+bool mantem_a_posse(partida& pt, int lado, int passador) {
     const double w = peso_de(pt, peso::posse);
-    if (w == 0 || passador < 0 || passador >= 10) return false;
-    // Nobody below 50 keeps it this way; a passer of 90 or more as often as the weight says.
-    const double chance = w * std::clamp((pt.lados[lado].jogador[passador].passe - 50) / 40.0, 0.0, 1.0);
+    if (w == 0 || lado < 0 || lado > 1 || passador < 0 || passador >= 10) return false;
+    const double margem = std::clamp((pt.lados[lado].jogador[passador].passe - 50) / 40.0, 0.0, 1.0);
+    const double chance = std::min(1.0, w * margem);
     return pt.sorteio.abaixo(10000) < chance * 10000;
 }
 
@@ -56,11 +70,15 @@ double forca_no_duelo(const partida& pt, const jogadores& j) {
 
 int nota_do_chute(const jogadores& chutador, bool de_cabeca) { return de_cabeca ? chutador.cabeceio : chutador.chute; }
 
-float mira_do_chute(const partida& pt, float y, const jogadores& chutador, bool de_cabeca) {
-    const double w = peso_de(pt, de_cabeca ? peso::cabeceio : peso::chute);
-    if (w == 0) return y;
-    const double habilidade = std::clamp(nota_do_chute(chutador, de_cabeca), 0, 100) / 100.0;
-    return static_cast<float>(y + w * habilidade * (MEIO_DO_GOL - y));
+float mira_do_chute(const partida& pt, float y, int lado, int chutador, bool de_cabeca, int cruzador) {
+    const jogadores& c = pt.lados[lado].jogador[chutador];
+    double puxao = peso_de(pt, de_cabeca ? peso::cabeceio : peso::chute) *
+                   std::clamp(nota_do_chute(c, de_cabeca), 0, 100) / 100.0;
+    const double wc = peso_de(pt, peso::cruzamento);
+    if (de_cabeca && wc != 0 && cruzador >= 0 && cruzador < 10 && cruzador != chutador)
+        puxao += wc * std::clamp(pt.lados[lado].jogador[cruzador].cruzamento, 0, 100) / 100.0;
+    if (puxao == 0) return y;
+    return static_cast<float>(y + std::min(puxao, 1.0) * (MEIO_DO_GOL - y));
 }
 
 bool chute_vence_goleiro(partida& pt, const goleiros& g, int chute) {
@@ -80,8 +98,9 @@ float alcance_do_corte(const partida& pt, int lado, int slot) {
     const int passador = pt.ultimo_passador;
     const int passe = passador >= 0 && passador < 10 ? pt.lados[1 - lado].jogador[passador].passe : 50;
     const int intercep = pt.lados[lado].jogador[slot].intercep;
-    return static_cast<float>(ALCANCE_MAXIMO * wp * (100 - std::clamp(passe, 0, 100)) / 100.0 +
-                              ALCANCE_MAXIMO * wi * std::clamp(intercep, 0, 100) / 100.0);
+    const double alcance = ALCANCE_MAXIMO * wp * (50 - std::clamp(passe, 0, 100)) / 50.0 +
+                           ALCANCE_MAXIMO * wi * (std::clamp(intercep, 0, 100) - 50) / 50.0;
+    return static_cast<float>(std::max(ALCANCE_MINIMO, alcance));
 }
 
 namespace {

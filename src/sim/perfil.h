@@ -15,18 +15,24 @@ double peso_de(const partida& pt, peso p);
 double apoio_da_torcida(const partida& pt, int lado);
 
 // Where a shot aims, from the aim `y` drawn for every shot: pulled toward the middle of
-// the goal by the shooter's `chute` (his `cabeceio` for a header), as far as the weight
-// of that rating says.
-float mira_do_chute(const partida& pt, float y, const jogadores& chutador, bool de_cabeca);
+// the goal by the shooter's `chute` (his `cabeceio` for a header), and for a header by
+// the `cruzamento` of the team-mate whose lofted ball he meets (`cruzador`, -1 for none),
+// as far as the weights of those ratings say.
+float mira_do_chute(const partida& pt, float y, int lado, int chutador, bool de_cabeca, int cruzador);
 
 // How many px before the shooting zone a carrier with his `chute` may shoot from (the
 // `potencia` weight; 0 without it).
 float alcance_do_chute(const partida& pt, const jogadores& chutador);
 
-// Whether the carrier (slot `passador` of `lado`) keeps the ball by playing it back to a
-// free team-mate rather than forward: as often as his `passe` and the `posse` weight
-// say. Draws only with the weight above zero.
-bool joga_para_tras(partida& pt, int lado, int passador);
+// The build-up: the ball not yet 120 px beyond the half-way line toward the goal side
+// `lado` attacks. There a side that keeps the ball works it forward with passes.
+bool em_construcao(const partida& pt, int lado);
+
+// Whether the outfielder `passador` of `lado` keeps the ball this time he has it (the
+// `posse` weight): rather passes than runs with it, to a free team-mate rather than
+// forward. Nobody below 50 of `passe` does; from 50 up more often, always once the weight
+// times his margin over 50 reaches 40. Draws only with the weight above zero.
+bool mantem_a_posse(partida& pt, int lado, int passador);
 
 // Points a player's strength adds in a tackle duel (the `forca` weight): up to 10.
 double forca_no_duelo(const partida& pt, const jogadores& j);
@@ -40,8 +46,8 @@ int nota_do_chute(const jogadores& chutador, bool de_cabeca);
 bool chute_vence_goleiro(partida& pt, const goleiros& g, int chute);
 
 // How many px further than his touch a defender of side `lado` reaches for the other
-// side's ground pass now flying, by the passer's `passe` and his own `intercep`, as far
-// as their weights say (0 without them).
+// side's ground pass now flying (less far when negative): by the passer's `passe` and his
+// own `intercep`, each against a middling 50, as far as their weights say (0 without them).
 float alcance_do_corte(const partida& pt, int lado, int slot);
 
 // Players tire (the `resistencia` weight): once a match second, each outfielder's

@@ -1,7 +1,9 @@
 // Ball arrival: the holds of the restarts, keep or pass, and all passing of the match.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "sim/passos.h"
 #include "sim/perfil.h"
@@ -40,15 +42,37 @@ void copiar_nome(partida& pt, const char* nome) {
     std::snprintf(pt.jogadoranterior, sizeof pt.jogadoranterior, "%s", nome);
 }
 
-// The nearest team-mate of the carrier `passador` standing behind the ball, to keep it
-// with; -1 when nobody is.
-int apoio_atras(const partida& pt, int lado, bool direita, int passador) {
+// A team-mate is free for a pass when no opponent stands this near its line.
+constexpr float LINHA_LIVRE = 40;
+// The build-up's short passes: at least a step away, at most a ground pass's length
+// (summed on the two axes), and at most this far ahead of the ball.
+constexpr float APOIO_MINIMO = 40, APOIO_MAXIMO = 200, APOIO_A_FRENTE = 20;
+
+// How near the other side's nearest outfielder stands to the line from the ball to (x, y).
+float marcacao_na_linha(const partida& pt, int lado, float x, float y) {
+    const float dx = x - pt.bola.x, dy = y - pt.bola.y;
+    const float comprimento2 = dx * dx + dy * dy;
+    float menor = std::numeric_limits<float>::max();
+    for (const jogadores& o : pt.lados[1 - lado].jogador) {
+        const float t = comprimento2 > 0 ? std::clamp(((o.x - pt.bola.x) * dx + (o.y - pt.bola.y) * dy) / comprimento2,
+                                                      0.0f, 1.0f)
+                                         : 0.0f;
+        const float px = pt.bola.x + t * dx - o.x, py = pt.bola.y + t * dy - o.y;
+        menor = std::min(menor, std::sqrt(px * px + py * py));
+    }
+    return menor;
+}
+
+// The nearest free team-mate of the carrier `passador` beside or behind the ball, within
+// a short ground pass, to keep the ball with; -1 when nobody is.
+int apoio_livre(const partida& pt, int lado, bool direita, int passador) {
     int melhor = -1;
     float menor = 0;
     for (int i = 0; i < 10; ++i) {
         const jogadores& j = pt.lados[lado].jogador[i];
-        if (i == passador || (direita ? j.x > pt.bola.x : j.x < pt.bola.x)) continue;
+        if (i == passador || (direita ? j.x > pt.bola.x + APOIO_A_FRENTE : j.x < pt.bola.x - APOIO_A_FRENTE)) continue;
         const float d = std::fabs(j.x - pt.bola.x) + std::fabs(j.y - pt.bola.y);
+        if (d < APOIO_MINIMO || d > APOIO_MAXIMO || marcacao_na_linha(pt, lado, j.x, j.y) < LINHA_LIVRE) continue;
         if (melhor < 0 || d < menor) melhor = i, menor = d;
     }
     return melhor;
@@ -56,14 +80,12 @@ int apoio_atras(const partida& pt, int lado, bool direita, int passador) {
 
 // The first team-mate in slot order standing strictly beyond the ball toward the
 // goal attacked; with nobody there, one of the forwards (perhaps the passer himself).
-// In his own half a good passer may rather keep the ball, played back to the nearest
-// team-mate behind it (the rules profile's `posse`).
+// In the build-up a good passer may rather keep the ball, played to the nearest free
+// team-mate beside or behind him (the rules profile's `posse`).
 int recebedor(partida& pt, int lado, bool direita, int passador) {
-    // Only in its own half: in the other the ball goes forward.
-    const bool no_proprio_campo = direita ? pt.bola.x < 400 : pt.bola.x > 400;
-    if (no_proprio_campo && joga_para_tras(pt, lado, passador)) {
-        const int atras = apoio_atras(pt, lado, direita, passador);
-        if (atras >= 0) return atras;
+    if (em_construcao(pt, lado) && mantem_a_posse(pt, lado, passador)) {
+        const int apoio = apoio_livre(pt, lado, direita, passador);
+        if (apoio >= 0) return apoio;
     }
     for (int i = 0; i < 10; ++i) {
         const float x = pt.lados[lado].jogador[i].x;
@@ -125,7 +147,11 @@ void decidir(partida& pt) {
             passar(pt, ultimolanc);
             return;
         default:  // a received ball, or a tackle or goal whose hold is over
-            if (pt.sorteio.abaixo(2) == 1)
+            // In the build-up a good passer rather passes than runs with it (the rules
+            // profile's `posse`); otherwise it is even.
+            if (em_construcao(pt, pt.time_bola) && mantem_a_posse(pt, pt.time_bola, pt.jogador_bola))
+                passar(pt, ultimolanc);
+            else if (pt.sorteio.abaixo(2) == 1)
                 pt.lancamento = lance::conducao;
             else
                 passar(pt, ultimolanc);

@@ -119,8 +119,9 @@ TEST(PerfilRegras, AGoodKeeperHoldsMoreShotsWithTheKeeperWeight) {
 }
 
 // A good shooter aims nearer the middle of the goal: the home side's shots (headers for
-// the heading weight) aimed within the mouth, with its players' `chute` (`cabeceio`) at 40
-// and at 80 under their weight.
+// the heading and the crossing weights) aimed within the mouth, with its players' `chute`
+// (`cabeceio`, `cruzamento` of the man whose lofted ball is headed) at 40 and at 80 under
+// their weight.
 TEST(PerfilRegras, GoodShootersAndHeadersAimAtTheGoalMoreWithTheirWeights) {
     const auto lg = std::make_unique<liga>();
     ler_liga(*lg, ".");
@@ -131,7 +132,8 @@ TEST(PerfilRegras, GoodShootersAndHeadersAimAtTheGoalMoreWithTheirWeights) {
         bool de_cabeca;
     };
     const caso casos[] = {{"shooting", peso::chute, &jogadores::chute, false},
-                          {"heading", peso::cabeceio, &jogadores::cabeceio, true}};
+                          {"heading", peso::cabeceio, &jogadores::cabeceio, true},
+                          {"crossing", peso::cruzamento, &jogadores::cruzamento, true}};
     const partida_do_dia dia = ler_partida_do_dia(".");
     for (const caso& c : casos) {
         SCOPED_TRACE(c.o_que);
@@ -179,8 +181,8 @@ TEST(PerfilRegras, PowerfulShootersShootMoreWithThePowerWeight) {
         << "home shots, shooters of 40: " << fraco << ", of 80: " << forte;
 }
 
-// Good passers keep the ball: the home side's possession with its players' `passe` at 90
-// against 50 under the possession weight.
+// Good passers keep the ball: the home side's possession with its players' `passe` at 80
+// against 40 under the possession weight.
 TEST(PerfilRegras, GoodPassersKeepTheBallWithThePossessionWeight) {
     const auto lg = std::make_unique<liga>();
     ler_liga(*lg, ".");
@@ -192,9 +194,43 @@ TEST(PerfilRegras, GoodPassersKeepTheBallWithThePossessionWeight) {
                      })
             .a;
     };
-    const double fraco = posse(50) / static_cast<double>(PARTIDAS), forte = posse(90) / static_cast<double>(PARTIDAS);
-    EXPECT_GT(forte, fraco + 2) << "the home side's mean possession, passers of 50: " << fraco << " %, of 90: " << forte
+    const double fraco = posse(40) / static_cast<double>(PARTIDAS), forte = posse(80) / static_cast<double>(PARTIDAS);
+    // Beyond chance: a match's possession varies by about 5 points, a mean of 40 by about 1.
+    EXPECT_GT(forte, fraco + 4) << "the home side's mean possession, passers of 40: " << fraco << " %, of 80: " << forte
                                 << " %";
+}
+
+// Under the possession weight possession is the ball in play: no sample is counted while a
+// keeper holds his ball or a free kick waits; without it those samples count as always.
+TEST(PerfilRegras, WithThePossessionWeightADeadBallCountsForNobody) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    const partida_do_dia dia = ler_partida_do_dia(".");
+    // Samples counted over frames that begin and end with the ball dead, seeds 1..5.
+    const auto parada = [&] {
+        long long n = 0;
+        for (unsigned semente = 1; semente <= 5; ++semente) {
+            opcoes_partida o;
+            o.semente = semente;
+            o.partida = &dia;
+            const auto pt = std::make_unique<partida>();
+            partida_sem_tela jogo(*pt, *lg, o);
+            const auto morta = [&] {
+                return pt->lancamento == lance::bola_do_goleiro || pt->lancamento == lance::falta;
+            };
+            for (;;) {
+                const bool antes = morta();
+                const long long soma_antes = pt->lados[0].posse + pt->lados[1].posse;
+                if (!jogo.jogar_quadro()) break;
+                if (antes && morta()) n += pt->lados[0].posse + pt->lados[1].posse - soma_antes;
+            }
+            jogo.terminar();
+        }
+        return n;
+    };
+    EXPECT_GT(parada(), 100) << "no profile: a keeper's ball is his side's possession";
+    perfil(*lg, {{peso::posse, 1}});
+    EXPECT_EQ(parada(), 0);
 }
 
 // The stronger man wins more tackles: the away side's share of the tackles won with its

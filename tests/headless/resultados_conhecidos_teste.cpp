@@ -1,6 +1,7 @@
 // Known results: the result lines of the default league's fixture for twenty seeds,
-// two pairings of formations and a small season's table, held to the bytes they had
-// when the rules last changed on purpose. Any change of the rules, the league
+// two pairings of formations and a small season's table by the six files' rules, and
+// five seeds under a profile weighing every effect and under the profile the default
+// league ships, held to the bytes they had when the rules last changed on purpose. Any change of the rules, the league
 // generator or the result line shows here, seed by seed.
 // To renew after a deliberate change: run this test and copy the "now" entries it prints.
 #include <gtest/gtest.h>
@@ -73,8 +74,35 @@ protected:
         const std::string raiz = arvore_de_teste().string();
         ler_liga(lg, raiz);
         dia_ = ler_lista(arquivo_config(raiz, ARQUIVO_LISTA));
+        // The six files' rules by default; the profile the tree ships has its own test.
+        perfil_padrao_ = lg.regras;
+        lg.regras = perfil_regras{};
     }
+    void TearDown() override { lg.regras = perfil_regras{}; }  // the tests after these play without one
+
+    // The fixture's lines for seeds 1.. as many as `conhecidos` holds, under the profile
+    // `lg` has now; prints the lines to paste on a mismatch.
+    void conferir_sementes(const std::vector<conhecido>& conhecidos) {
+        std::string renovar;
+        for (const conhecido& c : conhecidos) {
+            SCOPED_TRACE(::testing::Message() << "seed " << c.semente);
+            opcoes_partida o;
+            o.semente = c.semente;
+            o.partida = &dia_;
+            const resultado_partida r = jogar_sem_tela(pt, lg, o);
+            char agora[160];
+            std::snprintf(agora, sizeof agora, "    {%u, -1, -1, %d, %d, 0x%016llxull},\n", c.semente, r.placar[0],
+                          r.placar[1], static_cast<unsigned long long>(impressao_da_linha(r.json)));
+            renovar += agora;
+            EXPECT_EQ(r.placar[0], c.gols_casa);
+            EXPECT_EQ(r.placar[1], c.gols_fora);
+            EXPECT_EQ(impressao_da_linha(r.json), c.impressao) << "the line is now:\n" << r.json;
+        }
+        if (HasFailure()) std::printf("now:\n%s", renovar.c_str());
+    }
+
     partida_do_dia dia_{};
+    perfil_regras perfil_padrao_;
 };
 
 TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
@@ -102,46 +130,38 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 
 // The same fixture under a rules profile that weighs every effect, seeds 1 to 5: each
 // weight's rule held to the bytes it played when the profile last changed on purpose.
-const conhecido CONHECIDOS_COM_PERFIL[] = {
-    {1, -1, -1, 3, 0, 0xf5dfa085287eedc2ull}, {2, -1, -1, 2, 2, 0x5b8c8fe82f0e1ef6ull},
-    {3, -1, -1, 2, 0, 0x120ae075edbf5d7dull}, {4, -1, -1, 4, 1, 0x9c2d4a2b6927f7caull},
-    {5, -1, -1, 0, 1, 0x3ea85707d417cf2bull},
+const std::vector<conhecido> CONHECIDOS_COM_PERFIL = {
+    {1, -1, -1, 0, 1, 0x8b1d478337e37339ull}, {2, -1, -1, 2, 1, 0xe9b6839c363e9f52ull},
+    {3, -1, -1, 3, 1, 0xd6318f6cb51b72e7ull}, {4, -1, -1, 3, 0, 0x78549d4e93f5a2a9ull},
+    {5, -1, -1, 1, 1, 0x6753d8e817ebfe12ull},
 };
 
 TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
-    lg.regras = perfil_regras{};
     lg.regras.lido = true;
     const std::pair<peso, double> pesos[] = {
-        {peso::mando, 3},      {peso::chute, 0.1},    {peso::goleiro, 0.2},     {peso::potencia, 1}, {peso::passe, 0.5},
-        {peso::intercep, 0.5}, {peso::cabeceio, 0.3}, {peso::resistencia, 0.5}, {peso::posse, 0.5},  {peso::forca, 0.5},
+        {peso::mando, 3},        {peso::chute, 0.1},      {peso::goleiro, 0.2}, {peso::potencia, 1},
+        {peso::passe, 0.5},      {peso::intercep, 0.5},   {peso::cabeceio, 0.3}, {peso::resistencia, 0.5},
+        {peso::posse, 0.5},      {peso::forca, 0.5},      {peso::cruzamento, 0.5},
     };
     for (const auto& [p, v] : pesos) lg.regras.valor[static_cast<int>(p)] = v;
     lg.regras.assinatura = assinatura_de(lg.regras);
     for (int i = 0; i < NUM_PESOS; ++i) EXPECT_NE(lg.regras.valor[i], 0) << PESOS[i].nome << " is left out";
-    std::string renovar;
-    for (unsigned semente = 1; semente <= 5; ++semente) {
-        SCOPED_TRACE(::testing::Message() << "seed " << semente);
-        opcoes_partida o;
-        o.semente = semente;
-        o.partida = &dia_;
-        const resultado_partida r = jogar_sem_tela(pt, lg, o);
-        char agora[160];
-        std::snprintf(agora, sizeof agora, "    {%u, -1, -1, %d, %d, 0x%016llxull},\n", semente, r.placar[0],
-                      r.placar[1], static_cast<unsigned long long>(impressao_da_linha(r.json)));
-        renovar += agora;
-        const conhecido* c = nullptr;
-        for (const conhecido& k : CONHECIDOS_COM_PERFIL)
-            if (k.semente == semente) c = &k;
-        if (!c) {
-            ADD_FAILURE() << "no known line";
-            continue;
-        }
-        EXPECT_EQ(r.placar[0], c->gols_casa);
-        EXPECT_EQ(r.placar[1], c->gols_fora);
-        EXPECT_EQ(impressao_da_linha(r.json), c->impressao) << "the line is now:\n" << r.json;
-    }
-    lg.regras = perfil_regras{};  // the tests after this one in the process play without it
-    if (HasFailure()) std::printf("now:\n%s", renovar.c_str());
+    conferir_sementes(CONHECIDOS_COM_PERFIL);
+}
+
+// The default league as the generator makes it, with the profile it ships: what `make run`
+// and the seasons play.
+const std::vector<conhecido> CONHECIDOS_DA_LIGA_PADRAO = {
+    {1, -1, -1, 0, 1, 0x6e27326a9fed52feull}, {2, -1, -1, 0, 1, 0x18a52014528ad792ull},
+    {3, -1, -1, 1, 1, 0xb3a5eddf38b6d768ull}, {4, -1, -1, 1, 0, 0x4c5ec9161808b609ull},
+    {5, -1, -1, 2, 0, 0x122ae31f1ce3820aull},
+};
+
+TEST_F(ResultadosConhecidos, TheDefaultLeaguesLinesUnderItsOwnProfileAreUnchanged) {
+    ASSERT_TRUE(perfil_padrao_.lido) << "the generator made no regras.txt";
+    for (int i = 0; i < NUM_PESOS; ++i) EXPECT_NE(perfil_padrao_.valor[i], 0) << PESOS[i].nome << " plays no part";
+    lg.regras = perfil_padrao_;
+    conferir_sementes(CONHECIDOS_DA_LIGA_PADRAO);
 }
 
 // A season of the league's first four clubs from seed 11, played as partida

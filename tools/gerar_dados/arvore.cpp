@@ -123,7 +123,12 @@ std::vector<std::string> gerar_arvore(const std::string& raiz) {
     const liga_gerada liga = montar_liga();
     std::vector<std::string> feitos;
     try {
-        for (const arquivo& a : conteudo_da_arvore(liga)) {
+        std::vector<arquivo> arquivos = conteudo_da_arvore(liga);
+        // The profile comes with a league made now. A league already there plays as it
+        // always has: its results stay what its owner has seen and stored.
+        if (!fs::exists(fs::path(raiz) / "data/config/jogadores.txt"))
+            arquivos.push_back(texto("data/config/regras.txt", texto_regras));
+        for (const arquivo& a : arquivos) {
             const fs::path destino = fs::path(raiz) / a.caminho;
             if (fs::exists(destino)) continue;  // the user's file, or ours from an earlier run
             fs::create_directories(destino.parent_path());

@@ -31,5 +31,7 @@ std::string texto_estadios(const liga_gerada& liga);
 std::string texto_player(const liga_gerada& liga);
 // The day's match of the default tree: the first two clubs.
 std::string texto_lista_padrao(const liga_gerada& liga);
+// The rules profile the default league plays: every weight, as `make calibrar` chose them.
+std::string texto_regras();
 
 }  // namespace gerador
