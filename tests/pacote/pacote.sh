@@ -143,7 +143,9 @@ status=0
 par=$(cd "$TMP/vazio" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 --mandante 'estrela do oeste' \
   --visitante GCB --formacoes 1,4 2> "$TMP/erros.txt") || status=$?
 [ "$status" -eq 0 ] || falhar "--mandante/--visitante from an empty folder gave status $status: $(cat "$TMP/erros.txt")"
-[[ "$par" == '{"semente":7,"mandante":"Estrela do Oeste","visitante":"Gremio Campo Belo",'* ]] || falhar "not the pairing asked for: $par"
+# The installed league is the default one, with its rules profile named after the seed.
+[[ "$par" =~ ^\{\"semente\":7,\"regras\":\"[0-9a-f]{16}\",\"mandante\":\"Estrela\ do\ Oeste\",\"visitante\":\"Gremio\ Campo\ Belo\", ]] ||
+  falhar "not the pairing asked for: $par"
 [ "$(sha256sum "$RAIZ/usr/share/partida/data/config/lista.txt")" = "$lista_antes" ] || falhar "the pairing wrote lista.txt"
 echo "package $(basename "$DEB"): Depends: $depende"
 echo "result line from an empty folder: $linha"
