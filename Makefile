@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test test-clang test-sanitizers build-sanitizers run-sanitizers data build build-tests deps deps-test fixture bench stats calibrar clean install deb
+.PHONY: run test test-clang test-sanitizers build-sanitizers run-sanitizers test-tsan build-tsan run-tsan data build build-tests deps deps-test fixture bench stats calibrar clean install deb
 
 run: deps build data
 	./$(BUILD)/partida
@@ -19,11 +19,22 @@ test-sanitizers: build-sanitizers run-sanitizers
 
 build-sanitizers:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_SANITIZE=ON -DBUILD_TESTING=ON
-	cmake --build build-asan -j$(JOBS) --target testes
+	cmake --build build-asan -j$(JOBS) --target testes testes_biblioteca
 
 run-sanitizers: data
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j$(JOBS) -LE '^e2e$$'
+
+# The library's matches and seasons on several threads at once under the thread sanitizer.
+test-tsan: build-tsan run-tsan
+
+build-tsan:
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_TSAN=ON -DBUILD_TESTING=ON
+	cmake --build build-tsan -j$(JOBS) --target testes_biblioteca
+
+run-tsan: data
+	cd build-tsan && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --output-on-failure \
+		-R 'Biblioteca\.(MatchesOnTwoThreads|ASeason)'
 
 # The same league and seeds give the same matches whatever the compiler: clang's build
 # holds the known results, picture fingerprints and the random source's published
@@ -91,6 +102,7 @@ PREFIX ?= /usr/local
 install: deps build
 	cmake --build $(BUILD) -j$(JOBS) --target liga_padrao manual changelog
 	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --component biblioteca
 
 # The Debian package $(BUILD)/partida_<version>_<arch>.deb, made by CPack for /usr.
 # Everything is built first in parallel: CPack would otherwise build what is missing one job at a time.
@@ -99,4 +111,4 @@ deb: deps build
 	cd $(BUILD) && cpack --config CPackConfig.cmake -G DEB
 
 clean:
-	rm -rf $(BUILD) build-asan build-clang
+	rm -rf $(BUILD) build-asan build-tsan build-clang

@@ -12,10 +12,11 @@ if [ "${1:-run}" = test ]; then
   # time: the bench scripts time whole processes with /usr/bin/time.
   # lintian, desktop-file-utils, appstream: the package test runs Debian's checker, the menu
   # entry's validator and the software centres' metadata validator on what make deb ships.
-  # ccache: the test loop builds the project twice (release and sanitizers); a fresh clone
-  # then compiles in seconds what an earlier build on the machine compiled.
+  # ccache: the test loop builds the project three times (release and two sanitizers); a
+  # fresh clone then compiles in seconds what an earlier build on the machine compiled.
+  # python3: the library's Python module is tested, and its example run.
   pacotes+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick alsa-utils time
-            lintian desktop-file-utils appstream ccache)
+            lintian desktop-file-utils appstream ccache python3)
 fi
 
 faltam=()

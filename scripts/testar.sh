@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# make test, after the release build: every test, in two builds, in about the time the
-# builds and the whole-match end to end take.
+# make test, after the release build: every test, in two builds (and the library's
+# threads in a third, under the thread sanitizer), in about the time the builds and the
+# whole-match end to end take.
 #
 # The whole-match end to end plays a recorded match in the window at twice its pace
 # (about three minutes whatever the machine), so it starts first and everything else
@@ -34,22 +35,35 @@ rm -f "$BUILD/asan.log"
 (nice -n 19 make --no-print-directory build-sanitizers JOBS="$JOBS" > "$BUILD/build-asan.log" 2>&1 || exit 2
  nice -n 19 make --no-print-directory -o data run-sanitizers JOBS="$JOBS" > "$BUILD/asan.log" 2>&1) &
 ASAN_PID=$!
-trap 'kill "$INTEIRA_PID" "$NA_TELA_PID" "$ASAN_PID" 2>/dev/null' INT TERM
+# The library's threads under the thread sanitizer: a build of its own, beside the rest.
+rm -f "$BUILD/tsan.log"
+(nice -n 19 make --no-print-directory build-tsan JOBS="$JOBS" > "$BUILD/build-tsan.log" 2>&1 || exit 2
+ nice -n 19 make --no-print-directory -o data run-tsan JOBS="$JOBS" > "$BUILD/tsan.log" 2>&1) &
+TSAN_PID=$!
+trap 'kill "$INTEIRA_PID" "$NA_TELA_PID" "$ASAN_PID" "$TSAN_PID" 2>/dev/null' INT TERM
 
 falhas=()
 (cd "$BUILD" && exec nice -n 19 ctest --output-on-failure -j"$JOBS" -L '^(varredura|pacote)$') || falhas+=("package and release sweeps")
 
+# Waits for a sanitizer's background job (PID, its name, its build log, its test log):
+# a failed build (no test log) shows the build's log, else the tests' log.
+esperar_sanitizador() {
+  local pid=$1 nome=$2 log_build=$3 log_testes=$4 status=0
+  wait "$pid" || status=$?
+  if [ "$status" -eq 2 ] && [ ! -e "$log_testes" ]; then
+    cat "$log_build"
+    falhas+=("$nome build")
+  else
+    tail -n 3 "$log_build"
+    cat "$log_testes"
+    [ "$status" -eq 0 ] || falhas+=("$nome tests")
+  fi
+}
+
 echo "== the sanitizer build and its tests (started beside the release tests) =="
-status=0
-wait "$ASAN_PID" || status=$?
-if [ "$status" -eq 2 ] && [ ! -e "$BUILD/asan.log" ]; then
-  cat "$BUILD/build-asan.log"
-  falhas+=("sanitizer build")
-else
-  tail -n 3 "$BUILD/build-asan.log"
-  cat "$BUILD/asan.log"
-  [ "$status" -eq 0 ] || falhas+=("sanitizer tests")
-fi
+esperar_sanitizador "$ASAN_PID" sanitizer "$BUILD/build-asan.log" "$BUILD/asan.log"
+echo "== the thread sanitizer build and the library's threads (started beside the release tests) =="
+esperar_sanitizador "$TSAN_PID" "thread sanitizer" "$BUILD/build-tsan.log" "$BUILD/tsan.log"
 
 echo "== the end-to-end tests (started with the others) =="
 wait "$NA_TELA_PID" || falhas+=("end-to-end tests")

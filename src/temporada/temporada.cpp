@@ -65,8 +65,9 @@ int jogar_no_filho(liga& lg, const partida_do_dia& p, std::uint32_t semente, int
 // A bar on the terminal while the matches play; nothing when stderr is a file or a pipe.
 class barra_progresso {
 public:
-    barra_progresso(std::FILE* f, long long total) : f_(f), total_(total), ativa_(isatty(fileno(f))) {}
-    void mostrar(long long feitas) {
+    explicit barra_progresso(std::FILE* f) : f_(f), ativa_(isatty(fileno(f))) {}
+    void mostrar(long long feitas, long long total) {
+        total_ = total;
         const long long milesimos = feitas * 1000 / total_;
         if (!ativa_ || milesimos == mostrados_) return;
         mostrados_ = milesimos;
@@ -83,22 +84,20 @@ public:
 private:
     static constexpr int LARGURA = 40;
     std::FILE* f_;
-    long long total_;
+    long long total_ = 1;
     bool ativa_;
     long long mostrados_ = -1;
 };
 
 // The division's clubs, their elevens and the fixtures of a season, set up once here
-// so that broken data is refused before any match's process starts, and the league's
-// warnings are said once on `erros`, not by every match.
+// so that what would stop a match is refused before any match is played.
 struct temporada_montada {
     std::vector<clube_tabela> clubes;  // by place in the division
     std::vector<confronto> jogos;
     std::vector<partida_do_dia> partidas;
 };
 
-temporada_montada montar(liga& lg, int divisao, std::FILE* erros) {
-    for (const std::string& a : ler_liga(lg, ".")) std::fprintf(erros, "partida: %s\n", a.c_str());
+temporada_montada montar(liga& lg, int divisao) {
     std::vector<int> clubes;
     for (int k = 0; k < MAX_TIMES; ++k)
         if (lg.equipe[k].divisao == divisao) clubes.push_back(k);
@@ -124,12 +123,10 @@ temporada_montada montar(liga& lg, int divisao, std::FILE* erros) {
 
 }  // namespace
 
-int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros) {
-    // Read once; every match is set up over it afresh, on a match object of its own.
-    const auto liga_lida = std::make_unique<liga>();
-    liga& lg = *liga_lida;
-    const temporada_montada t = montar(lg, o.divisao, erros);
+std::optional<falha_temporadas> jogar_temporadas(liga& lg, const opcoes_temporada& o, destino_temporadas& d) {
+    const temporada_montada t = montar(lg, o.divisao);
     const long long por_temporada = static_cast<long long>(t.partidas.size());
+    const long long total = por_temporada * o.temporadas;
     // Season k plays from seed N + k (wrapping round); each of its matches from a seed of its own.
     const auto semente_da_temporada = [&](long long tarefa) {
         return o.semente + static_cast<std::uint32_t>(tarefa / por_temporada);
@@ -141,8 +138,7 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
     proj.divisao = o.divisao;
     std::vector<placar> placares(t.partidas.size());
     std::vector<linha_tabela> tabela;
-    barra_progresso barra(erros, por_temporada * o.temporadas);
-    std::string erro_saida;  // why the output could not be written, which stops the season
+    std::optional<falha_temporadas> parada;  // the destination's own stop: output lost or asked for
 
     const auto receber = [&](long long tarefa, const std::string& saida_do_filho) -> std::string {
         resultado_do_filho r;
@@ -151,24 +147,32 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
         std::memcpy(&r, saida_do_filho.data(), sizeof r);
         const long long i = tarefa % por_temporada;
         placares[i] = {r.casa, r.fora};
+        std::string erro;
         // The match's own line begins with its seed: the round goes before it.
         if (!o.projetar)
-            std::fprintf(saida, "{\"rodada\":%d,%s\n", t.jogos[i].rodada, saida_do_filho.c_str() + sizeof r + 1);
-        if (i + 1 == por_temporada) {
+            erro = d.linha("{\"rodada\":" + std::to_string(t.jogos[i].rodada) + "," +
+                           std::string(saida_do_filho, sizeof r + 1));
+        if (erro.empty() && i + 1 == por_temporada) {
             tabela = classificar(t.clubes, t.jogos, placares);
-            std::fprintf(saida, "%s\n", tabela_json(tabela).c_str());
+            erro = d.linha(tabela_json(tabela));
             somar_temporada(proj, tabela, semente_da_temporada(tarefa));
         }
-        // Each line is flushed: a full disk or a closed pipe stops the workers at once.
-        erro_saida = erro_de_escrita(saida);
-        if (!erro_saida.empty()) return "standard output: " + erro_saida;
-        barra.mostrar(tarefa + 1);
+        if (!erro.empty()) {
+            parada = falha_temporadas{erro, false};
+            return erro;
+        }
+        if (d.progresso && !d.progresso(tarefa + 1, total)) {
+            parada = falha_temporadas{
+                "stopped when asked, after " + std::to_string(tarefa + 1) + " of " + std::to_string(total) + " matches",
+                true};
+            return parada->mensagem;
+        }
         return "";
     };
     std::optional<falha_tarefa> falha;
     if (o.em_processos) {
         trabalho w;
-        w.tarefas = por_temporada * o.temporadas;
+        w.tarefas = total;
         w.processos = o.processos;
         // A match takes well under a second, a few under the sanitizers: a worker this
         // late has hung.
@@ -177,14 +181,10 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
             return jogar_no_filho(lg, t.partidas[tarefa % por_temporada], semente_de(tarefa), fd);
         };
         w.receber = receber;
-        // What is buffered now would be copied into every worker.
-        std::fflush(saida);
-        std::fflush(erros);
         falha = executar(w);
     } else {
-        // The league is only read from here on: every thread plays over it.
         trabalho_em_fios w;
-        w.tarefas = por_temporada * o.temporadas;
+        w.tarefas = total;
         w.fios = o.processos;
         w.fazer = [&](long long tarefa) {
             return jogar_uma(lg, t.partidas[tarefa % por_temporada], semente_de(tarefa));
@@ -192,29 +192,61 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
         w.receber = receber;
         falha = executar_em_fios(w);
     }
-    barra.apagar();
-    if (!erro_saida.empty()) {
-        std::fprintf(erros, "partida: standard output: %s\n", erro_saida.c_str());
-        return 1;
-    }
+    if (parada) return parada;
     if (falha) {
         const confronto& j = t.jogos[falha->tarefa % por_temporada];
         std::string temporada;
         if (o.temporadas > 1) temporada = " of season " + std::to_string(falha->tarefa / por_temporada + 1);
-        std::fprintf(erros,
-                     "partida: the %s playing match %lld%s (round %d, %s against %s, --semente %u) %s; "
-                     "the season is not finished\n",
-                     o.em_processos ? "process" : "thread", falha->tarefa % por_temporada + 1, temporada.c_str(), j.rodada, t.clubes[j.mandante].nome.c_str(),
-                     t.clubes[j.visitante].nome.c_str(), semente_de(falha->tarefa), falha->como.c_str());
-        std::fflush(saida);
-        return 1;
+        char onde[64];
+        std::snprintf(onde, sizeof onde, "%lld", falha->tarefa % por_temporada + 1);
+        return falha_temporadas{std::string("the ") + (o.em_processos ? "process" : "thread") + " playing match " +
+                                    onde + temporada + " (round " + std::to_string(j.rodada) + ", " +
+                                    t.clubes[j.mandante].nome + " against " + t.clubes[j.visitante].nome +
+                                    ", --semente " + std::to_string(semente_de(falha->tarefa)) + ") " + falha->como +
+                                    "; the season is not finished",
+                                false};
     }
     if (o.projetar) {
-        std::fprintf(saida, "%s\n", projecao_json(proj).c_str());
-        std::fputs(projecao_texto(proj).c_str(), erros);
+        const std::string erro = d.linha(projecao_json(proj));
+        if (!erro.empty()) return falha_temporadas{erro, false};
+        d.texto_final = projecao_texto(proj);
     } else {
-        std::fputs(tabela_texto(tabela).c_str(), erros);
+        d.texto_final = tabela_texto(tabela);
     }
+    return std::nullopt;
+}
+
+int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros) {
+    // Read once; every match is set up over it afresh, on a match object of its own.
+    const auto liga_lida = std::make_unique<liga>();
+    liga& lg = *liga_lida;
+    for (const std::string& a : ler_liga(lg, ".")) std::fprintf(erros, "partida: %s\n", a.c_str());
+    barra_progresso barra(erros);
+    bool saida_falhou = false;
+    destino_temporadas d;
+    d.linha = [&](const std::string& linha) -> std::string {
+        std::fprintf(saida, "%s\n", linha.c_str());
+        // Each line is flushed: a full disk or a closed pipe stops the workers at once.
+        const std::string erro = erro_de_escrita(saida);
+        if (erro.empty()) return "";
+        saida_falhou = true;
+        return "standard output: " + erro;
+    };
+    d.progresso = [&](long long feitas, long long total) {
+        barra.mostrar(feitas, total);
+        return true;
+    };
+    // What is buffered now would be copied into every worker process.
+    std::fflush(saida);
+    std::fflush(erros);
+    const std::optional<falha_temporadas> falha = jogar_temporadas(lg, o, d);
+    barra.apagar();
+    if (falha) {
+        std::fprintf(erros, "partida: %s\n", falha->mensagem.c_str());
+        if (!saida_falhou) std::fflush(saida);
+        return 1;
+    }
+    std::fputs(d.texto_final.c_str(), erros);
     std::fflush(saida);
     return 0;
 }

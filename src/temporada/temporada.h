@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace jogo {
 
@@ -19,9 +22,32 @@ struct opcoes_temporada {
     bool em_processos = false;  // each in a process of its own, not on a thread
 };
 
-// Plays the seasons of the league in data/ of the working directory and prints them
-// on `saida`; progress and the final table go to `erros`. Throws on broken data before
-// any match is played. Returns the exit status: 1 when a match's process fails.
+// Where the lines of a season run go, a line at a time (without its newline), and how
+// far it is.
+struct destino_temporadas {
+    // Takes one line of the output; "" or why it could not be written, which stops the run.
+    std::function<std::string(const std::string& linha)> linha;
+    // After each match, in the order played: false stops the run. May be empty.
+    std::function<bool(long long feitas, long long total)> progresso;
+    // The last season's table as text, and the projection's, for a person.
+    std::string texto_final;
+};
+
+// How a run stopped short: the message, and whether its destination asked for it.
+struct falha_temporadas {
+    std::string mensagem;
+    bool interrompida = false;
+};
+
+// Plays the seasons over the league already read (only read from here on: threads play
+// over it) and hands each line to `d`: every match's line, each season's table, the
+// projection. Throws on data that would stop a match (a division short of clubs, a club
+// that cannot field a side) before any match is played.
+std::optional<falha_temporadas> jogar_temporadas(liga& lg, const opcoes_temporada& o, destino_temporadas& d);
+
+// The program's run: the league in data/ of the working directory, its warnings, the
+// progress bar and the final table on `erros`, the lines on `saida`. Throws on broken data
+// before any match is played. Returns the exit status: 1 when a match fails.
 int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros);
 
 }  // namespace jogo

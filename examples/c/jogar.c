@@ -1,0 +1,50 @@
+/* A game's smallest client, in C from partida.h alone: opens the league in a folder,
+ * plays two clubs (by name, code or abbreviation) from a seed and prints the result line;
+ * given a division and a seed more, plays that division's season and prints its lines.
+ *   jogar PASTA MANDANTE VISITANTE SEMENTE [DIVISAO SEMENTE_DA_TEMPORADA]
+ * Build it against the installed library:
+ *   cc jogar.c $(pkg-config --cflags --libs partida) -o jogar */
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "partida.h"
+
+static int temporada(partida_liga* liga, int divisao, uint32_t semente) {
+    partida_opcoes_temporada o = {divisao, semente, 1, 2, 0};
+    partida_erro erro;
+    char* saida = NULL;
+    if (partida_temporadas(liga, &o, NULL, NULL, &saida, &erro) != PARTIDA_OK) {
+        fprintf(stderr, "jogar: %s\n", erro.mensagem);
+        return 1;
+    }
+    fputs(saida, stdout);
+    partida_liberar(saida);
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc != 5 && argc != 7) {
+        fprintf(stderr, "usage: jogar PASTA MANDANTE VISITANTE SEMENTE [DIVISAO SEMENTE_DA_TEMPORADA]\n");
+        return 2;
+    }
+    partida_erro erro;
+    partida_liga* liga = NULL;
+    if (partida_liga_abrir(argv[1], &liga, &erro) != PARTIDA_OK) {
+        fprintf(stderr, "jogar: %s\n", erro.mensagem);
+        return 1;
+    }
+    partida_confronto c = {0, 0, {0, 0}, (uint32_t)strtoul(argv[4], NULL, 10)};
+    partida_resultado r;
+    int status = 1;
+    if (partida_liga_achar_clube(liga, argv[2], &c.mandante, &erro) == PARTIDA_OK &&
+        partida_liga_achar_clube(liga, argv[3], &c.visitante, &erro) == PARTIDA_OK &&
+        partida_jogar(liga, &c, &r, &erro) == PARTIDA_OK) {
+        printf("%s\n", r.json);
+        partida_resultado_liberar(&r);
+        status = argc == 7 ? temporada(liga, atoi(argv[5]), (uint32_t)strtoul(argv[6], NULL, 10)) : 0;
+    } else {
+        fprintf(stderr, "jogar: %s\n", erro.mensagem);
+    }
+    partida_liga_fechar(liga);
+    return status;
+}

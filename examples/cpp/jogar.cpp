@@ -1,0 +1,57 @@
+// The same client in C++, found by CMake's find_package(partida): a match's line, then a
+// division's season's lines, each as the program prints them.
+//   jogar PASTA MANDANTE VISITANTE SEMENTE DIVISAO SEMENTE_DA_TEMPORADA
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <partida.h>
+
+namespace {
+
+// The library's errors as exceptions, its memory and league freed by their owners.
+void conferir(int codigo, const partida_erro& erro) {
+    if (codigo != PARTIDA_OK) throw std::runtime_error(erro.mensagem);
+}
+
+using liga_ptr = std::unique_ptr<partida_liga, decltype(&partida_liga_fechar)>;
+
+liga_ptr abrir(const char* pasta) {
+    partida_liga* liga = nullptr;
+    partida_erro erro{};
+    conferir(partida_liga_abrir(pasta, &liga, &erro), erro);
+    return liga_ptr(liga, &partida_liga_fechar);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 7) {
+        std::cerr << "usage: jogar PASTA MANDANTE VISITANTE SEMENTE DIVISAO SEMENTE_DA_TEMPORADA\n";
+        return 2;
+    }
+    try {
+        const liga_ptr liga = abrir(argv[1]);
+        partida_erro erro{};
+        partida_confronto c{};
+        conferir(partida_liga_achar_clube(liga.get(), argv[2], &c.mandante, &erro), erro);
+        conferir(partida_liga_achar_clube(liga.get(), argv[3], &c.visitante, &erro), erro);
+        c.semente = static_cast<std::uint32_t>(std::stoul(argv[4]));
+        partida_resultado r{};
+        conferir(partida_jogar(liga.get(), &c, &r, &erro), erro);
+        std::cout << std::string(r.json, r.json_tamanho) << '\n';
+        partida_resultado_liberar(&r);
+
+        partida_opcoes_temporada o{std::atoi(argv[5]), static_cast<std::uint32_t>(std::stoul(argv[6])), 1, 2, 0};
+        char* saida = nullptr;
+        conferir(partida_temporadas(liga.get(), &o, nullptr, nullptr, &saida, &erro), erro);
+        std::cout << saida;
+        partida_liberar(saida);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "jogar: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,54 @@
+// Error values, the memory handed out and the library's version.
+#include <cstdlib>
+#include <cstring>
+
+#include "biblioteca/interno.h"
+
+namespace jogo::biblioteca {
+
+char* copia_c(const std::string& s) {
+    char* c = static_cast<char*>(std::malloc(s.size() + 1));
+    if (!c) throw std::bad_alloc();
+    std::memcpy(c, s.data(), s.size() + 1);
+    return c;
+}
+
+void copiar_utf8(char* destino, std::size_t tamanho, const std::string& texto) {
+    std::size_t n = texto.size() < tamanho ? texto.size() : tamanho - 1;
+    while (n > 0 && n < texto.size() && (static_cast<unsigned char>(texto[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(destino, texto.data(), n);
+    destino[n] = '\0';
+}
+
+int falhar(partida_erro* erro, int codigo, const std::string& mensagem) {
+    if (erro) {
+        erro->codigo = codigo;
+        copiar_utf8(erro->mensagem, sizeof erro->mensagem, mensagem);
+    }
+    return codigo;
+}
+
+int ok(partida_erro* erro) {
+    if (erro) {
+        erro->codigo = PARTIDA_OK;
+        erro->mensagem[0] = '\0';
+    }
+    return PARTIDA_OK;
+}
+
+}  // namespace jogo::biblioteca
+
+extern "C" {
+
+#define PARTIDA_TEXTO(x) #x
+#define PARTIDA_VERSAO_DE(a, b, c) PARTIDA_TEXTO(a) "." PARTIDA_TEXTO(b) "." PARTIDA_TEXTO(c)
+
+const char* partida_versao(void) {
+    return PARTIDA_VERSAO_DE(PARTIDA_VERSAO_MAIOR, PARTIDA_VERSAO_MENOR, PARTIDA_VERSAO_REVISAO);
+}
+
+int partida_versao_numero(void) { return PARTIDA_VERSAO_NUMERO; }
+
+void partida_liberar(void* memoria) { std::free(memoria); }
+
+}  // extern "C"

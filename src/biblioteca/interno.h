@@ -1,0 +1,55 @@
+// What the C interface's calls share: the league behind the opaque handle, and how an
+// exception of the engine becomes an error value.
+#pragma once
+
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/achar_clube.h"
+#include "data/carregar.h"
+#include "data/liga.h"
+#include "partida.h"
+
+struct partida_liga {
+    std::unique_ptr<jogo::liga> lg;
+    std::vector<int> clubes;  // the table index of each club the interface numbers 0..n-1
+    std::string avisos;       // one a line
+};
+
+namespace jogo::biblioteca {
+
+// A copy of `s` the caller frees with partida_liberar (free); throws std::bad_alloc.
+char* copia_c(const std::string& s);
+
+// `texto` into `destino` of `tamanho` bytes, NUL-terminated, cut short (if it must be)
+// before a whole UTF-8 character, never in one.
+void copiar_utf8(char* destino, std::size_t tamanho, const std::string& texto);
+
+// Fills `erro` (when given) and returns `codigo`.
+int falhar(partida_erro* erro, int codigo, const std::string& mensagem);
+int ok(partida_erro* erro);
+
+// Runs `corpo`, turning what the engine throws into the code it means: broken data, a
+// club not found, memory; anything else is a fault of the library. Nothing crosses the
+// C interface.
+template <typename F>
+int guardar(partida_erro* erro, F&& corpo) noexcept {
+    try {
+        return corpo();
+    } catch (const erro_dados& e) {
+        return falhar(erro, PARTIDA_ERRO_DADOS, e.what());
+    } catch (const erro_clube& e) {
+        return falhar(erro, PARTIDA_ERRO_CLUBE, e.what());
+    } catch (const std::bad_alloc&) {
+        return falhar(erro, PARTIDA_ERRO_MEMORIA, "out of memory");
+    } catch (const std::exception& e) {
+        return falhar(erro, PARTIDA_ERRO_INTERNO, e.what());
+    } catch (...) {
+        return falhar(erro, PARTIDA_ERRO_INTERNO, "an unknown fault");
+    }
+}
+
+}  // namespace jogo::biblioteca

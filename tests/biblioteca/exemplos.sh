@@ -1,0 +1,45 @@
+#!/bin/bash
+# The examples built against the *installed* library, as a developer builds them: the
+# component biblioteca installed into a fresh prefix, the C example through pkg-config,
+# the C++ one through find_package(partida), the Python one through the installed module.
+# Each plays a fixture and a season of the tests' league (the working directory) and
+# prints the program's own lines, byte for byte.
+#   exemplos.sh BUILD_DIR SOURCE_DIR PARTIDA
+set -u
+build=$1 fonte=$2 programa=$3
+falhar() { echo "FAIL: $*" >&2; exit 1; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefixo=$tmp/prefixo
+
+cmake --install "$build" --prefix "$prefixo" --component biblioteca >"$tmp/install.txt" 2>&1 ||
+  falhar "install: $(cat "$tmp/install.txt")"
+for f in include/partida.h lib/libpartida.a lib/pkgconfig/partida.pc lib/cmake/partida/partidaConfig.cmake; do
+  [ -e "$prefixo/$f" ] || falhar "not installed: $f"
+done
+[ "$(readlink "$prefixo/lib/libpartida.so")" = libpartida.so.1 ] &&
+  [ "$(readlink "$prefixo/lib/libpartida.so.1")" = libpartida.so.1.0.0 ] || falhar "the SONAME's links"
+export LD_LIBRARY_PATH=$prefixo/lib
+
+esperado=$("$programa" --sem-tela --semente 6 --mandante GCB --visitante EDO &&
+           "$programa" --temporada --divisao 2 --semente 5) || falhar "the program"
+[ "$(wc -l <<<"$esperado")" -eq 382 ] || falhar "the program's lines: $(wc -l <<<"$esperado")"
+
+# C, through pkg-config.
+PKG_CONFIG_PATH=$prefixo/lib/pkgconfig
+export PKG_CONFIG_PATH
+cc -std=c99 -Wall -Wpedantic "$fonte/examples/c/jogar.c" $(pkg-config --cflags --libs partida) -o "$tmp/jogar_c" \
+  2>"$tmp/cc.txt" || falhar "the C example does not build: $(cat "$tmp/cc.txt")"
+[ "$("$tmp/jogar_c" . GCB EDO 6 2 5)" = "$esperado" ] || falhar "the C example's lines are not the program's"
+
+# C++, through find_package.
+cmake -S "$fonte/examples/cpp" -B "$tmp/cpp" -DCMAKE_PREFIX_PATH="$prefixo" >"$tmp/cmake.txt" 2>&1 &&
+  cmake --build "$tmp/cpp" >>"$tmp/cmake.txt" 2>&1 || falhar "the C++ example does not build: $(cat "$tmp/cmake.txt")"
+[ "$("$tmp/cpp/jogar" . GCB EDO 6 2 5)" = "$esperado" ] || falhar "the C++ example's lines are not the program's"
+
+# Python, the module as installed.
+modulo=$(dirname "$(find "$prefixo" -name __init__.py -path '*/partida/*')")
+[ -n "$modulo" ] || falhar "no Python module installed"
+[ "$(PYTHONPATH=$(dirname "$modulo") python3 "$fonte/examples/python/jogar.py" . GCB EDO 6 2 5)" = "$esperado" ] ||
+  falhar "the Python example's lines are not the program's"
+echo "exemplos: ok"
