@@ -89,6 +89,26 @@ PARTIDA_API int partida_liga_clube(const partida_liga* liga, int indice, partida
  * accents, case and underscores ignored, or a part of its name that only it holds. */
 PARTIDA_API int partida_liga_achar_clube(const partida_liga* liga, const char* pedido, int* indice, partida_erro* erro);
 
+/* A club's player as the league's files hold him: a keeper (goleiros.txt) or an
+ * outfielder (jogadores.txt). The ratings a keeper does not have are 0, and so are an
+ * outfielder's keeping ones. */
+typedef struct partida_jogador {
+    int cod;       /* his code in his file */
+    int goleiro;   /* 1 for a keeper */
+    int posicao;   /* an outfielder's line: 0 defence, 1 midfield, 2 attack; -1 for a keeper */
+    int numero;    /* his shirt number in the file */
+    char nome[64]; /* his name */
+    int velocidade, forca, resistencia, chute, passe, finta, cruzamento, cabeceio, desarme, intercep;
+    int defesa, reflexo, saidagol;
+    int level, xp;
+} partida_jogador;
+
+/* A club's players: its keepers first, then its outfielders, each in the order of his
+ * file. 0 for a club not in the league. */
+PARTIDA_API int partida_liga_num_jogadores(const partida_liga* liga, int clube);
+PARTIDA_API int partida_liga_jogador(const partida_liga* liga, int clube, int indice, partida_jogador* jogador,
+                                     partida_erro* erro);
+
 /* ---- A match ---- */
 
 typedef struct partida_confronto {

@@ -38,6 +38,13 @@ class _Clube(ctypes.Structure):
                 ("abrev", ctypes.c_char * 8), ("nome", ctypes.c_char * 96)]
 
 
+class _Jogador(ctypes.Structure):
+    _fields_ = [("cod", ctypes.c_int), ("goleiro", ctypes.c_int), ("posicao", ctypes.c_int), ("numero", ctypes.c_int),
+                ("nome", ctypes.c_char * 64)] + [(nome, ctypes.c_int) for nome in (
+                    "velocidade", "forca", "resistencia", "chute", "passe", "finta", "cruzamento", "cabeceio",
+                    "desarme", "intercep", "defesa", "reflexo", "saidagol", "level", "xp")]
+
+
 class _Confronto(ctypes.Structure):
     _fields_ = [("mandante", ctypes.c_int), ("visitante", ctypes.c_int),
                 ("formacao", ctypes.c_int * 2), ("semente", ctypes.c_uint32)]
@@ -69,6 +76,9 @@ _lib.partida_liga_avisos.argtypes = [ctypes.c_void_p]
 _lib.partida_liga_avisos.restype = ctypes.c_char_p
 _lib.partida_liga_num_clubes.argtypes = [ctypes.c_void_p]
 _lib.partida_liga_clube.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(_Clube), ctypes.POINTER(_Erro)]
+_lib.partida_liga_num_jogadores.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_lib.partida_liga_jogador.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.POINTER(_Jogador),
+                                      ctypes.POINTER(_Erro)]
 _lib.partida_liga_achar_clube.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(ctypes.c_int),
                                           ctypes.POINTER(_Erro)]
 _lib.partida_jogar.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Confronto), ctypes.POINTER(_Resultado),
@@ -136,6 +146,21 @@ class Liga:
             _conferir(_lib.partida_liga_clube(self._liga, i, ctypes.byref(c), ctypes.byref(erro)), erro)
             lista.append({"indice": c.indice, "cod": c.cod, "divisao": c.divisao,
                           "abrev": c.abrev.decode(), "nome": c.nome.decode()})
+        return lista
+
+    def jogadores(self, clube):
+        """A club's players (by its index or as `clube` finds it): its keepers, then its
+        outfielders, each a dict of his code, line, number, name and ratings."""
+        indice = clube if isinstance(clube, int) and 0 <= clube < _lib.partida_liga_num_clubes(self._liga) \
+            else self.clube(clube)
+        lista = []
+        for i in range(_lib.partida_liga_num_jogadores(self._liga, indice)):
+            j, erro = _Jogador(), _Erro()
+            _conferir(_lib.partida_liga_jogador(self._liga, indice, i, ctypes.byref(j), ctypes.byref(erro)), erro)
+            d = {nome: getattr(j, nome) for nome, _ in _Jogador._fields_}
+            d["goleiro"] = bool(j.goleiro)
+            d["nome"] = j.nome.decode()
+            lista.append(d)
         return lista
 
     def clube(self, pedido):

@@ -6,8 +6,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "partida.h"
@@ -86,6 +90,54 @@ TEST(Biblioteca, ListsAndFindsTheLeaguesClubs) {
     EXPECT_EQ(partida_liga_achar_clube(l.liga, "no such club", &i, &erro), PARTIDA_ERRO_CLUBE);
     EXPECT_NE(std::string(erro.mensagem).find("no such club"), std::string::npos) << erro.mensagem;
     EXPECT_STREQ(partida_liga_regras(l.liga), "") << "the tests' league has no rules profile";
+}
+
+// A club's players as its files hold them: its keepers, then its outfielders, each of its
+// records there once, named and rated as there (the tests' league: codtime is the last
+// field of both files, the keeper's `defesa` his 14th, the outfielder's `passe` his 15th).
+TEST(Biblioteca, ListsAClubsPlayersAsItsFilesHoldThem) {
+    liga_aberta l;
+    const int gcb = clube(l.liga, "GCB");
+    partida_clube c{};
+    ASSERT_EQ(partida_liga_clube(l.liga, gcb, &c, nullptr), PARTIDA_OK);
+    // code: (is a keeper, rating) from the files
+    std::map<int, std::pair<bool, int>> nos_arquivos;
+    for (const auto& [arquivo, goleiro, campo] :
+         {std::tuple{"data/config/goleiros.txt", true, 13}, std::tuple{"data/config/jogadores.txt", false, 14}}) {
+        std::ifstream f(arquivo);
+        for (std::string linha; std::getline(f, linha);) {
+            std::istringstream s(linha);
+            std::vector<std::string> t;
+            for (std::string w; s >> w;) t.push_back(w);
+            if (t.size() >= 18 && std::stoi(t.back()) == c.cod)
+                nos_arquivos[std::stoi(t[0])] = {goleiro, std::stoi(t[campo])};
+        }
+    }
+    const int n = partida_liga_num_jogadores(l.liga, gcb);
+    ASSERT_EQ(n, static_cast<int>(nos_arquivos.size()));
+    bool goleiros_primeiro = true, ja_linha = false;
+    for (int i = 0; i < n; ++i) {
+        partida_jogador j{};
+        partida_erro erro{};
+        ASSERT_EQ(partida_liga_jogador(l.liga, gcb, i, &j, &erro), PARTIDA_OK) << erro.mensagem;
+        SCOPED_TRACE(j.nome);
+        ASSERT_EQ(nos_arquivos.count(j.cod), 1u);
+        EXPECT_EQ(j.goleiro != 0, nos_arquivos[j.cod].first);
+        EXPECT_EQ(j.goleiro ? j.defesa : j.passe, nos_arquivos[j.cod].second);
+        if (j.goleiro)
+            EXPECT_EQ(j.posicao, -1);
+        else
+            EXPECT_TRUE(j.posicao >= 0 && j.posicao <= 2) << j.posicao;
+        EXPECT_GT(std::string(j.nome).size(), 3u);
+        goleiros_primeiro = goleiros_primeiro && !(j.goleiro && ja_linha);
+        ja_linha = ja_linha || !j.goleiro;
+        nos_arquivos.erase(j.cod);
+    }
+    EXPECT_TRUE(goleiros_primeiro);
+    partida_jogador j{};
+    partida_erro erro{};
+    EXPECT_EQ(partida_liga_jogador(l.liga, gcb, n, &j, &erro), PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_EQ(partida_liga_num_jogadores(l.liga, -1), 0);
 }
 
 // The program's line for the same pairing, formations and seed, byte for byte.

@@ -69,6 +69,9 @@ class Modulo(unittest.TestCase):
         self.assertEqual(self.liga.clubes()[self.liga.clube("GCB")]["nome"], "Grêmio Campo Belo")
         self.assertEqual(self.liga.regras, "")
         self.assertEqual(partida.versao(), "1.0.0")
+        elenco = self.liga.jogadores("GCB")
+        self.assertTrue(elenco[0]["goleiro"] and not elenco[-1]["goleiro"])
+        self.assertEqual(len({j["cod"] for j in elenco}), len(elenco))
 
 
 if __name__ == "__main__":
