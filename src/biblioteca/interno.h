@@ -16,6 +16,9 @@
 struct partida_liga {
     std::unique_ptr<jogo::liga> lg;
     std::vector<int> clubes;  // the table index of each club the interface numbers 0..n-1
+    // Each club's players: its keepers as -1 - their table index, then its outfielders'
+    // table indices, in file order.
+    std::vector<std::vector<int>> elencos;
     std::string avisos;       // one a line
 };
 

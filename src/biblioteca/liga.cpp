@@ -17,8 +17,16 @@ int partida_liga_abrir(const char* pasta, partida_liga** liga, partida_erro* err
         auto nova = std::make_unique<partida_liga>();
         nova->lg = std::make_unique<jogo::liga>();
         for (const std::string& aviso : jogo::ler_liga(*nova->lg, pasta)) nova->avisos += aviso + "\n";
-        for (int k = 0; k < jogo::MAX_TIMES; ++k)
-            if (nova->lg->equipe[k].nome[0] != '\0') nova->clubes.push_back(k);
+        const jogo::liga& lg = *nova->lg;
+        for (int k = 0; k < jogo::MAX_TIMES; ++k) {
+            if (lg.equipe[k].nome[0] == '\0') continue;
+            nova->clubes.push_back(k);
+            std::vector<int>& elenco = nova->elencos.emplace_back();
+            for (int g = 0; g < jogo::MAX_GOLEIROS; ++g)
+                if (lg.goleiro[g].cod != 0 && lg.goleiro[g].codtime == lg.equipe[k].cod) elenco.push_back(-1 - g);
+            for (int j = 0; j < jogo::MAX_JOGADORES; ++j)
+                if (lg.jogador[j].cod != 0 && lg.jogador[j].codtime == lg.equipe[k].cod) elenco.push_back(j);
+        }
         *liga = nova.release();
         return ok(erro);
     });

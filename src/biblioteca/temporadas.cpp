@@ -20,12 +20,6 @@ int partida_temporadas(const partida_liga* liga, const partida_opcoes_temporada*
                       "temporadas: " + std::to_string(opcoes->temporadas) + " is not 1 or more");
     if (opcoes->fios < 1)
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "fios: " + std::to_string(opcoes->fios) + " is not 1 or more");
-    int clubes = 0;
-    for (int k : liga->clubes) clubes += liga->lg->equipe[k].divisao == opcoes->divisao;
-    if (clubes < 2)
-        return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
-                      "division " + std::to_string(opcoes->divisao) + " has " + std::to_string(clubes) +
-                          " clubs; a season needs two or more");
     return guardar(erro, [&] {
         jogo::opcoes_temporada o;
         o.divisao = opcoes->divisao;
@@ -44,7 +38,12 @@ int partida_temporadas(const partida_liga* liga, const partida_opcoes_temporada*
         if (progresso)
             d.progresso = [&](long long feitas, long long total) { return progresso(dados, feitas, total) == 0; };
         // Only read: every match is set up over it on a match object of its own.
-        const auto falha = jogo::jogar_temporadas(*liga->lg, o, d);
+        std::optional<jogo::falha_temporadas> falha;
+        try {
+            falha = jogo::jogar_temporadas(*liga->lg, o, d);
+        } catch (const jogo::erro_temporada& e) {
+            return falhar(erro, PARTIDA_ERRO_ARGUMENTO, e.what());
+        }
         if (falha)
             return falhar(erro, falha->interrompida ? PARTIDA_ERRO_INTERROMPIDO : PARTIDA_ERRO_INTERNO,
                           falha->mensagem);

@@ -30,10 +30,6 @@ namespace jogo {
 
 namespace {
 
-struct erro_temporada : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 // What a worker sends back: the score, then the match's result line.
 struct resultado_do_filho {
     std::int32_t casa, fora;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace jogo {
@@ -20,6 +21,11 @@ struct opcoes_temporada {
     bool projetar = false;  // tables and a projection only, no match lines
     int processos = 1;      // matches played at once
     bool em_processos = false;  // each in a process of its own, not on a thread
+};
+
+// A season that cannot be played as asked: a division with fewer than two clubs.
+struct erro_temporada : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // Where the lines of a season run go, a line at a time (without its newline), and how
