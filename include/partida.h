@@ -45,10 +45,11 @@ typedef enum partida_codigo {
     PARTIDA_ERRO_ARGUMENTO = 1,    /* a null pointer, a club index or formation out of range */
     PARTIDA_ERRO_DADOS = 2,        /* the league's files refused: file, record and field named */
     PARTIDA_ERRO_CLUBE = 3,        /* no club answers to the name, or more than one does */
-    PARTIDA_ERRO_ESCALACAO = 4,    /* a club cannot field a side (no keeper, under ten players) */
+    PARTIDA_ERRO_ESCALACAO = 4,    /* no side can be fielded, or a squad given is none */
     PARTIDA_ERRO_MEMORIA = 5,      /* out of memory */
     PARTIDA_ERRO_INTERROMPIDO = 6, /* the progress callback asked to stop */
-    PARTIDA_ERRO_INTERNO = 7       /* a fault of the library; the message says what */
+    PARTIDA_ERRO_INTERNO = 7,      /* a fault of the library; the message says what */
+    PARTIDA_ERRO_GRAVACAO = 8      /* a recording cannot be written, or read and played: the message says why */
 } partida_codigo;
 
 typedef struct partida_erro {
@@ -111,29 +112,161 @@ PARTIDA_API int partida_liga_jogador(const partida_liga* liga, int clube, int in
 
 /* ---- A match ---- */
 
+/* A side's squad for a match, by the players' codes (partida_jogador.cod), as the day's
+ * fixture file lists one: the keeper in goal first, the ten starters in their formation's
+ * slots 0..9 (its defenders, then its midfielders, then its forwards: 3-4-3 puts slots 0..2
+ * in defence), then the men who travel. Every man must be of the side's club, listed once. */
+typedef struct partida_escalacao {
+    int num_goleiros; /* 1..3 */
+    int goleiros[3];
+    int num_jogadores; /* 10..17 */
+    int jogadores[17];
+} partida_escalacao;
+
 typedef struct partida_confronto {
     int mandante, visitante; /* club indices */
     int formacao[2];         /* home's and away's: 0 3-4-3, 1 4-4-2, 2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1 */
     uint32_t semente;        /* the match's seed */
+    /* Home's and away's squads; NULL: the club's best eleven for its formation, as
+     * `partida --mandante --visitante --formacoes` and `make fixture` pick them. */
+    const partida_escalacao* escalacao[2];
 } partida_confronto;
 
-/* What a side did: the statistics panel and the score. */
+/* A club's best squad for a formation: what a NULL escalacao plays. A game starts from it
+ * to make its own changes. */
+PARTIDA_API int partida_liga_escalar(const partida_liga* liga, int clube, int formacao, partida_escalacao* escalacao,
+                                     partida_erro* erro);
+
+/* What a side did: the statistics panel and the score. `posse` is its share of the ball in
+ * whole percent, the two adding up to 100 as the result line gives them. */
 typedef struct partida_lado {
     int gols, posse, chutes, passes_errados, impedimentos, desarmes;
 } partida_lado;
 
+/* A starter and his own figures. Slots 0..9 are the outfield slots of his formation, slot
+ * 10 the keeper; `defesas` are a keeper's alone. */
+typedef struct partida_numeros {
+    int cod, goleiro, numero;
+    char nome[64];
+    int gols, chutes, passes, passes_perdidos, desarmes, impedimentos, defesas;
+} partida_numeros;
+
+typedef enum partida_tipo_evento {
+    PARTIDA_EVENTO_GOL = 0,           /* jogadores: the scorer */
+    PARTIDA_EVENTO_CHUTE_FORA = 1,    /* a shot wide, a goal kick: the shooter */
+    PARTIDA_EVENTO_TRAVE = 2,         /* off the post: the shooter */
+    PARTIDA_EVENTO_DEFESA = 3,        /* the keeper of `lado` held it: he, then the shooter if a shot */
+    PARTIDA_EVENTO_IMPEDIMENTO = 4,   /* the man caught offside */
+    PARTIDA_EVENTO_DESARME = 5,       /* the tackler, then the man he took it from */
+    PARTIDA_EVENTO_INTERCEPTACAO = 6, /* the man on the ball after it, then the one who lost it */
+    PARTIDA_EVENTO_INTERVALO = 7,     /* half time; lado -1 */
+    PARTIDA_EVENTO_FIM_DE_JOGO = 8    /* the final whistle; lado -1 */
+} partida_tipo_evento;
+
+/* One event of the match, as the result line's "eventos" list it. */
+typedef struct partida_evento {
+    int tipo;                   /* a partida_tipo_evento */
+    int tempo, minuto, segundo; /* the half (1, 2) and the match clock */
+    int lado;                   /* 0 home, 1 away, -1 the whistles */
+    int num_jogadores;          /* 0..2 */
+    int jogadores[2];           /* the players' codes, the one who acted first */
+} partida_evento;
+
 typedef struct partida_resultado {
-    partida_lado lado[2]; /* home, away */
-    char* json;           /* the result line, as `partida --sem-tela` prints it (no newline) */
+    partida_lado lado[2];             /* home, away */
+    partida_numeros jogadores[2][11]; /* each side's starters: slots 0..9, the keeper at 10 */
+    int terminou;                     /* 1: played to the final whistle; 0: ended before it */
+    int num_eventos;
+    partida_evento* eventos; /* in order; the goals are its PARTIDA_EVENTO_GOL */
+    char* json;              /* the result line, as `partida --sem-tela` prints it (no newline) */
     size_t json_tamanho;
 } partida_resultado;
 
-/* Plays the match headless: each club with its best eleven for its formation, as
- * `partida --mandante --visitante --formacoes` and `make fixture` pick them. Free the
- * result with partida_resultado_liberar (also safe on a result the call did not fill). */
+/* Plays the match headless, whole. Free the result with partida_resultado_liberar (also
+ * safe on a result the call did not fill). */
 PARTIDA_API int partida_jogar(const partida_liga* liga, const partida_confronto* confronto,
                               partida_resultado* resultado, partida_erro* erro);
 PARTIDA_API void partida_resultado_liberar(partida_resultado* resultado);
+
+/* ---- A match a frame at a time ----
+ * For a game that draws the match its own way: open it, step it, read what to draw. A
+ * frame is one tick of the game's time, 1/64 s: drawn at 64 frames a second the match
+ * runs at the program's own pace. Stepped to its end it is the match partida_jogar plays,
+ * to the byte. One thread at a time may use a partida_jogo; many may be open at once. */
+
+typedef struct partida_jogo partida_jogo; /* opaque */
+
+/* A place on the match screen, in its pixels (800 x 700): the goal lines run at x = 10
+ * and x = 790, the goal mouths from y 305 to 370, the touch lines near y 95 and 587, the
+ * centre spot at (402, 341). In the first half the home side attacks toward growing x. */
+typedef struct partida_ponto {
+    int x, y;
+} partida_ponto;
+
+typedef enum partida_lance {
+    PARTIDA_LANCE_CONDUCAO = 0,        /* a man carries the ball */
+    PARTIDA_LANCE_PASSE = 1,           /* a ground pass runs */
+    PARTIDA_LANCE_BOLA_ALTA = 2,       /* a lofted ball flies */
+    PARTIDA_LANCE_DISPUTA = 3,         /* the ball just won or kept in a tackle */
+    PARTIDA_LANCE_CHUTE = 4,           /* a shot or a header flies at goal */
+    PARTIDA_LANCE_GOL = 5,             /* a goal is celebrated */
+    PARTIDA_LANCE_BOLA_DO_GOLEIRO = 6, /* the keeper holds the ball */
+    PARTIDA_LANCE_FALTA = 7,           /* a free kick waits (an offside gives one) */
+    PARTIDA_LANCE_SAIDA = 8            /* the kick-off sequence */
+} partida_lance;
+
+/* What a game draws of one frame. */
+typedef struct partida_estado {
+    int quadro;                       /* frames played */
+    int terminou;                     /* 1 once the match has ended */
+    int periodo;                      /* the half: 1 or 2 */
+    int minuto, segundo;              /* the match clock */
+    int lance;                        /* a partida_lance */
+    int com_bola;                     /* the side on the ball: 0 home, 1 away */
+    partida_ponto bola;               /* the centre of the ball */
+    int bola_raio;                    /* its radius as drawn: 3 on the ground, more as it rises */
+    partida_ponto jogador[2][11];     /* each man's centre: outfield slots 0..9, the keeper at 10 */
+    partida_lado lado[2];             /* the score and the statistics panels as they stand */
+    partida_numeros jogadores[2][11]; /* who they are and their figures so far */
+    int num_eventos;                  /* events so far: partida_jogo_evento */
+    char narracao[512];               /* the commentary line, UTF-8; "" for none */
+} partida_estado;
+
+/* Sets the match up at its kick-off, as partida_jogar would play it. Close it with
+ * partida_jogo_fechar, before its league. */
+PARTIDA_API int partida_jogo_abrir(const partida_liga* liga, const partida_confronto* confronto, partida_jogo** jogo,
+                                   partida_erro* erro);
+/* Plays up to `quadros` frames; *segue (when given) is 1 while the match goes on, 0 once
+ * it has ended (the frames after its end are not played). */
+PARTIDA_API int partida_jogo_avancar(partida_jogo* jogo, int quadros, int* segue, partida_erro* erro);
+PARTIDA_API int partida_jogo_estado(const partida_jogo* jogo, partida_estado* estado, partida_erro* erro);
+/* Event `indice` (0..num_eventos-1) of the match so far. */
+PARTIDA_API int partida_jogo_evento(const partida_jogo* jogo, int indice, partida_evento* evento, partida_erro* erro);
+/* Ends the match where it stands and hands its result over (free it with
+ * partida_resultado_liberar): before the final whistle, terminou is 0 and the line says
+ * "interrompida". The match plays no further frame after it. */
+PARTIDA_API int partida_jogo_resultado(partida_jogo* jogo, partida_resultado* resultado, partida_erro* erro);
+PARTIDA_API void partida_jogo_fechar(partida_jogo* jogo);
+
+/* ---- Recordings ----
+ * A match on record is its seed, its pairing and every key it asked about: played from the
+ * file it is the same match, frame for frame, in the program's window or here. */
+
+/* Plays the match headless as partida_jogar does and records it to `arquivo`, which
+ * `partida --rever ARQUIVO` then shows in its window. A file there already is written over
+ * only when it is a recording; the league's own files never. A recording names its sides by
+ * club and formation: squads given in memory (escalacao) cannot be recorded. */
+PARTIDA_API int partida_gravar(const partida_liga* liga, const partida_confronto* confronto, const char* arquivo,
+                               partida_resultado* resultado, partida_erro* erro);
+
+/* Plays the recording in `arquivo` (one the program made with --gravar, or partida_gravar)
+ * headless: the result `partida --sem-tela --rever ARQUIVO` prints. It is read as untrusted
+ * input and refused (PARTIDA_ERRO_GRAVACAO) when it is no recording, is corrupt, or was
+ * made by another version or with other league files than this league's. A recording that
+ * stops before full time (the match left with Escape, or its program stopped by force)
+ * plays up to there: terminou is 0. */
+PARTIDA_API int partida_rever(const partida_liga* liga, const char* arquivo, partida_resultado* resultado,
+                              partida_erro* erro);
 
 /* ---- Seasons ---- */
 

@@ -16,7 +16,7 @@ import ctypes.util
 import json
 import os
 
-__all__ = ["Liga", "Erro", "versao"]
+__all__ = ["Liga", "Jogo", "Erro", "versao"]
 
 _ABI = 1
 
@@ -45,9 +45,15 @@ class _Jogador(ctypes.Structure):
                     "desarme", "intercep", "defesa", "reflexo", "saidagol", "level", "xp")]
 
 
+class _Escalacao(ctypes.Structure):
+    _fields_ = [("num_goleiros", ctypes.c_int), ("goleiros", ctypes.c_int * 3),
+                ("num_jogadores", ctypes.c_int), ("jogadores", ctypes.c_int * 17)]
+
+
 class _Confronto(ctypes.Structure):
     _fields_ = [("mandante", ctypes.c_int), ("visitante", ctypes.c_int),
-                ("formacao", ctypes.c_int * 2), ("semente", ctypes.c_uint32)]
+                ("formacao", ctypes.c_int * 2), ("semente", ctypes.c_uint32),
+                ("escalacao", ctypes.POINTER(_Escalacao) * 2)]
 
 
 class _Lado(ctypes.Structure):
@@ -55,8 +61,34 @@ class _Lado(ctypes.Structure):
                 ("gols", "posse", "chutes", "passes_errados", "impedimentos", "desarmes")]
 
 
+_NUMEROS = ("gols", "chutes", "passes", "passes_perdidos", "desarmes", "impedimentos", "defesas")
+
+
+class _Numeros(ctypes.Structure):
+    _fields_ = [("cod", ctypes.c_int), ("goleiro", ctypes.c_int), ("numero", ctypes.c_int),
+                ("nome", ctypes.c_char * 64)] + [(nome, ctypes.c_int) for nome in _NUMEROS]
+
+
+class _Evento(ctypes.Structure):
+    _fields_ = [(nome, ctypes.c_int) for nome in ("tipo", "tempo", "minuto", "segundo", "lado", "num_jogadores")] + \
+        [("jogadores", ctypes.c_int * 2)]
+
+
 class _Resultado(ctypes.Structure):
-    _fields_ = [("lado", _Lado * 2), ("json", ctypes.c_void_p), ("json_tamanho", ctypes.c_size_t)]
+    _fields_ = [("lado", _Lado * 2), ("jogadores", (_Numeros * 11) * 2), ("terminou", ctypes.c_int),
+                ("num_eventos", ctypes.c_int), ("eventos", ctypes.POINTER(_Evento)),
+                ("json", ctypes.c_void_p), ("json_tamanho", ctypes.c_size_t)]
+
+
+class _Ponto(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int)]
+
+
+class _Estado(ctypes.Structure):
+    _fields_ = [(nome, ctypes.c_int) for nome in ("quadro", "terminou", "periodo", "minuto", "segundo", "lance",
+                                                  "com_bola")] + \
+        [("bola", _Ponto), ("bola_raio", ctypes.c_int), ("jogador", (_Ponto * 11) * 2), ("lado", _Lado * 2),
+         ("jogadores", (_Numeros * 11) * 2), ("num_eventos", ctypes.c_int), ("narracao", ctypes.c_char * 512)]
 
 
 class _OpcoesTemporada(ctypes.Structure):
@@ -84,12 +116,45 @@ _lib.partida_liga_achar_clube.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctyp
 _lib.partida_jogar.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Confronto), ctypes.POINTER(_Resultado),
                                ctypes.POINTER(_Erro)]
 _lib.partida_resultado_liberar.argtypes = [ctypes.POINTER(_Resultado)]
+_lib.partida_liga_escalar.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.POINTER(_Escalacao),
+                                      ctypes.POINTER(_Erro)]
+_lib.partida_jogo_abrir.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Confronto), ctypes.POINTER(ctypes.c_void_p),
+                                    ctypes.POINTER(_Erro)]
+_lib.partida_jogo_avancar.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
+                                      ctypes.POINTER(_Erro)]
+_lib.partida_jogo_estado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Estado), ctypes.POINTER(_Erro)]
+_lib.partida_jogo_evento.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(_Evento), ctypes.POINTER(_Erro)]
+_lib.partida_jogo_resultado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
+_lib.partida_jogo_fechar.argtypes = [ctypes.c_void_p]
+_lib.partida_gravar.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Confronto), ctypes.c_char_p, ctypes.POINTER(_Resultado),
+                                ctypes.POINTER(_Erro)]
+_lib.partida_rever.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
 _lib.partida_temporadas.argtypes = [ctypes.c_void_p, ctypes.POINTER(_OpcoesTemporada), _PROGRESSO, ctypes.c_void_p,
                                     ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
 _lib.partida_liberar.argtypes = [ctypes.c_void_p]
 
 if _lib.partida_versao_numero() // 10000 != _ABI:
     raise ImportError("libpartida %s is not of interface %d" % (_lib.partida_versao().decode(), _ABI))
+
+
+_EVENTOS = ("gol", "chute_fora", "trave", "defesa", "impedimento", "desarme", "interceptacao", "intervalo",
+            "fim_de_jogo")
+_LANCES = ("conducao", "passe", "bola_alta", "disputa", "chute", "gol", "bola_do_goleiro", "falta", "saida")
+
+
+def _numeros(n):
+    d = {"cod": n.cod, "goleiro": bool(n.goleiro), "numero": n.numero, "nome": n.nome.decode()}
+    d.update({nome: getattr(n, nome) for nome in _NUMEROS})
+    return d
+
+
+def _evento(e):
+    return {"tipo": _EVENTOS[e.tipo], "tempo": e.tempo, "minuto": e.minuto, "segundo": e.segundo,
+            "lado": e.lado, "jogadores": list(e.jogadores[:e.num_jogadores])}
+
+
+def _lado(l):
+    return {nome: getattr(l, nome) for nome, _ in _Lado._fields_}
 
 
 def versao():
@@ -151,8 +216,7 @@ class Liga:
     def jogadores(self, clube):
         """A club's players (by its index or as `clube` finds it): its keepers, then its
         outfielders, each a dict of his code, line, number, name and ratings."""
-        indice = clube if isinstance(clube, int) and 0 <= clube < _lib.partida_liga_num_clubes(self._liga) \
-            else self.clube(clube)
+        indice = self._indice(clube)
         lista = []
         for i in range(_lib.partida_liga_num_jogadores(self._liga, indice)):
             j, erro = _Jogador(), _Erro()
@@ -171,19 +235,65 @@ class Liga:
         _conferir(_lib.partida_liga_achar_clube(self._liga, pedido.encode(), ctypes.byref(i), ctypes.byref(erro)), erro)
         return i.value
 
-    def jogar(self, mandante, visitante, semente=1, formacoes=(0, 0)):
-        """Plays the match headless; its result line as a dict (the program's line)."""
-        return json.loads(self.jogar_linha(mandante, visitante, semente, formacoes))
+    def escalar(self, clube, formacao=0):
+        """A club's best squad for a formation, as a match without one plays it: a dict of
+        the keepers' and the outfielders' codes (the first keeper and the first ten start, in
+        the formation's slots). Change it and hand it to `jogar`."""
+        e, erro = _Escalacao(), _Erro()
+        _conferir(_lib.partida_liga_escalar(self._liga, self._indice(clube), formacao, ctypes.byref(e),
+                                            ctypes.byref(erro)), erro)
+        return {"goleiros": list(e.goleiros[:e.num_goleiros]), "jogadores": list(e.jogadores[:e.num_jogadores])}
 
-    def jogar_linha(self, mandante, visitante, semente=1, formacoes=(0, 0)):
+    def jogar(self, mandante, visitante, semente=1, formacoes=(0, 0), escalacoes=(None, None)):
+        """Plays the match headless; its result line as a dict (the program's line).
+        `escalacoes`: each side's squad as `escalar` gives one, None for its best."""
+        return json.loads(self.jogar_linha(mandante, visitante, semente, formacoes, escalacoes))
+
+    def jogar_linha(self, mandante, visitante, semente=1, formacoes=(0, 0), escalacoes=(None, None)):
         """The same, the line itself as the program prints it (without its newline)."""
-        c = _Confronto(self.clube(mandante), self.clube(visitante), (ctypes.c_int * 2)(*formacoes), semente)
+        c, _guardadas = self._confronto(mandante, visitante, semente, formacoes, escalacoes)
+        return self._linha(_lib.partida_jogar, ctypes.byref(c))
+
+    def gravar(self, arquivo, mandante, visitante, semente=1, formacoes=(0, 0)):
+        """Plays the match as `jogar` does and records it to `arquivo`, for `partida --rever`."""
+        c, _ = self._confronto(mandante, visitante, semente, formacoes, (None, None))
+        return self._linha(_lib.partida_gravar, ctypes.byref(c), os.fsencode(arquivo))
+
+    def rever(self, arquivo):
+        """Plays a recording headless: the line `partida --sem-tela --rever` prints, as a dict."""
+        return json.loads(self._linha(_lib.partida_rever, os.fsencode(arquivo)))
+
+    def _linha(self, chamada, *argumentos):
         r, erro = _Resultado(), _Erro()
-        _conferir(_lib.partida_jogar(self._liga, ctypes.byref(c), ctypes.byref(r), ctypes.byref(erro)), erro)
+        _conferir(chamada(self._liga, *argumentos, ctypes.byref(r), ctypes.byref(erro)), erro)
         try:
             return ctypes.string_at(r.json, r.json_tamanho).decode()
         finally:
             _lib.partida_resultado_liberar(ctypes.byref(r))
+
+    def partida(self, mandante, visitante, semente=1, formacoes=(0, 0), escalacoes=(None, None)):
+        """The match set up at its kick-off, to play a frame at a time (a Jogo)."""
+        return Jogo(self, *self._confronto(mandante, visitante, semente, formacoes, escalacoes))
+
+    def _indice(self, clube):
+        if isinstance(clube, int) and 0 <= clube < _lib.partida_liga_num_clubes(self._liga):
+            return clube
+        return self.clube(clube)
+
+    def _confronto(self, mandante, visitante, semente, formacoes, escalacoes):
+        guardadas = []
+        for e in escalacoes:
+            if e is None:
+                guardadas.append(None)
+                continue
+            g, j = list(e["goleiros"]), list(e["jogadores"])
+            if len(g) > 3 or len(j) > 17:
+                raise Erro(4, "a side lists 1 to 3 keepers and 10 to 17 outfield players")
+            guardadas.append(_Escalacao(len(g), (ctypes.c_int * 3)(*g), len(j), (ctypes.c_int * 17)(*j)))
+        ponteiros = [ctypes.pointer(e) if e is not None else ctypes.POINTER(_Escalacao)() for e in guardadas]
+        c = _Confronto(self.clube(mandante), self.clube(visitante), (ctypes.c_int * 2)(*formacoes), semente,
+                       (ctypes.POINTER(_Escalacao) * 2)(*ponteiros))
+        return c, guardadas
 
     def temporadas(self, n, divisao=1, semente=1, jobs=2, projetar=True, progresso=None):
         """Plays `n` seasons of a division on `jobs` threads. With `projetar` the projection
@@ -205,3 +315,50 @@ class Liga:
             return ctypes.string_at(saida).decode().splitlines()
         finally:
             _lib.partida_liberar(saida)
+
+
+class Jogo:
+    """A match a frame at a time (Liga.partida): `avancar(n)` plays up to n frames of 1/64 s
+    and says whether it goes on, `estado()` is what a screen would draw, `eventos` the
+    events so far, `resultado()` ends it where it stands and gives its line as a dict."""
+
+    def __init__(self, liga, confronto, guardadas):
+        self._liga = liga  # the league outlives its matches
+        self._jogo = ctypes.c_void_p()
+        erro = _Erro()
+        _conferir(_lib.partida_jogo_abrir(liga._liga, ctypes.byref(confronto), ctypes.byref(self._jogo),
+                                          ctypes.byref(erro)), erro)
+
+    def __del__(self):
+        if getattr(self, "_jogo", None):
+            _lib.partida_jogo_fechar(self._jogo)
+            self._jogo = None
+
+    def avancar(self, quadros=1):
+        segue, erro = ctypes.c_int(0), _Erro()
+        _conferir(_lib.partida_jogo_avancar(self._jogo, quadros, ctypes.byref(segue), ctypes.byref(erro)), erro)
+        return bool(segue.value)
+
+    def estado(self):
+        e, erro = _Estado(), _Erro()
+        _conferir(_lib.partida_jogo_estado(self._jogo, ctypes.byref(e), ctypes.byref(erro)), erro)
+        return {"quadro": e.quadro, "terminou": bool(e.terminou), "periodo": e.periodo, "minuto": e.minuto,
+                "segundo": e.segundo, "lance": _LANCES[e.lance], "com_bola": e.com_bola,
+                "bola": (e.bola.x, e.bola.y), "bola_raio": e.bola_raio,
+                "jogadores": [[dict(_numeros(e.jogadores[lado][i]), x=e.jogador[lado][i].x, y=e.jogador[lado][i].y)
+                               for i in range(11)] for lado in range(2)],
+                "lados": [_lado(e.lado[0]), _lado(e.lado[1])], "num_eventos": e.num_eventos,
+                "narracao": e.narracao.decode("utf-8", "replace")}
+
+    def evento(self, indice):
+        ev, erro = _Evento(), _Erro()
+        _conferir(_lib.partida_jogo_evento(self._jogo, indice, ctypes.byref(ev), ctypes.byref(erro)), erro)
+        return _evento(ev)
+
+    def resultado(self):
+        r, erro = _Resultado(), _Erro()
+        _conferir(_lib.partida_jogo_resultado(self._jogo, ctypes.byref(r), ctypes.byref(erro)), erro)
+        try:
+            return json.loads(ctypes.string_at(r.json, r.json_tamanho).decode())
+        finally:
+            _lib.partida_resultado_liberar(ctypes.byref(r))

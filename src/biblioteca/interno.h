@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gravacao.h"
 #include "data/achar_clube.h"
 #include "data/carregar.h"
 #include "data/liga.h"
@@ -20,6 +21,7 @@ struct partida_liga {
     // table indices, in file order.
     std::vector<std::vector<int>> elencos;
     std::string avisos;       // one a line
+    std::string impressao;    // the digest of its files as read, which its recordings carry
 };
 
 namespace jogo::biblioteca {
@@ -46,6 +48,8 @@ int guardar(partida_erro* erro, F&& corpo) noexcept {
         return falhar(erro, PARTIDA_ERRO_DADOS, e.what());
     } catch (const erro_clube& e) {
         return falhar(erro, PARTIDA_ERRO_CLUBE, e.what());
+    } catch (const erro_gravacao& e) {
+        return falhar(erro, PARTIDA_ERRO_GRAVACAO, e.what());
     } catch (const std::bad_alloc&) {
         return falhar(erro, PARTIDA_ERRO_MEMORIA, "out of memory");
     } catch (const std::exception& e) {

@@ -17,6 +17,7 @@ int partida_liga_abrir(const char* pasta, partida_liga** liga, partida_erro* err
         auto nova = std::make_unique<partida_liga>();
         nova->lg = std::make_unique<jogo::liga>();
         for (const std::string& aviso : jogo::ler_liga(*nova->lg, pasta)) nova->avisos += aviso + "\n";
+        nova->impressao = jogo::impressao_da_liga(pasta);
         const jogo::liga& lg = *nova->lg;
         for (int k = 0; k < jogo::MAX_TIMES; ++k) {
             if (lg.equipe[k].nome[0] == '\0') continue;

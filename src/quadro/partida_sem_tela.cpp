@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/partida.h"
+#include "data/liga.h"
 #include "present/arranque.h"
 #include "present/janela.h"
 #include "present/sem_tela.h"
@@ -32,10 +33,6 @@ void desmontar_partida(partida& pt) {
     pt.plat = nullptr;
 }
 
-// A match lasts about 96 000 frames at most even at 1 ms frames; far beyond that
-// something has stalled.
-constexpr int QUADROS_MAXIMOS = 2000000;
-
 partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o) : pt_(pt), o_(o) {
     if (o.desenhar && !pt.janela) {
         janela_ = std::make_unique<janela>();
@@ -50,7 +47,7 @@ partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& 
     // The file is opened once the league has been read: broken data leaves no file.
     if (!o.gravar.empty()) {
         try {
-            gravando_ = std::make_unique<gravador>(plataforma_, o.gravar, o.cabecalho, arquivos_da_liga("."));
+            gravando_ = std::make_unique<gravador>(plataforma_, o.gravar, o.cabecalho, arquivos_da_liga(lg.raiz));
         } catch (...) {
             desmontar_partida(pt);
             throw;
@@ -68,7 +65,7 @@ partida_sem_tela::~partida_sem_tela() {
 }
 
 bool partida_sem_tela::jogar_quadro() {
-    if (terminou_ || quadros_ >= QUADROS_MAXIMOS) return false;
+    if (terminou()) return false;
     ++quadros_;
     const bool segue = quadro(pt_);
     anotador_.observar(pt_);

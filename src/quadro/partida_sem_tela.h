@@ -66,6 +66,10 @@ void montar_partida(partida& pt, liga& lg, plataforma_virtual& p, unsigned semen
                     plataforma* usada = nullptr);
 void desmontar_partida(partida& pt);
 
+// A match lasts about 96 000 frames at most even at 1 ms frames; far beyond that
+// something has stalled.
+constexpr int QUADROS_MAXIMOS = 2000000;
+
 // A headless match played a frame at a time: set up by the constructor, in match `pt`
 // over league `lg`, both the caller's and both outliving it. Several may be played
 // side by side, each on its own match (a league may be shared once read).
@@ -82,6 +86,11 @@ public:
     resultado_partida terminar();
 
     const partida& estado() const { return pt_; }
+    int quadros() const { return quadros_; }
+    // The match has ended: jogar_quadro plays no more.
+    bool terminou() const { return terminou_ || quadros_ >= QUADROS_MAXIMOS; }
+    // The match sheet so far.
+    const sumula& folha() const { return anotador_.folha(); }
 
 private:
     partida& pt_;

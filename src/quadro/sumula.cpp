@@ -37,6 +37,14 @@ const char* nome_do_evento(tipo_evento t) {
     return "";
 }
 
+const char* nome_escrito_de(const partida& pt, int cod, bool goleiro) {
+    if (goleiro) {
+        const int i = cod - PRIMEIRO_COD_GOLEIRO;
+        return i >= 0 && i < MAX_GOLEIROS ? pt.liga->nome_escrito_goleiro[i] : "";
+    }
+    return cod >= 1 && cod <= MAX_JOGADORES ? pt.liga->nome_escrito_jogador[cod - 1] : "";
+}
+
 int codigo_do_jogador(const partida& pt, int lado, int slot) {
     if (slot == GOLEIRO_NOS_NUMEROS) return pt.lados[lado].goleiro[0].cod;
     return pt.lados[lado].jogador[slot].cod;
@@ -200,15 +208,6 @@ void clube_json(const partida& pt, escritor_json& j, int lado) {
         .chave("formacao")
         .inteiro(pt.lados[lado].formacao)
         .fim();
-}
-
-// A player's name as the league spells it, found by his code.
-const char* nome_escrito_de(const partida& pt, int cod, bool goleiro) {
-    if (goleiro) {
-        const int i = cod - PRIMEIRO_COD_GOLEIRO;
-        return i >= 0 && i < MAX_GOLEIROS ? pt.liga->nome_escrito_goleiro[i] : "";
-    }
-    return cod >= 1 && cod <= MAX_JOGADORES ? pt.liga->nome_escrito_jogador[cod - 1] : "";
 }
 
 const char* const LINHAS[3] = {"defesa", "meio", "ataque"};

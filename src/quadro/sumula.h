@@ -70,6 +70,9 @@ void posse_inteira(const partida& pt, int& casa, int& fora);
 // at GOLEIRO_NOS_NUMEROS.
 int codigo_do_jogador(const partida& pt, int lado, int slot);
 
+// A player's name as the league spells it (Latin-1), found by his code; "" for none.
+const char* nome_escrito_de(const partida& pt, int cod, bool goleiro);
+
 // One line of JSON: the match's seed, the clubs, the score, the scorers with their
 // codes and the moment they scored, both panels' figures, then the clubs' codes, names and formations, the
 // crowd, every starter with his own figures, and the events in order. Names are

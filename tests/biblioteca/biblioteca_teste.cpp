@@ -6,13 +6,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include "partida.h"
 
@@ -49,14 +53,31 @@ int clube(partida_liga* liga, const char* pedido) {
     return i;
 }
 
-std::string jogar(partida_liga* liga, int casa, int fora, int f_casa, int f_fora, uint32_t semente) {
-    partida_confronto c{casa, fora, {f_casa, f_fora}, semente};
+std::string jogar(const partida_confronto& c, partida_liga* liga) {
     partida_resultado r{};
     partida_erro erro{};
     EXPECT_EQ(partida_jogar(liga, &c, &r, &erro), PARTIDA_OK) << erro.mensagem;
     std::string linha = r.json ? std::string(r.json, r.json_tamanho) : "";
     partida_resultado_liberar(&r);
     return linha;
+}
+
+std::string jogar(partida_liga* liga, int casa, int fora, int f_casa, int f_fora, uint32_t semente) {
+    return jogar(partida_confronto{casa, fora, {f_casa, f_fora}, semente, {nullptr, nullptr}}, liga);
+}
+
+// How many times `parte` occurs in `texto`.
+int vezes(const std::string& texto, const std::string& parte) {
+    int n = 0;
+    for (std::size_t i = texto.find(parte); i != std::string::npos; i = texto.find(parte, i + 1)) ++n;
+    return n;
+}
+
+partida_escalacao escalar(partida_liga* liga, int clube, int formacao) {
+    partida_escalacao e{};
+    partida_erro erro{};
+    EXPECT_EQ(partida_liga_escalar(liga, clube, formacao, &e, &erro), PARTIDA_OK) << erro.mensagem;
+    return e;
 }
 
 TEST(Biblioteca, SaysItsVersion) {
@@ -163,10 +184,10 @@ TEST(Biblioteca, ABadFixtureIsRefused) {
         const char* motivo;
     };
     const caso casos[] = {
-        {{casa, casa, {0, 0}, 1}, "same club"},
-        {{casa, 99, {0, 0}, 1}, "visitante"},
-        {{-1, casa, {0, 0}, 1}, "mandante"},
-        {{casa, casa + 1, {6, 0}, 1}, "formacao[0]"},
+        {{casa, casa, {0, 0}, 1, {}}, "same club"},
+        {{casa, 99, {0, 0}, 1, {}}, "visitante"},
+        {{-1, casa, {0, 0}, 1, {}}, "mandante"},
+        {{casa, casa + 1, {6, 0}, 1, {}}, "formacao[0]"},
     };
     for (const caso& k : casos) {
         EXPECT_EQ(partida_jogar(l.liga, &k.c, &r, &erro), PARTIDA_ERRO_ARGUMENTO) << k.motivo;
@@ -231,6 +252,268 @@ TEST(Biblioteca, MatchesOnTwoThreadsAtOnceEachGiveTheirOwnLine) {
     EXPECT_NE(sozinha[0], sozinha[1]);
     EXPECT_EQ(juntas[0], sozinha[0]);
     EXPECT_EQ(juntas[1], sozinha[1]);
+}
+
+// The squads a game gives in memory play as the same squads listed in the day's fixture
+// file: a substitute brought into the home eleven and its second keeper in goal, the away
+// side in another formation. The C result agrees with the line it comes with.
+TEST(Biblioteca, SquadsGivenInMemoryPlayAsTheFixtureFileListsThem) {
+    liga_aberta l;
+    const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
+    partida_escalacao e[2] = {escalar(l.liga, casa, 1), escalar(l.liga, fora, 3)};
+    ASSERT_GE(e[0].num_goleiros, 2);
+    ASSERT_GE(e[0].num_jogadores, 12);
+    std::swap(e[0].goleiros[0], e[0].goleiros[1]);
+    std::swap(e[0].jogadores[9], e[0].jogadores[11]);
+    std::swap(e[0].jogadores[0], e[0].jogadores[3]);
+    const partida_confronto c{casa, fora, {1, 3}, 11, {&e[0], &e[1]}};
+    partida_resultado r{};
+    partida_erro erro{};
+    ASSERT_EQ(partida_jogar(l.liga, &c, &r, &erro), PARTIDA_OK) << erro.mensagem;
+    const std::string linha(r.json, r.json_tamanho);
+
+    // The same fixture as the program reads it, in a copy of the league.
+    namespace fs = std::filesystem;
+    const fs::path pasta = fs::temp_directory_path() / ("partida_escalacao_" + std::to_string(::getpid()));
+    fs::create_directories(pasta / "data/config");
+    for (const char* a : {"times.txt", "jogadores.txt", "goleiros.txt", "estadios.txt", "player.txt"})
+        fs::copy_file(fs::path("data/config") / a, pasta / "data/config" / a, fs::copy_options::overwrite_existing);
+    {
+        std::ofstream f(pasta / "data/config/lista.txt");
+        const auto codigos = [&f](const int* v, int n) {
+            for (int i = 0; i < n; ++i) f << v[i] << (i + 1 < n ? " " : "\n");
+        };
+        f << casa << " " << fora << "\n1 3\n"
+          << e[0].num_goleiros << " " << e[1].num_goleiros << " " << e[0].num_jogadores << " " << e[1].num_jogadores
+          << "\n";
+        codigos(e[0].goleiros, e[0].num_goleiros);
+        codigos(e[0].jogadores, e[0].num_jogadores);
+        codigos(e[1].goleiros, e[1].num_goleiros);
+        codigos(e[1].jogadores, e[1].num_jogadores);
+    }
+    EXPECT_EQ(linha + "\n", saida_do_programa("-C " + pasta.string() + " --sem-tela --semente 11"));
+    EXPECT_NE(linha, jogar(l.liga, casa, fora, 1, 3, 11)) << "the changed squads play, not the best elevens";
+    fs::remove_all(pasta);
+
+    // The struct tells the match the line tells.
+    EXPECT_EQ(r.terminou, 1);
+    EXPECT_EQ(r.jogadores[0][10].cod, e[0].goleiros[0]);
+    EXPECT_EQ(r.jogadores[0][9].cod, e[0].jogadores[9]);
+    int gols[2] = {0, 0}, gols_dos_jogadores[2] = {0, 0};
+    for (int i = 0; i < r.num_eventos; ++i)
+        if (r.eventos[i].tipo == PARTIDA_EVENTO_GOL) {
+            ++gols[r.eventos[i].lado];
+            EXPECT_EQ(r.eventos[i].num_jogadores, 1);
+            EXPECT_NE(linha.find("\"cod\":" + std::to_string(r.eventos[i].jogadores[0])), std::string::npos);
+        }
+    for (int lado = 0; lado < 2; ++lado) {
+        for (const partida_numeros& n : r.jogadores[lado]) {
+            gols_dos_jogadores[lado] += n.gols;
+            EXPECT_NE(linha.find(std::string("\"nome\":\"") + n.nome + "\""), std::string::npos) << n.nome;
+        }
+        EXPECT_EQ(gols[lado], r.lado[lado].gols);
+        EXPECT_EQ(gols_dos_jogadores[lado], r.lado[lado].gols);
+    }
+    EXPECT_EQ(r.lado[0].posse + r.lado[1].posse, 100);
+    EXPECT_NE(linha.find("\"placar\":[" + std::to_string(r.lado[0].gols) + "," + std::to_string(r.lado[1].gols) + "]"),
+              std::string::npos);
+    EXPECT_EQ(r.num_eventos, vezes(linha, "\"tipo\":"));
+    EXPECT_EQ(r.eventos[r.num_eventos - 1].tipo, PARTIDA_EVENTO_FIM_DE_JOGO);
+    partida_resultado_liberar(&r);
+}
+
+// A squad that is none is refused, naming the field and why.
+TEST(Biblioteca, ABadSquadIsRefusedNamingItsPlace) {
+    liga_aberta l;
+    const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
+    const partida_escalacao certa = escalar(l.liga, casa, 0), deles = escalar(l.liga, fora, 0);
+    struct caso {
+        const char* como;
+        void (*estragar)(partida_escalacao&, const partida_escalacao&);
+        const char* motivo;
+    };
+    const caso casos[] = {
+        {"no keeper", [](partida_escalacao& e, const partida_escalacao&) { e.num_goleiros = 0; },
+         "escalacao[1].num_goleiros: 0"},
+        {"nine men", [](partida_escalacao& e, const partida_escalacao&) { e.num_jogadores = 9; },
+         "escalacao[1].num_jogadores: 9"},
+        {"eighteen men", [](partida_escalacao& e, const partida_escalacao&) { e.num_jogadores = 18; },
+         "escalacao[1].num_jogadores: 18"},
+        {"a man twice", [](partida_escalacao& e, const partida_escalacao&) { e.jogadores[4] = e.jogadores[2]; },
+         "escalacao[1].jogadores[4]: "},
+        {"another club's keeper",
+         [](partida_escalacao& e, const partida_escalacao& o) { e.goleiros[0] = o.goleiros[0]; },
+         "escalacao[1].goleiros[0]: keeper"},
+        {"another club's man",
+         [](partida_escalacao& e, const partida_escalacao& o) { e.jogadores[7] = o.jogadores[0]; },
+         "escalacao[1].jogadores[7]: player"},
+        {"no such code", [](partida_escalacao& e, const partida_escalacao&) { e.jogadores[0] = 100000; },
+         "no player of the league has code 100000"},
+        {"a keeper's code among the men",
+         [](partida_escalacao& e, const partida_escalacao&) { e.jogadores[0] = e.goleiros[0]; },
+         "escalacao[1].jogadores[0]"},
+    };
+    for (const caso& k : casos) {
+        SCOPED_TRACE(k.como);
+        partida_escalacao e = deles;
+        k.estragar(e, certa);
+        const partida_confronto c{casa, fora, {0, 0}, 1, {nullptr, &e}};
+        partida_resultado r{};
+        partida_erro erro{};
+        EXPECT_EQ(partida_jogar(l.liga, &c, &r, &erro), PARTIDA_ERRO_ESCALACAO);
+        EXPECT_NE(std::string(erro.mensagem).find(k.motivo), std::string::npos) << erro.mensagem;
+        EXPECT_EQ(r.json, nullptr);
+    }
+    partida_escalacao e{};
+    EXPECT_EQ(partida_liga_escalar(l.liga, casa, 6, &e, nullptr), PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_EQ(partida_liga_escalar(l.liga, 99, 0, &e, nullptr), PARTIDA_ERRO_ARGUMENTO);
+}
+
+// Stepped a frame at a time and read after each, the match is the one played whole: the
+// same line; and every frame's state is one a screen can draw (22 men and the ball on the
+// screen, the clock never going back, the score the goals so far).
+TEST(Biblioteca, AMatchSteppedFrameByFrameIsTheMatchPlayedWhole) {
+    liga_aberta l;
+    const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
+    const partida_confronto c{casa, fora, {2, 1}, 8, {nullptr, nullptr}};
+    partida_jogo* jogo = nullptr;
+    partida_erro erro{};
+    ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    partida_estado e{};
+    ASSERT_EQ(partida_jogo_estado(jogo, &e, &erro), PARTIDA_OK);
+    EXPECT_EQ(e.quadro, 0);
+    EXPECT_EQ(e.lance, PARTIDA_LANCE_SAIDA);
+    int segue = 1, tempo_antes = 0, gols = 0, eventos = 0, narrados = 0;
+    bool na_tela = true, relogio_em_ordem = true, placar_certo = true;
+    while (segue) {
+        ASSERT_EQ(partida_jogo_avancar(jogo, 1, &segue, &erro), PARTIDA_OK) << erro.mensagem;
+        ASSERT_EQ(partida_jogo_estado(jogo, &e, &erro), PARTIDA_OK);
+        for (; eventos < e.num_eventos; ++eventos) {
+            partida_evento ev{};
+            ASSERT_EQ(partida_jogo_evento(jogo, eventos, &ev, &erro), PARTIDA_OK);
+            gols += ev.tipo == PARTIDA_EVENTO_GOL;
+        }
+        const int tempo = (e.periodo * 200 + e.minuto) * 60 + e.segundo;
+        relogio_em_ordem = relogio_em_ordem && tempo >= tempo_antes;
+        tempo_antes = tempo;
+        placar_certo = placar_certo && e.lado[0].gols + e.lado[1].gols == gols;
+        for (const auto& lado : e.jogador)
+            for (const partida_ponto& p : lado) na_tela = na_tela && p.x > -50 && p.x < 850 && p.y > 0 && p.y < 700;
+        na_tela = na_tela && e.bola.x > -50 && e.bola.x < 850 && e.bola.y > 0 && e.bola.y < 700;
+        narrados += e.narracao[0] != '\0';
+    }
+    EXPECT_TRUE(na_tela);
+    EXPECT_TRUE(relogio_em_ordem);
+    EXPECT_TRUE(placar_certo);
+    EXPECT_EQ(e.terminou, 1);
+    EXPECT_GT(narrados, 1000) << "the commentary speaks through the match";
+    const int quadros = e.quadro;
+    ASSERT_EQ(partida_jogo_avancar(jogo, 100, &segue, &erro), PARTIDA_OK);
+    EXPECT_EQ(segue, 0);
+    partida_jogo_estado(jogo, &e, &erro);
+    EXPECT_EQ(e.quadro, quadros) << "no frame after the final whistle";
+    partida_resultado r{};
+    ASSERT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_OK) << erro.mensagem;
+    EXPECT_EQ(std::string(r.json, r.json_tamanho), jogar(l.liga, casa, fora, 2, 1, 8));
+    EXPECT_EQ(r.num_eventos, eventos);
+    partida_resultado_liberar(&r);
+    EXPECT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_ERRO_ARGUMENTO) << "handed over once";
+    partida_jogo_fechar(jogo);
+}
+
+// A match left before full time is no result, and its line says so.
+TEST(Biblioteca, AMatchEndedEarlyIsInterrupted) {
+    liga_aberta l;
+    const partida_confronto c{clube(l.liga, "GCB"), clube(l.liga, "EDO"), {0, 0}, 2, {nullptr, nullptr}};
+    for (const int quadros : {0, 5000}) {
+        SCOPED_TRACE(quadros);
+        partida_jogo* jogo = nullptr;
+        partida_erro erro{};
+        ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+        int segue = 0;
+        ASSERT_EQ(partida_jogo_avancar(jogo, quadros, &segue, &erro), PARTIDA_OK);
+        EXPECT_EQ(segue, 1);
+        partida_resultado r{};
+        ASSERT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_OK) << erro.mensagem;
+        EXPECT_EQ(r.terminou, 0);
+        EXPECT_NE(std::string(r.json, r.json_tamanho).find("\"interrompida\""), std::string::npos);
+        partida_resultado_liberar(&r);
+        ASSERT_EQ(partida_jogo_avancar(jogo, 10, &segue, &erro), PARTIDA_OK);
+        EXPECT_EQ(segue, 0);
+        partida_jogo_fechar(jogo);
+    }
+    partida_jogo* jogo = reinterpret_cast<partida_jogo*>(1);
+    EXPECT_EQ(partida_jogo_abrir(l.liga, nullptr, &jogo, nullptr), PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_EQ(jogo, nullptr);
+}
+
+std::string linha_de(const partida_resultado& r) { return r.json ? std::string(r.json, r.json_tamanho) : ""; }
+
+// A match the library records is one the program plays again, and the library plays the
+// program's recordings (a pairing's and the day's fixture's) as the program does. A
+// recording is outside input: what is none is refused with the reason.
+TEST(Biblioteca, RecordingsPlayAgainAsTheProgramPlaysThem) {
+    liga_aberta l;
+    namespace fs = std::filesystem;
+    const fs::path pasta = fs::temp_directory_path() / ("partida_gravacoes_" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    const std::string nossa = (pasta / "nossa.partida").string(), deles = (pasta / "deles.partida").string();
+    const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
+    const partida_confronto c{casa, fora, {1, 2}, 12, {nullptr, nullptr}};
+    partida_resultado r{};
+    partida_erro erro{};
+    ASSERT_EQ(partida_gravar(l.liga, &c, nossa.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
+    const std::string linha = linha_de(r);
+    partida_resultado_liberar(&r);
+    EXPECT_EQ(linha, jogar(l.liga, casa, fora, 1, 2, 12));
+    EXPECT_EQ(linha + "\n", saida_do_programa("--sem-tela --rever " + nossa));
+    ASSERT_EQ(partida_rever(l.liga, nossa.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
+    EXPECT_EQ(linha_de(r), linha);
+    EXPECT_EQ(r.terminou, 1);
+    partida_resultado_liberar(&r);
+
+    for (const char* pedido : {"--semente 4 --mandante FLJ --visitante GCB --formacoes 2,0", "--semente 3"}) {
+        SCOPED_TRACE(pedido);
+        const std::string programa = saida_do_programa("--sem-tela --gravar " + deles + " " + pedido);
+        ASSERT_EQ(partida_rever(l.liga, deles.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
+        EXPECT_EQ(linha_de(r) + "\n", programa);
+        partida_resultado_liberar(&r);
+    }
+
+    // Cut short, as a program stopped by force leaves one: it plays up to there.
+    {
+        std::ifstream f(nossa, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::ofstream(deles, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    ASSERT_EQ(partida_rever(l.liga, deles.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
+    EXPECT_EQ(r.terminou, 0);
+    EXPECT_NE(linha_de(r).find("\"interrompida\""), std::string::npos);
+    partida_resultado_liberar(&r);
+
+    std::ofstream(deles, std::ios::binary) << "not a recording at all";
+    struct recusa {
+        std::string arquivo;
+        const char* motivo;
+    };
+    for (const recusa& k : {recusa{(pasta / "none").string(), "none"}, recusa{deles, "deles.partida"},
+                            recusa{"data/config/times.txt", "times.txt"}}) {
+        EXPECT_EQ(partida_rever(l.liga, k.arquivo.c_str(), &r, &erro), PARTIDA_ERRO_GRAVACAO) << k.arquivo;
+        EXPECT_NE(std::string(erro.mensagem).find(k.motivo), std::string::npos) << erro.mensagem;
+        EXPECT_EQ(r.json, nullptr);
+    }
+    // Nothing the user owns is written over: the league's files, a file that is no recording.
+    for (const std::string& alvo : {std::string("data/config/times.txt"), deles}) {
+        EXPECT_EQ(partida_gravar(l.liga, &c, alvo.c_str(), &r, &erro), PARTIDA_ERRO_GRAVACAO) << alvo;
+        EXPECT_EQ(r.json, nullptr);
+    }
+    std::ifstream f(deles);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()),
+              "not a recording at all");
+    partida_escalacao e = escalar(l.liga, casa, 1);
+    const partida_confronto com_elenco{casa, fora, {1, 2}, 12, {&e, nullptr}};
+    EXPECT_EQ(partida_gravar(l.liga, &com_elenco, nossa.c_str(), &r, &erro), PARTIDA_ERRO_ARGUMENTO);
+    fs::remove_all(pasta);
 }
 
 }  // namespace

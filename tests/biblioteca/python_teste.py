@@ -5,6 +5,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import threading
 import unittest
 
@@ -63,6 +64,37 @@ class Modulo(unittest.TestCase):
             f.join()
         self.assertNotEqual(sozinhas[0], sozinhas[1])
         self.assertEqual(juntas, sozinhas)
+
+    def test_a_squad_of_the_games_and_a_match_a_frame_at_a_time(self):
+        elenco = self.liga.escalar("GCB", formacao=1)
+        elenco["jogadores"][0], elenco["jogadores"][10] = elenco["jogadores"][10], elenco["jogadores"][0]
+        inteira = self.liga.jogar("GCB", "EDO", semente=9, formacoes=(1, 0), escalacoes=(elenco, None))
+        self.assertNotEqual(inteira, self.liga.jogar("GCB", "EDO", semente=9, formacoes=(1, 0)))
+        self.assertIn(elenco["jogadores"][0], [j["cod"] for j in inteira["jogadores"]["mandante"]])
+        jogo = self.liga.partida("GCB", "EDO", semente=9, formacoes=(1, 0), escalacoes=(elenco, None))
+        eventos, segue = [], True
+        while segue:
+            segue = jogo.avancar(500)
+            estado = jogo.estado()
+            self.assertEqual(len(estado["jogadores"][1]), 11)
+            eventos += [jogo.evento(i) for i in range(len(eventos), estado["num_eventos"])]
+        self.assertEqual(jogo.resultado(), inteira)
+        self.assertEqual([(e["tipo"], e["minuto"], e["jogadores"]) for e in eventos],
+                         [(e["tipo"], e["minuto"], e["jogadores"]) for e in inteira["eventos"]])
+        with self.assertRaises(partida.Erro) as e:
+            self.liga.jogar("GCB", "EDO", escalacoes=(None, elenco))
+        self.assertIn("escalacao[1].goleiros[0]", str(e.exception))
+
+    def test_a_recording_is_the_match_played_again(self):
+        with tempfile.TemporaryDirectory() as pasta:
+            arquivo = os.path.join(pasta, "final.partida")
+            linha = self.liga.gravar(arquivo, "FLJ", "GCB", semente=5, formacoes=(2, 3))
+            self.assertEqual(linha, self.liga.jogar_linha("FLJ", "GCB", semente=5, formacoes=(2, 3)))
+            self.assertEqual(self.liga.rever(arquivo), json.loads(linha))
+            self.assertEqual(programa("--sem-tela", "--rever", arquivo), linha + "\n")
+            with self.assertRaises(partida.Erro) as e:
+                self.liga.rever(os.path.join(pasta, "none"))
+            self.assertEqual(e.exception.codigo, 8)
 
     def test_the_league(self):
         self.assertEqual(len(self.liga.clubes()), 40)

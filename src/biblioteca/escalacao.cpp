@@ -1,0 +1,140 @@
+// A fixture through the C interface: each side's squad as the game gives it, checked as
+// the day's fixture file is, or the club's best for its formation.
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "biblioteca/jogo.h"
+#include "data/escalacao.h"
+#include "data/formacao.h"
+#include "data/latin1.h"
+#include "data/liga.h"
+
+using jogo::biblioteca::falhar;
+using jogo::biblioteca::guardar;
+using jogo::biblioteca::ok;
+
+namespace jogo::biblioteca {
+
+namespace {
+
+std::string clube_descrito(const liga& lg, int k) {
+    return "club " + std::to_string(k) + " (" + latin1_para_utf8(lg.nome_escrito_clube[k]) + ")";
+}
+
+// Why code `cod`, listed at `campo` for the club at table row `clube`, cannot play for
+// it; "" when he can.
+std::string motivo_recusa(const liga& lg, int clube, bool goleiro, int cod) {
+    const char* quem = goleiro ? "keeper" : "player";
+    const int k = goleiro ? cod - PRIMEIRO_COD_GOLEIRO : cod - 1;
+    const int limite = goleiro ? MAX_GOLEIROS : MAX_JOGADORES;
+    const int cod_lido = k >= 0 && k < limite ? (goleiro ? lg.goleiro[k].cod : lg.jogador[k].cod) : 0;
+    if (cod_lido != cod || cod == 0)
+        return std::string("no ") + quem + " of the league has code " + std::to_string(cod);
+    const int codtime = goleiro ? lg.goleiro[k].codtime : lg.jogador[k].codtime;
+    if (codtime == lg.equipe[clube].cod) return "";
+    std::string dele = "no club (codtime " + std::to_string(codtime) + ")";
+    for (int c = 0; c < MAX_TIMES; ++c)
+        if (lg.equipe[c].nome[0] != '\0' && lg.equipe[c].cod == codtime) dele = clube_descrito(lg, c);
+    const char* nome = goleiro ? lg.nome_escrito_goleiro[k] : lg.nome_escrito_jogador[k];
+    return std::string(quem) + " " + std::to_string(cod) + " (" + latin1_para_utf8(nome) + ") plays for " + dele +
+           ", not for " + clube_descrito(lg, clube);
+}
+
+// One list of a side's squad: `quantos` within its bounds, every code the club's, none twice.
+std::string conferir_lista(const liga& lg, int clube, const std::string& lado, bool goleiro, const int* codigos,
+                           int quantos, int minimo, int maximo) {
+    const std::string nome = lado + (goleiro ? ".goleiros" : ".jogadores");
+    const std::string num = lado + (goleiro ? ".num_goleiros" : ".num_jogadores");
+    if (quantos < minimo || quantos > maximo)
+        return num + ": " + std::to_string(quantos) + "; a side lists " + std::to_string(minimo) + " to " +
+               std::to_string(maximo) + (goleiro ? " keepers" : " outfield players");
+    for (int i = 0; i < quantos; ++i) {
+        const std::string lugar = nome + "[" + std::to_string(i) + "]";
+        const std::string motivo = motivo_recusa(lg, clube, goleiro, codigos[i]);
+        if (!motivo.empty()) return lugar + ": " + motivo;
+        for (int j = 0; j < i; ++j)
+            if (codigos[j] == codigos[i])
+                return lugar + ": " + std::to_string(codigos[i]) + " is " + nome + "[" + std::to_string(j) +
+                       "] too; one man cannot play twice for a side";
+    }
+    return "";
+}
+
+}  // namespace
+
+int montar_dia(const partida_liga* liga, const partida_confronto* confronto, partida_do_dia& dia, partida_erro* erro) {
+    const int n = partida_liga_num_clubes(liga);
+    for (int lado = 0; lado < 2; ++lado) {
+        const int clube = lado == 0 ? confronto->mandante : confronto->visitante;
+        const char* quem = lado == 0 ? "mandante" : "visitante";
+        if (clube < 0 || clube >= n)
+            return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
+                          std::string(quem) + ": club " + std::to_string(clube) + " is not in the league (0.." +
+                              std::to_string(n - 1) + ")");
+        if (confronto->formacao[lado] < 0 || confronto->formacao[lado] >= NUM_FORMACOES)
+            return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
+                          std::string("formacao[") + std::to_string(lado) +
+                              "]: " + std::to_string(confronto->formacao[lado]) + " is no formation (0.." +
+                              std::to_string(NUM_FORMACOES - 1) + ")");
+    }
+    if (confronto->mandante == confronto->visitante)
+        return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "mandante and visitante are the same club");
+    const jogo::liga& lg = *liga->lg;
+    escalacao elencos[2];
+    for (int lado = 0; lado < 2; ++lado) {
+        const int clube =
+            liga->clubes[static_cast<std::size_t>(lado == 0 ? confronto->mandante : confronto->visitante)];
+        const partida_escalacao* dada = confronto->escalacao[lado];
+        if (!dada) {
+            try {
+                elencos[lado] = escalar_clube(lg, clube, confronto->formacao[lado]);
+            } catch (const std::runtime_error& e) {
+                return falhar(erro, PARTIDA_ERRO_ESCALACAO, e.what());
+            }
+            continue;
+        }
+        const std::string nome = "escalacao[" + std::to_string(lado) + "]";
+        std::string motivo =
+            conferir_lista(lg, clube, nome, true, dada->goleiros, dada->num_goleiros, 1, MAX_ELENCO_GOL);
+        if (motivo.empty())
+            motivo = conferir_lista(lg, clube, nome, false, dada->jogadores, dada->num_jogadores, 10, MAX_ELENCO_LINHA);
+        if (!motivo.empty()) return falhar(erro, PARTIDA_ERRO_ESCALACAO, motivo);
+        elencos[lado].goleiros.assign(dada->goleiros, dada->goleiros + dada->num_goleiros);
+        elencos[lado].linha.assign(dada->jogadores, dada->jogadores + dada->num_jogadores);
+    }
+    dia = dia_de_jogo(liga->clubes[static_cast<std::size_t>(confronto->mandante)],
+                      liga->clubes[static_cast<std::size_t>(confronto->visitante)], elencos[0], elencos[1],
+                      confronto->formacao[0], confronto->formacao[1]);
+    return PARTIDA_OK;
+}
+
+}  // namespace jogo::biblioteca
+
+extern "C" {
+
+int partida_liga_escalar(const partida_liga* liga, int clube, int formacao, partida_escalacao* escalacao,
+                         partida_erro* erro) {
+    if (!liga || !escalacao) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga or escalacao is NULL");
+    if (clube < 0 || clube >= partida_liga_num_clubes(liga))
+        return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "club " + std::to_string(clube) + " is not in the league");
+    if (formacao < 0 || formacao >= jogo::NUM_FORMACOES)
+        return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "formacao " + std::to_string(formacao) + " is no formation");
+    return guardar(erro, [&] {
+        jogo::escalacao e;
+        try {
+            e = jogo::escalar_clube(*liga->lg, liga->clubes[static_cast<std::size_t>(clube)], formacao);
+        } catch (const std::runtime_error& x) {
+            return falhar(erro, PARTIDA_ERRO_ESCALACAO, x.what());
+        }
+        *escalacao = partida_escalacao{};
+        // The squad travels whole, as the fixture file lists it: within the interface's bounds.
+        escalacao->num_goleiros = static_cast<int>(std::min<std::size_t>(e.goleiros.size(), jogo::MAX_ELENCO_GOL));
+        escalacao->num_jogadores = static_cast<int>(std::min<std::size_t>(e.linha.size(), jogo::MAX_ELENCO_LINHA));
+        std::copy(e.goleiros.begin(), e.goleiros.begin() + escalacao->num_goleiros, escalacao->goleiros);
+        std::copy(e.linha.begin(), e.linha.begin() + escalacao->num_jogadores, escalacao->jogadores);
+        return ok(erro);
+    });
+}
+
+}  // extern "C"

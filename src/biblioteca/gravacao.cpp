@@ -1,0 +1,114 @@
+// Recordings through the C interface: a match played and recorded as the program records
+// one, and a recording (the program's or the library's) played again headless.
+#include <algorithm>
+#include <string>
+
+#include "biblioteca/jogo.h"
+#include "data/carregar.h"
+#include "data/escalacao.h"
+
+using jogo::biblioteca::falhar;
+using jogo::biblioteca::guardar;
+using jogo::biblioteca::ok;
+
+namespace jogo::biblioteca {
+
+namespace {
+
+// Plays `j`, set up, to its end into `resultado`.
+resultado_partida jogar_ate_o_fim(partida_jogo& j, partida_resultado& resultado) {
+    while (j.jogo->jogar_quadro()) {
+    }
+    return encerrar(j, resultado);
+}
+
+// The club a recording's header names by code; a code the league does not hold makes
+// the header corrupt.
+int clube_gravado(const liga& lg, const std::string& arquivo, int cod, const char* campo) {
+    const int k = clube_de_codigo(lg, cod);
+    if (k < 0)
+        throw erro_gravacao("the recording " + arquivo + " is corrupt (field " + campo + ": the league has no club " +
+                            std::to_string(cod) + ")");
+    return k;
+}
+
+}  // namespace
+
+}  // namespace jogo::biblioteca
+
+extern "C" {
+
+int partida_gravar(const partida_liga* liga, const partida_confronto* confronto, const char* arquivo,
+                   partida_resultado* resultado, partida_erro* erro) {
+    if (!liga || !confronto || !arquivo || !resultado)
+        return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, confronto, arquivo or resultado is NULL");
+    *resultado = partida_resultado{};
+    if (confronto->escalacao[0] || confronto->escalacao[1])
+        return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
+                      "a recording names its sides by club and formation: squads given in memory (escalacao) cannot "
+                      "be recorded");
+    return guardar(erro, [&] {
+        auto j = std::make_unique<partida_jogo>();
+        const int codigo = jogo::biblioteca::montar_dia(liga, confronto, j->dia, erro);
+        if (codigo != PARTIDA_OK) return codigo;
+        const jogo::liga& lg = *liga->lg;
+        jogo::cabecalho_gravacao& h = j->opcoes.cabecalho;
+        h.versao = PARTIDA_VERSAO;
+        h.semente = confronto->semente;
+        h.liga = liga->impressao;
+        h.mandante = lg.equipe[j->dia.lados[0].clube].cod;
+        h.visitante = lg.equipe[j->dia.lados[1].clube].cod;
+        std::copy(confronto->formacao, confronto->formacao + 2, h.formacoes);
+        j->opcoes.semente = confronto->semente;
+        j->opcoes.gravar = arquivo;
+        jogo::biblioteca::comecar(*liga, *j);
+        jogo::biblioteca::jogar_ate_o_fim(*j, *resultado);
+        return ok(erro);
+    });
+}
+
+int partida_rever(const partida_liga* liga, const char* arquivo, partida_resultado* resultado, partida_erro* erro) {
+    if (!liga || !arquivo || !resultado)
+        return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, arquivo or resultado is NULL");
+    *resultado = partida_resultado{};
+    return guardar(erro, [&] {
+        const std::string nome = arquivo;
+        auto j = std::make_unique<partida_jogo>();
+        j->revista = std::make_unique<jogo::gravacao>(jogo::gravacao::ler(nome));
+        const jogo::cabecalho_gravacao& h = j->revista->cabecalho;
+        if (h.versao != PARTIDA_VERSAO)
+            throw jogo::erro_gravacao("the recording " + nome + " was made by partida " + h.versao +
+                                      "; this is partida " + PARTIDA_VERSAO);
+        if (h.liga != liga->impressao)
+            throw jogo::erro_gravacao("the recording " + nome +
+                                      " was made with another league, or the league's files have changed since");
+        jogo::liga& lg = *liga->lg;
+        if (h.mandante) {
+            // A pairing: each club's best eleven for the formation it was asked to play.
+            const int casa = jogo::biblioteca::clube_gravado(lg, nome, h.mandante, "mandante");
+            const int fora = jogo::biblioteca::clube_gravado(lg, nome, h.visitante, "visitante");
+            if (casa == fora)
+                throw jogo::erro_gravacao("the recording " + nome + " is corrupt (its two sides are one club)");
+            const int f_casa = std::max(0, h.formacoes[0]), f_fora = std::max(0, h.formacoes[1]);
+            j->dia = jogo::dia_de_jogo(casa, fora, jogo::escalar_clube(lg, casa, f_casa),
+                                       jogo::escalar_clube(lg, fora, f_fora), f_casa, f_fora);
+        } else {
+            // The day's fixture of the league's folder, in the formations it was asked to play.
+            j->dia = jogo::ler_partida_do_dia(lg.raiz);
+            std::copy(h.formacoes, h.formacoes + 2, j->opcoes.formacoes);
+        }
+        j->opcoes.semente = h.semente;
+        j->opcoes.rever = j->revista.get();
+        jogo::biblioteca::comecar(*liga, *j);
+        const jogo::resultado_partida r = jogo::biblioteca::jogar_ate_o_fim(*j, *resultado);
+        if (r.respostas_sobrando) {
+            partida_resultado_liberar(resultado);
+            throw jogo::erro_gravacao(
+                "the recording " + nome +
+                " holds more than the match asked for (it was made by other rules, or is corrupt)");
+        }
+        return ok(erro);
+    });
+}
+
+}  // extern "C"

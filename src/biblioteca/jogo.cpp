@@ -1,0 +1,132 @@
+// A match through the C interface a frame at a time: set up at its kick-off, stepped,
+// read as the screen would draw it, and ended into its result.
+#include "biblioteca/jogo.h"
+
+#include <climits>
+
+#include "data/latin1.h"
+#include "present/cena.h"
+
+using jogo::biblioteca::falhar;
+using jogo::biblioteca::guardar;
+using jogo::biblioteca::ok;
+
+namespace jogo::biblioteca {
+
+void comecar(const partida_liga& liga, partida_jogo& j) {
+    j.opcoes.partida = &j.dia;
+    // The league is only read: the match plays copies of its records.
+    j.jogo = std::make_unique<partida_sem_tela>(*j.pt, *liga.lg, j.opcoes);
+}
+
+namespace {
+
+int lance_c(lance l) {
+    switch (l) {
+        case lance::passe_rasteiro: return PARTIDA_LANCE_PASSE;
+        case lance::cruzamento: return PARTIDA_LANCE_BOLA_ALTA;
+        case lance::disputa: return PARTIDA_LANCE_DISPUTA;
+        case lance::chute: return PARTIDA_LANCE_CHUTE;
+        case lance::gol: return PARTIDA_LANCE_GOL;
+        case lance::bola_do_goleiro: return PARTIDA_LANCE_BOLA_DO_GOLEIRO;
+        case lance::falta: return PARTIDA_LANCE_FALTA;
+        case lance::saida: return PARTIDA_LANCE_SAIDA;
+        case lance::conducao: break;
+    }
+    return PARTIDA_LANCE_CONDUCAO;
+}
+
+// A body or the ball is drawn in a 50 x 50 cell from its corner: its centre is 25 px in.
+partida_ponto centro(const ponto_tela& canto) { return {canto.x + 25, canto.y + 25}; }
+
+void preencher_estado(const partida_jogo& j, partida_estado& e) {
+    const partida& pt = *j.pt;
+    cena c;
+    compor_cena(pt, c);
+    e = partida_estado{};
+    e.quadro = j.jogo->quadros();
+    e.terminou = j.jogo->terminou() || j.encerrado ? 1 : 0;
+    e.periodo = c.periodo;
+    e.minuto = c.min;
+    e.segundo = c.seg;
+    e.lance = lance_c(pt.lancamento);
+    e.com_bola = pt.time_bola;
+    e.bola = centro(c.bola);
+    e.bola_raio = c.raio;
+    for (int lado = 0; lado < 2; ++lado) {
+        for (int i = 0; i < 10; ++i) e.jogador[lado][i] = centro({c.corpos[lado][i].x, c.corpos[lado][i].y});
+        e.jogador[lado][GOLEIRO_NOS_NUMEROS] = centro(c.goleiro[lado]);
+    }
+    preencher_lados(pt, e.lado);
+    preencher_numeros(pt, e.jogadores);
+    e.num_eventos = static_cast<int>(j.jogo->folha().eventos.size());
+    copiar_utf8(e.narracao, sizeof e.narracao, latin1_para_utf8(c.narra));
+}
+
+}  // namespace
+
+}  // namespace jogo::biblioteca
+
+extern "C" {
+
+int partida_jogo_abrir(const partida_liga* liga, const partida_confronto* confronto, partida_jogo** jogo,
+                       partida_erro* erro) {
+    if (!jogo) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "no place for the match (jogo is NULL)");
+    *jogo = nullptr;
+    if (!liga || !confronto) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga or confronto is NULL");
+    return guardar(erro, [&] {
+        auto novo = std::make_unique<partida_jogo>();
+        const int codigo = jogo::biblioteca::montar_dia(liga, confronto, novo->dia, erro);
+        if (codigo != PARTIDA_OK) return codigo;
+        novo->opcoes.semente = confronto->semente;
+        jogo::biblioteca::comecar(*liga, *novo);
+        *jogo = novo.release();
+        return ok(erro);
+    });
+}
+
+int partida_jogo_avancar(partida_jogo* jogo, int quadros, int* segue, partida_erro* erro) {
+    if (!jogo) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "jogo is NULL");
+    if (quadros < 0) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "quadros is negative");
+    return guardar(erro, [&] {
+        bool continua = !jogo->encerrado && !jogo->jogo->terminou();
+        for (int i = 0; i < quadros && continua; ++i) continua = jogo->jogo->jogar_quadro();
+        if (segue) *segue = continua ? 1 : 0;
+        return ok(erro);
+    });
+}
+
+int partida_jogo_estado(const partida_jogo* jogo, partida_estado* estado, partida_erro* erro) {
+    if (!jogo || !estado) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "jogo or estado is NULL");
+    return guardar(erro, [&] {
+        jogo::biblioteca::preencher_estado(*jogo, *estado);
+        return ok(erro);
+    });
+}
+
+int partida_jogo_evento(const partida_jogo* jogo, int indice, partida_evento* evento, partida_erro* erro) {
+    if (!jogo || !evento) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "jogo or evento is NULL");
+    const auto& eventos = jogo->jogo->folha().eventos;
+    if (indice < 0 || static_cast<std::size_t>(indice) >= eventos.size())
+        return falhar(
+            erro, PARTIDA_ERRO_ARGUMENTO,
+            "event " + std::to_string(indice) + " is not among the " + std::to_string(eventos.size()) + " so far");
+    return guardar(erro, [&] {
+        *evento = jogo::biblioteca::evento_c(eventos[static_cast<std::size_t>(indice)]);
+        return ok(erro);
+    });
+}
+
+int partida_jogo_resultado(partida_jogo* jogo, partida_resultado* resultado, partida_erro* erro) {
+    if (!jogo || !resultado) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "jogo or resultado is NULL");
+    *resultado = partida_resultado{};
+    if (jogo->encerrado) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "the match's result was handed over already");
+    return guardar(erro, [&] {
+        jogo::biblioteca::encerrar(*jogo, *resultado);
+        return ok(erro);
+    });
+}
+
+void partida_jogo_fechar(partida_jogo* jogo) { delete jogo; }
+
+}  // extern "C"

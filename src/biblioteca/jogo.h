@@ -1,0 +1,41 @@
+// A match through the C interface, set up once and played a frame at a time: what
+// partida_jogar plays whole and partida_jogo_* step.
+#pragma once
+
+#include <memory>
+
+#include "biblioteca/interno.h"
+#include "core/partida.h"
+#include "data/formato.h"
+#include "quadro/partida_sem_tela.h"
+
+struct partida_jogo {
+    jogo::partida_do_dia dia{};
+    jogo::opcoes_partida opcoes;  // the runner keeps a reference to it
+    std::unique_ptr<jogo::partida> pt = std::make_unique<jogo::partida>();
+    std::unique_ptr<jogo::gravacao> revista;  // the recording it plays, if any
+    std::unique_ptr<jogo::partida_sem_tela> jogo;
+    bool encerrado = false;  // its result handed over: no frame after it
+};
+
+namespace jogo::biblioteca {
+
+// The fixture `confronto` asks for, each side's squad checked against the league: the
+// clubs and formations in range, each squad given of the side's club, no man twice, a
+// keeper and ten; or the club's best for its formation. Fills `dia` or the error.
+int montar_dia(const partida_liga* liga, const partida_confronto* confronto, partida_do_dia& dia, partida_erro* erro);
+
+// Sets up `j`'s match from its fixture and seed (both already in it).
+void comecar(const partida_liga& liga, partida_jogo& j);
+
+// What the interface says of a match as it stands: both sides' panels (possession as the
+// result line gives it), each starter, one event.
+void preencher_lados(const partida& pt, partida_lado (&lados)[2]);
+void preencher_numeros(const partida& pt, partida_numeros (&numeros)[2][11]);
+partida_evento evento_c(const evento& e);
+
+// Ends `j`'s match where it stands into `resultado` (its events and line the caller
+// frees); the runner's own account of it is returned.
+resultado_partida encerrar(partida_jogo& j, partida_resultado& resultado);
+
+}  // namespace jogo::biblioteca
