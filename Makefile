@@ -102,9 +102,10 @@ PREFIX ?= /usr/local
 install: deps build
 	cmake --build $(BUILD) -j$(JOBS) --target liga_padrao manual changelog
 	cmake --install $(BUILD) --prefix $(PREFIX)
-	cmake --install $(BUILD) --prefix $(PREFIX) --component biblioteca
+	for c in biblioteca desenvolvimento python; do cmake --install $(BUILD) --prefix $(PREFIX) --component $$c || exit 1; done
 
-# The Debian package $(BUILD)/partida_<version>_<arch>.deb, made by CPack for /usr.
+# The Debian packages, made by CPack for /usr: $(BUILD)/partida_<version>_<arch>.deb (the game),
+# libpartida1, libpartida-dev and python3-partida (the library, its development files, Python's module).
 # Everything is built first in parallel: CPack would otherwise build what is missing one job at a time.
 deb: deps build
 	cmake --build $(BUILD) -j$(JOBS)

@@ -1,6 +1,6 @@
 #!/bin/bash
 # The examples built against the *installed* library, as a developer builds them: the
-# component biblioteca installed into a fresh prefix, the C example through pkg-config,
+# library's components (runtime, development files, Python module) installed into a fresh prefix, the C example through pkg-config,
 # the C++ one through find_package(partida), the Python one through the installed module.
 # Each plays a fixture and a season of the tests' league (the working directory) and
 # prints the program's own lines, byte for byte.
@@ -12,21 +12,26 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 prefixo=$tmp/prefixo
 
-cmake --install "$build" --prefix "$prefixo" --component biblioteca >"$tmp/install.txt" 2>&1 ||
-  falhar "install: $(cat "$tmp/install.txt")"
-for f in include/partida.h lib/libpartida.a lib/pkgconfig/partida.pc lib/cmake/partida/partidaConfig.cmake; do
+for componente in biblioteca desenvolvimento python; do
+  cmake --install "$build" --prefix "$prefixo" --component $componente >"$tmp/install.txt" 2>&1 ||
+    falhar "install of $componente: $(cat "$tmp/install.txt")"
+done
+# The libraries' folder: Debian's multiarch one under the prefix.
+lib=$(dirname "$(find "$prefixo" -name libpartida.a)")
+[ "$lib" = "$prefixo/lib/$(gcc -print-multiarch)" ] || falhar "libpartida.a is not in lib/<multiarch>: $lib"
+for f in include/partida.h "${lib#"$prefixo"/}/pkgconfig/partida.pc" "${lib#"$prefixo"/}/cmake/partida/partidaConfig.cmake"; do
   [ -e "$prefixo/$f" ] || falhar "not installed: $f"
 done
-[ "$(readlink "$prefixo/lib/libpartida.so")" = libpartida.so.1 ] &&
-  [ "$(readlink "$prefixo/lib/libpartida.so.1")" = libpartida.so.1.0.0 ] || falhar "the SONAME's links"
-export LD_LIBRARY_PATH=$prefixo/lib
+[ "$(readlink "$lib/libpartida.so")" = libpartida.so.1 ] &&
+  [ "$(readlink "$lib/libpartida.so.1")" = libpartida.so.1.0.0 ] || falhar "the SONAME's links"
+export LD_LIBRARY_PATH=$lib
 
 esperado=$("$programa" --sem-tela --semente 6 --mandante GCB --visitante EDO &&
            "$programa" --temporada --divisao 2 --semente 5) || falhar "the program"
 [ "$(wc -l <<<"$esperado")" -eq 382 ] || falhar "the program's lines: $(wc -l <<<"$esperado")"
 
 # C, through pkg-config.
-PKG_CONFIG_PATH=$prefixo/lib/pkgconfig
+PKG_CONFIG_PATH=$lib/pkgconfig
 export PKG_CONFIG_PATH
 cc -std=c99 -Wall -Wpedantic "$fonte/examples/c/jogar.c" $(pkg-config --cflags --libs partida) -o "$tmp/jogar_c" \
   2>"$tmp/cc.txt" || falhar "the C example does not build: $(cat "$tmp/cc.txt")"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package: built by CPack into a folder of its own, unpacked, its fields and files
 # checked, and the program it holds playing a match headless from an empty folder.
-# pacote.sh CPACK CPackConfig.cmake GERAR_DADOS
+# pacote.sh CPACK CPackConfig.cmake GERAR_DADOS SOURCE_DIR
 set -euo pipefail
 CPACK=$1
 CONFIG=$2
 GERAR_DADOS=$3
+FONTE=$4
 
 falhar() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -34,11 +35,34 @@ depende=$(dpkg-deb -f "$DEB" Depends)
 [[ "$depende" == *x11-utils* ]] || falhar "Depends names no x11-utils (xmessage): $depende"
 [[ "$depende" == *libc6* ]] || falhar "Depends names no libc6: $depende"
 
+# The library's three packages beside the game's, the Debian way: the runtime named after
+# its SONAME, the development files needing that very version, the Python module.
+LIB=$TMP/saida/libpartida1_${versao}_${arquitetura}.deb
+DEV=$TMP/saida/libpartida-dev_${versao}_${arquitetura}.deb
+PY=$TMP/saida/python3-partida_${versao}_all.deb
+for pacote in "$LIB" "$DEV" "$PY"; do
+  [ -f "$pacote" ] || falhar "cpack made no $(basename "$pacote"): $(ls "$TMP/saida")"
+done
+[ "$(dpkg-deb -f "$LIB" Section)" = libs ] || falhar "libpartida1's Section is not libs"
+[ "$(dpkg-deb -f "$DEV" Section)" = libdevel ] || falhar "libpartida-dev's Section is not libdevel"
+[ "$(dpkg-deb -f "$DEV" Depends)" = "libpartida1 (= $versao)" ] ||
+  falhar "libpartida-dev does not need its very runtime: $(dpkg-deb -f "$DEV" Depends)"
+[[ "$(dpkg-deb -f "$LIB" Depends)" == *liballegro4.4* ]] || falhar "libpartida1 names no liballegro4.4"
+[[ "$(dpkg-deb -f "$PY" Depends)" == *python3*libpartida1* ]] ||
+  falhar "python3-partida needs no python3 and libpartida1: $(dpkg-deb -f "$PY" Depends)"
+# The linker's cache by dpkg's trigger, no maintainer script; a shlibs file for packages built on it.
+CONTROLE=$TMP/controle
+dpkg-deb -e "$LIB" "$CONTROLE"
+grep -qx 'activate-noawait ldconfig' "$CONTROLE/triggers" || falhar "libpartida1 has no ldconfig trigger"
+[ ! -e "$CONTROLE/postinst" ] && [ ! -e "$CONTROLE/postrm" ] || falhar "libpartida1 has maintainer scripts"
+grep -qx "libpartida 1 libpartida1 (>= $versao)" "$CONTROLE/shlibs" ||
+  falhar "libpartida1's shlibs: $(cat "$CONTROLE/shlibs")"
+
 # Debian's own checker: no error and no warning it is not told why to accept (the league's
 # Latin-1 files, in the package's overrides).
 if command -v lintian > /dev/null; then
-  lintian --fail-on error,warning "$DEB" > "$TMP/lintian.txt" 2>&1 ||
-    falhar "lintian refused the package: $(grep -E '^[EW]:' "$TMP/lintian.txt" || cat "$TMP/lintian.txt")"
+  lintian --fail-on error,warning "$DEB" "$LIB" "$DEV" "$PY" > "$TMP/lintian.txt" 2>&1 ||
+    falhar "lintian refused the packages: $(grep -E '^[EW]:' "$TMP/lintian.txt" || cat "$TMP/lintian.txt")"
 fi
 
 RAIZ=$TMP/raiz
@@ -147,5 +171,29 @@ par=$(cd "$TMP/vazio" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 --mand
 [[ "$par" =~ ^\{\"semente\":7,\"regras\":\"[0-9a-f]{16}\",\"mandante\":\"Estrela\ do\ Oeste\",\"visitante\":\"Gremio\ Campo\ Belo\", ]] ||
   falhar "not the pairing asked for: $par"
 [ "$(sha256sum "$RAIZ/usr/share/partida/data/config/lista.txt")" = "$lista_antes" ] || falhar "the pairing wrote lista.txt"
+# The library as its packages install it: a C program built through the packaged pkg-config
+# file, and the packaged Python module, each playing the packaged league's match as the
+# packaged program does.
+BIB=$TMP/biblioteca
+for pacote in "$LIB" "$DEV" "$PY"; do dpkg-deb -x "$pacote" "$BIB"; done
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+for arquivo in "usr/lib/$multiarch/libpartida.so.1" "usr/lib/$multiarch/libpartida.so" usr/include/partida.h \
+               "usr/lib/$multiarch/pkgconfig/partida.pc" "usr/lib/$multiarch/cmake/partida/partidaConfig.cmake" \
+               usr/lib/python3/dist-packages/partida/__init__.py usr/share/doc/libpartida1/copyright; do
+  [ -e "$BIB/$arquivo" ] || falhar "the library's packages hold no $arquivo"
+done
+esperada=$(cd "$RAIZ/usr/share/partida" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 --mandante GCB --visitante EDO)
+export LD_LIBRARY_PATH=$BIB/usr/lib/$multiarch
+cc -std=c99 "$FONTE/examples/c/jogar.c" $(PKG_CONFIG_PATH=$BIB/usr/lib/$multiarch/pkgconfig pkg-config --cflags --libs partida) \
+  -o "$TMP/jogar_c" 2> "$TMP/cc.txt" || falhar "a C program does not build on libpartida-dev: $(cat "$TMP/cc.txt")"
+[ "$("$TMP/jogar_c" "$RAIZ/usr/share/partida" GCB EDO 7)" = "$esperada" ] ||
+  falhar "the C program's line on the packaged library is not the packaged program's"
+linha_py=$(PYTHONPATH=$BIB/usr/lib/python3/dist-packages /usr/bin/python3 -c \
+  'import partida, sys; print(partida.Liga(sys.argv[1]).jogar_linha("GCB", "EDO", semente=7))' "$RAIZ/usr/share/partida") ||
+  falhar "python3-partida did not play"
+[ "$linha_py" = "$esperada" ] || falhar "python3-partida's line is not the packaged program's"
+unset LD_LIBRARY_PATH
+
+echo "packages: $(cd "$TMP/saida" && ls ./*.deb | tr '\n' ' ')"
 echo "package $(basename "$DEB"): Depends: $depende"
 echo "result line from an empty folder: $linha"
