@@ -285,9 +285,22 @@ typedef struct partida_opcoes_temporada {
 /* Plays the seasons as `partida --temporada` does (with `projetar`, `partida --temporadas
  * N`), and hands back what it prints on standard output, one a line: each match's line and
  * each season's table line; with `projetar` each season's table line and the projection's.
- * Free *saida with partida_liberar. */
+ * Free *saida with partida_liberar. (Every line is held until the end: for many seasons
+ * of match lines, take them as they come with partida_temporadas_linhas.) */
 PARTIDA_API int partida_temporadas(const partida_liga* liga, const partida_opcoes_temporada* opcoes,
                                    partida_progresso progresso, void* dados, char** saida, partida_erro* erro);
+
+/* Called on the calling thread with each line as it is made, in the order the program
+ * prints them (`linha` without its newline, NUL-terminated, valid during the call). A
+ * non-zero return stops the seasons (PARTIDA_ERRO_INTERROMPIDO). */
+typedef int (*partida_saida)(void* dados, const char* linha, size_t tamanho);
+
+/* The same seasons, each line handed to `saida` as it comes (nothing held). When `texto`
+ * is given, *texto is then what the program shows a person at the end on standard error:
+ * the last season's table, or the projection's; free it with partida_liberar. */
+PARTIDA_API int partida_temporadas_linhas(const partida_liga* liga, const partida_opcoes_temporada* opcoes,
+                                          partida_saida saida, partida_progresso progresso, void* dados, char** texto,
+                                          partida_erro* erro);
 
 /* Frees memory the library handed out (NULL is fine). */
 PARTIDA_API void partida_liberar(void* memoria);

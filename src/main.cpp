@@ -41,6 +41,7 @@
 #include "comum/escrita.h"
 #include "comum/numero.h"
 #include "temporada/projecao.h"
+#include "programa/temporadas.h"
 #include "temporada/temporada.h"
 
 namespace {
@@ -346,7 +347,7 @@ int temporada(const opcoes& o) {
     const long processadores = sysconf(_SC_NPROCESSORS_ONLN);
     t.processos = o.processos ? o.processos : static_cast<int>(std::max(1L, processadores));
     t.em_processos = o.em_processos;
-    return jogo::jogar_temporadas(t, stdout, stderr);
+    return jogo::jogar_temporadas_do_programa(t, stdout, stderr);
 }
 
 // A league's slips that play on all the same, said on standard error as its refusals are.

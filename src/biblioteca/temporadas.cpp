@@ -1,5 +1,6 @@
 // A division's seasons through the C interface: the lines the program prints, on
-// threads over the league, with a callback for progress.
+// threads over the league, handed over as they come or held for the caller, with a
+// callback for progress.
 
 #include "biblioteca/interno.h"
 #include "temporada/temporada.h"
@@ -11,10 +12,10 @@ using jogo::biblioteca::ok;
 
 extern "C" {
 
-int partida_temporadas(const partida_liga* liga, const partida_opcoes_temporada* opcoes, partida_progresso progresso,
-                       void* dados, char** saida, partida_erro* erro) {
+int partida_temporadas_linhas(const partida_liga* liga, const partida_opcoes_temporada* opcoes, partida_saida saida,
+                              partida_progresso progresso, void* dados, char** texto, partida_erro* erro) {
     if (!liga || !opcoes || !saida) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, opcoes or saida is NULL");
-    *saida = nullptr;
+    if (texto) *texto = nullptr;
     if (opcoes->temporadas < 1)
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
                       "temporadas: " + std::to_string(opcoes->temporadas) + " is not 1 or more");
@@ -28,12 +29,12 @@ int partida_temporadas(const partida_liga* liga, const partida_opcoes_temporada*
         o.projetar = opcoes->projetar != 0;
         o.processos = opcoes->fios;
         o.em_processos = false;
-        std::string linhas;
         jogo::destino_temporadas d;
+        bool saida_parou = false;
         d.linha = [&](const std::string& linha) {
-            linhas += linha;
-            linhas += '\n';
-            return std::string();
+            if (saida(dados, linha.c_str(), linha.size()) == 0) return std::string();
+            saida_parou = true;
+            return std::string("stopped when asked, by the line's callback");
         };
         if (progresso)
             d.progresso = [&](long long feitas, long long total) { return progresso(dados, feitas, total) == 0; };
@@ -44,10 +45,41 @@ int partida_temporadas(const partida_liga* liga, const partida_opcoes_temporada*
         } catch (const jogo::erro_temporada& e) {
             return falhar(erro, PARTIDA_ERRO_ARGUMENTO, e.what());
         }
-        if (falha)
-            return falhar(erro, falha->interrompida ? PARTIDA_ERRO_INTERROMPIDO : PARTIDA_ERRO_INTERNO,
-                          falha->mensagem);
-        *saida = copia_c(linhas);
+        if (falha) {
+            // The destination's own stop (its callback's) is the caller's asking; a match
+            // that could not be played is the engine's fault.
+            const bool pedida = falha->interrompida || saida_parou;
+            return falhar(erro, pedida ? PARTIDA_ERRO_INTERROMPIDO : PARTIDA_ERRO_INTERNO, falha->mensagem);
+        }
+        if (texto) *texto = copia_c(d.texto_final);
+        return ok(erro);
+    });
+}
+
+int partida_temporadas(const partida_liga* liga, const partida_opcoes_temporada* opcoes, partida_progresso progresso,
+                       void* dados, char** saida, partida_erro* erro) {
+    if (!saida) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "saida is NULL");
+    *saida = nullptr;
+    struct juntas {
+        std::string linhas;
+        partida_progresso progresso;
+        void* dados;
+    } j{{}, progresso, dados};
+    const auto juntar = [](void* d, const char* linha, std::size_t n) {
+        std::string& linhas = static_cast<juntas*>(d)->linhas;
+        linhas.append(linha, n);
+        linhas += '\n';
+        return 0;
+    };
+    const auto avisar = [](void* d, long long feitas, long long total) {
+        const juntas& k = *static_cast<juntas*>(d);
+        return k.progresso(k.dados, feitas, total);
+    };
+    const int codigo =
+        partida_temporadas_linhas(liga, opcoes, juntar, progresso ? +avisar : nullptr, &j, nullptr, erro);
+    if (codigo != PARTIDA_OK) return codigo;
+    return guardar(erro, [&] {
+        *saida = copia_c(j.linhas);
         return ok(erro);
     });
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "comum/barra_progresso.h"
 #include "comum/escrita.h"
 #include "comum/fios.h"
 #include "comum/trabalhadores.h"
@@ -57,33 +58,6 @@ int jogar_no_filho(liga& lg, const partida_do_dia& p, std::uint32_t semente, int
         return 1;
     }
 }
-
-// A bar on the terminal while the matches play; nothing when stderr is a file or a pipe.
-class barra_progresso {
-public:
-    explicit barra_progresso(std::FILE* f) : f_(f), ativa_(isatty(fileno(f))) {}
-    void mostrar(long long feitas, long long total) {
-        total_ = total;
-        const long long milesimos = feitas * 1000 / total_;
-        if (!ativa_ || milesimos == mostrados_) return;
-        mostrados_ = milesimos;
-        const int cheias = static_cast<int>(feitas * LARGURA / total_);
-        std::fprintf(f_, "\r[%s%s] %lld/%lld matches", std::string(cheias, '#').c_str(),
-                     std::string(LARGURA - cheias, '.').c_str(), feitas, total_);
-        std::fflush(f_);
-    }
-    void apagar() {
-        if (ativa_ && mostrados_ >= 0) std::fprintf(f_, "\r%*s\r", LARGURA + 40, "");
-        mostrados_ = -1;
-    }
-
-private:
-    static constexpr int LARGURA = 40;
-    std::FILE* f_;
-    long long total_ = 1;
-    bool ativa_;
-    long long mostrados_ = -1;
-};
 
 // The division's clubs, their elevens and the fixtures of a season, set up once here
 // so that what would stop a match is refused before any match is played.

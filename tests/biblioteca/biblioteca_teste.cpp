@@ -25,9 +25,11 @@ namespace {
 // The tests' league: the working directory, as for every test of the program.
 const char* const PASTA = ".";
 
-// What the program prints for `argumentos`, run in the tests' league.
-std::string saida_do_programa(const std::string& argumentos) {
-    const std::string comando = std::string(PARTIDA_PROGRAMA) + " " + argumentos + " 2>/dev/null";
+// What the program prints for `argumentos`, run in the tests' league (on standard error
+// with `erros`).
+std::string saida_do_programa(const std::string& argumentos, bool erros = false) {
+    const std::string comando =
+        std::string(PARTIDA_PROGRAMA) + " " + argumentos + (erros ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* f = popen(comando.c_str(), "r");
     if (!f) return "";
     std::string s;
@@ -197,8 +199,9 @@ TEST(Biblioteca, ABadFixtureIsRefused) {
     partida_resultado_liberar(&r);
 }
 
-// A season of division 2 on two threads: the lines `partida --temporada` prints, and the
-// progress called once a match, in order.
+// A season of division 2 on two threads, its lines taken as they come: the lines
+// `partida --temporada` prints, the progress called once a match, in order, and at the end
+// the table the program shows a person.
 TEST(Biblioteca, ASeasonIsTheProgramsLines) {
 #ifdef PARTIDA_SANITIZE
     GTEST_SKIP() << "380 matches twice: the release build and the thread sanitizer's play them";
@@ -208,6 +211,7 @@ TEST(Biblioteca, ASeasonIsTheProgramsLines) {
     struct contagem {
         long long ultima = 0, total = 0;
         bool em_ordem = true;
+        std::string linhas;
     } c;
     const auto progresso = [](void* dados, long long feitas, long long total) {
         auto* k = static_cast<contagem*>(dados);
@@ -215,12 +219,17 @@ TEST(Biblioteca, ASeasonIsTheProgramsLines) {
         k->ultima = feitas, k->total = total;
         return 0;
     };
-    char* saida = nullptr;
+    const auto linha = [](void* dados, const char* texto, std::size_t n) {
+        static_cast<contagem*>(dados)->linhas.append(texto, n).append("\n");
+        return 0;
+    };
+    char* texto = nullptr;
     partida_erro erro{};
-    ASSERT_EQ(partida_temporadas(l.liga, &o, progresso, &c, &saida, &erro), PARTIDA_OK) << erro.mensagem;
-    const std::string linhas = saida;
-    partida_liberar(saida);
-    EXPECT_EQ(linhas, saida_do_programa("--temporada --divisao 2 --semente 5"));
+    ASSERT_EQ(partida_temporadas_linhas(l.liga, &o, linha, progresso, &c, &texto, &erro), PARTIDA_OK) << erro.mensagem;
+    const std::string final = texto;
+    partida_liberar(texto);
+    EXPECT_EQ(c.linhas, saida_do_programa("--temporada --divisao 2 --semente 5"));
+    EXPECT_EQ(final, saida_do_programa("--temporada --divisao 2 --semente 5", true));
     EXPECT_TRUE(c.em_ordem);
     EXPECT_EQ(c.ultima, c.total);
     EXPECT_EQ(c.total, 380);
@@ -234,6 +243,14 @@ TEST(Biblioteca, AProgressCallbackStopsTheSeason) {
     partida_erro erro{};
     EXPECT_EQ(partida_temporadas(l.liga, &o, parar, nullptr, &saida, &erro), PARTIDA_ERRO_INTERROMPIDO);
     EXPECT_EQ(saida, nullptr);
+    // So does the line's callback; the lines before it were handed over, one each.
+    int linhas = 0;
+    const auto tres_linhas = [](void* dados, const char*, std::size_t) -> int {
+        return ++*static_cast<int*>(dados) == 3;
+    };
+    EXPECT_EQ(partida_temporadas_linhas(l.liga, &o, tres_linhas, nullptr, &linhas, nullptr, &erro),
+              PARTIDA_ERRO_INTERROMPIDO);
+    EXPECT_EQ(linhas, 3);
     o.divisao = 3;
     EXPECT_EQ(partida_temporadas(l.liga, &o, nullptr, nullptr, &saida, &erro), PARTIDA_ERRO_ARGUMENTO);
 }
