@@ -2,8 +2,6 @@
 // read as the screen would draw it, and ended into its result.
 #include "biblioteca/jogo.h"
 
-#include <climits>
-
 #include "data/latin1.h"
 #include "present/cena.h"
 
