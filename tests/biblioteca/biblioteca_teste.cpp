@@ -255,20 +255,31 @@ TEST(Biblioteca, AProgressCallbackStopsTheSeason) {
     EXPECT_EQ(partida_temporadas(l.liga, &o, nullptr, nullptr, &saida, &erro), PARTIDA_ERRO_ARGUMENTO);
 }
 
-// Two threads play different matches over one league at once; each line is the one the
-// match gives played alone.
+// Two threads play different matches over one league at once, one whole and one a frame
+// at a time; each line is the program's for its match, byte for byte.
 TEST(Biblioteca, MatchesOnTwoThreadsAtOnceEachGiveTheirOwnLine) {
     liga_aberta l;
     const int a = clube(l.liga, "GCB"), b = clube(l.liga, "EDO"), c = clube(l.liga, "FLJ");
-    const std::string sozinha[2] = {jogar(l.liga, a, b, 0, 0, 3), jogar(l.liga, c, a, 2, 1, 4)};
+    const std::string programa[2] = {
+        saida_do_programa("--sem-tela --semente 3 --mandante GCB --visitante EDO --formacoes 0,0"),
+        saida_do_programa("--sem-tela --semente 4 --mandante FLJ --visitante GCB --formacoes 2,1")};
     std::string juntas[2];
-    std::thread t0([&] { juntas[0] = jogar(l.liga, a, b, 0, 0, 3); });
-    std::thread t1([&] { juntas[1] = jogar(l.liga, c, a, 2, 1, 4); });
+    std::thread t0([&] { juntas[0] = jogar(l.liga, a, b, 0, 0, 3) + "\n"; });
+    std::thread t1([&] {
+        const partida_confronto pedido{c, a, {2, 1}, 4, {nullptr, nullptr}};
+        partida_jogo* jogo = nullptr;
+        if (partida_jogo_abrir(l.liga, &pedido, &jogo, nullptr) != PARTIDA_OK) return;
+        for (int segue = 1; segue;) partida_jogo_avancar(jogo, 97, &segue, nullptr);
+        partida_resultado r{};
+        if (partida_jogo_resultado(jogo, &r, nullptr) == PARTIDA_OK) juntas[1] = std::string(r.json) + "\n";
+        partida_resultado_liberar(&r);
+        partida_jogo_fechar(jogo);
+    });
     t0.join();
     t1.join();
-    EXPECT_NE(sozinha[0], sozinha[1]);
-    EXPECT_EQ(juntas[0], sozinha[0]);
-    EXPECT_EQ(juntas[1], sozinha[1]);
+    EXPECT_NE(programa[0], programa[1]);
+    EXPECT_EQ(juntas[0], programa[0]);
+    EXPECT_EQ(juntas[1], programa[1]);
 }
 
 // The squads a game gives in memory play as the same squads listed in the day's fixture
