@@ -93,7 +93,13 @@ int partida_rever(const partida_liga* liga, const char* arquivo, partida_resulta
             j->dia = jogo::dia_de_jogo(casa, fora, jogo::escalar_clube(lg, casa, f_casa),
                                        jogo::escalar_clube(lg, fora, f_fora), f_casa, f_fora);
         } else {
-            // The day's fixture of the league's folder, in the formations it was asked to play.
+            // The day's fixture of the league's folder, in the formations it was asked to play:
+            // read now, so it must be the one the league was opened with.
+            if (jogo::impressao_da_liga(lg.raiz) != liga->impressao)
+                throw jogo::erro_gravacao(
+                    "the league's files have changed since it was opened: open it again to "
+                    "play " +
+                    nome);
             j->dia = jogo::ler_partida_do_dia(lg.raiz);
             std::copy(h.formacoes, h.formacoes + 2, j->opcoes.formacoes);
         }

@@ -75,6 +75,16 @@ int vezes(const std::string& texto, const std::string& parte) {
     return n;
 }
 
+// A copy of the tests' league's six files in a folder of this test's own.
+std::filesystem::path copia_da_liga(const std::string& nome) {
+    namespace fs = std::filesystem;
+    const fs::path pasta = fs::temp_directory_path() / ("partida_" + nome + "_" + std::to_string(::getpid()));
+    fs::create_directories(pasta / "data/config");
+    for (const char* a : {"times.txt", "jogadores.txt", "goleiros.txt", "estadios.txt", "player.txt", "lista.txt"})
+        fs::copy_file(fs::path("data/config") / a, pasta / "data/config" / a, fs::copy_options::overwrite_existing);
+    return pasta;
+}
+
 partida_escalacao escalar(partida_liga* liga, int clube, int formacao) {
     partida_escalacao e{};
     partida_erro erro{};
@@ -301,11 +311,7 @@ TEST(Biblioteca, SquadsGivenInMemoryPlayAsTheFixtureFileListsThem) {
     const std::string linha(r.json, r.json_tamanho);
 
     // The same fixture as the program reads it, in a copy of the league.
-    namespace fs = std::filesystem;
-    const fs::path pasta = fs::temp_directory_path() / ("partida_escalacao_" + std::to_string(::getpid()));
-    fs::create_directories(pasta / "data/config");
-    for (const char* a : {"times.txt", "jogadores.txt", "goleiros.txt", "estadios.txt", "player.txt"})
-        fs::copy_file(fs::path("data/config") / a, pasta / "data/config" / a, fs::copy_options::overwrite_existing);
+    const std::filesystem::path pasta = copia_da_liga("escalacao");
     {
         std::ofstream f(pasta / "data/config/lista.txt");
         const auto codigos = [&f](const int* v, int n) {
@@ -321,7 +327,7 @@ TEST(Biblioteca, SquadsGivenInMemoryPlayAsTheFixtureFileListsThem) {
     }
     EXPECT_EQ(linha + "\n", saida_do_programa("-C " + pasta.string() + " --sem-tela --semente 11"));
     EXPECT_NE(linha, jogar(l.liga, casa, fora, 1, 3, 11)) << "the changed squads play, not the best elevens";
-    fs::remove_all(pasta);
+    std::filesystem::remove_all(pasta);
 
     // The struct tells the match the line tells.
     EXPECT_EQ(r.terminou, 1);
@@ -542,6 +548,27 @@ TEST(Biblioteca, RecordingsPlayAgainAsTheProgramPlaysThem) {
     const partida_confronto com_elenco{casa, fora, {1, 2}, 12, {&e, nullptr}};
     EXPECT_EQ(partida_gravar(l.liga, &com_elenco, nossa.c_str(), &r, &erro), PARTIDA_ERRO_ARGUMENTO);
     fs::remove_all(pasta);
+}
+
+// A recording of the day's fixture plays the fixture the league was opened with: a fixture
+// file changed since is refused, not played as another match under the recording's name.
+TEST(Biblioteca, ARecordingOfTheDaysFixtureNeedsTheFixtureTheLeagueWasOpenedWith) {
+    const std::filesystem::path pasta = copia_da_liga("lista_mudada");
+    const std::string gravacao = (pasta / "dia.partida").string();
+    const std::string programa =
+        saida_do_programa("-C " + pasta.string() + " --sem-tela --semente 3 --gravar " + gravacao);
+    partida_liga* liga = nullptr;
+    partida_erro erro{};
+    ASSERT_EQ(partida_liga_abrir(pasta.c_str(), &liga, &erro), PARTIDA_OK) << erro.mensagem;
+    partida_resultado r{};
+    ASSERT_EQ(partida_rever(liga, gravacao.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
+    EXPECT_EQ(linha_de(r) + "\n", programa);
+    partida_resultado_liberar(&r);
+    std::ofstream(pasta / "data/config/lista.txt", std::ios::app) << "\n";
+    EXPECT_EQ(partida_rever(liga, gravacao.c_str(), &r, &erro), PARTIDA_ERRO_GRAVACAO);
+    EXPECT_NE(std::string(erro.mensagem).find("changed since it was opened"), std::string::npos) << erro.mensagem;
+    partida_liga_fechar(liga);
+    std::filesystem::remove_all(pasta);
 }
 
 }  // namespace
