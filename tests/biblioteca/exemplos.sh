@@ -37,6 +37,17 @@ cc -std=c99 -Wall -Wpedantic "$fonte/examples/c/jogar.c" $(pkg-config --cflags -
   2>"$tmp/cc.txt" || falhar "the C example does not build: $(cat "$tmp/cc.txt")"
 [ "$("$tmp/jogar_c" . GCB EDO 6 2 5)" = "$esperado" ] || falhar "the C example's lines are not the program's"
 
+# C, a frame at a time: the commentary with the clock and the line, as --narracao tells them.
+cc -std=c99 -Wall -Wpedantic "$fonte/examples/c/narrar.c" $(pkg-config --cflags --libs partida) -o "$tmp/narrar" \
+  2>"$tmp/cc.txt" || falhar "the stepping example does not build: $(cat "$tmp/cc.txt")"
+"$programa" --sem-tela --narracao --semente 8 --mandante FLJ --visitante GCB >"$tmp/linha_p" 2>"$tmp/narracao_p" ||
+  falhar "the program's --narracao"
+"$tmp/narrar" . FLJ GCB 8 >"$tmp/linha_n" 2>"$tmp/narracao_n" || falhar "the stepping example: $(cat "$tmp/narracao_n")"
+[ "$(wc -l <"$tmp/narracao_p")" -gt 100 ] || falhar "the program told little: $(wc -l <"$tmp/narracao_p") lines"
+cmp -s "$tmp/narracao_p" "$tmp/narracao_n" ||
+  falhar "the stepping example's commentary is not the program's: $(diff "$tmp/narracao_p" "$tmp/narracao_n" | head -5)"
+cmp -s "$tmp/linha_p" "$tmp/linha_n" || falhar "the stepping example's line is not the program's"
+
 # C++, through find_package.
 cmake -S "$fonte/examples/cpp" -B "$tmp/cpp" -DCMAKE_PREFIX_PATH="$prefixo" >"$tmp/cmake.txt" 2>&1 &&
   cmake --build "$tmp/cpp" >>"$tmp/cmake.txt" 2>&1 || falhar "the C++ example does not build: $(cat "$tmp/cmake.txt")"
