@@ -97,6 +97,7 @@ class _OpcoesTemporada(ctypes.Structure):
 
 
 _PROGRESSO = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_longlong, ctypes.c_longlong)
+_SAIDA = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t)
 
 _lib = _carregar()
 _lib.partida_versao.restype = ctypes.c_char_p
@@ -132,6 +133,8 @@ _lib.partida_rever.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(
 _lib.partida_temporadas.argtypes = [ctypes.c_void_p, ctypes.POINTER(_OpcoesTemporada), _PROGRESSO, ctypes.c_void_p,
                                     ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
 _lib.partida_liberar.argtypes = [ctypes.c_void_p]
+_lib.partida_temporadas_linhas.argtypes = [ctypes.c_void_p, ctypes.POINTER(_OpcoesTemporada), _SAIDA, _PROGRESSO,
+                                           ctypes.c_void_p, ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
 
 if _lib.partida_versao_numero() // 10000 != _ABI:
     raise ImportError("libpartida %s is not of interface %d" % (_lib.partida_versao().decode(), _ABI))
@@ -303,18 +306,24 @@ class Liga:
         linhas = [json.loads(l) for l in self.temporadas_linhas(n, divisao, semente, jobs, projetar, progresso)]
         return linhas[-1] if projetar else linhas
 
-    def temporadas_linhas(self, n, divisao=1, semente=1, jobs=2, projetar=True, progresso=None):
-        """The same, the lines themselves as the program prints them (without newlines)."""
+    def temporadas_linhas(self, n, divisao=1, semente=1, jobs=2, projetar=True, progresso=None, a_cada_linha=None):
+        """The same, the lines themselves as the program prints them (without newlines). With
+        `a_cada_linha`, each line is handed to it as it comes instead, none held (many seasons
+        of match lines are gigabytes; a true return stops the run), and the text the program
+        shows a person at the end is returned."""
         o = _OpcoesTemporada(divisao, semente, n, jobs, 1 if projetar else 0)
         chamar = _PROGRESSO((lambda _d, feitas, total: 1 if progresso(feitas, total) else 0) if progresso
                             else (lambda _d, feitas, total: 0))
-        saida, erro = ctypes.c_void_p(), _Erro()
-        _conferir(_lib.partida_temporadas(self._liga, ctypes.byref(o), chamar, None, ctypes.byref(saida),
-                                          ctypes.byref(erro)), erro)
+        linhas = []
+        guardar = a_cada_linha or linhas.append
+        saida = _SAIDA(lambda _d, linha, tamanho: 1 if guardar(ctypes.string_at(linha, tamanho).decode()) else 0)
+        texto, erro = ctypes.c_void_p(), _Erro()
+        _conferir(_lib.partida_temporadas_linhas(self._liga, ctypes.byref(o), saida, chamar, None,
+                                                 ctypes.byref(texto), ctypes.byref(erro)), erro)
         try:
-            return ctypes.string_at(saida).decode().splitlines()
+            return ctypes.string_at(texto).decode() if a_cada_linha else linhas
         finally:
-            _lib.partida_liberar(saida)
+            _lib.partida_liberar(texto)
 
 
 class Jogo:

@@ -35,8 +35,12 @@ class Modulo(unittest.TestCase):
                                               progresso=lambda feitas, total: vistos.append(feitas)),
                          [json.loads(l) for l in linhas])
         self.assertEqual(vistos, list(range(1, 381)))
-        projecao = programa("--temporadas", "1", "--divisao", "2", "--semente", "5", "-j", "2").splitlines()[-1]
-        self.assertEqual(self.liga.temporadas(1, divisao=2, semente=5, jobs=2), json.loads(projecao))
+        projecao = programa("--temporadas", "1", "--divisao", "2", "--semente", "5", "-j", "2").splitlines()
+        self.assertEqual(self.liga.temporadas(1, divisao=2, semente=5, jobs=2), json.loads(projecao[-1]))
+        vindas = []
+        texto = self.liga.temporadas_linhas(1, divisao=2, semente=5, a_cada_linha=vindas.append)
+        self.assertEqual(vindas, projecao)
+        self.assertIn("1 season of division 2", texto)
 
     def test_refusals_are_exceptions(self):
         with self.assertRaises(partida.Erro) as e:
