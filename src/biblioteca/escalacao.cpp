@@ -18,12 +18,13 @@ namespace jogo::biblioteca {
 
 namespace {
 
+// A club by its name and code, as a game knows it (its row in the tables is no number of
+// the interface's).
 std::string clube_descrito(const liga& lg, int k) {
-    return "club " + std::to_string(k) + " (" + latin1_para_utf8(lg.nome_escrito_clube[k]) + ")";
+    return latin1_para_utf8(lg.nome_escrito_clube[k]) + " (cod " + std::to_string(lg.equipe[k].cod) + ")";
 }
 
-// Why code `cod`, listed at `campo` for the club at table row `clube`, cannot play for
-// it; "" when he can.
+// Why the man of code `cod` cannot play for the club at table row `clube`; "" when he can.
 std::string motivo_recusa(const liga& lg, int clube, bool goleiro, int cod) {
     const char* quem = goleiro ? "keeper" : "player";
     const int k = goleiro ? cod - PRIMEIRO_COD_GOLEIRO : cod - 1;
