@@ -2,6 +2,8 @@
 // read as the screen would draw it, and ended into its result.
 #include "biblioteca/jogo.h"
 
+#include <cstring>
+
 #include "data/latin1.h"
 #include "present/cena.h"
 
@@ -15,6 +17,7 @@ void comecar(const partida_liga& liga, partida_jogo& j) {
     j.opcoes.partida = &j.dia;
     // The league is only read: the match plays copies of its records.
     j.jogo = std::make_unique<partida_sem_tela>(*j.pt, *liga.lg, j.opcoes);
+    preencher_quem(*j.pt, j.quem);
 }
 
 namespace {
@@ -56,7 +59,8 @@ void preencher_estado(const partida_jogo& j, partida_estado& e) {
         e.jogador[lado][GOLEIRO_NOS_NUMEROS] = centro(c.goleiro[lado]);
     }
     preencher_lados(pt, e.lado);
-    preencher_numeros(pt, e.jogadores);
+    std::memcpy(e.jogadores, j.quem, sizeof j.quem);
+    preencher_figuras(pt, e.jogadores);
     e.num_eventos = static_cast<int>(j.jogo->folha().eventos.size());
     copiar_utf8(e.narracao, sizeof e.narracao, latin1_para_utf8(c.narra));
 }

@@ -16,6 +16,9 @@ struct partida_jogo {
     std::unique_ptr<jogo::gravacao> revista;  // the recording it plays, if any
     std::unique_ptr<jogo::partida_sem_tela> jogo;
     bool encerrado = false;  // its result handed over: no frame after it
+    // Its starters as the interface tells them, their figures at 0: set once it is set up
+    // (names turned to UTF-8 once, not at every frame read).
+    partida_numeros quem[2][11] = {};
 };
 
 namespace jogo::biblioteca {
@@ -25,13 +28,16 @@ namespace jogo::biblioteca {
 // keeper and ten; or the club's best for its formation. Fills `dia` or the error.
 int montar_dia(const partida_liga* liga, const partida_confronto* confronto, partida_do_dia& dia, partida_erro* erro);
 
-// Sets up `j`'s match from its fixture and seed (both already in it).
+// Sets up `j`'s match from its fixture and seed (both already in it), and who plays it.
 void comecar(const partida_liga& liga, partida_jogo& j);
 
 // What the interface says of a match as it stands: both sides' panels (possession as the
 // result line gives it), each starter, one event.
 void preencher_lados(const partida& pt, partida_lado (&lados)[2]);
-void preencher_numeros(const partida& pt, partida_numeros (&numeros)[2][11]);
+// Who the starters are (codes, shirt numbers, names), fixed once the match is set up;
+// and their figures as they stand, over it.
+void preencher_quem(const partida& pt, partida_numeros (&numeros)[2][11]);
+void preencher_figuras(const partida& pt, partida_numeros (&numeros)[2][11]);
 partida_evento evento_c(const evento& e);
 
 // Ends `j`'s match where it stands into `resultado` (its events and line the caller

@@ -18,25 +18,32 @@ void preencher_lados(const partida& pt, partida_lado (&lados)[2]) {
     }
 }
 
-void preencher_numeros(const partida& pt, partida_numeros (&numeros)[2][11]) {
+void preencher_quem(const partida& pt, partida_numeros (&numeros)[2][11]) {
     for (int lado = 0; lado < 2; ++lado)
         for (int slot = 0; slot <= GOLEIRO_NOS_NUMEROS; ++slot) {
             const bool goleiro = slot == GOLEIRO_NOS_NUMEROS;
             const lado_da_partida& l = pt.lados[lado];
-            const numeros_jogador& n = l.numeros[slot];
             partida_numeros& c = numeros[lado][slot];
             c = partida_numeros{};
             c.cod = codigo_do_jogador(pt, lado, slot);
             c.goleiro = goleiro ? 1 : 0;
             c.numero = goleiro ? l.goleiro[0].numero : l.jogador[slot].numero;
             copiar_utf8(c.nome, sizeof c.nome, latin1_para_utf8(nome_escrito_de(pt, c.cod, goleiro)));
+        }
+}
+
+void preencher_figuras(const partida& pt, partida_numeros (&numeros)[2][11]) {
+    for (int lado = 0; lado < 2; ++lado)
+        for (int slot = 0; slot <= GOLEIRO_NOS_NUMEROS; ++slot) {
+            const numeros_jogador& n = pt.lados[lado].numeros[slot];
+            partida_numeros& c = numeros[lado][slot];
             c.gols = n.gols;
             c.chutes = n.chutes;
             c.passes = n.passes;
             c.passes_perdidos = n.passes_perdidos;
             c.desarmes = n.desarmes;
             c.impedimentos = n.impedimentos;
-            c.defesas = goleiro ? n.defesas : 0;
+            c.defesas = slot == GOLEIRO_NOS_NUMEROS ? n.defesas : 0;
         }
 }
 
@@ -65,7 +72,8 @@ resultado_partida encerrar(partida_jogo& j, partida_resultado& resultado) {
     const partida& pt = *j.pt;
     resultado = partida_resultado{};
     preencher_lados(pt, resultado.lado);
-    preencher_numeros(pt, resultado.jogadores);
+    std::memcpy(resultado.jogadores, j.quem, sizeof j.quem);
+    preencher_figuras(pt, resultado.jogadores);
     resultado.terminou = r.ate_o_fim ? 1 : 0;
     const std::size_t n = r.folha.eventos.size();
     if (n > 0) {
