@@ -15,13 +15,6 @@ namespace jogo::biblioteca {
 
 namespace {
 
-// Plays `j`, set up, to its end into `resultado`.
-resultado_partida jogar_ate_o_fim(partida_jogo& j, partida_resultado& resultado) {
-    while (j.jogo->jogar_quadro()) {
-    }
-    return encerrar(j, resultado);
-}
-
 // The club a recording's header names by code; a code the league does not hold makes
 // the header corrupt.
 int clube_gravado(const liga& lg, const std::string& arquivo, int cod, const char* campo) {

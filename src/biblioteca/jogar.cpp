@@ -17,9 +17,7 @@ int partida_jogar(const partida_liga* liga, const partida_confronto* confronto, 
     if (codigo != PARTIDA_OK) return codigo;
     const std::unique_ptr<partida_jogo> dono(jogo);
     return guardar(erro, [&] {
-        while (jogo->jogo->jogar_quadro()) {
-        }
-        jogo::biblioteca::encerrar(*jogo, *resultado);
+        jogo::biblioteca::jogar_ate_o_fim(*jogo, *resultado);
         return ok(erro);
     });
 }

@@ -44,4 +44,7 @@ partida_evento evento_c(const evento& e);
 // frees); the runner's own account of it is returned.
 resultado_partida encerrar(partida_jogo& j, partida_resultado& resultado);
 
+// Plays `j`, set up, to its end, and ends it so.
+resultado_partida jogar_ate_o_fim(partida_jogo& j, partida_resultado& resultado);
+
 }  // namespace jogo::biblioteca

@@ -66,6 +66,12 @@ partida_evento evento_c(const evento& e) {
     return c;
 }
 
+resultado_partida jogar_ate_o_fim(partida_jogo& j, partida_resultado& resultado) {
+    while (j.jogo->jogar_quadro()) {
+    }
+    return encerrar(j, resultado);
+}
+
 resultado_partida encerrar(partida_jogo& j, partida_resultado& resultado) {
     resultado_partida r = j.jogo->terminar();
     j.encerrado = true;
