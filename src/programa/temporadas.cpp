@@ -5,35 +5,28 @@
 #include <sstream>
 #include <string>
 
-#include "comum/barra_progresso.h"
-#include "comum/escrita.h"
 #include "partida.h"
 
 namespace jogo {
 
 namespace {
 
-// What the library's callbacks reach: where the lines go and how far the run is.
-struct execucao {
-    std::FILE* saida;
-    barra_progresso barra;
-    std::string erro_saida;  // why a line could not be written, which stopped the run
+// What the library's callbacks reach: the program's destination for the run's lines and
+// progress, and why a line could not be taken, which stopped the run.
+struct ponte {
+    destino_temporadas& destino;
+    std::string erro_linha;
 };
 
-int escrever_linha(void* dados, const char* linha, std::size_t tamanho) {
-    execucao& e = *static_cast<execucao*>(dados);
-    std::fwrite(linha, 1, tamanho, e.saida);
-    std::fputc('\n', e.saida);
-    // Each line is flushed: a full disk or a closed pipe stops the matches at once.
-    const std::string erro = erro_de_escrita(e.saida);
-    if (erro.empty()) return 0;
-    e.erro_saida = "standard output: " + erro;
-    return 1;
+int entregar_linha(void* dados, const char* linha, std::size_t tamanho) {
+    ponte& p = *static_cast<ponte*>(dados);
+    p.erro_linha = p.destino.linha(std::string(linha, tamanho));
+    return p.erro_linha.empty() ? 0 : 1;
 }
 
 int avancar(void* dados, long long feitas, long long total) {
-    static_cast<execucao*>(dados)->barra.mostrar(feitas, total);
-    return 0;
+    const destino_temporadas& d = static_cast<ponte*>(dados)->destino;
+    return !d.progresso || d.progresso(feitas, total) ? 0 : 1;
 }
 
 }  // namespace
@@ -50,20 +43,17 @@ int jogar_temporadas_do_programa(const opcoes_temporada& o, std::FILE* saida, st
     const std::unique_ptr<partida_liga, void (*)(partida_liga*)> liga(aberta, partida_liga_fechar);
     std::istringstream avisos(partida_liga_avisos(liga.get()));
     for (std::string aviso; std::getline(avisos, aviso);) std::fprintf(erros, "partida: %s\n", aviso.c_str());
-    execucao e{saida, barra_progresso(erros), {}};
     const partida_opcoes_temporada c{o.divisao, o.semente, o.temporadas, o.processos, o.projetar ? 1 : 0};
-    char* texto = nullptr;
-    const int codigo = partida_temporadas_linhas(liga.get(), &c, escrever_linha, avancar, &e, &texto, &erro);
-    e.barra.apagar();
-    if (codigo != PARTIDA_OK) {
-        std::fprintf(erros, "partida: %s\n", e.erro_saida.empty() ? erro.mensagem : e.erro_saida.c_str());
-        if (e.erro_saida.empty()) std::fflush(saida);
-        return 1;
-    }
-    std::fputs(texto, erros);
-    partida_liberar(texto);
-    std::fflush(saida);
-    return 0;
+    return mostrar_temporadas(saida, erros, [&](destino_temporadas& d) -> std::optional<falha_temporadas> {
+        ponte p{d, {}};
+        char* texto = nullptr;
+        if (partida_temporadas_linhas(liga.get(), &c, entregar_linha, avancar, &p, &texto, &erro) != PARTIDA_OK)
+            return falha_temporadas{p.erro_linha.empty() ? erro.mensagem : p.erro_linha,
+                                    erro.codigo == PARTIDA_ERRO_INTERROMPIDO};
+        d.texto_final = texto;
+        partida_liberar(texto);
+        return std::nullopt;
+    });
 }
 
 }  // namespace jogo

@@ -186,17 +186,14 @@ std::optional<falha_temporadas> jogar_temporadas(liga& lg, const opcoes_temporad
     return std::nullopt;
 }
 
-int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros) {
-    // Read once; every match is set up over it afresh, on a match object of its own.
-    const auto liga_lida = std::make_unique<liga>();
-    liga& lg = *liga_lida;
-    for (const std::string& a : ler_liga(lg, ".")) std::fprintf(erros, "partida: %s\n", a.c_str());
+int mostrar_temporadas(std::FILE* saida, std::FILE* erros,
+                       const std::function<std::optional<falha_temporadas>(destino_temporadas&)>& jogar) {
     barra_progresso barra(erros);
     bool saida_falhou = false;
     destino_temporadas d;
     d.linha = [&](const std::string& linha) -> std::string {
         std::fprintf(saida, "%s\n", linha.c_str());
-        // Each line is flushed: a full disk or a closed pipe stops the workers at once.
+        // Each line is flushed: a full disk or a closed pipe stops the matches at once.
         const std::string erro = erro_de_escrita(saida);
         if (erro.empty()) return "";
         saida_falhou = true;
@@ -209,7 +206,7 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
     // What is buffered now would be copied into every worker process.
     std::fflush(saida);
     std::fflush(erros);
-    const std::optional<falha_temporadas> falha = jogar_temporadas(lg, o, d);
+    const std::optional<falha_temporadas> falha = jogar(d);
     barra.apagar();
     if (falha) {
         std::fprintf(erros, "partida: %s\n", falha->mensagem.c_str());
@@ -219,6 +216,14 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
     std::fputs(d.texto_final.c_str(), erros);
     std::fflush(saida);
     return 0;
+}
+
+int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros) {
+    // Read once; every match is set up over it afresh, on a match object of its own.
+    const auto liga_lida = std::make_unique<liga>();
+    liga& lg = *liga_lida;
+    for (const std::string& a : ler_liga(lg, ".")) std::fprintf(erros, "partida: %s\n", a.c_str());
+    return mostrar_temporadas(saida, erros, [&](destino_temporadas& d) { return jogar_temporadas(lg, o, d); });
 }
 
 }  // namespace jogo

@@ -51,6 +51,13 @@ struct falha_temporadas {
 // that cannot field a side) before any match is played.
 std::optional<falha_temporadas> jogar_temporadas(liga& lg, const opcoes_temporada& o, destino_temporadas& d);
 
+// A run of seasons as the program shows it: the lines on `saida`, each flushed (a write
+// that fails stops the run), a progress bar on a terminal's `erros`, then the text for a
+// person, or why the run stopped. `jogar` plays the run into the destination it is given.
+// Returns the exit status: 1 when the run stopped short.
+int mostrar_temporadas(std::FILE* saida, std::FILE* erros,
+                       const std::function<std::optional<falha_temporadas>(destino_temporadas&)>& jogar);
+
 // The program's run: the league in data/ of the working directory, its warnings, the
 // progress bar and the final table on `erros`, the lines on `saida`. Throws on broken data
 // before any match is played. Returns the exit status: 1 when a match fails.
