@@ -368,11 +368,7 @@ struct confronto_pedido {
 // club the league it was made with does not hold is a corrupt header).
 int clube_pedido(jogo::liga& lg, const opcoes& o, const std::string& clube, const char* campo) {
     if (o.rever.empty()) return jogo::achar_clube(lg, clube);
-    const int k = jogo::clube_de_codigo(lg, std::stoi(clube));
-    if (k < 0)
-        throw jogo::erro_gravacao("the recording " + o.rever + " is corrupt (field " + campo +
-                                  ": the league has no club " + clube + ")");
-    return k;
+    return jogo::clube_gravado(lg, o.rever, std::stoi(clube), campo);
 }
 
 // Throws jogo::erro_clube for a club the league does not hold (a wrong command line),
@@ -389,8 +385,7 @@ confronto_pedido montar_confronto(jogo::liga& lg, const opcoes& o) {
         throw jogo::erro_clube("--mandante and --visitante name the same club: " +
                                jogo::latin1_para_utf8(lg.equipe[casa].nome));
     const int f_casa = std::max(0, o.formacoes[0]), f_fora = std::max(0, o.formacoes[1]);
-    c.dia = jogo::dia_de_jogo(casa, fora, jogo::escalar_clube(lg, casa, f_casa), jogo::escalar_clube(lg, fora, f_fora),
-                              f_casa, f_fora);
+    c.dia = jogo::dia_dos_melhores(lg, casa, fora, f_casa, f_fora);
     c.pedido = true;
     return c;
 }
@@ -400,12 +395,7 @@ confronto_pedido montar_confronto(jogo::liga& lg, const opcoes& o) {
 std::unique_ptr<jogo::gravacao> rever(opcoes& o) {
     auto g = std::make_unique<jogo::gravacao>(jogo::gravacao::ler(o.rever));
     const jogo::cabecalho_gravacao& h = g->cabecalho;
-    if (h.versao != PARTIDA_VERSAO)
-        throw jogo::erro_gravacao("the recording " + o.rever + " was made by partida " + h.versao + "; this is partida " +
-                                  PARTIDA_VERSAO);
-    if (h.liga != jogo::impressao_da_liga("."))
-        throw jogo::erro_gravacao("the recording " + o.rever +
-                                  " was made with another league, or the league's files have changed since");
+    jogo::conferir_origem(h, o.rever, jogo::impressao_da_liga("."));
     o.tem_semente = true;
     o.semente = h.semente;
     if (h.mandante) {

@@ -11,24 +11,6 @@ using jogo::biblioteca::falhar;
 using jogo::biblioteca::guardar;
 using jogo::biblioteca::ok;
 
-namespace jogo::biblioteca {
-
-namespace {
-
-// The club a recording's header names by code; a code the league does not hold makes
-// the header corrupt.
-int clube_gravado(const liga& lg, const std::string& arquivo, int cod, const char* campo) {
-    const int k = clube_de_codigo(lg, cod);
-    if (k < 0)
-        throw erro_gravacao("the recording " + arquivo + " is corrupt (field " + campo + ": the league has no club " +
-                            std::to_string(cod) + ")");
-    return k;
-}
-
-}  // namespace
-
-}  // namespace jogo::biblioteca
-
 extern "C" {
 
 int partida_gravar(const partida_liga* liga, const partida_confronto* confronto, const char* arquivo,
@@ -69,22 +51,15 @@ int partida_rever(const partida_liga* liga, const char* arquivo, partida_resulta
         auto j = std::make_unique<partida_jogo>();
         j->revista = std::make_unique<jogo::gravacao>(jogo::gravacao::ler(nome));
         const jogo::cabecalho_gravacao& h = j->revista->cabecalho;
-        if (h.versao != PARTIDA_VERSAO)
-            throw jogo::erro_gravacao("the recording " + nome + " was made by partida " + h.versao +
-                                      "; this is partida " + PARTIDA_VERSAO);
-        if (h.liga != liga->impressao)
-            throw jogo::erro_gravacao("the recording " + nome +
-                                      " was made with another league, or the league's files have changed since");
+        jogo::conferir_origem(h, nome, liga->impressao);
         jogo::liga& lg = *liga->lg;
         if (h.mandante) {
             // A pairing: each club's best eleven for the formation it was asked to play.
-            const int casa = jogo::biblioteca::clube_gravado(lg, nome, h.mandante, "mandante");
-            const int fora = jogo::biblioteca::clube_gravado(lg, nome, h.visitante, "visitante");
+            const int casa = jogo::clube_gravado(lg, nome, h.mandante, "mandante");
+            const int fora = jogo::clube_gravado(lg, nome, h.visitante, "visitante");
             if (casa == fora)
                 throw jogo::erro_gravacao("the recording " + nome + " is corrupt (its two sides are one club)");
-            const int f_casa = std::max(0, h.formacoes[0]), f_fora = std::max(0, h.formacoes[1]);
-            j->dia = jogo::dia_de_jogo(casa, fora, jogo::escalar_clube(lg, casa, f_casa),
-                                       jogo::escalar_clube(lg, fora, f_fora), f_casa, f_fora);
+            j->dia = jogo::dia_dos_melhores(lg, casa, fora, std::max(0, h.formacoes[0]), std::max(0, h.formacoes[1]));
         } else {
             // The day's fixture of the league's folder, in the formations it was asked to play:
             // read now, so it must be the one the league was opened with.

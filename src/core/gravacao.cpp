@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "comum/numero.h"
+#include "data/achar_clube.h"
 
 namespace jogo {
 
@@ -278,6 +279,23 @@ std::string impressao_da_liga(const std::string& raiz) {
     char texto[17];
     std::snprintf(texto, sizeof texto, "%016llx", static_cast<unsigned long long>(h));
     return texto;
+}
+
+void conferir_origem(const cabecalho_gravacao& h, const std::string& arquivo, const std::string& impressao) {
+    if (h.versao != PARTIDA_VERSAO)
+        throw erro_gravacao("the recording " + arquivo + " was made by partida " + h.versao + "; this is partida " +
+                            PARTIDA_VERSAO);
+    if (h.liga != impressao)
+        throw erro_gravacao("the recording " + arquivo +
+                            " was made with another league, or the league's files have changed since");
+}
+
+int clube_gravado(const liga& lg, const std::string& arquivo, int cod, const char* campo) {
+    const int k = clube_de_codigo(lg, cod);
+    if (k < 0)
+        throw erro_gravacao("the recording " + arquivo + " is corrupt (field " + campo + ": the league has no club " +
+                            std::to_string(cod) + ")");
+    return k;
 }
 
 }  // namespace jogo

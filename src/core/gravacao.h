@@ -17,6 +17,8 @@
 
 namespace jogo {
 
+struct liga;
+
 // 3: the match draws from its own random source; a seed of format 2 played another match.
 constexpr int FORMATO_GRAVACAO = 3;
 
@@ -66,6 +68,14 @@ struct gravacao {
     // before their end (no gzip trailer). `nome` names it in messages.
     static gravacao interpretar(const std::string& bytes, bool cortada, const std::string& nome);
 };
+
+// A recording plays only where it was made: this program's version and the league files
+// whose digest is `impressao`. Throws erro_gravacao saying which differs (`arquivo` names it).
+void conferir_origem(const cabecalho_gravacao& h, const std::string& arquivo, const std::string& impressao);
+
+// The place in the club table of the club a recording's header names by its code in field
+// `campo`; a code the league does not hold makes the header corrupt (erro_gravacao).
+int clube_gravado(const liga& lg, const std::string& arquivo, int cod, const char* campo);
 
 // Far above a whole match's answers (a few hundred kilobytes, with an hour of pause):
 // a file that decompresses past it is refused, not allocated.

@@ -105,6 +105,11 @@ partida_do_dia dia_de_jogo(int home, int away, const escalacao& casa, const esca
     return p;
 }
 
+partida_do_dia dia_dos_melhores(const liga& lg, int home, int away, int formacao_casa, int formacao_fora) {
+    return dia_de_jogo(home, away, escalar_clube(lg, home, formacao_casa), escalar_clube(lg, away, formacao_fora),
+                       formacao_casa, formacao_fora);
+}
+
 void escalar_lado(partida& pt, int lado, int formacao) {
     jogadores* elenco = pt.lados[lado].jogador;
     const int n = pt.lados[lado].num_jogadores;

@@ -53,6 +53,10 @@ escalacao escalar_clube(const liga& lg, int clube, int formacao = 0);
 partida_do_dia dia_de_jogo(int home, int away, const escalacao& casa, const escalacao& fora, int formacao_casa = 0,
                            int formacao_fora = 0);
 
+// The fixture of clubs `home` and `away` each with its best eleven for its formation: a
+// pairing asked for by name, or named by a recording.
+partida_do_dia dia_dos_melhores(const liga& lg, int home, int away, int formacao_casa, int formacao_fora);
+
 // Side `lado` (0 home, 1 away) of the loaded fixture plays in formation `formacao`:
 // its outfield squad is put in the order escalar gives for that shape.
 void escalar_lado(partida& pt, int lado, int formacao);
