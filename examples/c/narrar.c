@@ -20,23 +20,23 @@ static void relogio(const partida_estado* e, char* texto, size_t tamanho) {
         snprintf(texto, tamanho, "%d+%d:%02d", fim, e->minuto - fim, e->segundo);
 }
 
-static int narrar(partida_jogo* jogo) {
-    static partida_estado e; /* large: kept off the stack */
-    char anterior[sizeof e.narracao] = "", hora[32];
+/* Steps the match to its end, reading each frame into `e`. */
+static int narrar(partida_jogo* jogo, partida_estado* e) {
+    char anterior[sizeof e->narracao] = "", hora[32];
     partida_erro erro;
     int segue = 1;
     while (segue) {
         if (partida_jogo_avancar(jogo, 1, &segue, &erro) != PARTIDA_OK ||
-            partida_jogo_estado(jogo, &e, &erro) != PARTIDA_OK) {
+            partida_jogo_estado(jogo, e, &erro) != PARTIDA_OK) {
             fprintf(stderr, "narrar: %s\n", erro.mensagem);
             return 1;
         }
-        /* A game would draw e.jogador[][], e.bola and the panels here. */
-        if (strcmp(e.narracao, anterior) == 0) continue;
-        strcpy(anterior, e.narracao);
-        if (e.narracao[0] == '\0') continue;
-        relogio(&e, hora, sizeof hora);
-        fprintf(stderr, "%s %s\n", hora, e.narracao);
+        /* A game would draw e->jogador[][], e->bola and the panels here. */
+        if (strcmp(e->narracao, anterior) == 0) continue;
+        strcpy(anterior, e->narracao);
+        if (e->narracao[0] == '\0') continue;
+        relogio(e, hora, sizeof hora);
+        fprintf(stderr, "%s %s\n", hora, e->narracao);
     }
     partida_resultado r;
     if (partida_jogo_resultado(jogo, &r, &erro) != PARTIDA_OK) {
@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
     if (partida_liga_achar_clube(liga, argv[2], &c.mandante, &erro) == PARTIDA_OK &&
         partida_liga_achar_clube(liga, argv[3], &c.visitante, &erro) == PARTIDA_OK &&
         partida_jogo_abrir(liga, &c, &jogo, &erro) == PARTIDA_OK) {
-        status = narrar(jogo);
+        partida_estado* e = malloc(sizeof *e); /* a few kilobytes: on the heap */
+        status = e ? narrar(jogo, e) : 1;
+        free(e);
         partida_jogo_fechar(jogo);
     } else {
         fprintf(stderr, "narrar: %s\n", erro.mensagem);
