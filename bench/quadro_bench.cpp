@@ -10,8 +10,6 @@
 
 #include "estado_teste.h"
 #include "core/partida.h"
-#include "core/ritmo.h"
-#include "core/temporizadores.h"
 #include "partida_em_curso.h"
 #include "plataforma_com_tela.h"
 #include "present/arranque.h"
@@ -20,7 +18,7 @@
 #include "present/recursos.h"
 #include "present/replay.h"
 #include "quadro/quadro.h"
-#include "sim/passos.h"
+#include "sim/tique.h"
 
 namespace jogo {
 namespace {
@@ -37,7 +35,7 @@ constexpr int QUADROS_AQUECIMENTO = 20 * 64;
 
 // A match in open play, begun again from the same seed when it ends, so that every
 // measured frame is a frame of play. The frames run back to back: fast mode, and the
-// virtual clock moved on by a tick before each.
+// game's time moving a tick with each.
 class partida_bench {
 public:
     explicit partida_bench(benchmark::State& estado, bool aquecer = true) : estado_(estado), aquecer_(aquecer) {
@@ -50,8 +48,7 @@ public:
     // One frame of play; a goal's replay is left out (it is measured on its own).
     // `medindo`: the time is being measured, so a new match is begun outside the measure.
     void jogar(bool medindo = true) {
-        pt.fazreplay = false;
-        p_->avancar_us(TIQUE_US);
+        vis.replay_pedido = false;
         if (!partida_.jogar_quadro() || pt.min > 90) recomecar(medindo);
     }
 
@@ -69,7 +66,7 @@ private:
         p_->tela = create_bitmap(LARGURA_TELA, ALTURA_TELA);
         clear_to_color(p_->tela, makecol(0, 0, 0));
         if (aquecer_) partida_.jogar_quadros(QUADROS_AQUECIMENTO);
-        pt.acelerado = true;
+        vis.acelerado = true;
     }
     void terminar() {
         destroy_bitmap(p_->tela);
@@ -91,41 +88,22 @@ void BM_Quadro(benchmark::State& estado) {
 }
 BENCHMARK(BM_Quadro)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// The simulation steps of a frame, in the frame's order, with the clock moved on by a
-// tick before them (the timers fire on the way, as they would on the timer thread).
-void BM_PassosDaSimulacao(benchmark::State& estado) {
+// The engine's tick alone: every rule in its order, then the tick's time (the match
+// clock and the possession samples), with no viewer.
+void BM_TiqueDoMotor(benchmark::State& estado) {
     partida_bench partida(estado);
     for (auto _ : estado) {
-        pt.fazreplay = false;
-        partida.p().avancar_us(TIQUE_US);
-        movimento_sem_bola(pt);
-        acoes_de_jogo(pt);
-        roubada_de_bola(pt);
-        chute_e_gol(pt);
-        tamanho_cabeceio(pt);
-        defesas_goleiro(pt);
-        impedimento_existe(pt);
-        fim_tempo(pt);
-        necessidade_lancamento(pt);
-        rola_bola(pt);
-        if (pt.min > 90) partida.recomecar();
+        if (!jogar_tique(pt) || pt.min > 90) partida.recomecar();
     }
 }
-BENCHMARK(BM_PassosDaSimulacao)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-
-// What the clock's tick alone costs in the line above: the timers of 15.6 ms.
-void BM_TiqueDoRelogio(benchmark::State& estado) {
-    partida_bench partida(estado, false);
-    for (auto _ : estado) partida.p().avancar_us(TIQUE_US);
-}
-BENCHMARK(BM_TiqueDoRelogio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TiqueDoMotor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // The match moves on by a frame without drawing it, outside the measure.
 void jogar_sem_medir(benchmark::State& estado, partida_bench& partida) {
     estado.PauseTiming();
-    pt.quadro_desenha = false;
+    vis.desenha = false;
     partida.jogar(false);
-    pt.quadro_desenha = true;
+    vis.desenha = true;
     estado.ResumeTiming();
 }
 
@@ -160,8 +138,8 @@ double anel_mb() { return QUADROS_REPLAY * double(sizeof *jan.rec.replay) / (102
 void BM_GravarReplay(benchmark::State& estado) {
     partida_bench partida(estado);
     for (auto _ : estado) {
-        replay_gravar(pt, true);
-        replay_gravar(pt, true);
+        replay_gravar(vis);
+        replay_gravar(vis);
     }
     estado.counters["anel_MB"] = anel_mb();
 }
@@ -172,11 +150,11 @@ BENCHMARK(BM_GravarReplay)->Unit(benchmark::kMicrosecond);
 // is the counter seg_por_quadro.
 void BM_TocarReplay(benchmark::State& estado) {
     partida_bench partida(estado);
-    pt.contareplay = QUADROS_REPLAY;
+    vis.contareplay = QUADROS_REPLAY;
     const int antes = partida.p().quadros_mostrados;
     for (auto _ : estado) {
-        pt.fazreplay = true;
-        replay_tocar(pt, true);
+        vis.replay_pedido = true;
+        replay_tocar(vis, pt);
     }
     const double mostrados = partida.p().quadros_mostrados - antes;
     estado.counters["seg_por_quadro"] =
@@ -185,21 +163,14 @@ void BM_TocarReplay(benchmark::State& estado) {
 }
 BENCHMARK(BM_TocarReplay)->Unit(benchmark::kMillisecond);
 
-// The 1 ms callback runs a thousand times a second on the timer thread.
-void BM_Roubar(benchmark::State& estado) {
-    estado_inicial(pt);
-    for (auto _ : estado) roubar(pt);
-}
-BENCHMARK(BM_Roubar);
-
 // Start-up of a match on the virtual platform: data, pictures, sounds, shirts, the
-// buffer and the replay ring, the line-up and the timers.
+// buffer and the replay ring, the line-up.
 void BM_ArranqueDaPartida(benchmark::State& estado) {
     plataforma_teste p;
     for (auto _ : estado) {
-        montar_partida(pt, lg, p, 1);
+        montar_partida(pt, vis, lg, p, 1);
         estado.PauseTiming();
-        desmontar_partida(pt);
+        desmontar_partida(pt, vis);
         estado.ResumeTiming();
     }
 }

@@ -32,6 +32,8 @@
 #include "quadro/partida_sem_tela.h"
 #include "quadro/sumula.h"
 #include "present/arranque.h"
+#include "present/visor.h"
+#include "sim/preparar.h"
 #include "present/janela.h"
 #include "present/iniciar.h"
 #include "present/narracao.h"
@@ -437,29 +439,32 @@ int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confron
     jogo::plataforma_allegro programa(jogo::init());
     // The window's pictures, sounds and buffers: large, on the heap.
     const auto janela = std::make_unique<jogo::janela>();
-    pt.janela = janela.get();
     programa.usar_janela(*janela);
+    jogo::visor v;
+    v.jan = janela.get();
+    v.desenha = true;
     std::unique_ptr<jogo::gravador> gravando;
     std::unique_ptr<jogo::reprodutor> revendo;
-    pt.plat = &programa;
+    v.plat = &programa;
     if (revista) {
         revendo = std::make_unique<jogo::reprodutor>(*revista, programa, !o.rapido, o.vezes);
-        pt.plat = revendo.get();
+        v.plat = revendo.get();
     }
     pt.sorteio.semear(o.semente);
-    jogo::preparar_partida(pt, lg, true, c.pedido ? nullptr : o.formacoes, &c.dia);
+    jogo::preparar_partida(pt, lg, c.pedido ? nullptr : o.formacoes, &c.dia);
+    jogo::abrir_visor(v, pt);
     // Opened once the league has been read: broken data leaves no file behind.
     if (!o.gravar.empty()) {
         gravando =
             std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(lg, o, c), jogo::arquivos_da_liga("."));
-        pt.plat = gravando.get();
+        v.plat = gravando.get();
     }
-    if (o.rapido && !revista) pt.acelerado = true;
+    if (o.rapido && !revista) v.acelerado = true;
     jogo::anotador a;
     a.comecar(pt);
     // The last frame is noted too, as headless: it holds the final whistle.
     for (bool segue = true; segue;) {
-        segue = jogo::quadro(pt);
+        segue = jogo::quadro(v, pt);
         a.observar(pt);
     }
     if (gravando) gravando->fechar();

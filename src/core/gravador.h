@@ -22,14 +22,9 @@ public:
     gravador(const gravador&) = delete;
     gravador& operator=(const gravador&) = delete;
 
-    int relogio() override { return base_.relogio(); }
     void esperar_tique() override { base_.esperar_tique(); }
     void esperar_parado() override { base_.esperar_parado(); }
     bool em_dia() override { return base_.em_dia(); }
-    void instalar_temporizador(std::function<void()> funcao, int periodo_ms,
-                               std::function<void(int)> varias = nullptr) override {
-        base_.instalar_temporizador(funcao, periodo_ms, varias);
-    }
     void modo_rapido(bool ligado) override { base_.modo_rapido(ligado); }
     void ritmo(int vezes) override { base_.ritmo(vezes); }
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override {

@@ -22,23 +22,22 @@ static void lado_inicial(lado_da_partida& l) {
     l.novo_alvo_goleiro = 1;
     encher(l.novo_alvo_festa, 1);
     for (float& f : l.folego) f = 1;
-    encher(l.tamanho, 50);
     l.gols = l.chutes = l.passes_errados = l.impedimentos = l.desarmes = l.posse = 0;
     for (numeros_jogador& n : l.numeros) n = numeros_jogador{};
 }
 
 void estado_inicial(partida& pt) {
+    pt.tique = 0;
     // The home side kicks off the first half at 0:00.
     saida_do_tempo(pt, 1, 0, 0);
-    pt.temp_seg = pt.temp_min = 0;
 
     // The goalkeeper's hold has already run out, and tackles are allowed from the
-    // first frame.
-    pt.roubada = 2000;
-    pt.tiro_meta = 3000;
-    pt.cabecada = 350;
-    pt.traveou = 1000;
-    pt.tempo_gol = 0;
+    // first tick.
+    reiniciar(pt, pt.roubada, 2000);
+    reiniciar(pt, pt.tiro_meta, 3000);
+    reiniciar(pt, pt.cabecada, 350);
+    reiniciar(pt, pt.traveou, 1000);
+    reiniciar(pt, pt.tempo_gol);
 
     pt.bola.origem_x = BOLA_CENTRO_X;
     pt.bola.origem_y = BOLA_CENTRO_Y;
@@ -58,23 +57,13 @@ void estado_inicial(partida& pt) {
     pt.ultimo_passador = 0;
 
     pt.golaco = false;
-    pt.defendido = pt.impedimento = pt.cabeceio = false;
+    pt.defendido = pt.impedimento = false;
     pt.narra_drible = 0;
     pt.bola_para_si = false;
     pt.jogadoranterior[0] = pt.jogadorchute[0] = '\0';
-    pt.travacomeco = 1;
-    pt.volume = 255;
-
-    pt.fazreplay = pt.tirareplay = false;
-    pt.contareplay = pt.variareplay = pt.variadenovo = 0;
-    pt.acelerado = false;
-    pt.variacao = 0;
-    pt.variacao2 = 0;
-    pt.fps = 0;
-    pt.mostrafps = 0;
-    pt.segundos_em_jogo = 0;
     pt.ocorridos.clear();
     pt.impedidos[0] = pt.impedidos[1] = 0;
+    pt.apito_final = false;
 }
 
 ocorrido& ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot, int outro) {
@@ -87,6 +76,12 @@ ocorrido& ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot, int out
 }
 
 bool primeiro_tempo(const partida& pt) { return pt.periodo == 1; }
+
+bool ocorreu_neste_tique(const partida& pt, ocorrido::tipo o_que) {
+    for (const ocorrido& o : pt.ocorridos)
+        if (o.o_que == o_que) return true;
+    return false;
+}
 
 partida::partida() { estado_inicial(*this); }
 

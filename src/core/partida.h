@@ -2,20 +2,19 @@
 // value. Any number may live side by side: each rule is a function of the match it
 // plays (and of the league its sides were picked from, read-only).
 //
-// One thread plays a match: the timers that advance its counters are fired from the
-// frame's clock readings (core/agenda.h), never from another thread.
+// A match knows nothing of screens, keys or clocks: it moves a tick at a time when its
+// engine is asked to (jogar_tique), and its time is the count of those ticks.
 #pragma once
 
 #include <vector>
 
 #include "core/sorteio.h"
+#include "core/tempo.h"
 #include "registros_da_liga.h"
 
 namespace jogo {
 
 struct liga;
-struct janela;
-class plataforma;
 
 // The states of play, numbered as they always were (5 is none of them).
 enum class lance : int {
@@ -59,7 +58,6 @@ struct lado_da_partida {
     int alvo_goleiro[2];
     int novo_alvo_goleiro;
     int novo_alvo_festa[10];  // after a goal: his spot in the celebration, drawn once
-    int tamanho[10];          // px each outfielder is drawn wide and high: 55 while he heads the ball
     // What each outfielder has left to run on, 1 fresh: it falls over the match under the
     // rules profile's `resistencia` weight, and stays 1 without it.
     float folego[10];
@@ -89,6 +87,8 @@ struct ocorrido {
         passe,          // `slot` of `lado` played the ball to a team-mate along the ground
         cruzamento,     // ... or in the air
         disputa,        // `slot` of `lado` fought the other side's carrier `outro` for the ball
+        reinicio,       // play restarts after a goal: the conceding side kicks off (`lado` scored)
+        formacao,       // side `lado` changed to formation `outro` on its manager's order
         intervalo,      // the first half's whistle
         fim_de_jogo,    // the final whistle
     };
@@ -114,24 +114,23 @@ struct bola_em_jogo {
 };
 
 struct partida {
-    // The league its sides were picked from, and the outside world it talks to (clock,
-    // keys, sounds, screen). Neither belongs to the match: both outlive it.
+    // The league its sides were picked from: not the match's, and it outlives it.
     const jogo::liga* liga = nullptr;
-    plataforma* plat = nullptr;
-    // The window it is drawn in, none for a headless match.
-    jogo::janela* janela = nullptr;
 
     // Its random source, seeded from the match's seed before its crowd is drawn.
     gerador_pcg32 sorteio;
 
-    // Clock and period
-    int comeco = 0;  // ms since this half's kick-off sequence began
-    int seg = 0, min = 0;
-    int temp_seg = 0, temp_min = 0;  // clock saved over a pause or a replay playback
-    int periodo = 0;                 // the half being played: 1 or 2 (its name is drawn)
+    // The game's time: the ticks that have passed since the kick-off, each after its
+    // play (passar_o_tempo). The first tick is played at 0 ms.
+    int tique = 0;
 
-    // Millisecond cooldowns, each restarted at 0 by the event it times
-    int roubada = 0, tiro_meta = 0, falta = 0, cabecada = 0, traveou = 0, tempo_gol = 0;
+    // Clock and period
+    cronometro comeco;  // since this half's kick-off sequence began
+    int seg = 0, min = 0;
+    int periodo = 0;  // the half being played: 1 or 2 (its name is drawn)
+
+    // Cooldowns, each restarted by the event it times
+    cronometro roubada, tiro_meta, falta, cabecada, traveou, tempo_gol;
 
     // State of play and possession
     int time_bola = 0;  // 0 home, 1 away
@@ -155,40 +154,23 @@ struct partida {
     // its keeper): a pass cut out is lost by him, not by the man it was meant for.
     int ultimo_passador = 0;
 
-    // Events for the commentary, the sounds and the replay
+    // What the rules remember of the last events, which the commentary tells too
     bool golaco = false;
-    bool defendido = false, impedimento = false, cabeceio = false;
+    bool defendido = false, impedimento = false;
     int narra_drible = 0;
     // The ball in flight was played by the man it runs to: with nobody ahead, a forward may
     // play it on to himself. He carries it on; it is no pass to count, hear or tell.
     bool bola_para_si = false;
     char jogadoranterior[80] = {}, jogadorchute[80] = {};
-    int travacomeco = 0;
-    int volume = 0;
 
-    // Replay, fast mode, frame timing
-    bool fazreplay = false, tirareplay = false;
-    int contareplay = 0, variareplay = 0, variadenovo = 0;
-    bool acelerado = false;
-    int variacao = 0, variacao2 = 0;
-    int fps = 0, mostrafps = 0;
-    // Ticks of the frame-rate counter since play last stood still for a pause or a replay:
-    // from 2 on, mostrafps counts a whole second of play.
-    int segundos_em_jogo = 0;
-
-    // What the rules did in the frame being played, in the order they did it: emptied
-    // as each frame starts.
+    // What the rules did in the tick being played, in the order they did it: emptied
+    // as each tick starts.
     std::vector<ocorrido> ocorridos;
 
-    // Where each side's forwards stand offside, as the referee judged it this frame:
-    // bit i for outfield slot i. The screen flags these. Judged while a pass is under way
-    // and in every frame that is drawn; 0 otherwise.
+    // Where each side's forwards stand offside, as the referee judged it this tick: bit
+    // i for outfield slot i. He looks in every tick; the screen flags what he sees.
     unsigned impedidos[2] = {0, 0};
 
-    // Whether the frame draws the screen and records the replay. A headless match that
-    // only wants its result leaves both out: the same steps run in the same order on the
-    // same clock, and nothing is drawn.
-    bool quadro_desenha = true;
     // The final whistle has been blown: the match was played to its end.
     bool apito_final = false;
 
@@ -196,8 +178,8 @@ struct partida {
     partida();
 };
 
-// Every value back to its start-up value but the league, the platform and the random
-// source's seed, which the match is set up with.
+// Every value back to its start-up value but the league and the random source's seed,
+// which the match is set up with.
 void estado_inicial(partida& pt);
 
 // A rule tells what it did: appended to the frame's list with the match clock.
@@ -205,5 +187,21 @@ ocorrido& ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot = -1, in
 
 // Direction of play: in the first half the home side attacks toward growing x.
 bool primeiro_tempo(const partida& pt);
+
+// The game's milliseconds now: those of the ticks that have passed.
+inline int ms_de_jogo(const partida& pt) { return ms_do_tique(pt.tique); }
+// How many milliseconds a cooldown has counted.
+inline int ms_desde(const partida& pt, cronometro c) { return ms_de_jogo(pt) - c.desde_ms; }
+// Restarts a cooldown now, or as if `ja_passados` ms had passed since.
+inline void reiniciar(partida& pt, cronometro& c, int ja_passados = 0) { c.desde_ms = ms_de_jogo(pt) - ja_passados; }
+
+// The header now being played: a header flies at goal, within the moment its player
+// rises to it (350 ms). The screen draws him larger, and the commentary tells it.
+inline bool em_cabeceio(const partida& pt) {
+    return pt.lancamento == lance::chute && pt.chute_de_cabeca && ms_desde(pt, pt.cabecada) <= 350;
+}
+
+// Whether an event of this kind was told in the tick just played.
+bool ocorreu_neste_tique(const partida& pt, ocorrido::tipo o_que);
 
 }  // namespace jogo

@@ -1,8 +1,8 @@
-// The platform seam: everything the frame needs from the outside world.
+// The platform seam: everything the viewer needs from the outside world.
 // The program implements it on the media library; the tests on a virtual clock.
 #pragma once
 
-#include <functional>
+#include "core/tempo.h"
 
 struct BITMAP;  // the media library's picture type, only passed through here
 
@@ -17,11 +17,6 @@ constexpr int NUM_AMOSTRAS = 9;
 enum class tecla { esc, p, c, r, enter, mais_numerico, menos_numerico };
 constexpr int NUM_TECLAS = 7;
 
-// One tick of the frame clock: 1/64 s. Holds and the match clock are in
-// milliseconds while every speed of the rules is per frame, so this tick sets
-// the pace of play.
-constexpr int TIQUE_US = 15625;
-
 // How much faster than real time fast mode plays: a person can still follow the
 // match, which lasts about forty seconds so.
 constexpr int VEZES_MODO_RAPIDO = 8;
@@ -30,12 +25,8 @@ class plataforma {
 public:
     virtual ~plataforma() = default;
 
-    // The game's time in milliseconds since the timers were installed, in whole ticks.
-    // Only esperar_tique moves it: the game's time is the count of frames played.
-    virtual int relogio() = 0;
-    // Moves the game's time one tick on, firing every timer that falls due on the way,
-    // and waits for that tick's moment at the platform's pace (real time, fast mode, as
-    // fast as it goes).
+    // A tick of the game's time has been played: waits for the next tick's moment at the
+    // platform's pace (real time, fast mode, as fast as it goes).
     virtual void esperar_tique() = 0;
     // A tick of real time while play stands still (a pause, a replay): the game's time
     // does not move, and the pace does not catch up on the time it stood.
@@ -43,12 +34,6 @@ public:
     // Whether the frame now being played is to be drawn: false while a machine too
     // slow for its pace catches up, playing ticks without drawing them.
     virtual bool em_dia() { return true; }
-    // `funcao` runs once every `periodo_ms` of the game's time, fired by the clock
-    // on the frame's own thread. `varias`, when given, does what that many calls of
-    // `funcao` in a row do: the clock uses it for a run of calls with nothing else due
-    // in between.
-    virtual void instalar_temporizador(std::function<void()> funcao, int periodo_ms,
-                                       std::function<void(int)> varias = nullptr) = 0;
     // Fast mode, as the match last said: frames VEZES_MODO_RAPIDO times real time.
     // The game's time moves a tick a frame all the same: the match is the one played
     // without it, only sooner.

@@ -1,4 +1,4 @@
-// The virtual platform's clocks, timers and records.
+// The virtual platform's clocks and records.
 #include "core/plataforma_virtual.h"
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 namespace jogo {
 
 void plataforma_virtual::esperar_tique() {
-    jogo_.tique();
+    ++tiques_;
     em_dia_ = compasso_.esperar_tique();
 }
 
@@ -16,7 +16,7 @@ void plataforma_virtual::esperar_parado() {
 }
 
 void plataforma_virtual::tocar(amostra qual, int vol, int pan, int freq, bool repetir) {
-    sons.push_back({qual, vol, pan, freq, repetir, quadros_mostrados, jogo_.agora_us});
+    sons.push_back({qual, vol, pan, freq, repetir, quadros_mostrados, tempo_de_jogo_us()});
 }
 
 void plataforma_virtual::mensagem(const char* texto) {

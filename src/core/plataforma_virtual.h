@@ -1,7 +1,6 @@
-// The virtual platform: the game's time moves only when the frame waits for its tick,
-// firing the timer callbacks as its milliseconds pass, and a virtual real clock keeps
-// the pace as the window's does, with records of the sounds and message boxes. The
-// program plays headless matches on it; the tests play on it too.
+// The virtual platform: a virtual real clock keeps the pace as the window's does, with
+// records of the sounds, pictures and message boxes, and the keys a test holds. Tests
+// watch a match through it as the window's viewer would.
 #pragma once
 
 #include <functional>
@@ -10,7 +9,6 @@
 
 #include "core/compasso.h"
 #include "core/plataforma.h"
-#include "core/relogio_de_jogo.h"
 
 namespace jogo {
 
@@ -24,17 +22,11 @@ public:
         long long us;
     };
 
-    // `tique_us`: the step of the frame clock; the program's is 1/64 s.
-    explicit plataforma_virtual(int tique_us = TIQUE_US) : jogo_(tique_us), compasso_(*this) {}
+    plataforma_virtual() : compasso_(*this) {}
 
-    int relogio() override { return jogo_.ms(); }
     void esperar_tique() override;
     void esperar_parado() override;
     bool em_dia() override { return em_dia_; }
-    void instalar_temporizador(std::function<void()> funcao, int periodo_ms,
-                               std::function<void(int)> varias = nullptr) override {
-        jogo_.instalar(funcao, periodo_ms, varias);
-    }
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override;
     // Recorded, then closed at once, as a user would close it.
     void mensagem(const char* texto) override;
@@ -51,14 +43,10 @@ public:
         for (bool& t : teclas_) t = false;
     }
 
-    // Moves the game's time on, firing every timer that falls due on the way: for
-    // tests of the timers alone, outside a frame.
-    void avancar_us(long long us) { jogo_.avancar_us(us); }
-    void avancar_ms(int ms) { avancar_us(ms * 1000LL); }
-
     int quantos(amostra qual) const;
 
-    long long tempo_de_jogo_us() const { return jogo_.agora_us; }
+    // The game's time the viewer has waited for: a tick each esperar_tique.
+    long long tempo_de_jogo_us() const { return tiques_ * static_cast<long long>(TIQUE_US); }
 
     long long real_us = 0;          // the virtual real clock: ticks waited for, frames' work
     long long custo_quadro_us = 0;  // the real time drawing a frame takes, charged at each screen copy
@@ -76,7 +64,7 @@ private:
         if (us > real_us) real_us = us;
     }
 
-    relogio_de_jogo jogo_;
+    long long tiques_ = 0;
     compasso compasso_;
     bool em_dia_ = true;
     bool teclas_[NUM_TECLAS] = {};

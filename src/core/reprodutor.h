@@ -15,14 +15,9 @@ class reprodutor : public plataforma {
 public:
     reprodutor(const gravacao& g, plataforma& saida, bool ritmo_gravado, int vezes = 1);
 
-    int relogio() override { return saida_.relogio(); }
     void esperar_tique() override;
     void esperar_parado() override { saida_.esperar_parado(); }
     bool em_dia() override { return saida_.em_dia(); }
-    void instalar_temporizador(std::function<void()> funcao, int periodo_ms,
-                               std::function<void(int)> varias = nullptr) override {
-        saida_.instalar_temporizador(funcao, periodo_ms, varias);
-    }
     // What the match says of fast mode, from the recorded keys.
     void modo_rapido(bool ligado) override;
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override {

@@ -5,7 +5,7 @@ namespace jogo {
 
 void saida_do_tempo(partida& pt, int qual, int minuto, int lado) {
     pt.periodo = qual;
-    pt.comeco = 0;
+    reiniciar(pt, pt.comeco);
     pt.min = minuto;
     pt.seg = 0;
 
@@ -13,7 +13,7 @@ void saida_do_tempo(partida& pt, int qual, int minuto, int lado) {
     pt.jogador_bola = 9;
     pt.lancamento = lance::saida;
     // The free-kick hold has run out.
-    pt.falta = 3000;
+    reiniciar(pt, pt.falta, 3000);
 
     bola_no_centro(pt);
     pt.bola.altura = pt.bola.largura = 50;

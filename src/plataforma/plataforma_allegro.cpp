@@ -47,7 +47,6 @@ plataforma_allegro::plataforma_allegro(bool com_som) : com_som_(com_som) {
 // The game's time takes its tick, then the frame waits for that tick's moment: the
 // football is the same at any pace, on any machine.
 void plataforma_allegro::esperar_tique() {
-    jogo_.tique();
     em_dia_ = compasso_.esperar_tique();
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/compasso.h"
 #include "core/plataforma.h"
-#include "core/relogio_de_jogo.h"
 
 namespace jogo {
 
@@ -24,14 +23,9 @@ public:
     // The window whose samples it plays and whose buffer it shows: set before a match.
     void usar_janela(janela& j) { janela_ = &j; }
 
-    int relogio() override { return jogo_.ms(); }
     void esperar_tique() override;
     void esperar_parado() override { compasso_.esperar_parado(); }
     bool em_dia() override { return em_dia_; }
-    void instalar_temporizador(std::function<void()> funcao, int periodo_ms,
-                               std::function<void(int)> varias = nullptr) override {
-        jogo_.instalar(funcao, periodo_ms, varias);
-    }
     void ritmo(int vezes) override { compasso_.ritmo(vezes); }
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override;
     void mensagem(const char* texto) override;
@@ -41,7 +35,6 @@ public:
 private:
     janela* janela_ = nullptr;
     bool com_som_;
-    relogio_de_jogo jogo_;
     relogio_da_maquina maquina_;
     compasso compasso_{maquina_};
     bool em_dia_ = true;

@@ -1,36 +1,26 @@
-// Start-up of the match in its fixed order, shared by the program and the tests.
+// The viewer's start-up over a match set up, shared by the program and the tests.
 #include "present/arranque.h"
 
+#include <allegro.h>
+
 #include "core/partida.h"
-#include "core/plataforma.h"
-#include "core/sons.h"
-#include "core/temporizadores.h"
-#include "data/carregar.h"
-#include "data/escalacao.h"
-#include "data/formacao.h"
 #include "present/clubes.h"
 #include "present/janela.h"
 #include "present/recursos.h"
+#include "present/visor.h"
 
 namespace jogo {
 
-// The data comes before the assets (crest paths and shirt colours come from it),
-// the line-up before the shirts, and the timers last, so that no counter runs
-// while the match is still being built. A match that draws is drawn in its window
-// (partida::janela), which the caller gives it.
-void preparar_partida(partida& pt, liga& lg, bool desenhar, const int* formacoes, const partida_do_dia* partida) {
-    pt.liga = &lg;
-    if (partida)
-        aplicar_partida(pt, lg, *partida);
-    else
-        carregar(pt, lg);
-    for (int lado = 0; formacoes && lado < 2; ++lado)
-        if (formacoes[lado] >= 0) escalar_lado(pt, lado, formacoes[lado]);
-    if (desenhar) carregar_recursos(*pt.janela, pt);
-    posiciona(pt, lg);
-    if (desenhar) pintar_camisas(*pt.janela, pt);
-    instalar_temporizadores(pt, *pt.plat);
-    tocar(pt, amostra::som_inicio);
+// The pictures come after the match's set-up (crest paths and shirt colours come from
+// its clubs), then the half-start sound.
+void abrir_visor(visor& v, partida& pt) {
+    if (v.desenha) {
+        carregar_recursos(*v.jan, pt);
+        pintar_camisas(*v.jan, pt);
+        // Without the memory for the ring the match plays on without replays.
+        v.sem_replay = !v.jan->rec.replay;
+    }
+    tocar(v, amostra::som_inicio);
 }
 
 template <std::size_t N>

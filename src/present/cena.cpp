@@ -42,17 +42,23 @@ static void compor_estatisticas(const partida& pt, cena& c) {
     }
 }
 
+// The order the players are drawn in swaps every 500 ms of the game's time, so that
+// neither side always covers the other.
 static void compor_jogadores(const partida& pt, cena& c) {
-    c.variacao = pt.variacao != 0;
+    c.variacao = ms_de_jogo(pt) / 500 % 2 != 0;
     for (int lado = 0; lado < 2; ++lado) {
         const lado_da_partida& l = pt.lados[lado];
-        for (int i = 0; i < 10; ++i) c.corpos[lado][i] = {pixel(l.jogador[i].x), pixel(l.jogador[i].y), l.tamanho[i]};
+        for (int i = 0; i < 10; ++i) {
+            // The man heading the ball rises to it: drawn 55 px wide from his corner.
+            const bool cabeceando = em_cabeceio(pt) && lado == pt.time_bola && i == pt.jogador_bola;
+            c.corpos[lado][i] = {pixel(l.jogador[i].x), pixel(l.jogador[i].y), cabeceando ? 55 : 50};
+        }
         c.goleiro[lado] = {pixel(l.goleiro[0].x), pixel(l.goleiro[0].y)};
     }
 }
 
-void compor_cena(const partida& pt, cena& c) {
-    c.fps = pt.mostrafps;
+void compor_cena(const partida& pt, cena& c, int fps) {
+    c.fps = fps;
     c.min = pt.min;
     c.seg = pt.seg;
     c.periodo = pt.periodo;
@@ -61,7 +67,7 @@ void compor_cena(const partida& pt, cena& c) {
 
     c.lado = pt.time_bola;
     // While a goal is celebrated the colours swap every 200 ms.
-    c.trocadas = pt.lancamento == lance::gol && pt.variacao2 == 1;
+    c.trocadas = pt.lancamento == lance::gol && ms_de_jogo(pt) / 200 % 2 == 1;
     const portador p = portador_da_bola(pt, c.lado);
     c.nome_portador_em = {pixel(p.x + 25), pixel(p.y + 40)};
     copiar_texto(c.nome_portador, p.nome);

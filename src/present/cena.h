@@ -42,7 +42,7 @@ struct cena {
     int placar[2];  // goals: home, away
 };
 
-// The scene of this moment of the match.
-void compor_cena(const partida& pt, cena& c);
+// The scene of this moment of the match, with the frame rate the viewer counted.
+void compor_cena(const partida& pt, cena& c, int fps = 0);
 
 }  // namespace jogo

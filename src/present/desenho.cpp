@@ -45,16 +45,16 @@ void desenhar_cena_inteira(janela& jan, partida& pt, BITMAP* b, const cena& c, B
     desenhar(b, l);
 }
 
-void compor_quadro(janela& jan, partida& pt) { compor_cena(pt, jan.ultima_cena); }
+void compor_quadro(janela& jan, partida& pt, int fps) { compor_cena(pt, jan.ultima_cena, fps); }
 
-void desenhar_quadro(janela& jan, partida& pt) {
-    compor_quadro(jan, pt);
+void desenhar_quadro(janela& jan, partida& pt, int fps) {
+    compor_quadro(jan, pt, fps);
     jan.buffer_partida.desenhar(jan, pt, jan.ultima_cena);
 }
 
-void mostrar_pausa(janela& jan, const partida& pt) {
+void mostrar_pausa(janela& jan, plataforma& plat) {
     jan.buffer_partida.sobrepor(jan, jan.rec.pausa, 250, 300);
-    pt.plat->mostrar(jan.rec.buffer);
+    plat.mostrar(jan.rec.buffer);
 }
 
 }  // namespace jogo

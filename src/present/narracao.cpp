@@ -29,13 +29,13 @@ constexpr int LINHA_DE_SAIDA_MS = 2000;
 void compor_narracao(const partida& pt, char (&narra)[TAMANHO_NARRACAO]) {
     const bool home = pt.time_bola == 0;
     const char* nome = portador_da_bola(pt, home ? 0 : 1).nome;
-    const int inicio = pt.comeco;
+    const int inicio = ms_desde(pt, pt.comeco);
     const bool primeiro = primeiro_tempo(pt);
 
     const int fim_saida = SEQUENCIA_SAIDA_MS + LINHA_DE_SAIDA_MS;
     if (inicio > SEQUENCIA_SAIDA_MS && inicio < fim_saida)
         return juntar(narra, primeiro ? "E Comeca o Jogo!!!" : "E Comeca o Segundo Tempo!!");
-    if (pt.traveou <= 1499 && !pt.golaco && inicio > fim_saida)
+    if (ms_desde(pt, pt.traveou) <= 1499 && !pt.golaco && inicio > fim_saida)
         return juntar(narra, pt.jogadorchute, " mandou na Trave!!");
 
     // A ball a forward plays on to himself is carried, not passed.
@@ -54,10 +54,10 @@ void compor_narracao(const partida& pt, char (&narra)[TAMANHO_NARRACAO]) {
         case lance::gol: return juntar(narra, nome, " eh Gooooooolllll!!!!!");
         case lance::bola_do_goleiro:
             if (pt.defendido) return juntar(narra, nome, " agarra a Bola!!!");
-            if (pt.tiro_meta <= 1499) return juntar(narra, pt.jogadoranterior, " mandou pra fora...");
+            if (ms_desde(pt, pt.tiro_meta) <= 1499) return juntar(narra, pt.jogadoranterior, " mandou pra fora...");
             return juntar(narra, nome, home ? " vai repor a bola em jogo..." : " Vai repor a bola em jogo...");
         case lance::falta:
-            if (pt.impedimento && pt.falta <= 1499)
+            if (pt.impedimento && ms_desde(pt, pt.falta) <= 1499)
                 return juntar(narra, pt.jogadoranterior, " foi Pego em Impedimento!!");
             if (pt.impedimento)
                 return juntar(narra, nome, home ? " vai cobrar o Impedimento..." : " Vai cobrar o Impedimento...");
@@ -69,7 +69,7 @@ void compor_narracao(const partida& pt, char (&narra)[TAMANHO_NARRACAO]) {
             if (inicio < 12000) return juntar(narra, "Os Times voltam para o Segundo Tempo... ");
             return juntar(narra, "O Juiz vai autorizar o inicio da partida...");
         case lance::chute:
-            if (pt.cabeceio) return juntar(narra, nome, " cabeceia a bola no gol e...");
+            if (em_cabeceio(pt)) return juntar(narra, nome, " cabeceia a bola no gol e...");
             return juntar(narra, nome, home ? " chuta a bola no gol e..." : " Chuta a bola no gol e...");
     }
     juntar(narra, nome);  // no event to tell: just who has the ball

@@ -34,19 +34,18 @@ static BITMAP* criar_figura(int largura, int altura) {
 
 // The replay ring is a luxury: without the memory for it the match plays on
 // without replays.
-static void criar_replay(janela& jan, partida& pt) {
+static void criar_replay(janela& jan) {
     jan.rec.replay = new (std::nothrow) quadro_gravado[QUADROS_REPLAY]();
     if (!jan.rec.replay) {
         std::fprintf(stderr, "partida: not enough memory for the %d replay frames; replays are off\n",
                      QUADROS_REPLAY);
-        liberar_replay(jan, pt);
+        liberar_replay(jan);
     }
 }
 
-void liberar_replay(janela& jan, partida& pt) {
+void liberar_replay(janela& jan) {
     delete[] jan.rec.replay;
     jan.rec.replay = nullptr;
-    pt.tirareplay = true;
 }
 
 void liberar_anel_e_fundo(janela& jan) {
@@ -68,7 +67,7 @@ void carregar_recursos(janela& jan, partida& pt) {
     jan.rec.pausa = carregar_figura(FIGURAS + "pausado.bmp");
     jan.rec.flag_impedido = carregar_figura(FIGURAS + "impedido.bmp");
     for (int i = 0; i < 12; ++i) jan.rec.r[i] = carregar_figura(FIGURAS + "r" + std::to_string(i / 2 + 1) + ".bmp");
-    criar_replay(jan, pt);
+    criar_replay(jan);
     for (int d = 0; d < 10; ++d) jan.rec.placar[d] = carregar_figura(FIGURAS + std::to_string(d) + ".bmp");
     carregar_camisas(jan);
     preparar_fundo(jan, pt);

@@ -67,7 +67,7 @@ BITMAP* carregar_figura(const std::string& caminho);
 void carregar_recursos(janela& jan, partida& pt);
 
 // Frees the replay ring; replays are off from then on.
-void liberar_replay(janela& jan, partida& pt);
+void liberar_replay(janela& jan);
 
 // Frees the ring and the background without switching replays off (end of a match).
 void liberar_anel_e_fundo(janela& jan);

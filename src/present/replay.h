@@ -4,16 +4,15 @@
 
 namespace jogo {
 
-struct janela;
-
 struct partida;
+struct visor;
 
-// Plays the recording on R or after a goal, the game's time standing still; headless
-// (`desenhar` false) it shows nothing and asks the same keys as in the window.
-void replay_tocar(partida& pt, bool desenhar);
-void replay_marca_inicio(partida& pt);  // a new recording starts as an attack enters its band
-void replay_guarda(partida& pt);        // a slow machine switches replays off for good
-// Every second frame joins the ring: its scene kept when `guardar`, else only counted.
-void replay_gravar(partida& pt, bool guardar);
+// Plays the ring on R or after a goal's restart, the game's time standing still; a
+// viewer that draws nothing shows nothing and asks the same keys.
+void replay_tocar(visor& v, partida& pt);
+void replay_marca_inicio(visor& v, const partida& pt);  // a new recording starts as an attack enters its band
+void replay_guarda(visor& v, const partida& pt);        // a slow machine switches replays off for good
+// Every second frame joins the ring: its scene kept when the viewer draws, else only counted.
+void replay_gravar(visor& v);
 
 }  // namespace jogo

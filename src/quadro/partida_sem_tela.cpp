@@ -10,49 +10,56 @@
 #include "present/janela.h"
 #include "present/sem_tela.h"
 #include "quadro/quadro.h"
+#include "sim/preparar.h"
 
 namespace jogo {
 
-void montar_partida(partida& pt, liga& lg, plataforma_virtual& p, unsigned semente, bool desenhar, const int* formacoes,
-                    const partida_do_dia* partida, plataforma* usada) {
+void montar_partida(partida& pt, visor& v, liga& lg, plataforma_virtual& p, unsigned semente, bool desenhar,
+                    const int* formacoes, const partida_do_dia* partida, plataforma* usada) {
     allegro_sem_tela();
     p.soltar_teclas();
     estado_inicial(pt);
-    pt.quadro_desenha = desenhar;
-    pt.apito_final = false;
     pt.sorteio.semear(semente);
-    pt.plat = usada ? usada : &p;
-    preparar_partida(pt, lg, desenhar, formacoes, partida);
+    janela* jan = v.jan;
+    v = visor{};
+    v.plat = usada ? usada : &p;
+    v.jan = jan;
+    v.desenha = desenhar;
+    preparar_partida(pt, lg, formacoes, partida);
+    abrir_visor(v, pt);
 }
 
-void desmontar_partida(partida& pt) {
-    // Only a match that drew loaded the window's pictures: a headless one, maybe on one of
-    // several threads, leaves them alone.
-    if (pt.quadro_desenha) liberar_recursos(*pt.janela);
-    pt.quadro_desenha = true;
-    pt.plat = nullptr;
+void desmontar_partida(partida&, visor& v) {
+    // Only a viewer that drew loaded the window's pictures: a headless one, maybe on one
+    // of several threads, leaves them alone.
+    if (v.desenha) liberar_recursos(*v.jan);
+    v.desenha = false;
+    v.plat = nullptr;
 }
 
-partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o) : pt_(pt), o_(o) {
-    if (o.desenhar && !pt.janela) {
+partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o, janela* jan)
+    : pt_(pt), v_(o.vendo ? *o.vendo : proprio_), o_(o) {
+    if (!jan) jan = v_.jan;
+    if (o.desenhar && !jan) {
         janela_ = std::make_unique<janela>();
-        pt.janela = janela_.get();
+        jan = janela_.get();
     }
+    v_.jan = jan;
     plataforma* usada = &plataforma_;
     if (o.rever) {
         revendo_ = std::make_unique<reprodutor>(*o.rever, plataforma_, false);
         usada = revendo_.get();
     }
-    montar_partida(pt, lg, plataforma_, o.semente, o.desenhar, o.formacoes, o.partida, usada);
+    montar_partida(pt, v_, lg, plataforma_, o.semente, o.desenhar, o.formacoes, o.partida, usada);
     // The file is opened once the league has been read: broken data leaves no file.
     if (!o.gravar.empty()) {
         try {
             gravando_ = std::make_unique<gravador>(plataforma_, o.gravar, o.cabecalho, arquivos_da_liga(lg.raiz));
         } catch (...) {
-            desmontar_partida(pt);
+            desmontar_partida(pt, v_);
             throw;
         }
-        pt.plat = gravando_.get();
+        v_.plat = gravando_.get();
     }
     plataforma_.ao_mostrar = o.ao_mostrar;
     if (o.ao_montar) o.ao_montar(plataforma_);
@@ -60,14 +67,13 @@ partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& 
 }
 
 partida_sem_tela::~partida_sem_tela() {
-    if (!desmontada_) desmontar_partida(pt_);
-    if (janela_) pt_.janela = nullptr;  // the window it lent the match goes with it
+    if (!desmontada_) desmontar_partida(pt_, v_);
 }
 
 bool partida_sem_tela::jogar_quadro() {
     if (terminou()) return false;
     ++quadros_;
-    const bool segue = quadro(pt_);
+    const bool segue = quadro(v_, pt_);
     anotador_.observar(pt_);
     if (o_.apos_quadro) o_.apos_quadro();
     terminou_ = !segue;
@@ -92,7 +98,7 @@ resultado_partida partida_sem_tela::terminar() {
     r.passou_do_fim = revendo_ && revendo_->passou_do_fim();
     r.respostas_sobrando = revendo_ && pt_.apito_final && !revendo_->terminou();
     r.json = sumula_json(pt_, r.folha, o_.semente);
-    desmontar_partida(pt_);
+    desmontar_partida(pt_, v_);
     desmontada_ = true;
     if (gravando_) gravando_->fechar();
     return r;

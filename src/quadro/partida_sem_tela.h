@@ -1,5 +1,6 @@
-// A whole match without a window, on the virtual clock, through the program's own
-// frame: for the program's headless mode, the tests and the statistics report.
+// A whole match without a window, watched on the virtual platform through the
+// program's own frame: for the program's headless mode, the tests and the statistics
+// report.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "core/gravador.h"
 #include "core/reprodutor.h"
 #include "core/plataforma_virtual.h"
+#include "present/visor.h"
 #include "quadro/sumula.h"
 
 namespace jogo {
@@ -38,6 +40,9 @@ struct opcoes_partida {
     // seed and fixture the caller puts in `semente` and `partida`).
     const gravacao* rever = nullptr;
     std::function<void()> ao_mostrar;   // runs after every picture shown, replay frames included
+    // The viewer that watches the match, when the caller keeps it to look at (its window
+    // included, v.jan); none: the runner's own.
+    visor* vendo = nullptr;
     // Runs once the match is set up, with the virtual platform under any recorder:
     // what presses keys at given frames holds on to it.
     std::function<void(plataforma_virtual&)> ao_montar;
@@ -57,14 +62,14 @@ struct resultado_partida {
     std::string json;        // the result line the program prints
 };
 
-// The program's start-up on platform `p`, headless, from a fixed seed; and its undoing.
-// With `partida`, that fixture is played over the league in the tables.
-// `usada`, when given, is the platform the match talks to (a recorder or a player
-// around `p`).
-void montar_partida(partida& pt, liga& lg, plataforma_virtual& p, unsigned semente, bool desenhar = true,
+// The program's start-up on platform `p`, headless, from a fixed seed, watched by `v`
+// (which draws in its window v.jan when `desenhar`); and its undoing. With `partida`,
+// that fixture is played over the league in the tables. `usada`, when given, is the
+// platform the viewer talks to (a recorder or a player around `p`).
+void montar_partida(partida& pt, visor& v, liga& lg, plataforma_virtual& p, unsigned semente, bool desenhar = true,
                     const int* formacoes = nullptr, const partida_do_dia* partida = nullptr,
                     plataforma* usada = nullptr);
-void desmontar_partida(partida& pt);
+void desmontar_partida(partida& pt, visor& v);
 
 // A match lasts about 96 000 frames at most even at 1 ms frames; far beyond that
 // something has stalled.
@@ -75,7 +80,8 @@ constexpr int QUADROS_MAXIMOS = 2000000;
 // side by side, each on its own match (a league may be shared once read).
 class partida_sem_tela {
 public:
-    partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o);
+    // `jan`, when given, is the window a match that draws draws in; else its own.
+    partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o, janela* jan = nullptr);
     ~partida_sem_tela();
     partida_sem_tela(const partida_sem_tela&) = delete;
     partida_sem_tela& operator=(const partida_sem_tela&) = delete;
@@ -86,6 +92,7 @@ public:
     resultado_partida terminar();
 
     const partida& estado() const { return pt_; }
+    const visor& vendo() const { return v_; }
     int quadros() const { return quadros_; }
     // The match has ended: jogar_quadro plays no more.
     bool terminou() const { return terminou_ || quadros_ >= QUADROS_MAXIMOS; }
@@ -94,12 +101,14 @@ public:
 
 private:
     partida& pt_;
+    visor proprio_;
+    visor& v_;
     const opcoes_partida& o_;
     plataforma_virtual plataforma_;
     std::unique_ptr<gravador> gravando_;
     std::unique_ptr<reprodutor> revendo_;
     anotador anotador_;
-    std::unique_ptr<janela> janela_;  // where a match that draws without a window of its caller's draws
+    std::unique_ptr<janela> janela_;  // where a match that draws draws
     int quadros_ = 0;
     bool terminou_ = false, desmontada_ = false;
 };

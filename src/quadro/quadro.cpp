@@ -1,6 +1,6 @@
-// The frame: the keys, every rule, the sounds and boxes of what the rules did, the
-// drawing, then the wait for the tick. The rules only tell what happened; the frame
-// plays it to the user.
+// The viewer's frame: the keys, one tick of the engine, the sounds and boxes of what it
+// told, the drawing, then the wait for the next tick. The engine only tells what
+// happened; the viewer plays it to the user.
 #include "quadro/quadro.h"
 
 #include <cstdio>
@@ -8,125 +8,122 @@
 #include "core/campo.h"
 #include "core/partida.h"
 #include "core/plataforma.h"
-#include "core/ritmo.h"
-#include "core/sons.h"
 #include "data/liga.h"
 #include "present/desenho.h"
 #include "present/janela.h"
 #include "present/recursos.h"
 #include "present/replay.h"
-#include "sim/passos.h"
-#include "sim/perfil.h"
-#include "sim/regras.h"
+#include "present/visor.h"
+#include "sim/tique.h"
 
 namespace jogo {
 
+namespace {
+
 // Both keypad keys held: fast mode ends off. The platform's clock keeps the mode.
-static void teclas_modo_rapido(partida& pt) {
-    if (pt.plat->apertada(tecla::mais_numerico)) pt.acelerado = true;
-    if (pt.plat->apertada(tecla::menos_numerico)) pt.acelerado = false;
-    pt.plat->modo_rapido(pt.acelerado);
+void teclas_modo_rapido(visor& v) {
+    if (v.plat->apertada(tecla::mais_numerico)) v.acelerado = true;
+    if (v.plat->apertada(tecla::menos_numerico)) v.acelerado = false;
+    v.plat->modo_rapido(v.acelerado);
 }
 
-// Nothing is simulated while paused and the game's time stands still: the match goes
-// on after it as if there had been none. C resumes; Escape leaves the program from the
+// The match waits while paused and the game's time stands still: the match goes on
+// after it as if there had been none. C resumes; Escape leaves the program from the
 // pause too. False when Escape ended it.
-static bool pausa(partida& pt) {
-    parar_o_jogo(pt);
+bool pausa(visor& v) {
     do {
-        if (pt.quadro_desenha) mostrar_pausa(*pt.janela, pt);
-        pt.plat->esperar_parado();
-    } while (!pt.plat->apertada(tecla::c) && !pt.plat->apertada(tecla::esc));
-    retomar_o_jogo(pt);
-    return !pt.plat->apertada(tecla::esc);
+        if (v.desenha) mostrar_pausa(*v.jan, *v.plat);
+        v.plat->esperar_parado();
+    } while (!v.plat->apertada(tecla::c) && !v.plat->apertada(tecla::esc));
+    v.segundos_em_jogo = 0;
+    return !v.plat->apertada(tecla::esc);
 }
 
-// The rules of one frame, in the order they depend on each other (a shot decided in a
-// frame comes before a catch in it, a first-time shot before the arrival of the pass
-// that set it up). False when the final whistle ended the match: the rest of the frame's
-// play is not played.
-static bool jogar_regras(partida& pt) {
-    movimento_sem_bola(pt);
-    acoes_de_jogo(pt);
-    roubada_de_bola(pt);
-    chute_e_gol(pt);
-    tamanho_cabeceio(pt);
-    // The replay's first picture is marked where the ball stands between the headers
-    // and the keepers: what a replay shows, and so how long it asks for the keys that
-    // stop it, has always been marked there, and recordings rely on it.
-    replay_marca_inicio(pt);
-    defesas_goleiro(pt);
-    impedimento_existe(pt);
-    fim_tempo(pt);
-    if (fim_de_jogo(pt)) return false;
-    necessidade_lancamento(pt);
-    rola_bola(pt);
-    cansar(pt);
-    return true;
+// The next tick is due: the frame rate counts the frames the machine keeps up with,
+// which it draws, in whole seconds of the game's time.
+void esperar_o_tique(visor& v) {
+    const int antes = ms_do_tique(v.tiques);
+    v.plat->esperar_tique();
+    ++v.tiques;
+    for (int ms = antes + 1; ms <= ms_do_tique(v.tiques); ++ms) {
+        if (ms % 1000 != 0) continue;
+        v.mostrafps = v.fps;
+        v.fps = 0;
+        ++v.segundos_em_jogo;
+    }
+    if (v.plat->em_dia()) ++v.fps;
 }
 
-void sons_e_avisos(partida& pt) {
+}  // namespace
+
+void sons_e_avisos(visor& v, const partida& pt, int ms_do_lance) {
     using t = ocorrido::tipo;
     for (const ocorrido& o : pt.ocorridos) {
         switch (o.o_que) {
             case t::gol:
-                tocar(pt, amostra::rede);
-                tocar(pt, o.lado == 0 ? amostra::sgol : amostra::sgolfora);  // home cheer, away groan
+                tocar(v, amostra::rede);
+                tocar(v, o.lado == 0 ? amostra::sgol : amostra::sgolfora);  // home cheer, away groan
                 break;
-            case t::trave: tocar(pt, amostra::baliza); break;
-            case t::chute: tocar(pt, amostra::som_passes); break;
+            case t::trave: tocar(v, amostra::baliza); break;
+            case t::chute: tocar(v, amostra::som_passes); break;
             case t::passe:
-            case t::cruzamento: tocar(pt, amostra::som_passes, 180); break;
-            case t::impedimento: tocar(pt, amostra::falt); break;
+            case t::cruzamento: tocar(v, amostra::som_passes, 180); break;
+            case t::impedimento: tocar(v, amostra::falt); break;
+            case t::reinicio: v.replay_pedido = true; break;  // the goal is seen again before play goes on
             case t::intervalo:
-                tocar(pt, amostra::som_inicio);
-                pt.plat->mensagem("Fim do Primeiro Tempo");
+                tocar(v, amostra::som_inicio);
+                v.plat->mensagem("Fim do Primeiro Tempo");
                 break;
             case t::fim_de_jogo: {
-                tocar(pt, amostra::fimjogo);
+                tocar(v, amostra::fimjogo);
                 char texto[160];
                 std::snprintf(texto, sizeof texto, "Fim de Jogo!\nResultado Final:\n%s %dx%d %s",
                               pt.liga->equipe[pt.lados[0].clube].nome, pt.lados[0].gols, pt.lados[1].gols,
                               pt.liga->equipe[pt.lados[1].clube].nome);
-                pt.plat->mensagem(texto);
+                v.plat->mensagem(texto);
                 break;
             }
             default: break;
         }
     }
-    // The kick-off whistle sounds in every frame of its 101 ms window.
-    if (pt.comeco >= SEQUENCIA_SAIDA_MS && pt.comeco <= APITO_SAIDA_FIM_MS) tocar(pt, amostra::fimjogo);
+    // The kick-off whistle sounds in every tick played in its 101 ms window.
+    const int desde_saida = ms_do_lance - pt.comeco.desde_ms;
+    if (desde_saida >= SEQUENCIA_SAIDA_MS && desde_saida <= APITO_SAIDA_FIM_MS) tocar(v, amostra::fimjogo);
 }
 
-// Input, the rules, their sounds and boxes, the drawing, the pacing: each frame in
-// that order, as the game's loop has it.
-bool quadro(partida& pt) {
-    pt.ocorridos.clear();
-    if (pt.plat->apertada(tecla::esc)) return false;
-    teclas_modo_rapido(pt);
-    if (pt.plat->apertada(tecla::p) && !pausa(pt)) return false;
-    // R, or the restart after a goal the last frame asked to see again.
-    replay_tocar(pt, pt.quadro_desenha);
+bool quadro(visor& v, partida& pt) {
+    comando c;
+    c.encerrar = v.plat->apertada(tecla::esc);
+    if (c.encerrar) return jogar_tique(pt, c);
+    teclas_modo_rapido(v);
+    if (v.plat->apertada(tecla::p) && !pausa(v)) {
+        c.encerrar = true;  // Escape from the pause
+        return jogar_tique(pt, c);
+    }
+    // R, or the restart after a goal the last tick told.
+    replay_tocar(v, pt);
 
-    const bool em_jogo = jogar_regras(pt);
-    sons_e_avisos(pt);
+    const int ms_do_lance = ms_de_jogo(pt);
+    const bool em_jogo = jogar_tique(pt, c);
+    replay_marca_inicio(v, pt);
+    sons_e_avisos(v, pt, ms_do_lance);
     if (!em_jogo) return false;
 
-    replay_guarda(pt);
+    replay_guarda(v, pt);
     // A frame the machine is too late to draw is played all the same: its scene is
     // kept for the replay, and the next one on time is drawn.
-    if (pt.quadro_desenha && pt.plat->em_dia()) {
-        desenhar_quadro(*pt.janela, pt);
-        pt.plat->mostrar(pt.janela->rec.buffer);
-    } else if (pt.quadro_desenha) {
-        compor_quadro(*pt.janela, pt);
+    if (v.desenha && v.plat->em_dia()) {
+        desenhar_quadro(*v.jan, pt, v.mostrafps);
+        v.plat->mostrar(v.jan->rec.buffer);
+    } else if (v.desenha) {
+        compor_quadro(*v.jan, pt, v.mostrafps);
     }
 
-    ritmo_do_quadro(pt);
-    replay_gravar(pt, pt.quadro_desenha);
-    if (pt.travacomeco == 1) {
-        pt.travacomeco = 0;
-        tocar(pt, amostra::torcida, 255, true);
+    esperar_o_tique(v);
+    replay_gravar(v);
+    if (!v.torcida_tocando) {
+        v.torcida_tocando = true;
+        tocar(v, amostra::torcida, 255, true);
     }
     return true;
 }

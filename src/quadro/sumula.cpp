@@ -79,7 +79,9 @@ static int ordem_na_folha(const ocorrido& o) {
         case t::fim_de_jogo: return 4003;
         case t::passe:
         case t::cruzamento:
-        case t::disputa: return 5000;
+        case t::disputa:
+        case t::reinicio:
+        case t::formacao: return 5000;
     }
     return 5000;
 }
@@ -154,6 +156,8 @@ void anotador::observar(const partida& pt) {
                 break;
             case ocorrido::tipo::intervalo: anotar(pt, o, -1, tipo_evento::intervalo, {}); break;
             case ocorrido::tipo::fim_de_jogo: anotar(pt, o, -1, tipo_evento::fim_de_jogo, {}); break;
+            case ocorrido::tipo::reinicio:
+            case ocorrido::tipo::formacao: break;
         }
     }
 }

@@ -53,10 +53,7 @@ void decide_chute(partida& pt, int lado, const gol& g) {
     const int cruzador = pt.lancamento == lance::cruzamento ? pt.ultimo_passador : -1;
     if (chute != 2 && !alem(g, p.x, g.certeza) && !pelo_alto) return;
 
-    if (pelo_alto) {
-        pt.cabecada = 0;
-        pt.cabeceio = true;
-    }
+    if (pelo_alto) reiniciar(pt, pt.cabecada);
     pt.lancamento = lance::chute;
     ++pt.lados[lado].chutes;
     ++pt.lados[lado].numeros[pt.jogador_bola].chutes;
@@ -70,9 +67,9 @@ void decide_chute(partida& pt, int lado, const gol& g) {
 }
 
 void marca_gol(partida& pt, int lado, const gol& g) {
-    pt.roubada = 0;
+    reiniciar(pt, pt.roubada);
     pt.golaco = true;
-    pt.tempo_gol = 0;
+    reiniciar(pt, pt.tempo_gol);
     ++pt.lados[lado].gols;
     ++pt.lados[lado].numeros[pt.jogador_bola].gols;  // the player the side's ball was with
     ocorreu(pt, ocorrido::tipo::gol, lado, pt.jogador_bola);
@@ -103,7 +100,7 @@ void alinha_lado(partida& pt, int lado, bool marcou) {
 
 // The side that conceded kicks off from the centre with its slot 8; keepers stay put.
 void reinicia(partida& pt, int lado) {
-    pt.fazreplay = true;
+    ocorreu(pt, ocorrido::tipo::reinicio, lado);
     pt.time_bola = 1 - lado;
     pt.jogador_bola = 8;
     bola_no_centro(pt);
@@ -123,7 +120,7 @@ void bate_na_trave(partida& pt, int lado) {
     pt.bola.alvo_x = pt.bola.x;
     pt.bola.alvo_y = pt.bola.y;
     replanejar_todos(pt);
-    pt.traveou = 0;
+    reiniciar(pt, pt.traveou);
 }
 
 // Wide: the defenders' keeper takes the ball on his spot, the ball beside him on the pitch side.
@@ -138,7 +135,7 @@ void tiro_de_meta(partida& pt, int lado, const gol& g) {
     pt.bola.x = pt.bola.alvo_x = goleiro.x - 15 * g.sentido;
     pt.bola.y = pt.bola.alvo_y = goleiro.y;
     replanejar_todos(pt);
-    pt.tiro_meta = 0;
+    reiniciar(pt, pt.tiro_meta);
 }
 
 // One side's check: its shot, then at most one event at the goal it attacks.
@@ -152,9 +149,9 @@ void verifica_lado(partida& pt, int lado) {
                                                           entre(pt.bola.y, TRAVE_BAIXA_MIN, TRAVE_BAIXA_MAX));
     if (na_linha && entre(pt.bola.y, BOCA_MIN, BOCA_MAX) && !pt.golaco)
         marca_gol(pt, lado, g);
-    else if (pt.golaco && pt.tempo_gol > ESPERA_REINICIO_MS)
+    else if (pt.golaco && ms_desde(pt, pt.tempo_gol) > ESPERA_REINICIO_MS)
         reinicia(pt, lado);
-    else if (na_trave && !pt.golaco && pt.traveou > ESPERA_TRAVE_MS)
+    else if (na_trave && !pt.golaco && ms_desde(pt, pt.traveou) > ESPERA_TRAVE_MS)
         bate_na_trave(pt, lado);
     else if (na_linha && !pt.golaco)
         tiro_de_meta(pt, lado, g);

@@ -12,7 +12,7 @@ namespace {
 void agarra(partida& pt, int lado) {
     const goleiros& k = pt.lados[lado].goleiro[0];
     if (!toca_bola(pt, k.x, k.y) || pt.defendido || pt.lancamento == lance::bola_do_goleiro ||
-        pt.lancamento == lance::gol || pt.tiro_meta <= 3500)
+        pt.lancamento == lance::gol || ms_desde(pt, pt.tiro_meta) <= 3500)
         return;
     const bool de_chute = pt.lancamento == lance::chute;
     // A shot may beat the keeper who gets a hand to it (the rules profile's `goleiro`),
@@ -34,7 +34,7 @@ void agarra(partida& pt, int lado) {
     pt.bola.alvo_x = pt.bola.x;
     pt.bola.alvo_y = pt.bola.y;
     replanejar_todos(pt);
-    pt.tiro_meta = 0;
+    reiniciar(pt, pt.tiro_meta);
     pt.defendido = true;
     ++pt.lados[lado].numeros[GOLEIRO_NOS_NUMEROS].defesas;
     ocorreu(pt, ocorrido::tipo::defesa, lado, GOLEIRO_NOS_NUMEROS).de_chute = de_chute;

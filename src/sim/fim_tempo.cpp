@@ -9,6 +9,8 @@ namespace jogo {
 
 namespace {
 
+bool reiniciou(const partida& pt) { return ocorreu_neste_tique(pt, ocorrido::tipo::reinicio); }
+
 // The second half starts at 45:00, away kick-off, ball still on the centre spot.
 void saida_do_segundo_tempo(partida& pt) {
     saida_do_tempo(pt, 2, 45, 1);
@@ -18,19 +20,19 @@ void saida_do_segundo_tempo(partida& pt) {
 
 }  // namespace
 
-// A goal replay still to be shown holds half time back. The frame shows the half-time
-// box for the whistle; the game's time stands still while it is open.
+// Play restarting after a goal in this tick holds half time back a tick: the screen
+// replays the goal then, before the whistle.
 void fim_tempo(partida& pt) {
-    if (!(pt.min > 45 && bola_no_meio(pt) && !pt.fazreplay && primeiro_tempo(pt))) return;
+    if (!(pt.min > 45 && bola_no_meio(pt) && !reiniciou(pt) && primeiro_tempo(pt))) return;
     ocorreu(pt, ocorrido::tipo::intervalo, -1);
     saida_do_segundo_tempo(pt);
 }
 
 // The referee waits for the ball in the middle zone before ending the match, and, as
-// at half time, for a goal's replay still to be shown: a goal in the last minutes is
-// replayed too.
+// at half time, not in the tick play restarts after a goal: a goal in the last minutes
+// is replayed too.
 bool fim_de_jogo(partida& pt) {
-    if (!(pt.min > 90 && bola_no_meio(pt) && !pt.fazreplay)) return false;
+    if (!(pt.min > 90 && bola_no_meio(pt) && !reiniciou(pt))) return false;
     pt.apito_final = true;
     ocorreu(pt, ocorrido::tipo::fim_de_jogo, -1);
     return true;

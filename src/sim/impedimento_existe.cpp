@@ -47,7 +47,7 @@ void marcar_impedimento(partida& pt, int ataque, int defesa, int condicao, bool 
     pt.bola.x = pt.bola.alvo_x = defensor.x + (gol_direita ? -15 : 15);
     pt.bola.y = pt.bola.alvo_y = defensor.y;
     pt.bola.largura = pt.bola.altura = 50;
-    pt.falta = 0;
+    reiniciar(pt, pt.falta);
     replanejar_todos(pt);
 }
 
@@ -67,12 +67,6 @@ unsigned impedidos(const partida& pt, int ataque, float linha) {
 // The check for side `ataque`: its receiver is offside when, as the ball comes
 // within 15 px of its target, he stands offside.
 void checar(partida& pt, int ataque) {
-    // The referee looks when a pass is under way, and in every frame the screen shows his
-    // flags; a headless match spares the look between passes.
-    if (!pt.quadro_desenha && !passe_em_curso(pt)) {
-        pt.impedidos[ataque] = 0;
-        return;
-    }
     const int defesa = 1 - ataque;
     const bool direita = ataca_direita(pt, ataque);
     float linha;

@@ -78,7 +78,7 @@ void atualizar_linha(partida& pt, int lado, int i, bool da_esquerda, caminhantes
         novo_alvo = 0;
     }
     // Nobody re-plans before the kick-off sequence is over: they hold their spots.
-    if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && pt.comeco > SEQUENCIA_SAIDA_MS)
+    if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && ms_desde(pt, pt.comeco) > SEQUENCIA_SAIDA_MS)
         novo_alvo = 1;
     c.quem[c.n] = &j;
     c.x[c.n] = j.x;

@@ -15,6 +15,5 @@ void fim_tempo(partida& pt);               // half time
 bool fim_de_jogo(partida& pt);             // full time: says whether it was blown
 void necessidade_lancamento(partida& pt);  // cross trigger
 void rola_bola(partida& pt);                // ball arrival, holds and passing
-void tamanho_cabeceio(partida& pt);        // the heading player grows for a moment; the header ends
 
 }  // namespace jogo

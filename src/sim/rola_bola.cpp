@@ -20,10 +20,10 @@ bool bola_chegou(const partida& pt) {
     return bola_no_alvo(pt, conduzida ? 15.0f : 5.0f);
 }
 
-// The restarts wait on their own millisecond counters before the ball is played.
+// The restarts wait on their own cooldowns before the ball is played.
 struct espera {
     lance estado;
-    int partida::*relogio;
+    cronometro partida::*relogio;
     int limite;  // held while the counter is at most this
 };
 const espera ESPERAS[] = {
@@ -34,7 +34,7 @@ const espera ESPERAS[] = {
 
 bool segurando(const partida& pt) {
     for (const espera& e : ESPERAS)
-        if (e.estado == pt.lancamento) return pt.*e.relogio <= e.limite;
+        if (e.estado == pt.lancamento) return ms_desde(pt, pt.*e.relogio) <= e.limite;
     return false;
 }
 

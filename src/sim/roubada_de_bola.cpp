@@ -9,14 +9,14 @@ namespace {
 
 // The ball may change sides only a second after the last change (or goal) and four
 // seconds after a free kick or offside, so a won ball is never snatched straight back.
-bool bola_em_disputa(partida& pt) { return pt.roubada > 1000 && pt.falta > 4000; }
+bool bola_em_disputa(partida& pt) { return ms_desde(pt, pt.roubada) > 1000 && ms_desde(pt, pt.falta) > 4000; }
 
 // After any interception or duel the ball stops where it is, so the arrival step sees it
 // on its target this very frame, and the cool-down starts again.
 void para_bola(partida& pt) {
     pt.bola.alvo_x = pt.bola.x;
     pt.bola.alvo_y = pt.bola.y;
-    pt.roubada = 0;
+    reiniciar(pt, pt.roubada);
 }
 
 // Side `lado`'s player in slot i now has the ball; everybody re-plans for the new side.

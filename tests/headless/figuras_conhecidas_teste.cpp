@@ -32,8 +32,8 @@ struct figura_conhecida {
 // play, the goal, the tenth picture of its replay, a pause two minutes later, and the
 // screen behind the half-time box.
 constexpr figura_conhecida FIGURAS[] = {
-    {"kick_off", 0xefc6f010df05a299ull}, {"goal", 0xe7eea5f661a97411ull},      {"replay", 0xc222008b89359e0cull},
-    {"pause", 0x84dc24c25407f6e7ull},    {"half_time", 0x9f9096af097fc6d7ull},
+    {"kick_off", 0x1687d7c49054770ull}, {"goal", 0xe7eea5f661a97411ull},      {"replay", 0x6146082dc293e386ull},
+    {"pause", 0x873ce08bdb072e88ull},    {"half_time", 0x2dfeb26ea42caf34ull},
 };
 
 std::uint64_t esperada(const std::string& nome) {
@@ -50,7 +50,7 @@ std::string arquivo(const std::string& nome) {
 
 TEST(FigurasConhecidas, NamedPicturesOfAMatchKeepTheirFingerprints) {
     plataforma_teste p;
-    montar_partida(pt, lg, p, 6);
+    montar_partida(pt, vis, lg, p, 6);
     conferente_do_desenho conferir;
     std::map<std::string, std::uint64_t> vistas;
     // The screen at a named moment, the first time it comes; saved when it changed.
@@ -75,19 +75,19 @@ TEST(FigurasConhecidas, NamedPicturesOfAMatchKeepTheirFingerprints) {
 
     for (int n = 0; n < 200000 && !vistas.count("half_time"); ++n) {
         neste_quadro = 0;
-        ASSERT_TRUE(quadro(pt));
+        ASSERT_TRUE(quadro(vis, pt));
         p.apertar(tecla::c, false);
         if (pt.lancamento != lance::saida) ver("kick_off");  // the first frame of play
         if (pt.golaco && !gol) {
             gol = true;
             ver("goal");
         }
-        if (gol && !vistas.count("pause") && !pausar && !pt.golaco && !pt.fazreplay && pt.min >= 5) {
+        if (gol && !vistas.count("pause") && !pausar && !pt.golaco && !vis.replay_pedido && pt.min >= 5) {
             pausar = true;
             p.apertar(tecla::p);
         }
     }
-    desmontar_partida(pt);
+    desmontar_partida(pt, vis);
     EXPECT_EQ(conferir.falha, "");
     EXPECT_GT(conferir.conferidos, 5000);
 

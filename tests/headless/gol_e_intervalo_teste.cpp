@@ -42,7 +42,7 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     const jogadores& j = pt.lados[lado].jogador[autor];
     const jogadores& rival = pt.lados[1 - lado].jogador[3];
     const float y_antes = j.y, rival_x = rival.x, rival_y = rival.y;
-    jogar_ate([&] { return ms() > 0 && pt.tempo_gol > 3000; });
+    jogar_ate([&] { return ms() > 0 && ms_desde(pt, pt.tempo_gol) > 3000; });
     EXPECT_LT(j.y, y_antes);
     EXPECT_EQ(rival.x, rival_x);
     EXPECT_EQ(rival.y, rival_y);
@@ -51,15 +51,15 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     // After five seconds: both sides on their spots, the ball on the centre spot and
     // the replay requested.
     jogar_ate([] { return !pt.golaco; });
-    EXPECT_TRUE(pt.fazreplay);
+    EXPECT_TRUE(vis.replay_pedido);
     EXPECT_EQ(pt.time_bola, 1 - lado);
     EXPECT_EQ(pt.bola.x, BOLA_CENTRO_X);
     EXPECT_EQ(pt.bola.y, BOLA_CENTRO_Y);
-    ASSERT_GT(pt.contareplay, 10);
+    ASSERT_GT(vis.contareplay, 10);
 
     // The next frame plays the recorded attack with its badge, the clock frozen, and
     // the whistle restarts play.
-    const int quadros_gravados = pt.contareplay, relogio = segundos_de_jogo();
+    const int quadros_gravados = vis.contareplay, relogio = segundos_de_jogo();
     const long long tempo_antes = p.tempo_de_jogo_us();
     const int mostrados = p.quadros_mostrados, apitos = p.quantos(amostra::fimjogo);
     int n = 0;
@@ -78,17 +78,17 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     EXPECT_GE(segundos_de_jogo(), relogio);
     EXPECT_LE(segundos_de_jogo(), relogio + 1);
     EXPECT_EQ(p.quantos(amostra::fimjogo), apitos + 1);
-    EXPECT_FALSE(pt.fazreplay);
+    EXPECT_FALSE(vis.replay_pedido);
 }
 
 TEST_F(GolEIntervalo, WithReplaysOffTheRequestIsDroppedAndHalfTimeStillComes) {
-    pt.tirareplay = true;
+    vis.sem_replay = true;
     jogar_ate([] { return pt.golaco; });
     jogar_ate([] { return !pt.golaco; });
-    ASSERT_TRUE(pt.fazreplay);
+    ASSERT_TRUE(vis.replay_pedido);
     const int mostrados = p.quadros_mostrados;
     jogar_quadros(1);
-    EXPECT_FALSE(pt.fazreplay);
+    EXPECT_FALSE(vis.replay_pedido);
     EXPECT_EQ(p.quadros_mostrados - mostrados, 1);
     jogar_ate([] { return pt.periodo != 1; });
     ASSERT_EQ(p.mensagens.size(), 1u);
@@ -113,7 +113,7 @@ TEST_F(GolEIntervalo, HalfTimeChangesEndsAndTheAwaySideKicksOff) {
     // The clock stands at 45:00 through the new kick-off sequence.
     const std::string kicker = pt.lados[1].jogador[9].nome;
     jogar_ate([&] {
-        if (pt.comeco < SEQUENCIA_SAIDA_MS) {
+        if (ms_desde(pt, pt.comeco) < SEQUENCIA_SAIDA_MS) {
             EXPECT_EQ(segundos_de_jogo(), 45 * 60);
         }
         return pt.lancamento != lance::saida;

@@ -32,7 +32,7 @@ struct partida_jogada {
 // frames: P at 2000 and C after 200 pictures of the pause, R at 6000, Escape at `escape`
 // (0: never).
 partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape) {
-    montar_partida(pt, lg, p, 6, true, nullptr, nullptr, usada);
+    montar_partida(pt, vis, lg, p, 6, true, nullptr, nullptr, usada);
     anotador a;
     a.comecar(pt);
     bool pausado = false;
@@ -46,7 +46,7 @@ partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape) {
         p.apertar(tecla::c, false);
         p.apertar(tecla::r, n == 6000);
         p.apertar(tecla::esc, n == escape);
-        const bool segue = quadro(pt);
+        const bool segue = quadro(vis, pt);
         a.observar(pt);
         if (!segue) break;
     }
@@ -58,7 +58,7 @@ partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape) {
     }
     j.caixas = p.mensagens;
     j.ate_o_fim = pt.apito_final;
-    desmontar_partida(pt);
+    desmontar_partida(pt, vis);
     return j;
 }
 
@@ -113,7 +113,7 @@ TEST_F(GravacaoPartida, KeysPausesReplaysAndASlowMachineChangeNothingOfTheMatch)
         EXPECT_EQ(vista.json, sem_tela);
         if (custo) {
             EXPECT_LT(p.quadros_mostrados, 10000) << "a slow machine draws a part of the frames";
-            EXPECT_TRUE(pt.tirareplay) << "and shows no replays";
+            EXPECT_TRUE(vis.sem_replay) << "and shows no replays";
         } else {
             EXPECT_GT(p.esperas_paradas, 200) << "the pause and the replays stood still";
         }

@@ -27,14 +27,14 @@ namespace {
 class MesmasFiguras : public ::testing::Test {
 protected:
     void SetUp() override {
-        montar_partida(pt, lg, p, 6);
+        montar_partida(pt, vis, lg, p, 6);
         p.ao_mostrar = [this] { mostrado(); };
         inteira = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     }
 
     void TearDown() override {
         EXPECT_EQ(conferir.falha, "");
-        desmontar_partida(pt);
+        desmontar_partida(pt, vis);
         destroy_bitmap(inteira);
     }
 
@@ -43,10 +43,10 @@ protected:
     bool jogar_quadro() {
         mostrados = 0;
         pausa_prevista = p.apertada(tecla::p);
-        replay_previsto = !pt.tirareplay && (p.apertada(tecla::r) || pt.fazreplay) ? pt.contareplay : 0;
-        const bool segue = quadro(pt);
-        if (pt.quadro_desenha && !pt.tirareplay && pt.variareplay == 1) {
-            const int slot = (pt.contareplay + QUADROS_REPLAY - 1) % QUADROS_REPLAY;
+        replay_previsto = !vis.sem_replay && (p.apertada(tecla::r) || vis.replay_pedido) ? vis.contareplay : 0;
+        const bool segue = quadro(vis, pt);
+        if (vis.desenha && !vis.sem_replay && vis.variareplay == 1) {
+            const int slot = (vis.contareplay + QUADROS_REPLAY - 1) % QUADROS_REPLAY;
             desenhar_cena_inteira(jan, pt, inteira, jan.ultima_cena, jan.rec.r[slot % 12]);
             anel[slot] = impressao(inteira);
             ++gravados;
@@ -93,12 +93,12 @@ protected:
 TEST_F(MesmasFiguras, EveryScreenAndReplayFrameUpToAGoalsReplayAndTheRestart) {
     jogar_ate([] { return pt.golaco; });
     jogar_ate([] { return !pt.golaco; });
-    ASSERT_TRUE(pt.fazreplay);
-    const int a_mostrar = pt.contareplay;
+    ASSERT_TRUE(vis.replay_pedido);
+    const int a_mostrar = vis.contareplay;
     ASSERT_GT(a_mostrar, 20);
     jogar_quadro();
     EXPECT_EQ(replays_vistos, a_mostrar);
-    jogar_ate([&] { return pt.comeco > 3000; });
+    jogar_ate([&] { return ms_desde(pt, pt.comeco) > 3000; });
     EXPECT_GT(conferir.conferidos, 1500);
     EXPECT_GT(gravados, 800);
 }
@@ -106,44 +106,44 @@ TEST_F(MesmasFiguras, EveryScreenAndReplayFrameUpToAGoalsReplayAndTheRestart) {
 // The ends change and the second half's kick-off sequence shows its own texts.
 TEST_F(MesmasFiguras, EveryScreenAcrossHalfTime) {
     conferindo = false;
-    pt.quadro_desenha = false;
+    vis.desenha = false;
     jogar_ate([] { return pt.min >= 44; });
-    pt.quadro_desenha = true;
+    vis.desenha = true;
     conferindo = true;
     jogar_ate([] { return pt.periodo == 2; });
-    jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS + 6000; });
+    jogar_ate([] { return ms_desde(pt, pt.comeco) > SEQUENCIA_SAIDA_MS + 6000; });
     EXPECT_GT(conferir.conferidos, 1500);
 }
 
 // A pause in open play, then R held for a frame: the replay of what was recorded.
 TEST_F(MesmasFiguras, PauseAndAReplayOnRequest) {
-    jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS + 3000; });
+    jogar_ate([] { return ms_desde(pt, pt.comeco) > SEQUENCIA_SAIDA_MS + 3000; });
     p.apertar(tecla::p);
     jogar_quadro();
     p.apertar(tecla::p, false);
     p.apertar(tecla::c, false);
     EXPECT_EQ(pausas_vistas, 3);
 
-    jogar_ate([] { return pt.contareplay > 30; });
-    const int a_mostrar = pt.contareplay;
+    jogar_ate([] { return vis.contareplay > 30; });
+    const int a_mostrar = vis.contareplay;
     p.apertar(tecla::r);
     jogar_quadro();
     p.apertar(tecla::r, false);
     EXPECT_EQ(replays_vistos, a_mostrar);
-    jogar_ate([&] { return pt.comeco > SEQUENCIA_SAIDA_MS + 8000; });
+    jogar_ate([&] { return ms_desde(pt, pt.comeco) > SEQUENCIA_SAIDA_MS + 8000; });
 }
 
 // The ring goes round: after 320 recorded frames without a new attack's start the
 // oldest are overwritten, and a replay shows what the slots hold then.
 TEST_F(MesmasFiguras, AReplayAfterTheRingWentRound) {
-    jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS - 2000; });
+    jogar_ate([] { return ms_desde(pt, pt.comeco) > SEQUENCIA_SAIDA_MS - 2000; });
     // Nobody moves in the kick-off sequence, so nothing restarts the recording.
     ASSERT_EQ(pt.lancamento, lance::saida);
     ASSERT_GT(gravados, QUADROS_REPLAY);
     p.apertar(tecla::r);
     jogar_quadro();
     p.apertar(tecla::r, false);
-    EXPECT_EQ(replays_vistos, pt.contareplay);
+    EXPECT_EQ(replays_vistos, vis.contareplay);
 }
 
 // A club colour equal to the mask colour is transparent on the screen too: where the
@@ -154,7 +154,7 @@ TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
     liberar_fundo(jan);
     preparar_fundo(jan, pt);
     ASSERT_FALSE(jan.fundo.sem_mascara);
-    jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS + 4000; });
+    jogar_ate([] { return ms_desde(pt, pt.comeco) > SEQUENCIA_SAIDA_MS + 4000; });
     EXPECT_GT(pixels_da_cor(jan.rec.buffer, bitmap_mask_color(jan.rec.buffer)), 0);
     EXPECT_GT(conferir.conferidos, 1000);
 }
@@ -163,7 +163,7 @@ TEST_F(MesmasFiguras, AClubColourOfTheMaskColourKeepsTheMaskedCopy) {
 // holds it, in open play as in the kick-off sequence.
 TEST_F(MesmasFiguras, TheBufferNeverHoldsTheMaskColourWithTheLeaguesColours) {
     ASSERT_TRUE(jan.fundo.sem_mascara);
-    jogar_ate([] { return pt.comeco > SEQUENCIA_SAIDA_MS + 3000; });
+    jogar_ate([] { return ms_desde(pt, pt.comeco) > SEQUENCIA_SAIDA_MS + 3000; });
     EXPECT_EQ(pixels_da_cor(jan.rec.buffer, bitmap_mask_color(jan.rec.buffer)), 0);
     EXPECT_GT(conferir.conferidos, 1000);
 }

@@ -49,7 +49,7 @@ int limite_ms(lance estado) {
 class fiscal {
 public:
     void operator()() {
-        const long long agora = pt.plat->relogio();
+        const long long agora = ms_de_jogo(pt);
         if (!falha.empty()) return;
         if (!(pt.lancamento >= lance::passe_rasteiro && pt.lancamento <= lance::saida &&
               pt.lancamento != static_cast<lance>(5)))
@@ -73,11 +73,7 @@ public:
             antes[k] = estatisticas[k];
         }
 
-        // A goal's replay plays at the top of a frame, the kick-off pass already on its
-        // way: the time it takes on the clock is no time of play.
-        const bool depois_do_replay = replay_pedido && !pt.fazreplay;
-        replay_pedido = pt.fazreplay;
-        if (pt.lancamento != estado || pt.bola.alvo_x != alvo_x || pt.bola.alvo_y != alvo_y || depois_do_replay) {
+        if (pt.lancamento != estado || pt.bola.alvo_x != alvo_x || pt.bola.alvo_y != alvo_y) {
             estado = pt.lancamento;
             alvo_x = pt.bola.alvo_x;
             alvo_y = pt.bola.alvo_y;
@@ -101,7 +97,6 @@ private:
                 std::to_string(quadros) + ")";
     }
     int antes[12] = {};
-    bool replay_pedido = false;
     lance estado = static_cast<lance>(99);  // none yet
     float alvo_x = 0, alvo_y = 0;
     long long desde = 0;

@@ -35,9 +35,9 @@ TEST_F(Quadro, FramesArePacedToTheSixtyFourthOfASecond) {
     jogar_quadros(64);
     EXPECT_EQ(p.tempo_de_jogo_us(), 64LL * TIQUE_US);
     // The one-second tick comes while the 64th frame waits, before it is counted.
-    EXPECT_EQ(pt.mostrafps, 63);
+    EXPECT_EQ(vis.mostrafps, 63);
     jogar_quadros(64);
-    EXPECT_EQ(pt.mostrafps, 64);
+    EXPECT_EQ(vis.mostrafps, 64);
 }
 
 TEST_F(Quadro, ClockStandsStillSixteenSecondsThenRunsAMinuteEveryThreeSeconds) {
@@ -123,7 +123,7 @@ TEST_F(Quadro, EventsSoundInTheOrderTheRulesToldThem) {
         pt.ocorridos = c.ocorridos;
         const std::size_t antes = p.sons.size();
         const std::size_t caixas = p.mensagens.size();
-        sons_e_avisos(pt);
+        sons_e_avisos(vis, pt, ms_de_jogo(pt));
         EXPECT_EQ(p.mensagens.size() - caixas, static_cast<std::size_t>(c.caixas)) << c.lance;
         ASSERT_EQ(p.sons.size() - antes, c.sons.size()) << c.lance;
         for (std::size_t i = 0; i < c.sons.size(); ++i) {
@@ -143,7 +143,7 @@ TEST_F(Quadro, EventsSoundInTheOrderTheRulesToldThem) {
 TEST_F(Quadro, PauseStopsTheGamesTime) {
     jogar_ate([&] { return ms() > 25000; });
     const int antes = segundos_de_jogo();
-    const int comeco_antes = pt.comeco;
+    const int comeco_antes = ms_desde(pt, pt.comeco);
     int quadros_em_pausa = 0;
     apertar(tecla::p);
     p.ao_mostrar = [&] {
@@ -155,13 +155,13 @@ TEST_F(Quadro, PauseStopsTheGamesTime) {
         apertar(tecla::c);
         apertar(tecla::r, false);
     };
-    ASSERT_TRUE(quadro(pt));
+    ASSERT_TRUE(quadro(vis, pt));
     p.ao_mostrar = nullptr;
     EXPECT_EQ(quadros_em_pausa, 201);  // the pause pictures, then the frame itself
     EXPECT_EQ(p.esperas_paradas, 200) << "a tick of real time each";
     EXPECT_EQ(segundos_de_jogo(), antes);
-    EXPECT_LE(pt.comeco - comeco_antes, 16) << "only the frame's own tick";
-    EXPECT_FALSE(pt.acelerado);
+    EXPECT_LE(ms_desde(pt, pt.comeco) - comeco_antes, 16) << "only the frame's own tick";
+    EXPECT_FALSE(vis.acelerado);
 }
 
 // A paused user can still leave: Escape ends the pause and the program at once.
@@ -175,7 +175,7 @@ TEST_F(Quadro, EscapeDuringAPauseEndsTheProgram) {
         apertar(tecla::p, false);
         if (++quadros_em_pausa == 50) apertar(tecla::esc);
     };
-    EXPECT_FALSE(quadro(pt));
+    EXPECT_FALSE(quadro(vis, pt));
     p.ao_mostrar = nullptr;
     EXPECT_EQ(p.quadros_mostrados - mostrados, 50);  // only the pause pictures
     EXPECT_EQ(segundos_de_jogo(), antes);
@@ -191,10 +191,10 @@ TEST_F(Quadro, PauseDuringTheKickOffSequenceKeepsTheWhistle) {
         apertar(tecla::p, false);
         if (++n == 200) apertar(tecla::c);
     };
-    quadro(pt);
+    quadro(vis, pt);
     p.ao_mostrar = nullptr;
     apertar(tecla::c, false);
-    ASSERT_LT(pt.comeco, SEQUENCIA_SAIDA_MS);
+    ASSERT_LT(ms_desde(pt, pt.comeco), SEQUENCIA_SAIDA_MS);
     EXPECT_EQ(segundos_de_jogo(), 0);
     jogar_ate([&] { return ms() > 20000; });
     EXPECT_GE(p.quantos(amostra::fimjogo), 1);
@@ -208,17 +208,17 @@ TEST_F(Quadro, FastModeIsToldToTheClockAndBothKeysLeaveItOff) {
     apertar(tecla::mais_numerico);
     const long long inicio = p.tempo_de_jogo_us();
     jogar_quadros(500);
-    EXPECT_TRUE(pt.acelerado);
+    EXPECT_TRUE(vis.acelerado);
     EXPECT_TRUE(p.rapido);
     EXPECT_EQ(p.tempo_de_jogo_us() - inicio, 500LL * TIQUE_US) << "a tick a frame";
 
     apertar(tecla::menos_numerico);
     jogar_quadros(1);
-    EXPECT_FALSE(pt.acelerado);
+    EXPECT_FALSE(vis.acelerado);
     EXPECT_FALSE(p.rapido);
     apertar(tecla::mais_numerico, false);
     jogar_quadros(1);
-    EXPECT_FALSE(pt.acelerado);
+    EXPECT_FALSE(vis.acelerado);
     apertar(tecla::menos_numerico, false);
     const long long depois = p.tempo_de_jogo_us();
     jogar_quadros(64);
@@ -229,7 +229,7 @@ TEST_F(Quadro, EscapeEndsTheProgramAtTheLoopTest) {
     jogar_quadros(10);
     const int mostrados = p.quadros_mostrados;
     apertar(tecla::esc);
-    EXPECT_FALSE(quadro(pt));
+    EXPECT_FALSE(quadro(vis, pt));
     EXPECT_EQ(p.quadros_mostrados, mostrados);
 }
 
@@ -246,14 +246,15 @@ TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
     };
     const caso casos[] = {{90, 377, false}, {91, 300, false}, {91, 500, false}, {91, 301, true}, {91, 499, true}};
     for (const caso& c : casos) {
+        pt.apito_final = false;  // each case a match still being played: an ended one plays no tick
         pt.min = c.minuto;
         // The ball rests for a free kick, so nothing moves it during the frame.
         pt.lancamento = lance::falta;
-        pt.falta = 0;
+        reiniciar(pt, pt.falta, 0);
         pt.bola.x = pt.bola.alvo_x = c.x;
         pt.bola.alvo_y = pt.bola.y;
         p.mensagens.clear();
-        EXPECT_EQ(quadro(pt), !c.termina) << c.minuto << " min, ball at " << c.x;
+        EXPECT_EQ(quadro(vis, pt), !c.termina) << c.minuto << " min, ball at " << c.x;
         if (c.termina) {
             ASSERT_EQ(p.mensagens.size(), 1u);
             EXPECT_EQ(p.mensagens[0], "Fim de Jogo!\nResultado Final:\nUniao 2x1 Vila");
@@ -267,22 +268,22 @@ TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
 TEST_F(Quadro, ReplaysSwitchOffForGoodOnASlowMachine) {
     p.custo_quadro_us = 30000;  // about 33 frames a second
     jogar_ate([&] { return ms() > 4000; });
-    EXPECT_TRUE(pt.tirareplay);
+    EXPECT_TRUE(vis.sem_replay);
     EXPECT_EQ(jan.rec.replay, nullptr);
-    pt.fazreplay = true;
+    vis.replay_pedido = true;
     jogar_quadros(1);
-    EXPECT_FALSE(pt.fazreplay);
+    EXPECT_FALSE(vis.replay_pedido);
 }
 
 TEST_F(Quadro, ReplaysStayOnAtSixtyFourFramesASecond) {
     jogar_ate([&] { return ms() > 6000; });
-    EXPECT_FALSE(pt.tirareplay);
-    EXPECT_GT(pt.contareplay, 0);
+    EXPECT_FALSE(vis.sem_replay);
+    EXPECT_GT(vis.contareplay, 0);
 }
 
 TEST_F(Quadro, ReplayShowsTheRecordedFramesWithTheClockFrozen) {
     jogar_ate([&] { return ms() > 20000; });
-    pt.contareplay = 30;
+    vis.contareplay = 30;
     const int antes = segundos_de_jogo();
     const int mostrados = p.quadros_mostrados;
     const int apitos = p.quantos(amostra::fimjogo);
@@ -290,7 +291,7 @@ TEST_F(Quadro, ReplayShowsTheRecordedFramesWithTheClockFrozen) {
     apertar(tecla::r);
     p.ao_mostrar = [&] { apertar(tecla::r, false); };
     pt.bola.x = 200;  // in open play: no whistle after the replay
-    quadro(pt);
+    quadro(vis, pt);
     p.ao_mostrar = nullptr;
     // The 30 recorded pictures, then the live frame; each picture stays two ticks of
     // real time, while the game's time moves only by the frame's own tick.
@@ -305,13 +306,13 @@ TEST_F(Quadro, ReplayShowsTheRecordedFramesWithTheClockFrozen) {
     p.ao_mostrar = [&] { apertar(tecla::r, false); };
     pt.bola.x = BOLA_CENTRO_X;
     pt.bola.y = BOLA_CENTRO_Y;
-    quadro(pt);
+    quadro(vis, pt);
     p.ao_mostrar = nullptr;
     EXPECT_EQ(p.quantos(amostra::fimjogo), apitos + 1);
 }
 
 TEST_F(Quadro, EnterEndsAReplayPlayback) {
-    pt.contareplay = 100;
+    vis.contareplay = 100;
     const int mostrados = p.quadros_mostrados;
     apertar(tecla::r);
     int n = 0;
@@ -319,7 +320,7 @@ TEST_F(Quadro, EnterEndsAReplayPlayback) {
         apertar(tecla::r, false);
         if (++n == 5) apertar(tecla::enter);
     };
-    quadro(pt);
+    quadro(vis, pt);
     p.ao_mostrar = nullptr;
     EXPECT_EQ(p.quadros_mostrados - mostrados, 6);
 }

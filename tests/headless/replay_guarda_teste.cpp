@@ -29,7 +29,7 @@ constexpr int PARTIDAS_COM_GOLS = 4;
 class contador_de_replays {
 public:
     void operator()() {
-        const int agora = static_cast<plataforma_virtual*>(pt.plat)->quadros_mostrados;
+        const int agora = static_cast<plataforma_virtual*>(vis.plat)->quadros_mostrados;
         if (agora - antes_ > 1) ++replays;
         antes_ = agora;
     }
@@ -64,10 +64,11 @@ TEST(ReplayGuarda, EveryGoalOfAMatchIsReplayed) {
         opcoes_partida o;
         o.semente = semente;
         o.desenhar = true;
+        o.vendo = &vis;
         if (CONFERIR_PARTIDAS_INTEIRAS) o.ao_mostrar = [&] { conferir(); };
         o.apos_quadro = [&] {
             contador();
-            desligou = desligou || pt.tirareplay;
+            desligou = desligou || vis.sem_replay;
         };
         const resultado_partida r = jogar_sem_tela(pt, lg, o);
         SCOPED_TRACE(::testing::Message() << "seed " << semente << ", " << r.placar[0] << "x" << r.placar[1]);
@@ -88,8 +89,8 @@ class ReplayGuardaQuadro : public PartidaVirtual {
 protected:
     // Plays until the recording has frames to show, well past the kick-off sequence.
     void jogar_ate_ter_gravado() {
-        jogar_ate([&] { return ms() > 20000 && pt.contareplay > 60; });
-        ASSERT_GT(pt.contareplay, 60);
+        jogar_ate([&] { return ms() > 20000 && vis.contareplay > 60; });
+        ASSERT_GT(vis.contareplay, 60);
     }
 
     // Holds R for one frame; the playback then runs to its end. The pictures shown.
@@ -97,7 +98,7 @@ protected:
         const int antes = p.quadros_mostrados;
         apertar(tecla::r);
         p.ao_mostrar = [&] { apertar(tecla::r, false); };
-        quadro(pt);
+        quadro(vis, pt);
         p.ao_mostrar = nullptr;
         return p.quadros_mostrados - antes;
     }
@@ -110,7 +111,7 @@ protected:
             apertar(tecla::p, false);
             if (p.esperas_paradas >= fim) apertar(tecla::c);
         };
-        quadro(pt);
+        quadro(vis, pt);
         p.ao_mostrar = nullptr;
         apertar(tecla::c, false);
     }
@@ -130,8 +131,9 @@ TEST(ReplayGuarda, RStillPlaysAfterAGoalsReplay) {
     opcoes_partida o;
     o.semente = 6;
     o.desenhar = true;
+    o.vendo = &vis;
     o.apos_quadro = [&] {
-        auto& p = *static_cast<plataforma_virtual*>(pt.plat);
+        auto& p = *static_cast<plataforma_virtual*>(vis.plat);
         const int antes = contador.replays;
         contador();
         if (p.apertada(tecla::r)) {
@@ -140,7 +142,7 @@ TEST(ReplayGuarda, RStillPlaysAfterAGoalsReplay) {
             quadros_depois = -2;  // done
         } else if (quadros_depois == -1 && contador.replays == 1) {
             quadros_depois = 0;
-        } else if (quadros_depois >= 0 && ++quadros_depois >= 640 && pt.contareplay > 10) {
+        } else if (quadros_depois >= 0 && ++quadros_depois >= 640 && vis.contareplay > 10) {
             p.apertar(tecla::r);  // with an attack in the ring to show
         }
     };
@@ -155,20 +157,20 @@ TEST_F(ReplayGuardaQuadro, APauseOrAReplayHeldToItsEndLeavesReplaysOn) {
     jogar_ate_ter_gravado();
     pausar(5000);
     jogar_tres_segundos();
-    EXPECT_FALSE(pt.tirareplay) << "after a pause of 5 s";
+    EXPECT_FALSE(vis.sem_replay) << "after a pause of 5 s";
 
     jogar_ate_ter_gravado();
-    pt.contareplay = 200;  // about 6 s of pictures, two ticks each
+    vis.contareplay = 200;  // about 6 s of pictures, two ticks each
     EXPECT_EQ(replay_com_r(), 201);
     jogar_tres_segundos();
-    EXPECT_FALSE(pt.tirareplay) << "after a replay of 6 s";
+    EXPECT_FALSE(vis.sem_replay) << "after a replay of 6 s";
 
     // Both again, back to back, each spanning the turn of a second.
     pausar(500);
     replay_com_r();
     pausar(300);
     jogar_tres_segundos();
-    EXPECT_FALSE(pt.tirareplay) << "after short pauses and a replay";
+    EXPECT_FALSE(vis.sem_replay) << "after short pauses and a replay";
     EXPECT_GT(replay_com_r(), 1);
 }
 
@@ -180,9 +182,9 @@ TEST_P(ReplayGuardaLento, ASlowMachineStillLosesItsReplays) {
     p.custo_quadro_us = GetParam();
     jogar_ate([&] { return ms() > 1500; });
     pausar(3000);
-    EXPECT_FALSE(pt.tirareplay);
+    EXPECT_FALSE(vis.sem_replay);
     jogar_tres_segundos();
-    EXPECT_TRUE(pt.tirareplay);
+    EXPECT_TRUE(vis.sem_replay);
     EXPECT_EQ(jan.rec.replay, nullptr);
     EXPECT_LE(replay_com_r(), 1) << "no replay picture: at most the frame's own, when it is on time";
 }

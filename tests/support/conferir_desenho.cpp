@@ -54,7 +54,7 @@ void conferente_do_desenho::operator()() {
         falha = std::string(o_que) + ": " + std::to_string(d.pixels) + " pixels differ, the first at (" +
                 std::to_string(d.x) + ", " + std::to_string(d.y) + "), picture " + std::to_string(conferidos) +
                 ", match clock " + std::to_string(pt.min) + ":" + std::to_string(pt.seg) + ", " +
-                std::to_string(pt.plat->relogio()) + " ms";
+                std::to_string(ms_de_jogo(pt)) + " ms";
     };
     if (const diferenca d = comparar(jan.rec.buffer, inteiro_); d.pixels)
         return onde("buffer against the whole scene", d);

@@ -2,6 +2,7 @@
 #include "estado_teste.h"
 
 #include "present/janela.h"
+#include "present/visor.h"
 
 #include <cstdio>
 
@@ -14,7 +15,8 @@ namespace jogo {
 liga lg;
 partida pt;
 janela jan;
-static const bool ligadas = (pt.liga = &lg, pt.janela = &jan, true);
+visor vis;
+static const bool ligadas = (pt.liga = &lg, vis.jan = &jan, true);
 
 template <typename T>
 static void nomear(T& quem, const char* nome) {

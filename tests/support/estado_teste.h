@@ -5,10 +5,12 @@
 
 #include "core/partida.h"
 #include "data/liga.h"
+#include "present/visor.h"
 
 namespace jogo {
 
 struct janela;
+struct visor;
 
 // The league and the match the tests work on, one test at a time: the state a unit test
 // sets by hand, the match a headless test plays frame by frame. The match plays over
@@ -17,6 +19,7 @@ struct janela;
 extern liga lg;
 extern partida pt;
 extern janela jan;  // the window the match draws in
+extern visor vis;   // the viewer that watches it there
 
 // The clubs of the day in `equipe`.
 constexpr int CLUBE_CASA = 3;

@@ -8,13 +8,13 @@ namespace jogo {
 
 void partida_em_curso::montar(plataforma_virtual& p, unsigned semente, const int* formacoes) {
     terminou = false;
-    montar_partida(pt, lg, p, semente, true, formacoes);
+    montar_partida(pt, vis, lg, p, semente, true, formacoes);
 }
 
-void partida_em_curso::desmontar() { desmontar_partida(pt); }
+void partida_em_curso::desmontar() { desmontar_partida(pt, vis); }
 
 bool partida_em_curso::jogar_quadro() {
-    const bool segue = quadro(pt);
+    const bool segue = quadro(vis, pt);
     if (!segue) terminou = true;
     return segue;
 }

@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, CampoImpedimento, ::testing::ValuesIn(BANDEIRAS)
 
 TEST_F(Campo, HeadingPlayerIsDrawnLargerFromHisCorner) {
     pt.lados[0].jogador[2].x = 100.7f, pt.lados[0].jogador[2].y = 200.2f;
-    pt.lados[0].tamanho[2] = 55;
+    // A header of his in flight, its moment not yet over.
+    pt.time_bola = 0, pt.jogador_bola = 2, pt.lancamento = lance::chute, pt.chute_de_cabeca = true;
+    reiniciar(pt, pt.cabecada);
     clear_to_color(jan.rec.buffer, makecol(0, 0, 0));
     desenhar_jogadores(jan.rec.buffer);
     const int preto = makecol(0, 0, 0);
@@ -116,7 +118,7 @@ TEST_F(Campo, DrawingOrderAlternatesEveryHalfSecond) {
     };
     const caso casos[] = {{0, camisa_away, camisa_home}, {1, camisa_home, camisa_away}};
     for (const caso& c : casos) {
-        pt.variacao = c.variacao;
+        pt.tique = c.variacao ? 32 : 0;  // 500 ms of the game's time into the match, or none
         clear_to_color(jan.rec.buffer, makecol(0, 0, 0));
         desenhar_jogadores(jan.rec.buffer);
         EXPECT_EQ(getpixel(jan.rec.buffer, 320, 120), c.linha_por_cima) << c.variacao;

@@ -60,8 +60,8 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
         SCOPED_TRACE(a.o_que);
         SetUp();
         for (int i = 0; i < 10; ++i) pt.lados[0].novo_alvo_festa[i] = pt.lados[1].novo_alvo_festa[i] = 0;
-        pt.roubada = 900;
-        pt.tempo_gol = 900;
+        reiniciar(pt, pt.roubada, 900);
+        reiniciar(pt, pt.tempo_gol, 900);
         carregador(a, 6, a.direita ? 750 : 5, 300);
         const float x = a.direita ? 766 : -16;
         bola(x, 310);
@@ -82,11 +82,11 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
         ASSERT_EQ(contar(ocorrido::tipo::gol), 1);
         EXPECT_EQ(achar(ocorrido::tipo::gol)->lado, a.lado);
         EXPECT_EQ(achar(ocorrido::tipo::gol)->slot, 6);
-        EXPECT_EQ(pt.tempo_gol, 0);
-        EXPECT_EQ(pt.roubada, 0);
+        EXPECT_EQ(ms_desde(pt, pt.tempo_gol), 0);
+        EXPECT_EQ(ms_desde(pt, pt.roubada), 0);
         EXPECT_EQ(pt.time_bola, a.lado);
         EXPECT_EQ(pt.jogador_bola, 6);  // the scorer, for the commentary and the celebration
-        EXPECT_FALSE(pt.fazreplay);
+        EXPECT_EQ(contar(ocorrido::tipo::reinicio), 0);
         for (int i = 0; i < 10; ++i)
             EXPECT_TRUE(pt.lados[0].novo_alvo_festa[i] == 1 && pt.lados[1].novo_alvo_festa[i] == 1) << i;
     }
@@ -148,7 +148,7 @@ TEST_F(ChuteEGol, PostOnlyMoreThan200msAfterThePrevious) {
             SCOPED_TRACE(::testing::Message() << a.o_que << ", traveou " << c.traveou << ", line " << c.na_linha);
             SetUp();
             chute_no_ar(a, c.na_linha ? linha(a.direita) : trave(a.direita), 277);
-            pt.traveou = c.traveou;
+            reiniciar(pt, pt.traveou, c.traveou);
             chute_e_gol(pt);
             EXPECT_EQ(pt.lancamento, c.lancamento);
             EXPECT_EQ(contar(ocorrido::tipo::trave), c.lancamento == lance::conducao ? 1 : 0);
@@ -172,7 +172,7 @@ TEST_F(ChuteEGol, PostReboundGoesToEitherSide) {
             ASSERT_STREQ(pt.jogadoranterior, pt.lados[a.lado].jogador[4].nome);
             ASSERT_TRUE(pt.bola.alvo_x == pt.bola.x && pt.bola.alvo_y == pt.bola.y);
             ASSERT_EQ(contar(ocorrido::tipo::trave), 1);
-            ASSERT_EQ(pt.traveou, 0);
+            ASSERT_EQ(ms_desde(pt, pt.traveou), 0);
             for (int i = 0; i < 10; ++i) ASSERT_TRUE(pt.lados[0].novo_alvo[i] == 1 && pt.lados[1].novo_alvo[i] == 1);
             if (pt.time_bola == a.lado) {
                 ++para_atacantes;
@@ -228,7 +228,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         goleiros& outro = pt.lados[1 - defensores].goleiro[0];
         outro.x = 111;
         outro.y = 222;
-        pt.tiro_meta = 2500;
+        reiniciar(pt, pt.tiro_meta, 2500);
         for (int i = 0; i < 10; ++i) pt.lados[0].novo_alvo[i] = pt.lados[1].novo_alvo[i] = 0;
         chute_no_ar(a, linha(a.direita), 420);
         pt.jogador_bola = 3;
@@ -246,7 +246,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         EXPECT_TRUE(pt.bola.alvo_x == pt.bola.x && pt.bola.alvo_y == pt.bola.y);
         EXPECT_FLOAT_EQ(outro.x, 111);
         EXPECT_FLOAT_EQ(outro.y, 222);
-        EXPECT_EQ(pt.tiro_meta, 0);
+        EXPECT_EQ(ms_desde(pt, pt.tiro_meta), 0);
         EXPECT_EQ(pt.lados[a.lado].gols, 0);
         for (int i = 0; i < 10; ++i) EXPECT_TRUE(pt.lados[0].novo_alvo[i] == 1 && pt.lados[1].novo_alvo[i] == 1) << i;
     }
@@ -264,7 +264,7 @@ TEST_F(ChuteEGol, OwnGoalLinesAreNotWatched) {
             EXPECT_EQ(pt.time_bola, a.lado);
             EXPECT_EQ(pt.lados[0].gols + pt.lados[1].gols, 0);
             EXPECT_EQ(contar(ocorrido::tipo::trave), 0);
-            EXPECT_EQ(pt.tiro_meta, 3000);
+            EXPECT_EQ(ms_desde(pt, pt.tiro_meta), 3000);
         }
 }
 
@@ -298,14 +298,14 @@ TEST_F(ChuteEGol, RestartPutsBothSidesOnTheirSpots) {
         pt.time_bola = c.marcou;
         pt.jogador_bola = 5;
         bola(770, 300);
-        pt.tempo_gol = 5001;
+        reiniciar(pt, pt.tempo_gol, 5001);
         pt.lados[0].goleiro[0].x = 11, pt.lados[0].goleiro[0].y = 12;
         pt.lados[1].goleiro[0].x = 13, pt.lados[1].goleiro[0].y = 14;
         for (int i = 0; i < 10; ++i) pt.lados[0].novo_alvo[i] = pt.lados[1].novo_alvo[i] = 0;
 
         chute_e_gol(pt);
 
-        EXPECT_TRUE(pt.fazreplay);
+        EXPECT_EQ(contar(ocorrido::tipo::reinicio), 1);
         EXPECT_FALSE(pt.golaco);
         EXPECT_EQ(pt.lancamento, lance::gol);
         EXPECT_EQ(pt.time_bola, 1 - c.marcou);
@@ -350,19 +350,20 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
         pt.lados[a.lado].jogador[7].x = certo(a.direita);
         pt.lados[a.lado].jogador[7].y = 300;
         for (int t : {0, 200, 4999, 5000}) {
-            pt.tempo_gol = t;
-            pt.traveou = 1000;
+            reiniciar(pt, pt.tempo_gol, t);
+            reiniciar(pt, pt.traveou, 1000);
             chute_e_gol(pt);
             EXPECT_TRUE(pt.golaco) << t;
-            EXPECT_FALSE(pt.fazreplay) << t;
+            EXPECT_EQ(contar(ocorrido::tipo::reinicio), 0) << t;
             EXPECT_EQ(pt.lancamento, lance::gol) << t;
             EXPECT_EQ(pt.lados[a.lado].gols, 1) << t;
             EXPECT_EQ(pt.lados[a.lado].chutes, 0) << t;
             EXPECT_EQ(pt.time_bola, a.lado) << t;
         }
-        pt.tempo_gol = 5001;
+        reiniciar(pt, pt.tempo_gol, 5001);
+        pt.ocorridos.clear();
         chute_e_gol(pt);
-        EXPECT_TRUE(pt.fazreplay);
+        EXPECT_EQ(contar(ocorrido::tipo::reinicio), 1);
         EXPECT_FALSE(pt.golaco);
         EXPECT_EQ(pt.time_bola, 1 - a.lado);
         EXPECT_EQ(pt.lados[a.lado].gols, 1);
@@ -414,8 +415,9 @@ TEST_F(ChuteEGol, CarrierShootsOneTimeInFourOrAlwaysFromCloseIn) {
                     chute_e_gol(pt);
                     if (pt.lancamento != lance::chute) continue;
                     ++(x == perto ? chutes_perto : chutes_longe);
-                    ASSERT_FALSE(pt.cabeceio);
-                    ASSERT_EQ(pt.cabecada, 350);
+                    ASSERT_FALSE(pt.chute_de_cabeca);
+                    ASSERT_FALSE(em_cabeceio(pt));
+                    ASSERT_EQ(ms_desde(pt, pt.cabecada), 350);
                 }
             EXPECT_EQ(chutes_perto, N);
             // One in four of 4000: the standard deviation is about 27, so 3 % is over 4 of them.
@@ -435,11 +437,12 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
             bola(500, 300);
             pt.bola.alvo_x = 505;  // within 5 px of its target: it reaches him this frame
             pt.bola.alvo_y = 295;
-            pt.cabecada = 999;
+            reiniciar(pt, pt.cabecada, 999);
             chute_e_gol(pt);
             ASSERT_EQ(pt.lancamento, lance::chute);
-            ASSERT_TRUE(pt.cabeceio);
-            ASSERT_EQ(pt.cabecada, 0);
+            ASSERT_TRUE(pt.chute_de_cabeca);
+            ASSERT_TRUE(em_cabeceio(pt));
+            ASSERT_EQ(ms_desde(pt, pt.cabecada), 0);
             ASSERT_EQ(pt.lados[a.lado].chutes, 1);
             ASSERT_STREQ(pt.jogadorchute, pt.lados[a.lado].jogador[8].nome);
         }

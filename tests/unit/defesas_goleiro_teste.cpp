@@ -31,7 +31,7 @@ protected:
         pt.lancamento = lance::chute;
         pt.time_bola = 1;
         pt.jogador_bola = 7;
-        pt.tiro_meta = 5000;
+        reiniciar(pt, pt.tiro_meta, 5000);
         pt.defendido = false;
     }
 
@@ -57,11 +57,11 @@ TEST_F(DefesasGoleiro, NoCatchUntilThreeAndAHalfSecondsAfterTheLastOne) {
         SCOPED_TRACE(::testing::Message() << "tiro_meta " << c.tiro_meta);
         SetUp();
         bola_no_goleiro(0);
-        pt.tiro_meta = c.tiro_meta;
+        reiniciar(pt, pt.tiro_meta, c.tiro_meta);
         defesas_goleiro(pt);
         EXPECT_EQ(pt.defendido, c.agarra);
         EXPECT_EQ(pt.lancamento, c.agarra ? lance::bola_do_goleiro : lance::chute);
-        EXPECT_EQ(pt.tiro_meta, c.agarra ? 0 : c.tiro_meta);
+        EXPECT_EQ(ms_desde(pt, pt.tiro_meta), c.agarra ? 0 : c.tiro_meta);
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(DefesasGoleiro, TheBallRestsInFrontOfTheKeeperTowardTheGoalHisSideAttacks
         EXPECT_EQ(pt.bola.altura, 50);
         EXPECT_EQ(pt.bola.largura, 50);
         EXPECT_TRUE(pt.defendido);
-        EXPECT_EQ(pt.tiro_meta, 0);
+        EXPECT_EQ(ms_desde(pt, pt.tiro_meta), 0);
         EXPECT_EQ(flags_erguidas(), 20);
         EXPECT_EQ(k.x, 300.5f);  // the keeper himself stays put
         EXPECT_EQ(k.y, 250.25f);
@@ -173,7 +173,7 @@ TEST_F(DefesasGoleiro, ABallAwayFromBothKeepersIsLeftAlone) {
     EXPECT_EQ(pt.lancamento, lance::chute);
     EXPECT_EQ(pt.bola.x, 400);
     EXPECT_EQ(pt.bola.alvo_x, 780);
-    EXPECT_EQ(pt.tiro_meta, 5000);
+    EXPECT_EQ(ms_desde(pt, pt.tiro_meta), 5000);
 }
 
 }  // namespace

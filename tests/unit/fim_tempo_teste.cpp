@@ -23,7 +23,7 @@ class FimTempo : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        pt.plat = &plataforma;
+        vis.plat = &plataforma;
         // Formation 1 for the away side, with spots unlike any of formation 0, so a
         // mix-up of the two sides' formations shows.
         for (int s = 0; s < 22; ++s) {
@@ -34,10 +34,10 @@ protected:
         pt.lados[1].formacao = 1;
         pt.min = 46;
         pt.seg = 12;
-        pt.comeco = 150000;
+        reiniciar(pt, pt.comeco, 150000);
         pt.bola.x = 400;
     }
-    void TearDown() override { pt.plat = nullptr; }
+    void TearDown() override { vis.plat = nullptr; }
 
     bool intervalo() const { return pt.periodo == 2; }
 
@@ -60,7 +60,7 @@ TEST_F(FimTempo, WhenTheHalfEnds) {
     struct Caso {
         int min;
         float x;
-        bool fazreplay;
+        bool reinicio;  // play restarted after a goal in this tick
         bool termina;
     } casos[] = {
         {46, 300, false, false},  {46, 500, false, false}, {46, 300.5f, false, true}, {46, 499.5f, false, true},
@@ -71,8 +71,8 @@ TEST_F(FimTempo, WhenTheHalfEnds) {
         SetUp();
         pt.min = c.min;
         pt.bola.x = c.x;
-        pt.fazreplay = c.fazreplay;
-        SCOPED_TRACE(testing::Message() << "min " << c.min << " ball x " << c.x << " replay " << c.fazreplay);
+        if (c.reinicio) ocorreu(pt, ocorrido::tipo::reinicio, 0);
+        SCOPED_TRACE(testing::Message() << "min " << c.min << " ball x " << c.x << " restart " << c.reinicio);
         fim_tempo(pt);
         EXPECT_EQ(intervalo(), c.termina);
         EXPECT_EQ(contar(ocorrido::tipo::intervalo), c.termina ? 1 : 0);
@@ -95,12 +95,11 @@ TEST_F(FimTempo, TheBoxIsAskedForOnceAndTheClockStartsAgainAt45) {
     EXPECT_TRUE(plataforma.mensagens.empty());
     EXPECT_EQ(pt.min, 45);
     EXPECT_EQ(pt.seg, 0);
-    EXPECT_EQ(pt.comeco, 0);
+    EXPECT_EQ(ms_desde(pt, pt.comeco), 0);
 
     pt.ocorridos.clear();
     pt.min = 50;
     pt.bola.x = 400;
-    pt.fazreplay = false;
     fim_tempo(pt);
     EXPECT_EQ(contar(ocorrido::tipo::intervalo), 0);
     EXPECT_EQ(pt.min, 50);
@@ -110,7 +109,7 @@ TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
     pt.time_bola = 0;
     pt.jogador_bola = 3;
     pt.lancamento = lance::passe_rasteiro;
-    pt.falta = 12;
+    reiniciar(pt, pt.falta, 12);
     pt.bola.y = 100;
     pt.bola.alvo_x = pt.bola.alvo_y = 5;
     pt.bola.altura = pt.bola.largura = 70;
@@ -119,7 +118,7 @@ TEST_F(FimTempo, AwayKickOffFromTheCentreSpot) {
     EXPECT_EQ(pt.time_bola, 1);
     EXPECT_EQ(pt.jogador_bola, 9);
     EXPECT_EQ(pt.lancamento, lance::saida);
-    EXPECT_EQ(pt.falta, 3000);
+    EXPECT_EQ(ms_desde(pt, pt.falta), 3000);
     EXPECT_FLOAT_EQ(pt.bola.x, BOLA_CENTRO_X);
     EXPECT_FLOAT_EQ(pt.bola.y, BOLA_CENTRO_Y);
     EXPECT_FLOAT_EQ(pt.bola.alvo_x, BOLA_CENTRO_X);

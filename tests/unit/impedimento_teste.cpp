@@ -78,7 +78,7 @@ TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     EXPECT_FLOAT_EQ(pt.bola.alvo_y, pt.bola.y);
     EXPECT_FLOAT_EQ(pt.bola.largura, 50);
     EXPECT_FLOAT_EQ(pt.bola.altura, 50);
-    EXPECT_EQ(pt.falta, 0);
+    EXPECT_EQ(ms_desde(pt, pt.falta), 0);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(pt.lados[0].novo_alvo[i], 1) << i;
         EXPECT_EQ(pt.lados[1].novo_alvo[i], 1) << i;

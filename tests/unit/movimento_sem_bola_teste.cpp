@@ -32,7 +32,7 @@ protected:
         }
         pt.lados[0].novo_alvo_goleiro = pt.lados[1].novo_alvo_goleiro = 0;
         pt.lancamento = lance::conducao;
-        pt.comeco = 20000;
+        reiniciar(pt, pt.comeco, 20000);
     }
     static void segundo_tempo() { pt.periodo = 2; }
 };
@@ -183,14 +183,14 @@ TEST_F(MovimentoSemBola, ArrivalRaisesTheFlagInsideTheWindowAfterTheKickOffSeque
         pt.lados[0].alvo[2][1] = 300;
         pt.lados[0].jogador[2].x = 300 + c.dx;
         pt.lados[0].jogador[2].y = 300 + c.dy;
-        pt.comeco = c.comeco;
+        reiniciar(pt, pt.comeco, c.comeco);
         movimento_sem_bola(pt);
         EXPECT_EQ(pt.lados[0].novo_alvo[2], c.chegou ? 1 : 0);
     }
 }
 
 TEST_F(MovimentoSemBola, DuringTheKickOffSequenceAPlayerOnHisSpotKeepsIt) {
-    pt.comeco = SEQUENCIA_SAIDA_MS;
+    reiniciar(pt, pt.comeco, SEQUENCIA_SAIDA_MS);
     pt.lados[0].alvo[5][0] = 230;
     pt.lados[0].alvo[5][1] = 260;
     pt.lados[0].jogador[5].x = 230;

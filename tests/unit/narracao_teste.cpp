@@ -30,10 +30,10 @@ protected:
         nomear(pt.jogadoranterior, "Rivelino");
         nomear(pt.jogadorchute, "Romario");
         // In play, long after the kick-off, with every event window closed.
-        pt.comeco = 60000;
-        pt.traveou = 60000;
-        pt.tiro_meta = 60000;
-        pt.falta = 60000;
+        reiniciar(pt, pt.comeco, 60000);
+        reiniciar(pt, pt.traveou, 60000);
+        reiniciar(pt, pt.tiro_meta, 60000);
+        reiniciar(pt, pt.falta, 60000);
         pt.time_bola = 0;
         pt.jogador_bola = 4;
         pt.lancamento = lance::conducao;
@@ -53,33 +53,33 @@ void PrintTo(const caso_narracao& c, std::ostream* os) { *os << c.o_que; }
 // Every rule with the state that selects it, and where two could hold, the one that wins.
 const caso_narracao NARRACOES[] = {
     // The kick-off sequence: match of the day, referee, kick-off.
-    {"match of the day", [] { pt.lancamento = lance::saida, pt.comeco = 0; },
+    {"match of the day", [] { pt.lancamento = lance::saida, reiniciar(pt, pt.comeco, 0); },
      "Partida do Dia: Atletico Serrano Vs Uniao Ribeirinha"},
-    {"second half: sides back", [] { pt.lancamento = lance::saida, pt.comeco = 11999, segundo_tempo(); },
+    {"second half: sides back", [] { pt.lancamento = lance::saida, reiniciar(pt, pt.comeco, 11999), segundo_tempo(); },
      "Os Times voltam para o Segundo Tempo... "},
-    {"referee from 12000", [] { pt.lancamento = lance::saida, pt.comeco = 12000; },
+    {"referee from 12000", [] { pt.lancamento = lance::saida, reiniciar(pt, pt.comeco, 12000); },
      "O Juiz vai autorizar o inicio da partida..."},
     {"referee to the end of the sequence, whoever holds the ball",
-     [] { pt.lancamento = lance::saida, pt.comeco = SEQUENCIA_SAIDA_MS, fora(); },
+     [] { pt.lancamento = lance::saida, reiniciar(pt, pt.comeco, SEQUENCIA_SAIDA_MS), fora(); },
      "O Juiz vai autorizar o inicio da partida..."},
     {"kick-off line once the sequence is over",
-     [] { pt.lancamento = lance::saida, pt.comeco = SEQUENCIA_SAIDA_MS + 1; }, "E Comeca o Jogo!!!"},
-    {"kick-off line for 2 s", [] { pt.lancamento = lance::conducao, pt.comeco = SEQUENCIA_SAIDA_MS + 1999; },
+     [] { pt.lancamento = lance::saida, reiniciar(pt, pt.comeco, SEQUENCIA_SAIDA_MS + 1); }, "E Comeca o Jogo!!!"},
+    {"kick-off line for 2 s", [] { pt.lancamento = lance::conducao, reiniciar(pt, pt.comeco, SEQUENCIA_SAIDA_MS + 1999); },
      "E Comeca o Jogo!!!"},
-    {"second-half kick-off", [] { pt.lancamento = lance::saida, pt.comeco = SEQUENCIA_SAIDA_MS + 1, segundo_tempo(); },
+    {"second-half kick-off", [] { pt.lancamento = lance::saida, reiniciar(pt, pt.comeco, SEQUENCIA_SAIDA_MS + 1), segundo_tempo(); },
      "E Comeca o Segundo Tempo!!"},
-    {"kick-off line over after 2 s", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 2000; }, "Zico vai Conduzindo a Bola..."},
+    {"kick-off line over after 2 s", [] { reiniciar(pt, pt.comeco, SEQUENCIA_SAIDA_MS + 2000); }, "Zico vai Conduzindo a Bola..."},
     // Precedence: the kick-off line beats a post and a goal.
-    {"kick-off beats a post", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 1000, pt.traveou = 0; }, "E Comeca o Jogo!!!"},
+    {"kick-off beats a post", [] { reiniciar(pt, pt.comeco, SEQUENCIA_SAIDA_MS + 1000), reiniciar(pt, pt.traveou, 0); }, "E Comeca o Jogo!!!"},
     {"kick-off beats a goal",
-     [] { pt.comeco = SEQUENCIA_SAIDA_MS + 500, pt.lancamento = lance::gol, pt.golaco = true; }, "E Comeca o Jogo!!!"},
+     [] { reiniciar(pt, pt.comeco, SEQUENCIA_SAIDA_MS + 500), pt.lancamento = lance::gol, pt.golaco = true; }, "E Comeca o Jogo!!!"},
     // The post: the shooter's name for 1.5 s, whoever has the ball since, not over a goal.
-    {"post", [] { pt.traveou = 0, pt.lancamento = lance::chute; }, "Romario mandou na Trave!!"},
-    {"post holds while another carries", [] { pt.traveou = 1499, fora(); }, "Romario mandou na Trave!!"},
-    {"post over after 1.5 s", [] { pt.traveou = 1500; }, "Zico vai Conduzindo a Bola..."},
-    {"no post during a goal", [] { pt.traveou = 200, pt.lancamento = lance::gol, pt.golaco = true; },
+    {"post", [] { reiniciar(pt, pt.traveou, 0), pt.lancamento = lance::chute; }, "Romario mandou na Trave!!"},
+    {"post holds while another carries", [] { reiniciar(pt, pt.traveou, 1499), fora(); }, "Romario mandou na Trave!!"},
+    {"post over after 1.5 s", [] { reiniciar(pt, pt.traveou, 1500); }, "Zico vai Conduzindo a Bola..."},
+    {"no post during a goal", [] { reiniciar(pt, pt.traveou, 200), pt.lancamento = lance::gol, pt.golaco = true; },
      "Zico eh Gooooooolllll!!!!!"},
-    {"no post line within 2 s of the sequence", [] { pt.comeco = SEQUENCIA_SAIDA_MS + 2000, pt.traveou = 0; },
+    {"no post line within 2 s of the sequence", [] { reiniciar(pt, pt.comeco, SEQUENCIA_SAIDA_MS + 2000), reiniciar(pt, pt.traveou, 0); },
      "Zico vai Conduzindo a Bola..."},
     // Passing, carrying, tackling, scoring.
     {"cross", [] { pt.lancamento = lance::cruzamento; }, "Rivelino tenta um Cruzamento para Zico"},
@@ -96,29 +96,32 @@ const caso_narracao NARRACOES[] = {
     {"goal", [] { pt.lancamento = lance::gol, pt.golaco = true; }, "Zico eh Gooooooolllll!!!!!"},
     // The goalkeeper's ball: the keeper is the holder.
     {"catch beats ball sent wide",
-     [] { pt.lancamento = lance::bola_do_goleiro, pt.defendido = true, pt.tiro_meta = 0; },
+     [] { pt.lancamento = lance::bola_do_goleiro, pt.defendido = true, reiniciar(pt, pt.tiro_meta, 0); },
      "Taffarel agarra a Bola!!!"},
-    {"ball sent wide", [] { pt.lancamento = lance::bola_do_goleiro, pt.tiro_meta = 1499; },
+    {"ball sent wide", [] { pt.lancamento = lance::bola_do_goleiro, reiniciar(pt, pt.tiro_meta, 1499); },
      "Rivelino mandou pra fora..."},
-    {"goal kick", [] { pt.lancamento = lance::bola_do_goleiro, pt.tiro_meta = 1500; },
+    {"goal kick", [] { pt.lancamento = lance::bola_do_goleiro, reiniciar(pt, pt.tiro_meta, 1500); },
      "Taffarel vai repor a bola em jogo..."},
-    {"away goal kick", [] { pt.lancamento = lance::bola_do_goleiro, pt.tiro_meta = 1500, fora(); },
+    {"away goal kick", [] { pt.lancamento = lance::bola_do_goleiro, reiniciar(pt, pt.tiro_meta, 1500), fora(); },
      "Dida Vai repor a bola em jogo..."},
     {"away catch", [] { pt.lancamento = lance::bola_do_goleiro, pt.defendido = true, fora(); },
      "Dida agarra a Bola!!!"},
     // Free kicks.
-    {"caught offside", [] { pt.lancamento = lance::falta, pt.impedimento = true, pt.falta = 1499; },
+    {"caught offside", [] { pt.lancamento = lance::falta, pt.impedimento = true, reiniciar(pt, pt.falta, 1499); },
      "Rivelino foi Pego em Impedimento!!"},
-    {"offside free kick", [] { pt.lancamento = lance::falta, pt.impedimento = true, pt.falta = 1500; },
+    {"offside free kick", [] { pt.lancamento = lance::falta, pt.impedimento = true, reiniciar(pt, pt.falta, 1500); },
      "Zico vai cobrar o Impedimento..."},
-    {"away offside free kick", [] { pt.lancamento = lance::falta, pt.impedimento = true, pt.falta = 1500, fora(); },
+    {"away offside free kick", [] { pt.lancamento = lance::falta, pt.impedimento = true, reiniciar(pt, pt.falta, 1500), fora(); },
      "Tostao Vai cobrar o Impedimento..."},
-    {"free kick", [] { pt.lancamento = lance::falta, pt.falta = 0; }, "Zico vai bater a falta..."},
-    {"away free kick", [] { pt.lancamento = lance::falta, pt.falta = 0, fora(); }, "Tostao Vai bater a falta..."},
+    {"free kick", [] { pt.lancamento = lance::falta, reiniciar(pt, pt.falta, 0); }, "Zico vai bater a falta..."},
+    {"away free kick", [] { pt.lancamento = lance::falta, reiniciar(pt, pt.falta, 0), fora(); }, "Tostao Vai bater a falta..."},
     // Shots and headers.
-    {"header", [] { pt.lancamento = lance::chute, pt.cabeceio = true; }, "Zico cabeceia a bola no gol e..."},
-    {"away header", [] { pt.lancamento = lance::chute, pt.cabeceio = true, fora(); },
+    {"header", [] { pt.lancamento = lance::chute, pt.chute_de_cabeca = true, reiniciar(pt, pt.cabecada, 350); },
+     "Zico cabeceia a bola no gol e..."},
+    {"away header", [] { pt.lancamento = lance::chute, pt.chute_de_cabeca = true, reiniciar(pt, pt.cabecada), fora(); },
      "Tostao cabeceia a bola no gol e..."},
+    {"the header's moment over: a shot", [] { pt.lancamento = lance::chute, pt.chute_de_cabeca = true, reiniciar(pt, pt.cabecada, 351); },
+     "Zico chuta a bola no gol e..."},
     {"shot", [] { pt.lancamento = lance::chute; }, "Zico chuta a bola no gol e..."},
     {"away shot", [] { pt.lancamento = lance::chute, fora(); }, "Tostao Chuta a bola no gol e..."},
     // No rule holds: the holder's name alone.

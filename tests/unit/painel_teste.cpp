@@ -95,8 +95,7 @@ TEST_F(Painel, StadiumPanelAndHalf) {
     pt.publico = 23456;
     pt.renda = 98765.4f;
     pt.periodo = 2;
-    pt.mostrafps = 64;
-    desenhar_quadro(jan, pt);
+    desenhar_quadro(jan, pt, 64);
     const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);
     EXPECT_TRUE(mostra_texto(jan.rec.buffer, 15, 15, "Estadio: Estadio da Serra", branco, preto));
     EXPECT_TRUE(mostra_texto(jan.rec.buffer, 15, 30, "Local: Serra Alta", branco, preto));
@@ -162,7 +161,8 @@ TEST_F(Painel, MarkerTakesTheColoursOfTheSideInPossessionAndBlinksAfterAGoal) {
         {0, lance::gol, 0, false},      {0, lance::gol, 1, true},       {1, lance::gol, 1, true},
     };
     for (const caso& c : casos) {
-        pt.time_bola = c.time, pt.lancamento = c.lancamento, pt.variacao2 = c.variacao2;
+        pt.time_bola = c.time, pt.lancamento = c.lancamento;
+        pt.tique = c.variacao2 ? 13 : 0;  // 203 ms of the game's time: the blink's second 200 ms, or none
         draw_sprite(jan.rec.buffer, jan.rec.grama, 0, 0);
         marcador_posse(jan.rec.buffer);
         int cor1 = c.time == 0 ? home1 : away1, cor2 = c.time == 0 ? home2 : away2;
@@ -198,10 +198,11 @@ TEST_F(Painel, CommentaryLineInTheColoursOfTheSideInPossessionBlinkingOnAGoal) {
         {1, lance::gol, 0, "Fora 9 eh Gooooooolllll!!!!!", false},
         {1, lance::gol, 1, "Fora 9 eh Gooooooolllll!!!!!", true},
     };
-    pt.comeco = 60000;
-    pt.traveou = 60000;
+    reiniciar(pt, pt.comeco, 60000);
+    reiniciar(pt, pt.traveou, 60000);
     for (const caso& c : casos) {
-        pt.time_bola = c.time, pt.lancamento = c.lancamento, pt.variacao2 = c.variacao2;
+        pt.time_bola = c.time, pt.lancamento = c.lancamento;
+        pt.tique = c.variacao2 ? 13 : 0;
         desenhar_quadro(jan, pt);
         int cor1 = c.time == 0 ? home1 : away1, cor2 = c.time == 0 ? home2 : away2;
         if (c.trocadas) std::swap(cor1, cor2);

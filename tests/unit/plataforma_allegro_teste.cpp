@@ -107,25 +107,5 @@ TEST_F(Compasso, TimeStandingStillIsNotCaughtUp) {
     EXPECT_EQ(tiques(64), 64);
 }
 
-TEST(PlataformaAllegro, TheGamesTimeMovesATickAWaitAndTheTimersWithIt) {
-    allegro_sem_tela();
-    static int cada_ms = 0;
-    cada_ms = 0;
-    plataforma_allegro p(false);
-    p.ritmo(0);  // as fast as it goes: the test does not wait on the real clock
-    p.instalar_temporizador([] { ++cada_ms; }, 1);
-    const int antes = p.relogio();
-    for (int i = 0; i < 64; ++i) {
-        const int agora = p.relogio();
-        EXPECT_EQ(p.relogio(), agora) << "nothing but the wait moves it";
-        p.esperar_tique();
-        ASSERT_EQ(p.relogio(), (static_cast<long long>(i) + 1) * TIQUE_US / 1000);
-    }
-    EXPECT_EQ(p.relogio() - antes, 1000);
-    EXPECT_EQ(cada_ms, 1000);
-    p.esperar_parado();
-    EXPECT_EQ(p.relogio() - antes, 1000) << "standing still";
-}
-
 }  // namespace
 }  // namespace jogo

@@ -19,8 +19,8 @@ class RolaBola : public ::testing::Test {
 protected:
     void SetUp() override {
         partida_de_teste();
-        pt.plat = &p;
-        pt.acelerado = true;  // no waiting on the virtual clock in these cases
+        vis.plat = &p;
+        vis.acelerado = true;  // no waiting on the virtual clock in these cases
         pt.sorteio.semear(5);
         for (int i = 0; i < 10; ++i) {
             // Everybody behind a ball in the middle, whichever way his side attacks.
@@ -32,9 +32,9 @@ protected:
         pt.bola.y = pt.bola.alvo_y = 300;
         pt.time_bola = 0;
         pt.jogador_bola = 4;
-        pt.comeco = 20000;
+        reiniciar(pt, pt.comeco, 20000);
     }
-    void TearDown() override { pt.plat = nullptr; }
+    void TearDown() override { vis.plat = nullptr; }
 
     // A home team-mate 150 px ahead (a ground pass) for the pass cases.
     void colega_a_frente(int slot, float x = 550, float y = 300) {
@@ -52,7 +52,7 @@ protected:
             pt.jogador_bola = 8;
             pt.lancamento = estado;
             pt.lanca = cruzamento_pedido;
-            pt.tiro_meta = 20000;
+            reiniciar(pt, pt.tiro_meta, 20000);
             rola_bola(pt);
             if (pt.jogador_bola == 8) return;
         }
@@ -81,7 +81,7 @@ TEST_F(RolaBola, ArrivalWindowsForCarriedAndFlyingBalls) {
         SetUp();
         colega_a_frente(3);
         pt.lancamento = c.lancamento;
-        pt.roubada = 5000;
+        reiniciar(pt, pt.roubada, 5000);
         pt.bola.novo_drible = 0;
         pt.bola.alvo_x = pt.bola.x + c.dx;
         pt.bola.alvo_y = pt.bola.y + c.dy;
@@ -97,7 +97,7 @@ TEST_F(RolaBola, ArrivalWindowsForCarriedAndFlyingBalls) {
 TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
     struct caso {
         lance lancamento;
-        int* relogio;
+        cronometro* relogio;
         int limite;
     };
     const caso casos[] = {
@@ -112,7 +112,7 @@ TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
             colega_a_frente(3);
             pt.lancamento = c.lancamento;
             pt.defendido = pt.impedimento = true;
-            *c.relogio = c.limite + passo;
+            reiniciar(pt, *c.relogio, c.limite + passo);
             pt.bola.novo_drible = 0;
             rola_bola(pt);
             EXPECT_EQ(pt.bola.novo_drible, 1);  // raised at every arrival, held or not
@@ -131,7 +131,7 @@ TEST_F(RolaBola, HoldsLastUntilTheirLimitAndEndOneMillisecondLater) {
 TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
     struct caso {
         lance lancamento;
-        int* relogio;
+        cronometro* relogio;
         const char* passador;
     };
     const caso casos[] = {
@@ -147,7 +147,7 @@ TEST_F(RolaBola, RestartsPassWhenTheirHoldEnds) {
             pt.sorteio.semear(semente);
             colega_a_frente(3);
             pt.lancamento = c.lancamento;
-            *c.relogio = 20000;
+            reiniciar(pt, *c.relogio, 20000);
             pt.defendido = pt.impedimento = true;
             rola_bola(pt);
             EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
@@ -175,8 +175,8 @@ TEST_F(RolaBola, AReceivedBallIsKeptOrPlayedOnWithEqualChance) {
             pt.sorteio.semear(1000 + k);
             colega_a_frente(3);
             pt.lancamento = estado;
-            pt.roubada = 5000;
-            pt.tempo_gol = 9000;
+            reiniciar(pt, pt.roubada, 5000);
+            reiniciar(pt, pt.tempo_gol, 9000);
             rola_bola(pt);
             if (pt.lancamento == lance::conducao) {
                 ++fica;
@@ -295,8 +295,8 @@ TEST_F(RolaBola, ABallToHimselfCutOutIsHisLoss) {
     ASSERT_TRUE(pt.bola_para_si);
     pt.lados[1].jogador[2].x = pt.bola.x;  // an opponent on the ball as it leaves
     pt.lados[1].jogador[2].y = pt.bola.y;
-    pt.roubada = 2000;
-    pt.falta = 5000;
+    reiniciar(pt, pt.roubada, 2000);
+    reiniciar(pt, pt.falta, 5000);
     roubada_de_bola(pt);
     EXPECT_EQ(pt.time_bola, 1);
     EXPECT_EQ(pt.jogador_bola, 2);
@@ -345,7 +345,7 @@ TEST_F(RolaBola, EveryPassLeavesTheStateItWasMadeFrom) {
             pt.sorteio.semear(semente);
             colega_a_frente(2, 490, 400);  // exactly 100 px on both axes from the target
             pt.lancamento = estado;
-            pt.roubada = pt.tiro_meta = pt.falta = pt.tempo_gol = 20000;
+            for (cronometro* c : {&pt.roubada, &pt.tiro_meta, &pt.falta, &pt.tempo_gol}) reiniciar(pt, *c, 20000);
             rola_bola(pt);
             if (pt.lancamento == lance::conducao && estado == lance::gol) continue;  // kept after the goal's hold
             EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
@@ -369,18 +369,6 @@ TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
     rola_bola(pt);
     EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
     EXPECT_FALSE(pt.lanca);
-}
-
-// The rules never wait on the clock: the frame counts and paces itself after the step.
-TEST_F(RolaBola, TheStepLeavesThePacingToTheFrame) {
-    pt.acelerado = false;
-    const int t1 = p.relogio();
-    pt.lancamento = lance::passe_rasteiro;
-    pt.bola.alvo_x = 700;
-    const int antes = pt.fps;
-    rola_bola(pt);
-    EXPECT_EQ(pt.fps, antes);
-    EXPECT_EQ(p.relogio(), t1);
 }
 
 }  // namespace

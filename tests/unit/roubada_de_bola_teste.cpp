@@ -33,8 +33,8 @@ protected:
         pt.bola.alvo_x = 700;
         pt.bola.alvo_y = 500;
         pt.bola.altura = 50;
-        pt.roubada = 2000;
-        pt.falta = 5000;
+        reiniciar(pt, pt.roubada, 2000);
+        reiniciar(pt, pt.falta, 5000);
         pt.narra_drible = 0;
     }
 
@@ -145,7 +145,7 @@ TEST_F(RoubadaDeBola, DuelWinRatesFollowTheTacklersLine) {
             int ganhos = 0;
             for (int n = 0; n < N; ++n) {
                 conduzindo(1 - lado);
-                pt.roubada = 2000;
+                reiniciar(pt, pt.roubada, 2000);
                 na_bola(ladrao);
                 roubada_de_bola(pt);
                 ganhos += pt.time_bola == lado;
@@ -168,7 +168,7 @@ TEST_F(RoubadaDeBola, AForwardWhoseTacklingIsTenBelowTheCarriersFeintNeverWins) 
         condutor.desarme = 100;
         for (int n = 0; n < 20000; ++n) {
             conduzindo(1 - lado);
-            pt.roubada = 2000;
+            reiniciar(pt, pt.roubada, 2000);
             na_bola(ladrao);
             roubada_de_bola(pt);
             ASSERT_EQ(pt.time_bola, 1 - lado) << "side " << lado << " draw " << n;
@@ -261,7 +261,7 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
         EXPECT_EQ(pt.bola.alvo_x, BX);
         EXPECT_EQ(pt.bola.alvo_y, BY);
         EXPECT_EQ(pt.bola.x, BX);
-        EXPECT_EQ(pt.roubada, 0);
+        EXPECT_EQ(ms_desde(pt, pt.roubada), 0);
         EXPECT_EQ(flags_erguidas(), 20);
     }
 }
@@ -319,11 +319,11 @@ TEST_F(RoubadaDeBola, CoolDownsHoldUpToTheirLimits) {
                     bola_solta(1 - lado);
                 }
                 na_bola(pt.lados[lado].jogador[1]);
-                pt.roubada = c.roubada;
-                pt.falta = c.falta;
+                reiniciar(pt, pt.roubada, c.roubada);
+                reiniciar(pt, pt.falta, c.falta);
                 roubada_de_bola(pt);
                 EXPECT_EQ(pt.time_bola, c.livre ? lado : 1 - lado);
-                EXPECT_EQ(pt.roubada, c.livre ? 0 : c.roubada);
+                EXPECT_EQ(ms_desde(pt, pt.roubada), c.livre ? 0 : c.roubada);
             }
         }
     }
@@ -359,14 +359,14 @@ TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
         EXPECT_EQ(pt.lados[0].desarmes + pt.lados[1].desarmes + pt.lados[0].passes_errados + pt.lados[1].passes_errados,
                   0);
         EXPECT_EQ(flags_erguidas(), 0);
-        EXPECT_EQ(pt.roubada, 0);
+        EXPECT_EQ(ms_desde(pt, pt.roubada), 0);
         EXPECT_EQ(pt.bola.alvo_x, BX);
         EXPECT_EQ(pt.bola.alvo_y, BY);
 
         // A second later the ball is loose (lance::disputa) and the beaten player may cut it out.
         roubada_de_bola(pt);
         EXPECT_EQ(pt.time_bola, 1 - lado);
-        pt.roubada = 1001;
+        reiniciar(pt, pt.roubada, 1001);
         roubada_de_bola(pt);
         EXPECT_EQ(pt.time_bola, lado);
     }
@@ -389,7 +389,7 @@ TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
         EXPECT_EQ(pt.lados[1].desarmes, lado == 1 ? 1 : 0);
         EXPECT_EQ(pt.lados[0].passes_errados + pt.lados[1].passes_errados, 0);
         EXPECT_EQ(flags_erguidas(), 20);
-        EXPECT_EQ(pt.roubada, 0);
+        EXPECT_EQ(ms_desde(pt, pt.roubada), 0);
         EXPECT_EQ(pt.bola.alvo_x, BX);
         EXPECT_EQ(pt.bola.alvo_y, BY);
     }
@@ -415,7 +415,7 @@ TEST_F(RoubadaDeBola, NobodyNearTheBallChangesNothing) {
     roubada_de_bola(pt);
     EXPECT_EQ(pt.time_bola, 1);
     EXPECT_EQ(pt.lancamento, lance::conducao);
-    EXPECT_EQ(pt.roubada, 2000);
+    EXPECT_EQ(ms_desde(pt, pt.roubada), 2000);
     EXPECT_EQ(pt.bola.alvo_x, 700);
     EXPECT_EQ(flags_erguidas(), 0);
 }
