@@ -193,6 +193,11 @@ for arquivo in "usr/lib/$multiarch/libpartida.so.1" "usr/lib/$multiarch/libparti
                usr/lib/python3/dist-packages/partida/__init__.py usr/share/doc/libpartida1/copyright; do
   [ -e "$BIB/$arquivo" ] || falhar "the library's packages hold no $arquivo"
 done
+# Stripped as the program is: the debugging information was most of their size.
+file -L "$BIB/usr/lib/$multiarch/libpartida.so.1" | grep -q ', stripped' ||
+  falhar "libpartida.so.1 is not stripped: $(file -L "$BIB/usr/lib/$multiarch/libpartida.so.1")"
+[ "$(readelf -S -W "$BIB/usr/lib/$multiarch/libpartida.a" | grep -c '\.debug_')" -eq 0 ] ||
+  falhar "libpartida.a holds debugging information"
 esperada=$(cd "$RAIZ/usr/share/partida" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 --mandante GCB --visitante EDO)
 export LD_LIBRARY_PATH=$BIB/usr/lib/$multiarch
 cc -std=c99 "$FONTE/examples/c/jogar.c" $(PKG_CONFIG_PATH=$BIB/usr/lib/$multiarch/pkgconfig pkg-config --cflags --libs partida) \
