@@ -101,6 +101,7 @@ bench: deps-test build-tests data
 # developers (the libraries, the header, partida.pc, the CMake files, the Python module) under
 # PREFIX (make install PREFIX=/usr); DESTDIR=/some/folder stages the same tree under that
 # folder. Stripped, as the packages are: the debugging information is most of the libraries.
+# As root into a folder the dynamic linker searches (/usr/local), the install runs ldconfig.
 PREFIX ?= /usr/local
 install: deps build
 	cmake --build $(BUILD) -j$(JOBS) --target liga_padrao manual changelog
