@@ -49,10 +49,11 @@ test-clang:
 data: build
 	./$(BUILD)/gerar_dados
 
-# The game, its data generator and make stats: none of them needs the test libraries.
+# The game, its data generator, make stats and libpartida (shared and static): none of them
+# needs the test libraries.
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS) --target partida estatisticas calibrar dados
+	cmake --build $(BUILD) -j$(JOBS) --target partida estatisticas calibrar dados libpartida libpartida_estatica
 
 # Everything, the tests and benchmarks included.
 build-tests:
@@ -96,13 +97,15 @@ calibrar: deps build data
 bench: deps-test build-tests data
 	./$(BUILD)/bench/benchmarks
 
-# Installs the game, its default league, menu entry, icon and manual page under PREFIX
-# (make install PREFIX=/usr); DESTDIR=/some/folder stages the same tree under that folder.
+# Installs the game, its default league, menu entry, icon and manual page, and libpartida for
+# developers (the libraries, the header, partida.pc, the CMake files, the Python module) under
+# PREFIX (make install PREFIX=/usr); DESTDIR=/some/folder stages the same tree under that
+# folder. Stripped, as the packages are: the debugging information is most of the libraries.
+# As root into a folder the dynamic linker searches (/usr/local), the install runs ldconfig.
 PREFIX ?= /usr/local
 install: deps build
 	cmake --build $(BUILD) -j$(JOBS) --target liga_padrao manual changelog
-	cmake --install $(BUILD) --prefix $(PREFIX)
-	for c in biblioteca desenvolvimento python; do cmake --install $(BUILD) --prefix $(PREFIX) --component $$c || exit 1; done
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # The Debian packages, made by CPack for /usr: $(BUILD)/partida_<version>_<arch>.deb (the game),
 # libpartida1, libpartida-dev and python3-partida (the library, its development files, Python's module).

@@ -115,6 +115,20 @@ describes the league's files field by field,
 the result line, and
 .IR PREFIX /share/doc/partida/temporada.md
 seasons and projections.
+.PP
+The same engine as a library for a game to link, libpartida:
+the header
+.IR PREFIX /include/partida.h,
+.BR pkg\\-config (1)'s
+.B partida
+module
+.RI ( PREFIX /lib/ <multiarch> /pkgconfig/partida.pc),
+CMake's
+.BR find_package(partida) ,
+and the Python module
+.RB ( \"import partida\" ).
+.IR PREFIX /share/doc/libpartida\\-dev/biblioteca.md
+describes them.
 ")
 
 # -n leaves the name and time out of the header, so the same page gives the same bytes.

@@ -12,7 +12,6 @@ program `partida` prints for the same league, pairing and seed.
 """
 
 import ctypes
-import ctypes.util
 import json
 import os
 
@@ -22,11 +21,40 @@ _ABI = 1
 
 
 def _carregar():
-    # A library named by the environment (a build tree), else the one installed.
-    caminho = os.environ.get("PARTIDA_BIBLIOTECA")
-    if not caminho:
-        caminho = ctypes.util.find_library("partida") or "libpartida.so.%d" % _ABI
-    return ctypes.CDLL(caminho)
+    nome = "libpartida.so.%d" % _ABI
+    # A library named by the environment (a build tree's) before any other.
+    nomeada = os.environ.get("PARTIDA_BIBLIOTECA")
+    if nomeada:
+        try:
+            return ctypes.CDLL(nomeada)
+        except OSError as e:
+            raise ImportError("partida: cannot load the library PARTIDA_BIBLIOTECA names (%s)" % e) from e
+    tentativas = []
+    # Installed, the module is told where the install put the library (_instalacao, written
+    # by the build), so it loads with PYTHONPATH alone whether or not the dynamic linker
+    # searches that prefix ($HOME/opt). The source tree's module has no such file.
+    try:
+        from . import _instalacao
+    except ImportError:
+        _instalacao = None
+    if _instalacao is not None:
+        pasta = os.path.join(os.path.dirname(os.path.abspath(__file__)), _instalacao.PASTA_DA_BIBLIOTECA)
+        caminho = os.path.join(os.path.normpath(pasta), nome)
+        if os.path.exists(caminho):
+            try:
+                return ctypes.CDLL(caminho)
+            except OSError as e:
+                tentativas.append(str(e))
+        else:
+            tentativas.append("%s: no such file" % caminho)
+    # Else the dynamic linker's own search: LD_LIBRARY_PATH, its cache (ldconfig), /usr/lib.
+    try:
+        return ctypes.CDLL(nome)
+    except OSError as e:
+        tentativas.append("the dynamic linker: %s" % e)
+    raise ImportError("partida: cannot load %s (%s). Set LD_LIBRARY_PATH to the folder holding it, or "
+                      "PARTIDA_BIBLIOTECA to the library itself; after installing under /usr/local, run ldconfig "
+                      "as root" % (nome, "; ".join(tentativas)))
 
 
 class _Erro(ctypes.Structure):

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "present/alsa_calada.h"
 #include "present/folga.h"
 #include "present/recursos.h"
 
@@ -38,6 +39,7 @@ bool init() {
     exigir(install_keyboard() == 0, "cannot install the keyboard");
     install_mouse();  // installed for the library's sake; the match never reads it
 
+    calar_alsa();
     // Without a device the library settles on its silent driver and still says yes.
     bool com_som = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) == 0 && digi_card != DIGI_NONE;
     if (!com_som) std::fprintf(stderr, "partida: no sound device; the match plays silently\n");

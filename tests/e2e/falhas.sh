@@ -111,6 +111,10 @@ mkdir -p "$HOME"
 jogar "$RAIZ" 4 --do-menu
 [ "$STATUS" -eq 0 ] || falhar "status $STATUS without a sound device"
 [ "$(grep -c 'no sound device' "$TMP/erros.txt")" -eq 1 ] || falhar "no single warning without sound: $(cat "$TMP/erros.txt")"
+# Only the program's own line: libasound's handler would print its failed probes first.
+! grep -q '^ALSA lib' "$TMP/erros.txt" || falhar "libasound's own lines on stderr: $(cat "$TMP/erros.txt")"
+[ "$(cat "$TMP/erros.txt")" = "partida: no sound device; the match plays silently" ] ||
+  falhar "more than the program's line without sound: $(cat "$TMP/erros.txt")"
 
 # Little memory (400 MB of address space): the replay ring keeps scenes, not pictures,
 # so the match plays with its replays on.

@@ -126,6 +126,17 @@ grep -A3 -x ".SH OPTIONS" <<< "$pagina" | grep -q '^  \\-C DIR' || falhar "OPTIO
 grep -A2 -x ".SH EXIT STATUS" <<< "$pagina" | grep -q '^Exit status: 0' || falhar "EXIT STATUS does not hold the statuses"
 [[ "$pagina" == *'\-\-sem\-tela'* && "$pagina" == *share/partida/data* ]] ||
   falhar "the manual page holds no usage text or no word of share/partida/data"
+# Every option the page describes is in its synopsis (the page read without roff's \-).
+sinopse=$(sed -n '/^\.SH SYNOPSIS$/,/^\.SH /p' <<< "$pagina" | sed 's/\\-/-/g')
+while read -r opcao; do
+  grep -qE -- "(^|[[ ])$opcao([] ]|\$)" <<< "$sinopse" || falhar "the synopsis lacks $opcao"
+done < <(sed -n '/^\.SH OPTIONS$/,/^\.SH /p' <<< "$pagina" | sed 's/\\-/-/g' | grep -oE '^  --?[a-zA-Z][a-zA-Z-]*' |
+         sed 's/^  //' | grep -vxF -e -h -e --help -e --version)
+# It points a developer to the library: its header, pkg-config's module, the Python module.
+ver_tambem=$(sed -n '/^\.SH SEE ALSO$/,$p' <<< "$pagina")
+for nome in include/partida.h pkgconfig/partida.pc 'import partida' biblioteca.md; do
+  grep -qF "$nome" <<< "$ver_tambem" || falhar "SEE ALSO does not name $nome"
+done
 if command -v man > /dev/null; then
   texto=$(MANWIDTH=100 man -l "$RAIZ/usr/share/man/man6/partida.6.gz" 2> "$TMP/man.err") ||
     falhar "man could not render the page: $(cat "$TMP/man.err")"
@@ -182,6 +193,11 @@ for arquivo in "usr/lib/$multiarch/libpartida.so.1" "usr/lib/$multiarch/libparti
                usr/lib/python3/dist-packages/partida/__init__.py usr/share/doc/libpartida1/copyright; do
   [ -e "$BIB/$arquivo" ] || falhar "the library's packages hold no $arquivo"
 done
+# Stripped as the program is: the debugging information was most of their size.
+file -L "$BIB/usr/lib/$multiarch/libpartida.so.1" | grep -q ', stripped' ||
+  falhar "libpartida.so.1 is not stripped: $(file -L "$BIB/usr/lib/$multiarch/libpartida.so.1")"
+[ "$(readelf -S -W "$BIB/usr/lib/$multiarch/libpartida.a" | grep -c '\.debug_')" -eq 0 ] ||
+  falhar "libpartida.a holds debugging information"
 esperada=$(cd "$RAIZ/usr/share/partida" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 --mandante GCB --visitante EDO)
 export LD_LIBRARY_PATH=$BIB/usr/lib/$multiarch
 cc -std=c99 "$FONTE/examples/c/jogar.c" $(PKG_CONFIG_PATH=$BIB/usr/lib/$multiarch/pkgconfig pkg-config --cflags --libs partida) \
