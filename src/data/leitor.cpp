@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "comum/numero.h"
+#include "data/arquivo_da_liga.h"
 #include "data/carregar.h"
 #include "data/latin1.h"
 
@@ -44,16 +46,7 @@ static std::string nao_abriu(const std::string& caminho, const std::string& exib
 }
 
 leitor::leitor(const std::string& caminho, const std::string& exibido) : exibido_(exibido) {
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) throw erro_dados(nao_abriu(caminho, exibido_, errno));
-    char bloco[4096];
-    std::size_t lidos;
-    while ((lidos = std::fread(bloco, 1, sizeof bloco, f)) > 0) texto_.insert(texto_.end(), bloco, bloco + lidos);
-    // A directory opens but does not read.
-    bool falhou = std::ferror(f);
-    int erro = errno;
-    std::fclose(f);
-    if (falhou) throw erro_dados(exibido_ + ": cannot be read: " + std::strerror(erro));
+    if (!ler_arquivo_da_liga(caminho, exibido_, texto_)) throw erro_dados(nao_abriu(caminho, exibido_, errno));
     utf8_ = utf8_nao_ascii(texto_.data(), texto_.size());
     // The byte order mark some editors put first is no token.
     static const char BOM[] = "\xEF\xBB\xBF";

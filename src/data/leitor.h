@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace jogo {
 
@@ -23,7 +22,8 @@ constexpr faixa NAO_NEGATIVO{0, INT_MAX};
 // is Latin-1 already, byte for byte.
 class leitor {
 public:
-    // Reads the whole file at once; `exibido` is the name the messages use.
+    // Reads the whole file at once (data/arquivo_da_liga.h: a regular file, not too large);
+    // `exibido` is the name the messages use.
     leitor(const std::string& caminho, const std::string& exibido);
 
     void registro(int numero) { registro_ = numero; }  // 1-based, for the messages
@@ -72,7 +72,7 @@ private:
     std::string linha_fora_do_formato() const;
 
     std::string exibido_;
-    std::vector<char> texto_;
+    std::string texto_;
     std::size_t pos_ = 0;
     std::size_t inicio_ = 0;  // past a byte order mark
     int registro_ = 1;

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "comum/numero.h"
+#include "data/arquivo_da_liga.h"
 #include "data/carregar.h"
 
 namespace jogo {
@@ -79,11 +79,12 @@ std::string assinatura_de(const perfil_regras& r) {
 
 perfil_regras ler_regras(const std::string& caminho, const std::string& exibido) {
     perfil_regras r;
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) {
+    std::string bytes;
+    if (!ler_arquivo_da_liga(caminho, exibido, bytes)) {
         if (errno == ENOENT) return r;  // no profile: the rules as they always were
         throw erro_dados(exibido + ": cannot be opened: " + std::strerror(errno));
     }
+    std::istringstream f(bytes);
     bool visto[NUM_PESOS] = {};
     std::string texto;
     int linha = 0;
@@ -113,7 +114,6 @@ perfil_regras ler_regras(const std::string& caminho, const std::string& exibido)
                          numero(v) + " is out of range " + numero(PESOS[i].minimo) + ".." + numero(PESOS[i].maximo)));
         r.valor[i] = v;
     }
-    if (f.bad()) throw erro_dados(exibido + ": cannot be read: " + std::strerror(errno));
     r.lido = true;
     r.assinatura = assinatura_de(r);
     return r;
