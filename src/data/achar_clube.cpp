@@ -30,7 +30,7 @@ bool clube_em_jogo(const times& t) { return t.nome[0] != '\0'; }
 
 std::string descrever(const liga& lg, int k) {
     const times& t = lg.equipe[k];
-    return "  " + std::to_string(t.cod) + "  " + latin1_para_utf8(t.abrev) + "  " + latin1_para_utf8(t.nome);
+    return "  " + std::to_string(t.cod) + "  " + latin1_mostravel(t.abrev) + "  " + latin1_mostravel(t.nome);
 }
 
 std::string lista(const liga& lg, const std::vector<int>& clubes) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "comum/mostravel.h"
 #include "comum/utf8.h"
 
 namespace jogo {
@@ -38,6 +39,8 @@ bool utf8_para_latin1(const std::string& utf8, std::string& latin1, std::string&
     }
     return true;
 }
+
+std::string latin1_mostravel(const std::string& latin1) { return mostravel(latin1_para_utf8(latin1)); }
 
 std::string latin1_para_utf8(const std::string& latin1) {
     std::string s;

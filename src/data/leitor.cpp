@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "comum/mostravel.h"
 #include "comum/numero.h"
 #include "data/arquivo_da_liga.h"
 #include "data/carregar.h"
@@ -25,11 +26,7 @@ std::string fora_da_faixa(int valor, int minimo, int maximo) {
     return std::to_string(valor) + " is out of range " + std::to_string(minimo) + ".." + std::to_string(maximo);
 }
 
-std::string citar(const std::string& palavra) {
-    constexpr std::size_t MAXIMO = 40;
-    if (palavra.size() <= MAXIMO) return "\"" + latin1_para_utf8(palavra) + "\"";
-    return "\"" + latin1_para_utf8(palavra.substr(0, MAXIMO)) + "...\"";
-}
+std::string citar(const std::string& palavra) { return "\"" + trecho_mostravel(latin1_para_utf8(palavra)) + "\""; }
 
 // A file that is not there is most often a first run, or a run from another
 // folder: say where the program looked and how the default file comes back.

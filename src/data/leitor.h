@@ -88,7 +88,8 @@ std::string mensagem_dados(const std::string& arquivo, int registro, const std::
 // a range without an upper end.
 std::string fora_da_faixa(int valor, int minimo, int maximo);
 
-// The Latin-1 word as the messages quote it, in UTF-8: cut short when long.
+// The Latin-1 word as the messages quote it: in quotes, in UTF-8, its control characters
+// escaped and cut short when long (comum/mostravel.h).
 std::string citar(const std::string& palavra);
 
 }  // namespace jogo

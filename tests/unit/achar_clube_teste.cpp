@@ -73,5 +73,21 @@ TEST_F(AcharClube, AnAmbiguousOrUnknownNameIsRefusedListingTheCandidates) {
     }
 }
 
+// The clubs listed are the league file's text: a name holding a terminal's control
+// characters is listed with them escaped.
+TEST(AcharClubeListagem, TheNamesListedAreEscaped) {
+    liga_teste l;
+    liga_teste::trocar_token(l.times[0], 2, "Clube\x1b[2J\x9b");
+    liga_teste::trocar_token(l.times[0], 3, "C\x85X");
+    l.gravar();
+    ler_liga(lg, l.raiz);
+    try {
+        achar_clube(lg, "ninguem");
+        ADD_FAILURE() << "accepted";
+    } catch (const erro_clube& e) {
+        EXPECT_NE(std::string(e.what()).find("\n  1  C\\x85X  Clube\\x1b[2J\\x9b\n"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace jogo
