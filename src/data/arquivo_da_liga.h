@@ -6,7 +6,7 @@
 
 namespace jogo {
 
-// The largest league file read: the largest real one (800 players) is about 100 kB, so
+// The largest league file read: the largest real one (800 players) is about 60 kB, so
 // this is room for any layout, comments or blanks, and still no memory eaten by a file
 // that never ends.
 constexpr std::size_t MAXIMO_ARQUIVO_DA_LIGA = 16u << 20;
