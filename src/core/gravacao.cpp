@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "comum/mostravel.h"
 #include "comum/numero.h"
 #include "data/achar_clube.h"
 
@@ -25,13 +26,9 @@ constexpr const char* MAGICA = "partida gravacao";
 // The header's lines are short; a longer one is no header of ours.
 constexpr std::size_t MAXIMO_LINHA = 200;
 
-// Writes `texto` for a message: cut to `maximo` bytes, and its control bytes shown as '?'.
-std::string trecho(const std::string& texto, std::size_t maximo = 40) {
-    std::string r;
-    for (const unsigned char c : texto.substr(0, maximo)) r += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
-    if (texto.size() > maximo) r += "...";
-    return r;
-}
+// Writes `texto` for a message: cut to `maximo` characters, its control characters and
+// broken UTF-8 escaped (comum/mostravel.h).
+std::string trecho(const std::string& texto, std::size_t maximo = 40) { return trecho_mostravel(texto, maximo); }
 
 const char* tipo_de_arquivo(mode_t m) {
     if (S_ISDIR(m)) return "a directory";
@@ -283,8 +280,8 @@ std::string impressao_da_liga(const std::string& raiz) {
 
 void conferir_origem(const cabecalho_gravacao& h, const std::string& arquivo, const std::string& impressao) {
     if (h.versao != PARTIDA_VERSAO)
-        throw erro_gravacao("the recording " + arquivo + " was made by partida " + h.versao + "; this is partida " +
-                            PARTIDA_VERSAO);
+        throw erro_gravacao("the recording " + arquivo + " was made by partida " + trecho_mostravel(h.versao) +
+                            "; this is partida " + PARTIDA_VERSAO);
     if (h.liga != impressao)
         throw erro_gravacao("the recording " + arquivo +
                             " was made with another league, or the league's files have changed since");

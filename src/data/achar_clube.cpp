@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "comum/utf8.h"
 #include "data/latin1.h"
 #include "data/liga.h"
 
@@ -19,18 +20,28 @@ const char* const SEM_ACENTO[64] = {
     "d", "n", "o", "o", "o", "o", "o",  "/", "o", "u", "u", "u", "u", "y", "th", "y",
 };
 
-// What a person typed, in Latin-1 like the league's text.
+// What a person typed, in Latin-1 like the league's text. Some systems send an accented
+// letter as the plain letter and a combining mark (U+0300..U+036F): the search ignores
+// accents, so the marks are dropped, and "e" and U+0302 find "ê" as "ê" does.
 std::string em_latin1(const std::string& pedido) {
     if (!utf8_nao_ascii(pedido.data(), pedido.size())) return pedido;
+    const auto* t = reinterpret_cast<const unsigned char*>(pedido.data());
+    std::string sem_marcas;
+    for (std::size_t i = 0; i < pedido.size();) {
+        unsigned ponto;
+        const std::size_t k = sequencia_utf8(t, pedido.size(), i, ponto);  // well-formed: k > 0
+        if (ponto < 0x300 || ponto > 0x36F) sem_marcas.append(pedido, i, k);
+        i += k;
+    }
     std::string latin1, fora;
-    return utf8_para_latin1(pedido, latin1, fora) ? latin1 : pedido;
+    return utf8_para_latin1(sem_marcas, latin1, fora) ? latin1 : pedido;
 }
 
 bool clube_em_jogo(const times& t) { return t.nome[0] != '\0'; }
 
 std::string descrever(const liga& lg, int k) {
     const times& t = lg.equipe[k];
-    return "  " + std::to_string(t.cod) + "  " + latin1_para_utf8(t.abrev) + "  " + latin1_para_utf8(t.nome);
+    return "  " + std::to_string(t.cod) + "  " + latin1_mostravel(t.abrev) + "  " + latin1_mostravel(t.nome);
 }
 
 std::string lista(const liga& lg, const std::vector<int>& clubes) {

@@ -16,8 +16,9 @@ struct erro_clube : std::runtime_error {
 };
 
 // The index in the club table (equipe) of the club `pedido` names, read from the command
-// line (UTF-8 or Latin-1). A code, an abbreviation or a whole name that matches exactly
-// wins; otherwise the one club whose name holds `pedido`. Throws erro_clube.
+// line (UTF-8, its accents precomposed or as combining marks, or Latin-1). A code, an
+// abbreviation or a whole name that matches exactly wins; otherwise the one club whose
+// name holds `pedido`. Throws erro_clube.
 int achar_clube(const liga& lg, const std::string& pedido);
 
 // The index in the club table of the club whose code (`cod`) is `cod`, or -1.

@@ -74,7 +74,7 @@ escalacao escalar_clube(const liga& lg, int clube, int formacao) {
     try {
         return escalar(lg.equipe[clube].cod, linha, gols, formacao);
     } catch (const std::runtime_error& e) {
-        throw std::runtime_error("club " + std::to_string(clube) + " (" + latin1_para_utf8(lg.equipe[clube].nome) +
+        throw std::runtime_error("club " + std::to_string(clube) + " (" + latin1_mostravel(lg.equipe[clube].nome) +
                                  ") " + e.what());
     }
 }

@@ -19,4 +19,8 @@ bool utf8_para_latin1(const std::string& utf8, std::string& latin1, std::string&
 // Latin-1 text in UTF-8, for what the program prints.
 std::string latin1_para_utf8(const std::string& latin1);
 
+// Latin-1 text from a league file as a message quotes it: in UTF-8, its control
+// characters (C1's among them, bytes 0x80..0x9F in Latin-1) escaped (comum/mostravel.h).
+std::string latin1_mostravel(const std::string& latin1);
+
 }  // namespace jogo

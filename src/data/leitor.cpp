@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
+#include "comum/mostravel.h"
 #include "comum/numero.h"
+#include "data/arquivo_da_liga.h"
 #include "data/carregar.h"
 #include "data/latin1.h"
 
@@ -23,11 +26,7 @@ std::string fora_da_faixa(int valor, int minimo, int maximo) {
     return std::to_string(valor) + " is out of range " + std::to_string(minimo) + ".." + std::to_string(maximo);
 }
 
-std::string citar(const std::string& palavra) {
-    constexpr std::size_t MAXIMO = 40;
-    if (palavra.size() <= MAXIMO) return "\"" + latin1_para_utf8(palavra) + "\"";
-    return "\"" + latin1_para_utf8(palavra.substr(0, MAXIMO)) + "...\"";
-}
+std::string citar(const std::string& palavra) { return "\"" + trecho_mostravel(latin1_para_utf8(palavra)) + "\""; }
 
 // A file that is not there is most often a first run, or a run from another
 // folder: say where the program looked and how the default file comes back.
@@ -44,16 +43,7 @@ static std::string nao_abriu(const std::string& caminho, const std::string& exib
 }
 
 leitor::leitor(const std::string& caminho, const std::string& exibido) : exibido_(exibido) {
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) throw erro_dados(nao_abriu(caminho, exibido_, errno));
-    char bloco[4096];
-    std::size_t lidos;
-    while ((lidos = std::fread(bloco, 1, sizeof bloco, f)) > 0) texto_.insert(texto_.end(), bloco, bloco + lidos);
-    // A directory opens but does not read.
-    bool falhou = std::ferror(f);
-    int erro = errno;
-    std::fclose(f);
-    if (falhou) throw erro_dados(exibido_ + ": cannot be read: " + std::strerror(erro));
+    if (!ler_arquivo_da_liga(caminho, exibido_, texto_)) throw erro_dados(nao_abriu(caminho, exibido_, errno));
     utf8_ = utf8_nao_ascii(texto_.data(), texto_.size());
     // The byte order mark some editors put first is no token.
     static const char BOM[] = "\xEF\xBB\xBF";

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace jogo {
 
@@ -23,7 +22,8 @@ constexpr faixa NAO_NEGATIVO{0, INT_MAX};
 // is Latin-1 already, byte for byte.
 class leitor {
 public:
-    // Reads the whole file at once; `exibido` is the name the messages use.
+    // Reads the whole file at once (data/arquivo_da_liga.h: a regular file, not too large);
+    // `exibido` is the name the messages use.
     leitor(const std::string& caminho, const std::string& exibido);
 
     void registro(int numero) { registro_ = numero; }  // 1-based, for the messages
@@ -72,7 +72,7 @@ private:
     std::string linha_fora_do_formato() const;
 
     std::string exibido_;
-    std::vector<char> texto_;
+    std::string texto_;
     std::size_t pos_ = 0;
     std::size_t inicio_ = 0;  // past a byte order mark
     int registro_ = 1;
@@ -88,7 +88,8 @@ std::string mensagem_dados(const std::string& arquivo, int registro, const std::
 // a range without an upper end.
 std::string fora_da_faixa(int valor, int minimo, int maximo);
 
-// The Latin-1 word as the messages quote it, in UTF-8: cut short when long.
+// The Latin-1 word as the messages quote it: in quotes, in UTF-8, its control characters
+// escaped and cut short when long (comum/mostravel.h).
 std::string citar(const std::string& palavra);
 
 }  // namespace jogo

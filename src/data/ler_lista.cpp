@@ -39,7 +39,7 @@ int clube_de_cod(const liga& lg, int cod) {
 
 // Names as the league's files write them, accents and all.
 std::string clube_descrito(const liga& lg, int k) {
-    return "club " + std::to_string(k) + " (" + latin1_para_utf8(lg.nome_escrito_clube[k]) + ")";
+    return "club " + std::to_string(k) + " (" + latin1_mostravel(lg.nome_escrito_clube[k]) + ")";
 }
 
 // A side of the fixture: "home" or "away", its club and the field naming it.
@@ -60,7 +60,7 @@ void conferir_clube(const liga& lg, const arquivo_dados& a, const lado_da_lista&
         const int k = codigos[i] - primeiro;
         if (tabela[k].codtime == lg.equipe[lado.clube].cod) continue;
         const int dele = clube_de_cod(lg, tabela[k].codtime);
-        std::string motivo = std::string(quem) + " " + std::to_string(codigos[i]) + " (" + latin1_para_utf8(nomes[k]) +
+        std::string motivo = std::string(quem) + " " + std::to_string(codigos[i]) + " (" + latin1_mostravel(nomes[k]) +
                              ") plays for " +
                              (dele < 0 ? "no club of times.txt (codtime " + std::to_string(tabela[k].codtime) + ")"
                                        : clube_descrito(lg, dele)) +
@@ -82,7 +82,7 @@ void conferir_repetidos(const arquivo_dados& a, const char* quem, const char* ca
             if (codigos[i] == codigos[j])
                 throw erro_dados(mensagem_dados(a.exibido, 1, lugar(i),
                                                 std::string(quem) + " " + std::to_string(codigos[i]) + " (" +
-                                                    latin1_para_utf8(nomes[codigos[i] - primeiro]) + ") is " +
+                                                    latin1_mostravel(nomes[codigos[i] - primeiro]) + ") is " +
                                                     lugar(j) + " too; one man cannot play twice for a side"));
 }
 

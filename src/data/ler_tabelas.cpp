@@ -4,7 +4,6 @@
 #include "data/carregar.h"
 #include "data/cores.h"
 #include "data/formato.h"
-#include "data/latin1.h"
 #include "data/leitura.h"
 #include "data/limpar_nome.h"
 #include "data/liga.h"
@@ -61,8 +60,7 @@ static void conferir_nomes_da_divisao(liga& lg, const arquivo_dados& a) {
         for (int j = 0; j < i; ++j)
             if (lg.equipe[i].divisao == lg.equipe[j].divisao && std::strcmp(lg.equipe[i].nome, lg.equipe[j].nome) == 0)
                 throw erro_dados(mensagem_dados(a.exibido, i + 1, "nome",
-                                                "\"" + latin1_para_utf8(lg.equipe[i].nome) +
-                                                    "\" is also the name of record " + std::to_string(j + 1) +
+                                                citar(lg.equipe[i].nome) + " is also the name of record " + std::to_string(j + 1) +
                                                     ", in the same division (" + std::to_string(lg.equipe[i].divisao) +
                                                     ")"));
 }

@@ -1,17 +1,20 @@
 // Reads the rules profile.
 #include "data/regras.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "comum/mostravel.h"
 #include "comum/numero.h"
+#include "data/arquivo_da_liga.h"
 #include "data/carregar.h"
+#include "data/latin1.h"
 
 namespace jogo {
 
@@ -47,11 +50,23 @@ std::string nomes_conhecidos() {
     return r;
 }
 
-// A plain decimal (comum/numero.h) and its value.
+// A plain decimal (comum/numero.h) and its value; "-0" is 0, so that it plays and is
+// named as 0 does.
 bool decimal(const std::string& t, double& valor) {
     if (!decimal_simples(t)) return false;
     valor = std::strtod(t.c_str(), nullptr);
+    if (valor == 0) valor = 0;
     return std::isfinite(valor);
+}
+
+// The line starting at `inicio` into `linha`, and where the next one starts: a line ends
+// at LF, CRLF or a lone CR (old Macs' files), which would otherwise run every line into
+// one, and a comment at its top into a file of no weights.
+std::size_t proxima_linha(const std::string& bytes, std::size_t inicio, std::string& linha) {
+    const std::size_t fim = std::min(bytes.find_first_of("\r\n", inicio), bytes.size());
+    linha.assign(bytes, inicio, fim - inicio);
+    if (fim == bytes.size()) return fim;
+    return fim + (bytes.compare(fim, 2, "\r\n") == 0 ? 2 : 1);
 }
 
 std::string numero(double v) {
@@ -66,7 +81,8 @@ std::string assinatura_de(const perfil_regras& r) {
     std::uint64_t h = 1469598103934665603ull;
     for (int i = 0; i < NUM_PESOS; ++i) {
         char linha[96];
-        std::snprintf(linha, sizeof linha, "%s=%.17g\n", PESOS[i].nome, r.valor[i]);
+        // -0 is named as 0: a profile set by hand is named as one read.
+        std::snprintf(linha, sizeof linha, "%s=%.17g\n", PESOS[i].nome, r.valor[i] == 0 ? 0.0 : r.valor[i]);
         for (const char* c = linha; *c; ++c) {
             h ^= static_cast<unsigned char>(*c);
             h *= 1099511628211ull;
@@ -79,15 +95,24 @@ std::string assinatura_de(const perfil_regras& r) {
 
 perfil_regras ler_regras(const std::string& caminho, const std::string& exibido) {
     perfil_regras r;
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) {
+    std::string bytes;
+    if (!ler_arquivo_da_liga(caminho, exibido, bytes)) {
         if (errno == ENOENT) return r;  // no profile: the rules as they always were
         throw erro_dados(exibido + ": cannot be opened: " + std::strerror(errno));
     }
+    // Only the weights' names mean anything, and they are ASCII; the words a message quotes
+    // are shown as the file's editor wrote them, UTF-8 or Latin-1, and cut short.
+    const bool utf8 = utf8_nao_ascii(bytes.data(), bytes.size());
+    const auto citar = [utf8](const std::string& palavra) {
+        return "\"" + trecho_mostravel(utf8 ? palavra : latin1_para_utf8(palavra)) + "\"";
+    };
     bool visto[NUM_PESOS] = {};
     std::string texto;
     int linha = 0;
-    while (std::getline(f, texto)) {
+    // The byte order mark some editors put first is no word.
+    std::size_t pos = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (pos < bytes.size()) {
+        pos = proxima_linha(bytes, pos, texto);
         ++linha;
         const std::size_t comentario = texto.find('#');
         if (comentario != std::string::npos) texto.erase(comentario);
@@ -101,19 +126,18 @@ perfil_regras ler_regras(const std::string& caminho, const std::string& exibido)
                          "a line holds a weight's name and its value, " + std::to_string(w.size()) + " words found"));
         const int i = achar_peso(w[0]);
         if (i < 0)
-            throw erro_dados(na_linha(exibido, linha, "nome",
-                                      "\"" + w[0] + "\" is no weight; the weights are " + nomes_conhecidos()));
+            throw erro_dados(
+                na_linha(exibido, linha, "nome", citar(w[0]) + " is no weight; the weights are " + nomes_conhecidos()));
         if (visto[i]) throw erro_dados(na_linha(exibido, linha, "nome", "\"" + w[0] + "\" is given twice"));
         visto[i] = true;
         double v = 0;
-        if (!decimal(w[1], v)) throw erro_dados(na_linha(exibido, linha, w[0], "\"" + w[1] + "\" is not a number"));
+        if (!decimal(w[1], v)) throw erro_dados(na_linha(exibido, linha, w[0], citar(w[1]) + " is not a number"));
         if (v < PESOS[i].minimo || v > PESOS[i].maximo)
             throw erro_dados(
                 na_linha(exibido, linha, w[0],
                          numero(v) + " is out of range " + numero(PESOS[i].minimo) + ".." + numero(PESOS[i].maximo)));
         r.valor[i] = v;
     }
-    if (f.bad()) throw erro_dados(exibido + ": cannot be read: " + std::strerror(errno));
     r.lido = true;
     r.assinatura = assinatura_de(r);
     return r;

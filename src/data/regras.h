@@ -41,14 +41,16 @@ struct perfil_regras {
     std::string assinatura;
 };
 
-// regras.txt at `caminho`, its messages naming it `exibido`: one weight a line, its name
-// and its value, a `#` starting a comment to the end of the line. A weight left out is
-// zero. Missing file: no profile. Throws erro_dados naming the line and the field for an
+// regras.txt at `caminho`, its messages naming it `exibido`: one weight a line (ended by
+// LF, CRLF or CR; a byte order mark first is skipped), its name and its value, a `#`
+// starting a comment to the end of the line. A weight left out is zero, "-0" is 0.
+// Missing file: no profile. Throws erro_dados naming the line and the field for an
 // unknown or repeated name, a value that is no number or out of its range, a line of more
-// or fewer than two words.
+// or fewer than two words; the words it quotes are cut short and made safe to print.
 perfil_regras ler_regras(const std::string& caminho, const std::string& exibido);
 
-// The digest of the weights (FNV-1a over "name=value" lines with the values as %.17g).
+// The digest of the weights (FNV-1a over "name=value" lines with the values as %.17g,
+// -0 as 0).
 std::string assinatura_de(const perfil_regras& r);
 
 }  // namespace jogo

@@ -39,6 +39,7 @@ TEST_F(AcharClube, ByCodeAbbreviationOrNameWithAccentsAndCaseIgnored) {
         {"gremio_avila", 5},            // the file's underscores
         {"  GREMIO   avila ", 5},       // blanks anywhere
         {"\xc1vila", 5},                // Latin-1, as some terminals send it
+        {"Gre\xCC\x82mio A\xCC\x81vila", 5},  // accents as combining marks, as some systems send them
         {"clube 12", 12},               // a whole name wins over the names that hold it
         {"norte", 7},                   // the one name holding it
         {"Clube_3", 3},
@@ -70,6 +71,34 @@ TEST_F(AcharClube, AnAmbiguousOrUnknownNameIsRefusedListingTheCandidates) {
         } catch (const erro_clube& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.mensagem, 0), 0u) << e.what();
         }
+    }
+}
+
+// Whatever accent a Latin-1 letter carries, capital or not, the search key has the plain
+// letter: a person need not type it.
+TEST(AcharClubeChave, EveryAccentedLatin1LetterFoldsToPlainLowerCase) {
+    for (int c = 0xC0; c <= 0xFF; ++c) {
+        if (c == 0xD7 || c == 0xF7) continue;  // × and ÷ are no letters
+        const std::string chave = chave_de_busca(std::string(1, static_cast<char>(c)));
+        SCOPED_TRACE(c);
+        ASSERT_FALSE(chave.empty());
+        for (const char l : chave) EXPECT_TRUE(l >= 'a' && l <= 'z') << chave;
+    }
+}
+
+// The clubs listed are the league file's text: a name holding a terminal's control
+// characters is listed with them escaped.
+TEST(AcharClubeListagem, TheNamesListedAreEscaped) {
+    liga_teste l;
+    liga_teste::trocar_token(l.times[0], 2, "Clube\x1b[2J\x9b");
+    liga_teste::trocar_token(l.times[0], 3, "C\x85X");
+    l.gravar();
+    ler_liga(lg, l.raiz);
+    try {
+        achar_clube(lg, "ninguem");
+        ADD_FAILURE() << "accepted";
+    } catch (const erro_clube& e) {
+        EXPECT_NE(std::string(e.what()).find("\n  1  C\\x85X  Clube\\x1b[2J\\x9b\n"), std::string::npos) << e.what();
     }
 }
 

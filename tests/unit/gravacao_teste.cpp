@@ -220,7 +220,12 @@ TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhatAndWhy) {
         {"a version with a blank", [&] { trocar("versao 9.9.9", "versao 9 9"); }, "(field versao: '9 9')"},
         {"a header line of ten megabytes, quoted short",
          [&] { trocar("liga", "x" + std::string(10u << 20, 'y') + "\nliga"); }, "(a header line of more than 200 bytes: 'xyyy"},
-        {"control bytes quoted as ?", [&] { trocar("liga", "\x1b[2Jx 1\nliga"); }, "unknown header field '?[2Jx'"},
+        // A header's text reaches the terminal escaped: controls, C1's among them, and bytes of no UTF-8.
+        {"control bytes escaped", [&] { trocar("liga", "\x1b[2Jx 1\nliga"); }, "unknown header field '\\x1b[2Jx'"},
+        {"a C1 control escaped", [&] { trocar("formacoes 1 5", "formacoes 1 \xC2\x9b" "2J"); },
+         "(field formacoes: '\\x9b2J' is not a whole number"},
+        {"a byte of no UTF-8 escaped", [&] { trocar("semente 4000000123", "semente 1\x9b"); },
+         "(field semente: '1\\x9b' is not a whole number"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -230,6 +235,19 @@ TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhatAndWhy) {
         const std::string m = recusa();
         EXPECT_NE(m.find(c.mensagem), std::string::npos) << m;
         EXPECT_LT(m.size(), 400u) << "a message quotes the file short";
+    }
+}
+
+// The program named by a recording of another version is quoted as the other fields are:
+// a version of escape sequences reaches the terminal escaped.
+TEST_F(Gravacao, AnotherProgramsVersionIsQuotedEscaped) {
+    cabecalho.versao = "1.0\x1b]0;x\x07\xC2\x9b";
+    try {
+        conferir_origem(cabecalho, "r.rec", cabecalho.liga);
+        ADD_FAILURE() << "accepted";
+    } catch (const erro_gravacao& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("the recording r.rec was made by partida 1.0\\x1b]0;x\\x07\\x9b; "
+                                                     "this is partida ") + PARTIDA_VERSAO);
     }
 }
 

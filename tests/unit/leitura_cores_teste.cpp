@@ -83,6 +83,8 @@ const caso_aviso AVISOS[] = {
                           "is read as black"},
     {39, 10, "clred", "record 40, field cor2: \"clred\" is no colour name of the game"},
     {7, 11, "Vermelho", "record 8, field cor3: \"Vermelho\" is no colour name of the game"},
+    // The file's own text reaches no terminal raw.
+    {3, 9, "cl\x1b[31mRed", "record 4, field cor1: \"cl\\x1b[31mRed\" is no colour name of the game"},
     {5, 9, "clSkyBlue", ""},
     {6, 11, "clBackground", ""},
     {2, 10, "clBlack", ""},

@@ -218,6 +218,36 @@ const caso_recusa CASOS[] = {
      "data/config/jogadores.txt: record 30, field posicao: -1 is out of range 0..2"},
 };
 
+// What a refusal quotes of a file reaches the terminal that shows it: escape sequences and
+// control characters, C1's too (bytes 0x80..0x9F of a Latin-1 file), are shown escaped.
+const caso_recusa TEXTOS_CITADOS[] = {
+    {"an escape sequence for an int", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[11], 10, "\x1b[2J"); },
+     "data/config/jogadores.txt: record 12, field velocidade: \"\\x1b[2J\" is not an int"},
+    {"a C1 control in a Latin-1 file", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[4], 5, "\x9b" "2J\xE9"); },
+     "data/config/estadios.txt: record 5, field preco: \"\\x9b2J\xC3\xA9\" is not a decimal number"},
+    {"a C1 control in a UTF-8 file", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[4], 5, "\xC2\x9b" "2J\xC3\xA9"); },
+     "data/config/estadios.txt: record 5, field preco: \"\\x9b2J\xC3\xA9\" is not a decimal number"},
+    {"two clubs of one name with a control in it", [](liga_teste& l) {
+         liga_teste::trocar_token(l.times[3], 2, "Clu\x9b" "be");
+         liga_teste::trocar_token(l.times[16], 2, "Clu\x9b" "be"); },
+     "data/config/times.txt: record 17, field nome: \"Clu\\x9bbe\" is also the name of record 4, in the same "
+     "division (2)"},
+    {"a player's and clubs' names in the fixture's refusal", [](liga_teste& l) {
+         liga_teste::trocar_token(l.jogadores[40], 2, "Jo\x1b]0;x\x07");
+         liga_teste::trocar_token(l.times[2], 2, "Clube\x85" "2");
+         l.lista.replace(l.lista.rfind("30"), 2, "41"); },
+     "data/config/lista.txt: record 1, field jogadoraway[9]: player 41 (Jo\\x1b]0;x\\x07) plays for club 2 "
+     "(Clube\\x852), not for the away club, club 1 (Clube 1)"},
+};
+
+TEST_F(LeituraRecusas, TheFilesOwnTextIsQuotedEscaped) {
+    for (const caso_recusa& c : TEXTOS_CITADOS) {
+        liga_teste l;
+        c.estragar(l);
+        EXPECT_EQ(l.erro(), c.mensagem) << c.descricao;
+    }
+}
+
 // Clubs of different divisions never meet in a table: one name may serve both.
 TEST_F(LeituraRecusas, AClubsNameMayRepeatInAnotherDivision) {
     liga_teste l;

@@ -2,6 +2,7 @@
 // and field named when it is broken, nothing when it is not there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -58,6 +59,37 @@ TEST_F(Regras, TheDigestFollowsTheWeightsAlone) {
     EXPECT_EQ(ler("").assinatura, ler("mando 0\n").assinatura);
 }
 
+// However an editor ends its lines (LF, CRLF, a lone CR as old Macs did, or a mix), and
+// with the byte order mark some put first, the file says the same.
+TEST_F(Regras, AnyLineEndAndAByteOrderMarkReadAlike) {
+    const char* textos[] = {
+        "# a profile\nmando 0.5\nchute 0.25\n",
+        "# a profile\r\nmando 0.5\r\nchute 0.25\r\n",
+        "# a profile\rmando 0.5\rchute 0.25\r",
+        "# a profile\r\rmando 0.5\r\n\nchute 0.25",
+        "\xEF\xBB\xBF# a profile\nmando 0.5\nchute 0.25\n",
+        "\xEF\xBB\xBFmando 0.5\rchute 0.25",
+    };
+    const std::string assinatura = ler("mando 0.5\nchute 0.25\n").assinatura;
+    for (const char* texto : textos) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(texto)));
+        const perfil_regras r = ler(texto);
+        EXPECT_EQ(r[peso::mando], 0.5);
+        EXPECT_EQ(r[peso::chute], 0.25);
+        EXPECT_EQ(r.assinatura, assinatura);
+    }
+}
+
+// "-0" is 0: it plays as 0, so it is named as 0, by the file read and by a profile set by hand.
+TEST_F(Regras, MinusZeroIsZero) {
+    const perfil_regras r = ler("mando -0\nchute -0.0\n");
+    EXPECT_FALSE(std::signbit(r[peso::mando]));
+    EXPECT_EQ(r.assinatura, ler("mando 0\n").assinatura);
+    perfil_regras a_mao;
+    a_mao.valor[static_cast<int>(peso::goleiro)] = -0.0;
+    EXPECT_EQ(assinatura_de(a_mao), assinatura_de(perfil_regras{}));
+}
+
 struct recusa {
     const char* o_que;
     const char* texto;
@@ -80,13 +112,36 @@ const recusa RECUSAS[] = {
     {"not a number", "mando nan\n", "data/config/regras.txt: line 1, field mando: \"nan\" is not a number"},
     {"above its range", "goleiro 1.5\n", "data/config/regras.txt: line 1, field goleiro: 1.5 is out of range 0..1"},
     {"below its range", "chute -0.1\n", "data/config/regras.txt: line 1, field chute: -0.1 is out of range 0..1"},
+    // Lines are counted however they end.
+    {"a fault after lone CR line ends", "# x\rmando 0.5\rtorcida 1\r",
+     "data/config/regras.txt: line 3, field nome: \"torcida\" is no weight; the weights are "},
+    {"a fault after CRLF line ends", "mando 0.5\r\n\r\nchute x\r\n",
+     "data/config/regras.txt: line 3, field chute: \"x\" is not a number"},
+    // The file's own words are quoted short, and safe for the terminal that shows them.
+    {"a long word for a name", nullptr,
+     "data/config/regras.txt: line 1, field nome: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is no weight; the weights are "},
+    {"a long word for a value", nullptr,
+     "data/config/regras.txt: line 1, field mando: \"9999999999999999999999999999999999999999...\" is not a number"},
+    {"an escape sequence in a name", "\x1b[2Jmando 1\n",
+     "data/config/regras.txt: line 1, field nome: \"\\x1b[2Jmando\" is no weight; the weights are "},
+    {"a C1 control in a Latin-1 value", "mando \x9b" "31m\xE9\n",
+     "data/config/regras.txt: line 1, field mando: \"\\x9b31m\xC3\xA9\" is not a number"},
+    {"a C1 control in a UTF-8 value", "mando \xC2\x9b" "31m\xC3\xA9\n",
+     "data/config/regras.txt: line 1, field mando: \"\\x9b31m\xC3\xA9\" is not a number"},
 };
+
+// The cases too long to write out.
+std::string texto_da_recusa(const recusa& r) {
+    if (r.texto) return r.texto;
+    if (std::string(r.o_que) == "a long word for a name") return std::string(1 << 20, 'x') + " 1\n";
+    return "mando " + std::string(1 << 20, '9') + "\n";
+}
 
 class RegrasRecusadas : public Regras, public ::testing::WithParamInterface<recusa> {};
 
 TEST_P(RegrasRecusadas, NamesTheLineAndTheField) {
     try {
-        ler(GetParam().texto);
+        ler(texto_da_recusa(GetParam()));
         FAIL() << "read";
     } catch (const erro_dados& e) {
         std::string esperada = GetParam().mensagem;
