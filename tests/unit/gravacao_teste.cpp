@@ -221,6 +221,12 @@ TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhatAndWhy) {
         {"a header line of ten megabytes, quoted short",
          [&] { trocar("liga", "x" + std::string(10u << 20, 'y') + "\nliga"); }, "(a header line of more than 200 bytes: 'xyyy"},
         {"control bytes quoted as ?", [&] { trocar("liga", "\x1b[2Jx 1\nliga"); }, "unknown header field '?[2Jx'"},
+        {"a NUL inside a number", [&] { trocar("semente 4000000123", std::string("semente 6\0junk", 14)); },
+         "(field semente: '6?junk' holds a control byte)"},
+        {"a NUL after the format", [&] { trocar("gravacao 3", std::string("gravacao 3\0", 11)); },
+         "(field format: '3?' holds a control byte)"},
+        {"a NUL inside the version", [&] { trocar("versao 9.9.9", std::string("versao 9.9.9\0x", 14)); },
+         "(field versao: '9.9.9?x' holds a control byte)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
