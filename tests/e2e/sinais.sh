@@ -3,7 +3,7 @@
 # status 0, a line that says it was left and where, and a recording that plays back to
 # that line (status 3: no result); SIGTERM closes a message box that is open too. A
 # SIGINT the program was started ignoring stays ignored. A program killed outright
-# leaves a recording that plays back up to its last flush.
+# leaves its temporary recording, which plays back up to its last flush.
 set -euo pipefail
 source "$(dirname "$0")/comum.sh"
 
@@ -62,15 +62,20 @@ sleep 1
 kill -0 "$PID" 2>/dev/null || falhar "an ignored SIGINT ended the program: $(cat "$TMP/erros.txt")"
 terminar_com TERM
 
-# Killed outright: what was flushed plays, and the program that plays it says so.
+# Killed outright: the name asked for is never taken by a part of a recording; what was
+# flushed is in the temporary file beside it, which plays, and the program that plays it
+# says so.
 iniciar_partida --semente 3 --gravar "$TMP/morto.rec"
 esperar_relogio
 sleep 5
 kill -KILL "$PID"
 wait "$PID" 2>/dev/null || true
 PID=""
+[ ! -e "$TMP/morto.rec" ] || falhar "a killed recording took the name asked for"
+parcial=("$TMP"/morto.rec.gravando-*)
+[ ${#parcial[@]} -eq 1 ] && [ -f "${parcial[0]}" ] || falhar "no one temporary file left: ${parcial[*]}"
 status=0
-linha=$("$PARTIDA" --sem-tela --rever "$TMP/morto.rec" 2> "$TMP/rever_erros.txt") || status=$?
+linha=$("$PARTIDA" --sem-tela --rever "${parcial[0]}" 2> "$TMP/rever_erros.txt") || status=$?
 [ "$status" -eq 3 ] || falhar "a killed recording played back with status $status: $(cat "$TMP/rever_erros.txt")"
 grep -q "the program that made it was stopped there" "$TMP/rever_erros.txt" ||
   falhar "no word of the recording being cut short: $(cat "$TMP/rever_erros.txt")"
