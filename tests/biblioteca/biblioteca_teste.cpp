@@ -551,7 +551,8 @@ TEST(Biblioteca, RecordingsPlayAgainAsTheProgramPlaysThem) {
     fs::remove_all(pasta);
 }
 
-// What cannot be written is refused with its reason, leaving nothing behind and holding nothing (on a full disk, twenty times
+// A recording is asked for by its file's name, and what cannot be written is refused with
+// its reason, leaving nothing behind and holding nothing (on a full disk, twenty times
 // over: not a descriptor more), the library printing nothing; a league file it lacks (its
 // rules profile) is not made under any spelling of its name.
 TEST(Biblioteca, ARecordingThatCannotBeWrittenIsRefusedLeavingAndHoldingNothing) {
@@ -562,6 +563,9 @@ TEST(Biblioteca, ARecordingThatCannotBeWrittenIsRefusedLeavingAndHoldingNothing)
     ASSERT_EQ(partida_liga_abrir(pasta.c_str(), &liga, &erro), PARTIDA_OK) << erro.mensagem;
     const partida_confronto c{clube(liga, "GCB"), clube(liga, "EDO"), {1, 2}, 12, {nullptr, nullptr}};
     partida_resultado r{};
+    EXPECT_EQ(partida_gravar(liga, &c, "", &r, &erro), PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_NE(std::string(erro.mensagem).find("arquivo is empty"), std::string::npos) << erro.mensagem;
+    EXPECT_EQ(r.json, nullptr);
 
     const std::string perfil = (pasta / "data/config/regras.txt").string();
     for (const std::string& alvo : {perfil, (pasta / "data/./config/regras.txt").string()}) {
