@@ -265,7 +265,7 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda, bool& versao) {
             certo = a.inteiro(1, 1024, n);
             o.processos = static_cast<int>(n);
         } else if (nome == "--processos") {
-            o.em_processos = true;
+            certo = a.sinal(o.em_processos);
         } else if (nome == "--mandante" || nome == "--visitante") {
             certo = a.palavra(nome == "--mandante" ? o.mandante : o.visitante, "a club (code, abbreviation or name)");
         } else if (nome == "--formacoes") {

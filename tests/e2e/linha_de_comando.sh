@@ -29,6 +29,7 @@ done <<'CASOS'
 --semente ' -18446744073709551610'|--semente takes a whole number from 0 to 4294967295, not ' -18446744073709551610'
 --semente +6|--semente takes a whole number from 0 to 4294967295, not '+6'
 --sem-tela=sim|option '--sem-tela' takes no value
+--temporada --processos=xyz|option '--processos' takes no value
 -C|option '-C' needs a value
 --gravar=|--gravar takes a file
 --do-menu --sem-tela|--do-menu goes with the match in the window, as the menu entry starts it
