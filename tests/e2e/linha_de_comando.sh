@@ -133,6 +133,19 @@ g=$("$PARTIDA" -C "$REC" --sem-tela --semente 6 --gravar "$REC/m.rec")
 [ "$g" = "$a" ] || falhar "--gravar changed the match: $g"
 r=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/m.rec")
 [ "$r" = "$a" ] || falhar "--rever gave another match: $r"
+# A recording that cannot be written (a full disk: here no file may pass a size) is said
+# once, with status 1; nothing is left beside its name and an older recording there stays
+# whole. 0 bytes: at its opening; 150: its header written, at the half-time box's flush.
+antes=$(sha256sum < "$REC/m.rec")
+for limite in 0 150; do
+  status=0
+  erro=$( (trap '' XFSZ; exec prlimit --fsize=$limite "$PARTIDA" -C "$REC" --sem-tela --semente 6 --gravar "$REC/m.rec") \
+         2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] && [ "$erro" = "partida: cannot write the recording $REC/m.rec: File too large" ] ||
+    falhar "files of at most $limite bytes: status $status, '$erro'"
+  [ "$(sha256sum < "$REC/m.rec")" = "$antes" ] || falhar "files of at most $limite bytes: the older recording changed"
+  [ -z "$(find "$REC" -maxdepth 1 -name 'm.rec.*')" ] || falhar "files of at most $limite bytes: a file left behind"
+done
 # Cut short (its program killed), a recording plays to where it stops: status 3, no result.
 head -c 200 "$REC/m.rec" > "$REC/cortada.rec"
 head -c 20 "$REC/m.rec" > "$REC/sem_cabecalho.rec"
