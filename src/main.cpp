@@ -58,8 +58,9 @@ const char USO[] =
     "as one JSON line at full time. The league is read from data/ in the working\n"
     "directory or, where there is none, from the default league installed with\n"
     "the program (<prefix>/share/partida/data for <prefix>/games/partida).\n"
-    "  -C DIR        play as if started in DIR: read the league from DIR/data\n"
-    "                (crest paths in the club file are relative to DIR)\n"
+    "  -C DIR        read the league from DIR/data (crest paths in the club file\n"
+    "                are relative to DIR); files named on the command line stay\n"
+    "                relative to the working directory\n"
     "  --sem-tela    play without a window, as fast as the machine goes\n"
     "  --narracao    with --sem-tela: the commentary line on stderr, with the\n"
     "                match clock (45+2:10 in stoppage time), each time it changes\n"
@@ -139,6 +140,7 @@ const char USO[] =
 
 struct opcoes {
     std::string pasta;  // -C
+    std::string raiz;   // the league's folder: -C's, the working directory (".") or the installed one
     bool sem_tela = false;
     bool tem_semente = false;
     unsigned semente = 0;
@@ -350,6 +352,7 @@ int temporada(const opcoes& o) {
     const long processadores = sysconf(_SC_NPROCESSORS_ONLN);
     t.processos = o.processos ? o.processos : static_cast<int>(std::max(1L, processadores));
     t.em_processos = o.em_processos;
+    t.raiz = o.raiz;
     return jogo::jogar_temporadas_do_programa(t, stdout, stderr);
 }
 
@@ -378,9 +381,9 @@ int clube_pedido(jogo::liga& lg, const opcoes& o, const std::string& clube, cons
 // jogo::erro_dados for broken data.
 confronto_pedido montar_confronto(jogo::liga& lg, const opcoes& o) {
     confronto_pedido c;
-    dizer_avisos(jogo::ler_liga(lg, "."));
+    dizer_avisos(jogo::ler_liga(lg, o.raiz));
     if (o.mandante.empty()) {
-        c.dia = jogo::ler_partida_do_dia(".");
+        c.dia = jogo::ler_partida_do_dia(o.raiz);
         return c;
     }
     const int casa = clube_pedido(lg, o, o.mandante, "mandante"), fora = clube_pedido(lg, o, o.visitante, "visitante");
@@ -398,7 +401,7 @@ confronto_pedido montar_confronto(jogo::liga& lg, const opcoes& o) {
 std::unique_ptr<jogo::gravacao> rever(opcoes& o) {
     auto g = std::make_unique<jogo::gravacao>(jogo::gravacao::ler(o.rever));
     const jogo::cabecalho_gravacao& h = g->cabecalho;
-    jogo::conferir_origem(h, o.rever, jogo::impressao_da_liga("."));
+    jogo::conferir_origem(h, o.rever, jogo::impressao_da_liga(o.raiz));
     o.tem_semente = true;
     o.semente = h.semente;
     if (h.mandante) {
@@ -414,7 +417,7 @@ jogo::cabecalho_gravacao cabecalho(jogo::liga& lg, const opcoes& o, const confro
     jogo::cabecalho_gravacao h;
     h.versao = PARTIDA_VERSAO;
     h.semente = o.semente;
-    h.liga = jogo::impressao_da_liga(".");
+    h.liga = jogo::impressao_da_liga(o.raiz);
     if (c.pedido) {
         h.mandante = lg.equipe[c.dia.lados[0].clube].cod;
         h.visitante = lg.equipe[c.dia.lados[1].clube].cod;
@@ -454,7 +457,7 @@ int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confron
     // Opened once the league has been read: broken data leaves no file behind.
     if (!o.gravar.empty()) {
         gravando =
-            std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(lg, o, c), jogo::arquivos_da_liga("."));
+            std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(lg, o, c), jogo::arquivos_da_liga(o.raiz));
         pt.plat = gravando.get();
     }
     if (o.rapido && !revista) pt.acelerado = true;
@@ -560,7 +563,7 @@ int principal(int argc, char** argv) {
         return jogo::juntar_projecoes(stdin, stdout, stderr);
     }
     try {
-        jogo::ir_para_a_liga(o.pasta, jogo::executavel_atual());
+        o.raiz = jogo::achar_liga(o.pasta, jogo::executavel_atual());
         if (o.temporada || o.temporadas > 0) return temporada(o);
         std::unique_ptr<jogo::gravacao> revista;
         if (!o.rever.empty()) revista = rever(o);

@@ -179,10 +179,10 @@ erro=$(cat "$VAZIO/erros.txt")
 [[ "$erro" == *"no league found"*"$VAZIO (the working directory)"*"$(dirname "$(dirname "$PARTIDA")")/share/partida (the league installed with the program)"* ]] ||
   falhar "the refusal does not name both places: $erro"
 
-# -C DIR plays as if started in DIR: the same match from any folder.
+# -C DIR reads the league in DIR: the same match from any folder.
 c=$(cd "$VAZIO" && "$PARTIDA" -C "$OLDPWD" --sem-tela --semente 6)
 [ "$c" = "$a" ] || falhar "-C gave another match: $c / $a"
-for caso in "$VAZIO/nao_existe:cannot enter" "$VAZIO:no league found: looked for data/config/ in $VAZIO (-C)"; do
+for caso in "$VAZIO/nao_existe:cannot use the folder '$VAZIO/nao_existe': No such file or directory" "$VAZIO:no league found: looked for data/config/ in $VAZIO (-C)"; do
   status=0
   erro=$("$PARTIDA" -C "${caso%%:*}" --sem-tela 2>&1 >/dev/null) || status=$?
   [ "$status" -eq 1 ] && [[ "$erro" == *"${caso#*:}"* ]] || falhar "-C ${caso%%:*}: status $status, '$erro'"
@@ -204,4 +204,22 @@ cp "$PARTIDA" "$VAZIO/prefixo/games/"
 ln -s "$PWD/data" "$VAZIO/prefixo/share/partida/data"
 d=$(cd "$VAZIO/longe" && "$VAZIO/prefixo/games/partida" --sem-tela --semente 6)
 [ "$d" = "$a" ] || falhar "the installed league gave another match: $d / $a"
+
+# The files a user names are his, relative to where he typed them, wherever the league is:
+# from a folder of his own, with the installed league or one named by -C (relative too), a
+# recording is made in that folder and played from it; nothing lands in the league's.
+LIGA_DOS_TESTES=$PWD
+while IFS='|' read -r como liga; do
+  rm -f "$VAZIO/longe/m.rec"
+  g=$(cd "$VAZIO/longe" && eval "$liga" --sem-tela --semente 6 --gravar m.rec) || falhar "$como: --gravar m.rec failed"
+  [ -f "$VAZIO/longe/m.rec" ] || falhar "$como: m.rec is not in the folder it was asked in"
+  r=$(cd "$VAZIO/longe" && eval "$liga" --sem-tela --rever m.rec) || falhar "$como: --rever m.rec failed"
+  [ "$g" = "$a" ] && [ "$r" = "$a" ] || falhar "$como: another match: $g / $r"
+done <<CASOS
+the installed league|"$VAZIO/prefixo/games/partida"
+-C|"$PARTIDA" -C "$LIGA_DOS_TESTES"
+-C relative|"$PARTIDA" -C ../so_config
+CASOS
+[ -z "$(find "$VAZIO/prefixo/share/partida" "$VAZIO/so_config" "$LIGA_DOS_TESTES" -maxdepth 1 -name 'm.rec*')" ] ||
+  falhar "a recording was written into a league's folder"
 echo "result line: $a"
