@@ -156,6 +156,16 @@ for caso in "cortada.rec:3:the program that made it was stopped there" "sem_cabe
   erro=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/$arquivo" 2>&1 >/dev/null) || status=$?
   [ "$status" -eq "$esperado" ] && [[ "$erro" == *"$mensagem"* ]] || falhar "--rever $arquivo: status $status, '$erro'"
 done
+# A league file is never written over, nor one the league lacks made (the rules profile,
+# which would give the league a profile its recordings were not made with).
+[ ! -e "$REC/data/config/regras.txt" ] || falhar "the tests' league has a rules profile"
+for alvo in "$REC/data/config/regras.txt" "$REC/data/config/lista.txt"; do
+  status=0
+  erro=$(cd "$REC" && "$PARTIDA" --sem-tela --semente 6 --gravar "${alvo#"$REC"/}" 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] && [[ "$erro" == *"it is the league's file"* ]] || falhar "--gravar $alvo: status $status, '$erro'"
+done
+[ ! -e "$REC/data/config/regras.txt" ] || falhar "a refused recording made the league's rules profile"
+cmp -s "$REC/data/config/lista.txt" data/config/lista.txt || falhar "a refused recording changed lista.txt"
 echo " " >> "$REC/data/config/player.txt"
 status=0
 erro=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/m.rec" 2>&1 >/dev/null) || status=$?
