@@ -252,10 +252,14 @@ PARTIDA_API void partida_jogo_fechar(partida_jogo* jogo);
  * A match on record is its seed, its pairing and every key it asked about: played from the
  * file it is the same match, frame for frame, in the program's window or here. */
 
-/* Plays the match headless as partida_jogar does and records it to `arquivo`, which
- * `partida --rever ARQUIVO` then shows in its window. A file there already is written over
- * only when it is a recording; the league's own files never. A recording names its sides by
- * club and formation: squads given in memory (escalacao) cannot be recorded. */
+/* Plays the match headless as partida_jogar does and records it to `arquivo` (relative to
+ * the working directory), which `partida --rever ARQUIVO` then shows in its window. An empty
+ * name is refused (PARTIDA_ERRO_ARGUMENTO). A file there already is written over only when it
+ * is a recording; the league's own files never, nor is one the league lacks made. The file
+ * is written as ARQUIVO.gravando-XXXXXX beside it and takes its name only when whole: a
+ * recording that fails (PARTIDA_ERRO_GRAVACAO) leaves nothing and holds nothing. A recording
+ * names its sides by club and formation: squads given in memory (escalacao) cannot be
+ * recorded. */
 PARTIDA_API int partida_gravar(const partida_liga* liga, const partida_confronto* confronto, const char* arquivo,
                                partida_resultado* resultado, partida_erro* erro);
 

@@ -62,8 +62,9 @@ const char USO[] =
     "as one JSON line at full time. The league is read from data/ in the working\n"
     "directory or, where there is none, from the default league installed with\n"
     "the program (<prefix>/share/partida/data for <prefix>/games/partida).\n"
-    "  -C DIR        play as if started in DIR: read the league from DIR/data\n"
-    "                (crest paths in the club file are relative to DIR)\n"
+    "  -C DIR        read the league from DIR/data (crest paths in the club file\n"
+    "                are relative to DIR); files named on the command line stay\n"
+    "                relative to the working directory\n"
     "  --sem-tela    play without a window, as fast as the machine goes\n"
     "  --narracao    with --sem-tela: the commentary line on stderr, with the\n"
     "                match clock (45+2:10 in stoppage time), each time it changes\n"
@@ -81,7 +82,9 @@ const char USO[] =
     "                when left out, else the day's fixture's sides lined up\n"
     "                again for these shapes\n"
     "  --gravar ARQ  record the match to ARQ as it plays: every key it asks about\n"
-    "                (a whole match is a few kilobytes), flushed every two seconds;\n"
+    "                (a whole match is a few kilobytes), flushed every two seconds\n"
+    "                to ARQ.gravando-XXXXXX, which takes the name ARQ when the\n"
+    "                match ends (a program killed leaves it, playable that far);\n"
     "                never written over a league file or a file that is not a\n"
     "                recording\n"
     "  --rever ARQ   play recording ARQ again: the same match, frame for frame,\n"
@@ -130,8 +133,9 @@ const char USO[] =
     "Keys: Escape ends the program; keypad + / - fast mode (the game's time\n"
     "eight times real time: the same match, sooner) on / off; P pauses\n"
     "and C resumes; R replays the last attack (Enter or Escape ends the replay).\n"
-    "SIGTERM and SIGINT end a window match as Escape does. A match left before full\n"
-    "time prints its line too, with \"fim\":{\"motivo\":\"interrompida\",...}.\n"
+    "SIGTERM, SIGINT and SIGHUP end a window match as Escape does. A match left\n"
+    "before full time prints its line too, with\n"
+    "\"fim\":{\"motivo\":\"interrompida\",...}.\n"
     "Exit status: 0 at full time or on Escape, 1 on broken data or when the\n"
     "window, sound or timers cannot be set up, 2 on a wrong command line, 3 when a\n"
     "recording played back does not reach full time (left, or cut short). A season\n"
@@ -140,6 +144,7 @@ const char USO[] =
 
 struct opcoes {
     std::string pasta;  // -C
+    std::string raiz;   // the league's folder: -C's, the working directory (".") or the installed one
     bool sem_tela = false;
     bool tem_semente = false;
     unsigned semente = 0;
@@ -267,7 +272,7 @@ bool ler_opcoes(int argc, char** argv, opcoes& o, bool& ajuda, bool& versao) {
             certo = a.inteiro(1, 1024, n);
             o.processos = static_cast<int>(n);
         } else if (nome == "--processos") {
-            o.em_processos = true;
+            certo = a.sinal(o.em_processos);
         } else if (nome == "--mandante" || nome == "--visitante") {
             certo = a.palavra(nome == "--mandante" ? o.mandante : o.visitante, "a club (code, abbreviation or name)");
         } else if (nome == "--formacoes") {
@@ -351,6 +356,7 @@ int temporada(const opcoes& o) {
     const long processadores = sysconf(_SC_NPROCESSORS_ONLN);
     t.processos = o.processos ? o.processos : static_cast<int>(std::max(1L, processadores));
     t.em_processos = o.em_processos;
+    t.raiz = o.raiz;
     return jogo::jogar_temporadas_do_programa(t, stdout, stderr);
 }
 
@@ -379,9 +385,9 @@ int clube_pedido(jogo::liga& lg, const opcoes& o, const std::string& clube, cons
 // jogo::erro_dados for broken data.
 confronto_pedido montar_confronto(jogo::liga& lg, const opcoes& o) {
     confronto_pedido c;
-    dizer_avisos(jogo::ler_liga(lg, "."));
+    dizer_avisos(jogo::ler_liga(lg, o.raiz));
     if (o.mandante.empty()) {
-        c.dia = jogo::ler_partida_do_dia(".");
+        c.dia = jogo::ler_partida_do_dia(o.raiz);
         return c;
     }
     const int casa = clube_pedido(lg, o, o.mandante, "mandante"), fora = clube_pedido(lg, o, o.visitante, "visitante");
@@ -399,7 +405,7 @@ confronto_pedido montar_confronto(jogo::liga& lg, const opcoes& o) {
 std::unique_ptr<jogo::gravacao> rever(opcoes& o) {
     auto g = std::make_unique<jogo::gravacao>(jogo::gravacao::ler(o.rever));
     const jogo::cabecalho_gravacao& h = g->cabecalho;
-    jogo::conferir_origem(h, o.rever, jogo::impressao_da_liga("."));
+    jogo::conferir_origem(h, o.rever, jogo::impressao_da_liga(o.raiz));
     o.tem_semente = true;
     o.semente = h.semente;
     if (h.mandante) {
@@ -415,7 +421,7 @@ jogo::cabecalho_gravacao cabecalho(jogo::liga& lg, const opcoes& o, const confro
     jogo::cabecalho_gravacao h;
     h.versao = PARTIDA_VERSAO;
     h.semente = o.semente;
-    h.liga = jogo::impressao_da_liga(".");
+    h.liga = jogo::impressao_da_liga(o.raiz);
     if (c.pedido) {
         h.mandante = lg.equipe[c.dia.lados[0].clube].cod;
         h.visitante = lg.equipe[c.dia.lados[1].clube].cod;
@@ -458,7 +464,7 @@ int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confron
     // Opened once the league has been read: broken data leaves no file behind.
     if (!o.gravar.empty()) {
         gravando =
-            std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(lg, o, c), jogo::arquivos_da_liga("."));
+            std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(lg, o, c), jogo::arquivos_da_liga(o.raiz));
         v.plat = gravando.get();
     }
     if (o.rapido && !revista) v.acelerado = true;
@@ -564,7 +570,7 @@ int principal(int argc, char** argv) {
         return jogo::juntar_projecoes(stdin, stdout, stderr);
     }
     try {
-        jogo::ir_para_a_liga(o.pasta, jogo::executavel_atual());
+        o.raiz = jogo::achar_liga(o.pasta, jogo::executavel_atual());
         if (o.temporada || o.temporadas > 0) return temporada(o);
         std::unique_ptr<jogo::gravacao> revista;
         if (!o.rever.empty()) revista = rever(o);

@@ -18,6 +18,8 @@ int partida_gravar(const partida_liga* liga, const partida_confronto* confronto,
     if (!liga || !confronto || !arquivo || !resultado)
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, confronto, arquivo or resultado is NULL");
     *resultado = partida_resultado{};
+    // The match's options take an empty name for no recording: it would play and say it was recorded.
+    if (!*arquivo) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "arquivo is empty: a recording needs a file's name");
     if (confronto->escalacao[0] || confronto->escalacao[1])
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
                       "a recording names its sides by club and formation: squads given in memory (escalacao) cannot "

@@ -91,8 +91,17 @@ struct linha_cabecalho {
     std::string chave, valor;
 };
 
+// A field's value is printable text: a NUL would end it early for the number's reader
+// ("6\0junk" read as 6), and any other control byte is no text of ours either.
+void conferir_texto(const std::string& nome, const std::string& campo, const std::string& valor) {
+    for (const unsigned char c : valor)
+        if (c < 0x20 || c == 0x7F)
+            throw erro_gravacao(nome + " is corrupt (field " + campo + ": '" + trecho(valor) + "' holds a control byte)");
+}
+
 int inteiro_do_campo(const std::string& nome, const std::string& campo, const std::string& valor, long long minimo,
                      long long maximo) {
+    conferir_texto(nome, campo, valor);
     long long n = 0;
     if (!ler_inteiro(valor.c_str(), minimo, maximo, n))
         throw erro_gravacao(nome + " is corrupt (field " + campo + ": '" + trecho(valor) + "' is not a whole number from " +
@@ -102,6 +111,7 @@ int inteiro_do_campo(const std::string& nome, const std::string& campo, const st
 
 void ler_campo(cabecalho_gravacao& c, const linha_cabecalho& l, const std::string& nome) {
     const std::string& v = l.valor;
+    if (l.chave == "versao" || l.chave == "semente" || l.chave == "liga") conferir_texto(nome, l.chave, v);
     if (l.chave == "versao") {
         if (v.empty() || v.size() > 32 || v.find_first_of(" \t") != std::string::npos)
             throw erro_gravacao(nome + " is corrupt (field versao: '" + trecho(v) + "')");

@@ -5,7 +5,8 @@
 //
 // The file is gzip: a text header, then one byte an answer (0x80 | key << 1 | held),
 // then an end mark and the count of answers. It is flushed every few seconds as the
-// match goes, so a program stopped by force leaves a recording that plays up to there.
+// match goes, so a program stopped by force leaves a file that plays up to there (the
+// temporary <name>.gravando-XXXXXX that arquivo_gravacao renames when it is whole).
 #pragma once
 
 #include <cstdint>

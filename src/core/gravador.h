@@ -4,18 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "core/arquivo_gravacao.h"
 #include "core/gravacao.h"
 
 namespace jogo {
 
 // Wraps the platform the match runs on and writes every key answer it gives to the
-// file. The file is complete when the recorder is closed (or destroyed); until then it
-// is flushed every few seconds of real time.
+// file. The file takes its name when the recorder is closed (or destroyed); until then it
+// is a temporary file beside it (arquivo_gravacao), flushed every few seconds of real time.
 class gravador : public plataforma {
 public:
     // Opens `arquivo` for writing, refusing (erro_gravacao) one that exists and is not a
-    // recording of partida, one of `protegidos` (the league's files, under any name),
-    // and anything but a regular file.
+    // recording of partida, one of `protegidos` (the league's files, there or not, under
+    // any name), and anything but a regular file, before anything is created.
     gravador(plataforma& base, const std::string& arquivo, const cabecalho_gravacao& c,
              const std::vector<std::string>& protegidos = {});
     ~gravador() override;
@@ -34,7 +35,8 @@ public:
     void mostrar(BITMAP* quadro) override { base_.mostrar(quadro); }
     bool apertada(tecla t) override;
 
-    // Writes the end mark and closes the file (the destructor does it too).
+    // Writes the end mark and puts the file in its place (the destructor does it too,
+    // saying nothing of a failure: it runs where another error is on its way).
     void fechar();
     // Makes what was written so far readable from the file.
     void descarregar();
@@ -44,8 +46,7 @@ private:
     void talvez_descarregar();
 
     plataforma& base_;
-    std::string arquivo_;
-    void* gz_ = nullptr;  // gzFile
+    arquivo_gravacao arquivo_;
     long long respostas_ = 0;
     long long ultima_descarga_us_ = 0;
 };

@@ -15,6 +15,11 @@ arquivo_dados arquivo_config(const std::string& raiz, const char* nome) {
     return {raiz + "/" + relativo, raiz + "/" + relativo};
 }
 
+std::string caminho_na_liga(const std::string& raiz, const std::string& caminho) {
+    if (raiz.empty() || raiz == "." || caminho.empty() || caminho[0] == '/') return caminho;
+    return raiz + "/" + caminho;
+}
+
 avisos_dados ler_liga(liga& lg, const std::string& raiz) {
     // Nothing of a league read before survives, also in a run that reads several.
     tabelas_zerar(lg);

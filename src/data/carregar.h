@@ -23,6 +23,11 @@ struct erro_dados : std::runtime_error {
 // them, once however many matches are played on it.
 using avisos_dados = std::vector<std::string>;
 
+// A path under the league's folder `raiz` (one the club file names, a crest, or one of the
+// pictures and sounds under data/) as the program opens it: the league is found without
+// changing the working directory. An absolute path stays as it is.
+std::string caminho_na_liga(const std::string& raiz, const std::string& caminho);
+
 // Reads the league and the day's fixture into the tables, the squads and the
 // match set-up; throws erro_dados and leaves the match unplayable on bad data.
 avisos_dados carregar(partida& pt, liga& lg);

@@ -33,7 +33,8 @@ std::string citar(const std::string& palavra) { return "\"" + trecho_mostravel(l
 static std::string nao_abriu(const std::string& caminho, const std::string& exibido, int erro) {
     std::string m = exibido + ": cannot be opened: " + std::strerror(erro);
     if (erro != ENOENT) return m;
-    if (std::filesystem::path(caminho).is_relative()) {
+    // Only the working directory's own league is read by a path that starts at data/.
+    if (caminho.rfind("data/", 0) == 0) {
         std::error_code e;
         m += " (the program reads data/ from its working directory, " +
              std::filesystem::current_path(e).string() + ")";

@@ -1,4 +1,4 @@
-// Choosing the league's folder at start-up.
+// Finding the league's folder at start-up, without leaving the working directory.
 #include "data/lugar_da_liga.h"
 
 #include <filesystem>
@@ -18,10 +18,12 @@ bool tem_liga(const fs::path& pasta) {
     return fs::is_directory(pasta / "data" / "config", erro);
 }
 
-void entrar(const fs::path& pasta) {
+// A folder named with -C, which must be there (its league is looked for next).
+void conferir_pasta(const fs::path& pasta) {
     std::error_code erro;
-    fs::current_path(pasta, erro);
-    if (erro) throw std::runtime_error("cannot enter '" + pasta.string() + "': " + erro.message());
+    const fs::file_status st = fs::status(pasta, erro);
+    if (erro) throw std::runtime_error("cannot use the folder '" + pasta.string() + "': " + erro.message());
+    if (!fs::is_directory(st)) throw std::runtime_error("cannot use the folder '" + pasta.string() + "': it is not a folder");
 }
 
 const char NENHUMA[] = "no league found: looked for data/config/ in ";
@@ -39,15 +41,15 @@ std::string executavel_atual() {
     return erro ? "" : p.string();
 }
 
-void ir_para_a_liga(const std::string& pasta_pedida, const std::string& executavel) {
+std::string achar_liga(const std::string& pasta_pedida, const std::string& executavel) {
     if (!pasta_pedida.empty()) {
-        entrar(pasta_pedida);
-        if (!tem_liga(".")) throw std::runtime_error(NENHUMA + pasta_pedida + " (-C)");
-        return;
+        conferir_pasta(pasta_pedida);
+        if (!tem_liga(pasta_pedida)) throw std::runtime_error(NENHUMA + pasta_pedida + " (-C)");
+        return pasta_pedida;
     }
-    if (tem_liga(".")) return;
+    if (tem_liga(".")) return ".";
     const std::string instalada = liga_instalada(executavel);
-    if (!instalada.empty() && tem_liga(instalada)) return entrar(instalada);
+    if (!instalada.empty() && tem_liga(instalada)) return instalada;
     std::error_code erro;
     std::string lugares = NENHUMA + fs::current_path(erro).string() + " (the working directory)";
     if (!instalada.empty()) lugares += " and in " + instalada + " (the league installed with the program)";

@@ -11,12 +11,13 @@ namespace jogo {
 // unpacked package plays too.
 std::string liga_instalada(const std::string& executavel);
 
-// Makes the folder that holds the league's data/ the working directory, since the club
-// files name their crests by paths relative to it. `pasta_pedida` (from -C, or empty)
-// is entered and must hold data/. Otherwise data/ in the working directory is used and,
-// where there is none, the installed league. Throws, naming every place it looked,
+// The folder that holds the league's data/ (its root, which ler_liga and the pictures
+// are read under): `pasta_pedida` (from -C, or empty), which must hold data/; otherwise
+// "." where the working directory holds data/ and, where it does not, the installed
+// league. The working directory is never changed: the files a user names on the command
+// line are his, relative to where he typed them. Throws, naming every place it looked,
 // when no league is found.
-void ir_para_a_liga(const std::string& pasta_pedida, const std::string& executavel);
+std::string achar_liga(const std::string& pasta_pedida, const std::string& executavel);
 
 // The running program's own path, for liga_instalada.
 std::string executavel_atual();

@@ -8,7 +8,17 @@ namespace jogo {
 namespace {
 
 volatile std::sig_atomic_t pedido = 0;
-bool sigint_ignorado = false;
+
+// SIGHUP: the terminal that started the window closed, or a service manager asks the
+// program to stop; either way the match is left, not killed without its line.
+// `ignorado`: ignored when the program started (SIGINT in a script's background job,
+// SIGHUP under nohup), which the program keeps.
+struct sinal_de_fim {
+    int sinal;
+    bool pode_vir_ignorado;
+    bool ignorado;
+};
+sinal_de_fim sinais[] = {{SIGTERM, false, false}, {SIGINT, true, false}, {SIGHUP, true, false}};
 
 extern "C" void pedir_fim(int) { pedido = 1; }
 
@@ -23,16 +33,19 @@ void tratar(int sinal) {
 }  // namespace
 
 void notar_sinais_herdados() {
-    struct sigaction antes {};
-    sigint_ignorado = sigaction(SIGINT, nullptr, &antes) == 0 && antes.sa_handler == SIG_IGN;
+    for (sinal_de_fim& s : sinais) {
+        struct sigaction antes {};
+        s.ignorado = s.pode_vir_ignorado && sigaction(s.sinal, nullptr, &antes) == 0 && antes.sa_handler == SIG_IGN;
+    }
 }
 
 void sinais_pedem_fim() {
-    tratar(SIGTERM);
-    if (sigint_ignorado)
-        std::signal(SIGINT, SIG_IGN);
-    else
-        tratar(SIGINT);
+    for (const sinal_de_fim& s : sinais) {
+        if (s.ignorado)
+            std::signal(s.sinal, SIG_IGN);
+        else
+            tratar(s.sinal);
+    }
 }
 
 bool fim_pedido_por_sinal() { return pedido != 0; }

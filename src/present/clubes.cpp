@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/partida.h"
+#include "data/carregar.h"
 #include "data/formato.h"
 #include "data/latin1.h"
 #include "data/leitor.h"
@@ -39,12 +40,12 @@ static BITMAP* escudo_substituto(const times& t) {
 // The match plays on with a stand-in.
 static BITMAP* carregar_escudo(partida& pt, int cod) {
     try {
-        return carregar_figura(pt.liga->equipe[cod].escudo);
+        return carregar_figura(caminho_na_liga(pt.liga->raiz, pt.liga->equipe[cod].escudo));
     } catch (const erro_recurso&) {
         // The path is the league's Latin-1, as the library hands it to the system in UTF-8.
         const std::string motivo = "cannot load the picture " + latin1_para_utf8(pt.liga->equipe[cod].escudo);
         std::fprintf(stderr, "partida: %s; a stand-in crest is drawn\n",
-                     mensagem_dados(arquivo_config(".", ARQUIVO_TIMES).exibido, cod + 1, "escudo", motivo).c_str());
+                     mensagem_dados(arquivo_config(pt.liga->raiz, ARQUIVO_TIMES).exibido, cod + 1, "escudo", motivo).c_str());
         return escudo_substituto(pt.liga->equipe[cod]);
     }
 }
@@ -54,8 +55,8 @@ void carregar_escudos(janela& jan, partida& pt) {
 }
 
 // Every shirt is a picture of its own, since each is painted differently.
-void carregar_camisas(janela& jan) {
-    const char* camisa = "data/texturas/InGame/jogador.bmp";
+void carregar_camisas(janela& jan, const std::string& raiz) {
+    const std::string camisa = caminho_na_liga(raiz, "data/texturas/InGame/jogador.bmp");
     for (figuras_do_lado& f : jan.rec.lados) {
         for (BITMAP*& b : f.jogador) b = carregar_figura(camisa);
         for (BITMAP*& b : f.goleiro) b = carregar_figura(camisa);

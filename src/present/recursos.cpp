@@ -5,6 +5,8 @@
 #include <new>
 
 #include "core/partida.h"
+#include "data/carregar.h"
+#include "data/liga.h"
 #include "present/clubes.h"
 #include "present/fundo.h"
 #include "present/janela.h"
@@ -54,22 +56,26 @@ void liberar_anel_e_fundo(janela& jan) {
     liberar_fundo(jan);
 }
 
+// The pictures and sounds are the league's, under its folder.
 void carregar_recursos(janela& jan, partida& pt) {
+    const std::string& raiz = pt.liga->raiz;
     for (int i = 0; i < NUM_AMOSTRAS; ++i) {
-        jan.rec.amostras[i] = load_sample(ARQUIVOS_AMOSTRAS[i]);
-        if (!jan.rec.amostras[i]) throw erro_recurso(std::string("cannot load the sound ") + ARQUIVOS_AMOSTRAS[i]);
+        const std::string som = caminho_na_liga(raiz, ARQUIVOS_AMOSTRAS[i]);
+        jan.rec.amostras[i] = load_sample(som.c_str());
+        if (!jan.rec.amostras[i]) throw erro_recurso("cannot load the sound " + som);
     }
+    const std::string figuras = caminho_na_liga(raiz, FIGURAS);
 
-    jan.rec.bola3 = carregar_figura(FIGURAS + "bola5.bmp");
+    jan.rec.bola3 = carregar_figura(figuras + "bola5.bmp");
     jan.rec.buffer = criar_figura(LARGURA_TELA, ALTURA_TELA);
-    jan.rec.grama = carregar_figura(FIGURAS + "back2.bmp");
+    jan.rec.grama = carregar_figura(figuras + "back2.bmp");
     carregar_escudos(jan, pt);
-    jan.rec.pausa = carregar_figura(FIGURAS + "pausado.bmp");
-    jan.rec.flag_impedido = carregar_figura(FIGURAS + "impedido.bmp");
-    for (int i = 0; i < 12; ++i) jan.rec.r[i] = carregar_figura(FIGURAS + "r" + std::to_string(i / 2 + 1) + ".bmp");
+    jan.rec.pausa = carregar_figura(figuras + "pausado.bmp");
+    jan.rec.flag_impedido = carregar_figura(figuras + "impedido.bmp");
+    for (int i = 0; i < 12; ++i) jan.rec.r[i] = carregar_figura(figuras + "r" + std::to_string(i / 2 + 1) + ".bmp");
     criar_replay(jan);
-    for (int d = 0; d < 10; ++d) jan.rec.placar[d] = carregar_figura(FIGURAS + std::to_string(d) + ".bmp");
-    carregar_camisas(jan);
+    for (int d = 0; d < 10; ++d) jan.rec.placar[d] = carregar_figura(figuras + std::to_string(d) + ".bmp");
+    carregar_camisas(jan, raiz);
     preparar_fundo(jan, pt);
 }
 

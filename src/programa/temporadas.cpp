@@ -36,7 +36,7 @@ int jogar_temporadas_do_programa(const opcoes_temporada& o, std::FILE* saida, st
     if (o.em_processos) return jogar_temporadas(o, saida, erros);
     partida_erro erro{};
     partida_liga* aberta = nullptr;
-    if (partida_liga_abrir(".", &aberta, &erro) != PARTIDA_OK) {
+    if (partida_liga_abrir(o.raiz.c_str(), &aberta, &erro) != PARTIDA_OK) {
         std::fprintf(erros, "partida: %s\n", erro.mensagem);
         return 1;
     }

@@ -222,7 +222,7 @@ int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* err
     // Read once; every match is set up over it afresh, on a match object of its own.
     const auto liga_lida = std::make_unique<liga>();
     liga& lg = *liga_lida;
-    for (const std::string& a : ler_liga(lg, ".")) std::fprintf(erros, "partida: %s\n", a.c_str());
+    for (const std::string& a : ler_liga(lg, o.raiz)) std::fprintf(erros, "partida: %s\n", a.c_str());
     return mostrar_temporadas(saida, erros, [&](destino_temporadas& d) { return jogar_temporadas(lg, o, d); });
 }
 

@@ -21,6 +21,7 @@ struct opcoes_temporada {
     bool projetar = false;  // tables and a projection only, no match lines
     int processos = 1;      // matches played at once
     bool em_processos = false;  // each in a process of its own, not on a thread
+    std::string raiz = ".";     // the league's folder (achar_liga)
 };
 
 // A season that cannot be played as asked: a division with fewer than two clubs.
@@ -58,7 +59,7 @@ std::optional<falha_temporadas> jogar_temporadas(liga& lg, const opcoes_temporad
 int mostrar_temporadas(std::FILE* saida, std::FILE* erros,
                        const std::function<std::optional<falha_temporadas>(destino_temporadas&)>& jogar);
 
-// The program's run: the league in data/ of the working directory, its warnings, the
+// The program's run: the league in data/ of the folder o.raiz, its warnings, the
 // progress bar and the final table on `erros`, the lines on `saida`. Throws on broken data
 // before any match is played. Returns the exit status: 1 when a match fails.
 int jogar_temporadas(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros);

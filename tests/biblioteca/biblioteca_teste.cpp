@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "partida.h"
+#include "processo_teste.h"
 
 namespace {
 
@@ -547,6 +548,56 @@ TEST(Biblioteca, RecordingsPlayAgainAsTheProgramPlaysThem) {
     partida_escalacao e = escalar(l.liga, casa, 1);
     const partida_confronto com_elenco{casa, fora, {1, 2}, 12, {&e, nullptr}};
     EXPECT_EQ(partida_gravar(l.liga, &com_elenco, nossa.c_str(), &r, &erro), PARTIDA_ERRO_ARGUMENTO);
+    fs::remove_all(pasta);
+}
+
+// A recording is asked for by its file's name, and what cannot be written is refused with
+// its reason, leaving nothing behind and holding nothing (on a full disk, twenty times
+// over: not a descriptor more), the library printing nothing; a league file it lacks (its
+// rules profile) is not made under any spelling of its name.
+TEST(Biblioteca, ARecordingThatCannotBeWrittenIsRefusedLeavingAndHoldingNothing) {
+    namespace fs = std::filesystem;
+    const fs::path pasta = copia_da_liga("gravar_recusas");
+    partida_liga* liga = nullptr;
+    partida_erro erro{};
+    ASSERT_EQ(partida_liga_abrir(pasta.c_str(), &liga, &erro), PARTIDA_OK) << erro.mensagem;
+    const partida_confronto c{clube(liga, "GCB"), clube(liga, "EDO"), {1, 2}, 12, {nullptr, nullptr}};
+    partida_resultado r{};
+    EXPECT_EQ(partida_gravar(liga, &c, "", &r, &erro), PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_NE(std::string(erro.mensagem).find("arquivo is empty"), std::string::npos) << erro.mensagem;
+    EXPECT_EQ(r.json, nullptr);
+
+    const std::string perfil = (pasta / "data/config/regras.txt").string();
+    for (const std::string& alvo : {perfil, (pasta / "data/./config/regras.txt").string()}) {
+        EXPECT_EQ(partida_gravar(liga, &c, alvo.c_str(), &r, &erro), PARTIDA_ERRO_GRAVACAO) << alvo;
+        EXPECT_NE(std::string(erro.mensagem).find("it is the league's file"), std::string::npos) << erro.mensagem;
+        EXPECT_FALSE(fs::exists(perfil)) << "the league has a rules profile now";
+    }
+
+    const std::string alvo = (pasta / "cheio.partida").string();
+    // 0: at its opening; 200: its header written, at its close.
+    for (const rlim_t limite : {rlim_t{0}, rlim_t{200}}) {
+        SCOPED_TRACE("files of at most " + std::to_string(limite) + " bytes");
+        const int descritores = jogo::descritores_abertos();
+        std::vector<int> codigos;
+        std::string mensagem;
+        jogo::erros_capturados erros;
+        for (int vez = 0; vez < 20; ++vez) {
+            jogo::limite_de_arquivo cheio(limite);
+            codigos.push_back(partida_gravar(liga, &c, alvo.c_str(), &r, &erro));
+            mensagem = erro.mensagem;
+        }
+        EXPECT_EQ(erros.texto(), "");
+        EXPECT_EQ(jogo::descritores_abertos(), descritores);
+        EXPECT_EQ(codigos, std::vector<int>(20, PARTIDA_ERRO_GRAVACAO));
+        EXPECT_NE(mensagem.find("cannot write the recording " + alvo + ": File too large"), std::string::npos)
+            << mensagem;
+        EXPECT_EQ(r.json, nullptr);
+        std::vector<std::string> nomes;
+        for (const auto& e : fs::directory_iterator(pasta)) nomes.push_back(e.path().filename().string());
+        EXPECT_EQ(nomes, std::vector<std::string>{"data"}) << "a file was left behind";
+    }
+    partida_liga_fechar(liga);
     fs::remove_all(pasta);
 }
 

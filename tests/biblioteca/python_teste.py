@@ -99,6 +99,11 @@ class Modulo(unittest.TestCase):
             with self.assertRaises(partida.Erro) as e:
                 self.liga.rever(os.path.join(pasta, "none"))
             self.assertEqual(e.exception.codigo, 8)
+            # An empty name is no file: refused, not played and said to be recorded.
+            with self.assertRaises(partida.Erro) as e:
+                self.liga.gravar("", "FLJ", "GCB")
+            self.assertEqual(e.exception.codigo, 1)
+            self.assertIn("arquivo is empty", str(e.exception))
 
     def test_the_league(self):
         self.assertEqual(len(self.liga.clubes()), 40)

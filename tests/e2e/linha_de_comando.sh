@@ -29,6 +29,7 @@ done <<'CASOS'
 --semente ' -18446744073709551610'|--semente takes a whole number from 0 to 4294967295, not ' -18446744073709551610'
 --semente +6|--semente takes a whole number from 0 to 4294967295, not '+6'
 --sem-tela=sim|option '--sem-tela' takes no value
+--temporada --processos=xyz|option '--processos' takes no value
 -C|option '-C' needs a value
 --gravar=|--gravar takes a file
 --do-menu --sem-tela|--do-menu goes with the match in the window, as the menu entry starts it
@@ -132,6 +133,19 @@ g=$("$PARTIDA" -C "$REC" --sem-tela --semente 6 --gravar "$REC/m.rec")
 [ "$g" = "$a" ] || falhar "--gravar changed the match: $g"
 r=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/m.rec")
 [ "$r" = "$a" ] || falhar "--rever gave another match: $r"
+# A recording that cannot be written (a full disk: here no file may pass a size) is said
+# once, with status 1; nothing is left beside its name and an older recording there stays
+# whole. 0 bytes: at its opening; 150: its header written, at the half-time box's flush.
+antes=$(sha256sum < "$REC/m.rec")
+for limite in 0 150; do
+  status=0
+  erro=$( (trap '' XFSZ; exec prlimit --fsize=$limite "$PARTIDA" -C "$REC" --sem-tela --semente 6 --gravar "$REC/m.rec") \
+         2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] && [ "$erro" = "partida: cannot write the recording $REC/m.rec: File too large" ] ||
+    falhar "files of at most $limite bytes: status $status, '$erro'"
+  [ "$(sha256sum < "$REC/m.rec")" = "$antes" ] || falhar "files of at most $limite bytes: the older recording changed"
+  [ -z "$(find "$REC" -maxdepth 1 -name 'm.rec.*')" ] || falhar "files of at most $limite bytes: a file left behind"
+done
 # Cut short (its program killed), a recording plays to where it stops: status 3, no result.
 head -c 200 "$REC/m.rec" > "$REC/cortada.rec"
 head -c 20 "$REC/m.rec" > "$REC/sem_cabecalho.rec"
@@ -142,6 +156,16 @@ for caso in "cortada.rec:3:the program that made it was stopped there" "sem_cabe
   erro=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/$arquivo" 2>&1 >/dev/null) || status=$?
   [ "$status" -eq "$esperado" ] && [[ "$erro" == *"$mensagem"* ]] || falhar "--rever $arquivo: status $status, '$erro'"
 done
+# A league file is never written over, nor one the league lacks made (the rules profile,
+# which would give the league a profile its recordings were not made with).
+[ ! -e "$REC/data/config/regras.txt" ] || falhar "the tests' league has a rules profile"
+for alvo in "$REC/data/config/regras.txt" "$REC/data/config/lista.txt"; do
+  status=0
+  erro=$(cd "$REC" && "$PARTIDA" --sem-tela --semente 6 --gravar "${alvo#"$REC"/}" 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] && [[ "$erro" == *"it is the league's file"* ]] || falhar "--gravar $alvo: status $status, '$erro'"
+done
+[ ! -e "$REC/data/config/regras.txt" ] || falhar "a refused recording made the league's rules profile"
+cmp -s "$REC/data/config/lista.txt" data/config/lista.txt || falhar "a refused recording changed lista.txt"
 echo " " >> "$REC/data/config/player.txt"
 status=0
 erro=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/m.rec" 2>&1 >/dev/null) || status=$?
@@ -165,10 +189,10 @@ erro=$(cat "$VAZIO/erros.txt")
 [[ "$erro" == *"no league found"*"$VAZIO (the working directory)"*"$(dirname "$(dirname "$PARTIDA")")/share/partida (the league installed with the program)"* ]] ||
   falhar "the refusal does not name both places: $erro"
 
-# -C DIR plays as if started in DIR: the same match from any folder.
+# -C DIR reads the league in DIR: the same match from any folder.
 c=$(cd "$VAZIO" && "$PARTIDA" -C "$OLDPWD" --sem-tela --semente 6)
 [ "$c" = "$a" ] || falhar "-C gave another match: $c / $a"
-for caso in "$VAZIO/nao_existe:cannot enter" "$VAZIO:no league found: looked for data/config/ in $VAZIO (-C)"; do
+for caso in "$VAZIO/nao_existe:cannot use the folder '$VAZIO/nao_existe': No such file or directory" "$VAZIO:no league found: looked for data/config/ in $VAZIO (-C)"; do
   status=0
   erro=$("$PARTIDA" -C "${caso%%:*}" --sem-tela 2>&1 >/dev/null) || status=$?
   [ "$status" -eq 1 ] && [[ "$erro" == *"${caso#*:}"* ]] || falhar "-C ${caso%%:*}: status $status, '$erro'"
@@ -190,4 +214,22 @@ cp "$PARTIDA" "$VAZIO/prefixo/games/"
 ln -s "$PWD/data" "$VAZIO/prefixo/share/partida/data"
 d=$(cd "$VAZIO/longe" && "$VAZIO/prefixo/games/partida" --sem-tela --semente 6)
 [ "$d" = "$a" ] || falhar "the installed league gave another match: $d / $a"
+
+# The files a user names are his, relative to where he typed them, wherever the league is:
+# from a folder of his own, with the installed league or one named by -C (relative too), a
+# recording is made in that folder and played from it; nothing lands in the league's.
+LIGA_DOS_TESTES=$PWD
+while IFS='|' read -r como liga; do
+  rm -f "$VAZIO/longe/m.rec"
+  g=$(cd "$VAZIO/longe" && eval "$liga" --sem-tela --semente 6 --gravar m.rec) || falhar "$como: --gravar m.rec failed"
+  [ -f "$VAZIO/longe/m.rec" ] || falhar "$como: m.rec is not in the folder it was asked in"
+  r=$(cd "$VAZIO/longe" && eval "$liga" --sem-tela --rever m.rec) || falhar "$como: --rever m.rec failed"
+  [ "$g" = "$a" ] && [ "$r" = "$a" ] || falhar "$como: another match: $g / $r"
+done <<CASOS
+the installed league|"$VAZIO/prefixo/games/partida"
+-C|"$PARTIDA" -C "$LIGA_DOS_TESTES"
+-C relative|"$PARTIDA" -C ../so_config
+CASOS
+[ -z "$(find "$VAZIO/prefixo/share/partida" "$VAZIO/so_config" "$LIGA_DOS_TESTES" -maxdepth 1 -name 'm.rec*')" ] ||
+  falhar "a recording was written into a league's folder"
 echo "result line: $a"

@@ -10,11 +10,20 @@ source "$(dirname "$0")/comum.sh"
 preparar_teste "$@"
 registrar_caixas
 
+LIGA=$PWD
+mkdir "$TMP/longe"
 for semente in 6 11; do
   rm -f "$TMP"/caixas/*
-  esperada=$("$PARTIDA" --sem-tela --semente "$semente" --gravar "$TMP/m$semente.rec")
+  liga=() arquivo="$TMP/m$semente.rec"
+  # Seed 11 from a folder of the user's, the league named relative to it with -C: the
+  # recording is his file, in that folder, and the pictures and sounds are the league's.
+  if [ "$semente" -eq 11 ]; then
+    cd "$TMP/longe"
+    liga=(-C "$(realpath --relative-to=. "$LIGA")") arquivo=m11.rec
+  fi
+  esperada=$("$PARTIDA" "${liga[@]}" --sem-tela --semente "$semente" --gravar "$arquivo")
   inicio=$(date +%s%N)
-  iniciar_partida --rever "$TMP/m$semente.rec" --rapido
+  iniciar_partida "${liga[@]}" --rever "$arquivo" --rapido
   for n in 1 2; do
     caixa=$(janela_caixa)
     fechar_caixa "$caixa"
@@ -32,6 +41,9 @@ for semente in 6 11; do
   [ "$visto" = "$esperada" ] || falhar "seed $semente: the window's result line differs from the headless one:
 window:   $visto
 headless: $esperada"
+  ! grep -q "stand-in\|cannot load" "$TMP/erros.txt" || falhar "seed $semente: $(cat "$TMP/erros.txt")"
+  [ -f "$TMP/longe/m11.rec" ] || [ "$semente" -ne 11 ] || falhar "the recording is not in the folder it was asked in"
+  cd "$LIGA"
   echo "seed $semente: the whole match in the window in ${segundos} s, the headless result line byte for byte"
 done
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# A window match ended from outside: SIGTERM and SIGINT end it as Escape does, with
+# A window match ended from outside: SIGTERM, SIGINT and SIGHUP end it as Escape does, with
 # status 0, a line that says it was left and where, and a recording that plays back to
 # that line (status 3: no result); SIGTERM closes a message box that is open too. A
-# SIGINT the program was started ignoring stays ignored. A program killed outright
-# leaves a recording that plays back up to its last flush.
+# SIGINT or SIGHUP the program was started ignoring stays ignored. A program killed outright
+# leaves its temporary recording, which plays back up to its last flush.
 set -euo pipefail
 source "$(dirname "$0")/comum.sh"
 
@@ -35,7 +35,7 @@ window:      $(cat "$TMP/saida.txt")"
 
 # A script's background job starts with SIGINT ignored; with job control on it does not,
 # as when started from a terminal.
-for sinal in TERM INT; do
+for sinal in TERM INT HUP; do
   set -m
   iniciar_partida --semente 3 --gravar "$TMP/$sinal.rec"
   set +m
@@ -52,27 +52,35 @@ terminar_com TERM
 [ -z "$(xdotool search --onlyvisible --classname '^xmessage$' 2>/dev/null)" ] || falhar "the box is still open"
 rever_como_na_janela "$TMP/caixa.rec"
 
-# Started with SIGINT ignored (a job in the background of a script): it stays ignored.
-(trap '' INT && exec "$PARTIDA" --semente 3 > "$TMP/saida.txt" 2> "$TMP/erros.txt") &
-PID=$!
-JANELA=$(esperar_janela "$PID")
-esperar_relogio
-kill -INT "$PID"
-sleep 1
-kill -0 "$PID" 2>/dev/null || falhar "an ignored SIGINT ended the program: $(cat "$TMP/erros.txt")"
-terminar_com TERM
+# Started with SIGINT ignored (a job in the background of a script), or SIGHUP (nohup):
+# it stays ignored.
+for sinal in INT HUP; do
+  (trap '' "$sinal" && exec "$PARTIDA" --semente 3 > "$TMP/saida.txt" 2> "$TMP/erros.txt") &
+  PID=$!
+  JANELA=$(esperar_janela "$PID")
+  esperar_relogio
+  kill -"$sinal" "$PID"
+  sleep 1
+  kill -0 "$PID" 2>/dev/null || falhar "an ignored SIG$sinal ended the program: $(cat "$TMP/erros.txt")"
+  terminar_com TERM
+done
 
-# Killed outright: what was flushed plays, and the program that plays it says so.
+# Killed outright: the name asked for is never taken by a part of a recording; what was
+# flushed is in the temporary file beside it, which plays, and the program that plays it
+# says so.
 iniciar_partida --semente 3 --gravar "$TMP/morto.rec"
 esperar_relogio
 sleep 5
 kill -KILL "$PID"
 wait "$PID" 2>/dev/null || true
 PID=""
+[ ! -e "$TMP/morto.rec" ] || falhar "a killed recording took the name asked for"
+parcial=("$TMP"/morto.rec.gravando-*)
+[ ${#parcial[@]} -eq 1 ] && [ -f "${parcial[0]}" ] || falhar "no one temporary file left: ${parcial[*]}"
 status=0
-linha=$("$PARTIDA" --sem-tela --rever "$TMP/morto.rec" 2> "$TMP/rever_erros.txt") || status=$?
+linha=$("$PARTIDA" --sem-tela --rever "${parcial[0]}" 2> "$TMP/rever_erros.txt") || status=$?
 [ "$status" -eq 3 ] || falhar "a killed recording played back with status $status: $(cat "$TMP/rever_erros.txt")"
 grep -q "the program that made it was stopped there" "$TMP/rever_erros.txt" ||
   falhar "no word of the recording being cut short: $(cat "$TMP/rever_erros.txt")"
 [[ "$linha" == *'"fim":{"motivo":"interrompida"'* ]] || falhar "the killed recording's line: $linha"
-echo "SIGTERM and SIGINT ended the match as Escape does, a box open too; an ignored SIGINT stayed ignored; a killed recording played back to its last flush"
+echo "SIGTERM, SIGINT and SIGHUP ended the match as Escape does, a box open too; an ignored SIGINT or SIGHUP stayed ignored; a killed recording played back to its last flush"

@@ -286,15 +286,15 @@ TEST_F(TemporadaPequena, ProjectionsOfSeveralRunsAddUp) {
 }
 
 // A colour name the game does not know plays as black; the program says so on stderr in
-// one line naming the file, the record and the field: once for a match, and once for a
-// season however many matches its workers play.
+// one line naming the file (as the user finds it from where he typed -C), the record and
+// the field: once for a match, and once for a season however many matches its workers play.
 TEST(AvisosDaLiga, AnUnknownColourIsSaidOnceByAMatchAndBySeasons) {
     liga_teste liga;
     quatro_clubes(liga);
     liga_teste::trocar_token(liga.times[2], 10, "clPurpleish");
     liga.gravar();
     const std::string aviso =
-        "partida: data/config/times.txt: record 3, field cor2: \"clPurpleish\" is no colour name of the game";
+        "partida: " + liga.raiz + "/data/config/times.txt: record 3, field cor2: \"clPurpleish\" is no colour name of the game";
     const struct {
         const char* opcoes;
         std::size_t linhas;  // on standard output

@@ -8,15 +8,18 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "arquivos_teste.h"
+#include "processo_teste.h"
 #include "core/gravacao.h"
 #include "core/gravador.h"
 #include "core/plataforma_virtual.h"
@@ -69,6 +72,20 @@ protected:
         while ((n = gzread(f, b, sizeof b)) > 0) s.append(b, static_cast<std::size_t>(n));
         gzclose(f);
         return s;
+    }
+
+    // The names in the test's folder, in order.
+    std::vector<std::string> nomes() const {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(pasta)) r.push_back(e.path().filename().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    // The file a recorder writes until it is closed.
+    std::string temporario() const {
+        for (const std::string& n : nomes())
+            if (n.rfind("partida.rec.gravando-", 0) == 0) return (pasta / n).string();
+        return "";
     }
 
     std::string recusa() const {
@@ -135,8 +152,13 @@ TEST_F(Gravacao, ARecordingItsProgramNeverClosedPlaysUpToItsLastFlush) {
         g->apertada(tecla::p);
     }
     g->descarregar();
-    const std::string ate_aqui = bytes();
+    // The name asked for is taken only by a whole recording: until then the flushed
+    // answers are in the temporary file beside it, which a program killed leaves.
+    EXPECT_FALSE(fs::exists(arquivo));
+    ASSERT_NE(temporario(), "");
+    const std::string ate_aqui = ler_bytes(temporario());
     g.reset();
+    EXPECT_EQ(temporario(), "") << "closed, it took its name";
     escrever(ate_aqui);
 
     const gravacao lida = gravacao::ler(arquivo);
@@ -226,6 +248,12 @@ TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhatAndWhy) {
          "(field formacoes: '\\x9b2J' is not a whole number"},
         {"a byte of no UTF-8 escaped", [&] { trocar("semente 4000000123", "semente 1\x9b"); },
          "(field semente: '1\\x9b' is not a whole number"},
+        {"a NUL inside a number", [&] { trocar("semente 4000000123", std::string("semente 6\0junk", 14)); },
+         "(field semente: '6\\x00junk' holds a control byte)"},
+        {"a NUL after the format", [&] { trocar("gravacao 3", std::string("gravacao 3\0", 11)); },
+         "(field format: '3\\x00' holds a control byte)"},
+        {"a NUL inside the version", [&] { trocar("versao 9.9.9", std::string("versao 9.9.9\0x", 14)); },
+         "(field versao: '9.9.9\\x00x' holds a control byte)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -265,40 +293,138 @@ TEST_F(Gravacao, ARecordingThatDecompressesPastTheCapIsRefused) {
 }
 
 // A recording is written only where nothing of the user's is lost: a file that is not
-// a recording stays as it was, the league's files under any name too; an older
-// recording is written over.
+// a recording stays as it was, the league's files under any name too, and one the league
+// does not have yet (its rules profile) is not made; nothing is created to find that out.
+// An older recording is written over.
 TEST_F(Gravacao, TheRecorderWritesOverNothingButARecording) {
     plataforma_virtual p;
     const std::string liga = (pasta / "lista.txt").string();
     std::ofstream(liga) << "0 1 2\n";
+    const std::string perfil = (pasta / "regras.txt").string();  // a league file not there
     const std::string outro_nome = (pasta / "outro_nome.rec").string();
     fs::create_hard_link(liga, outro_nome);
     const std::string texto = (pasta / "notas.txt").string();
     std::ofstream(texto) << "my notes\n";
+    // The recording's first words as plain text: zlib would read them through as they are.
+    const std::string parecida = (pasta / "parecida.rec").string();
+    std::ofstream(parecida) << "partida gravacao 3\nversao 1.0.0\n\nmy own text\n";
+    const std::vector<std::string> antes = nomes();
     const struct {
         std::string arquivo;
         const char* mensagem;
     } recusas[] = {
         {liga, "it is the league's file"},
         {outro_nome, "it is the league's file"},
+        {perfil, "it is the league's file"},
+        {(pasta / "." / "regras.txt").string(), "it is the league's file"},
         {texto, "the file exists and is not a recording of partida; it is left as it was"},
+        {parecida, "the file exists and is not a recording of partida; it is left as it was"},
         {pasta.string(), "cannot write the recording"},
+        {"", "cannot write a recording to a file without a name"},
     };
     for (const auto& r : recusas) {
         SCOPED_TRACE(r.arquivo);
         try {
-            gravador g(p, r.arquivo, cabecalho, {liga});
+            gravador g(p, r.arquivo, cabecalho, {liga, perfil});
             ADD_FAILURE() << "written";
         } catch (const erro_gravacao& e) {
             EXPECT_NE(std::string(e.what()).find(r.mensagem), std::string::npos) << e.what();
         }
+        EXPECT_EQ(nomes(), antes) << "a file was made or left behind";
     }
     EXPECT_EQ(ler_bytes(liga), "0 1 2\n");
     EXPECT_EQ(ler_bytes(texto), "my notes\n");
+    EXPECT_EQ(ler_bytes(parecida), "partida gravacao 3\nversao 1.0.0\n\nmy own text\n");
 
     gravar(50);
     gravar(3);
     EXPECT_EQ(gravacao::ler(arquivo).respostas.size(), 3u) << "an older recording is written over";
+}
+
+// Two recorders on one name (a match in the window and one headless) each write a file of
+// their own: whichever closes last leaves its whole recording there, never the two mixed.
+TEST_F(Gravacao, TwoRecordersOnOneNameLeaveOneWholeRecording) {
+    for (const bool primeiro_fecha_antes : {true, false}) {
+        SCOPED_TRACE(primeiro_fecha_antes ? "the first closes first" : "the second closes first");
+        fs::remove(arquivo);
+        plataforma_virtual p;
+        auto um = std::make_unique<gravador>(p, arquivo, cabecalho);
+        auto outro = std::make_unique<gravador>(p, arquivo, cabecalho);
+        // Each past a flush, as two matches some seconds long are.
+        for (int i = 0; i < 3000; ++i) {
+            p.apertar(tecla::r, i % 7 == 0);
+            um->apertada(tecla::r);
+            if (i < 2000) outro->apertada(tecla::p);
+        }
+        um->descarregar();
+        outro->descarregar();
+        (primeiro_fecha_antes ? um : outro)->fechar();
+        (primeiro_fecha_antes ? outro : um)->fechar();
+        const gravacao g = gravacao::ler(arquivo);
+        EXPECT_TRUE(g.completa);
+        EXPECT_EQ(g.respostas.size(), primeiro_fecha_antes ? 2000u : 3000u);
+        EXPECT_EQ(nomes(), std::vector<std::string>{"partida.rec"}) << "no file of theirs left";
+    }
+}
+
+// A recording that cannot be written (a full disk) is said once, by the exception: the
+// file goes, no descriptor or compressor is held, nothing is printed, an older recording
+// at its name stays whole, and no empty file is left.
+TEST_F(Gravacao, ARecordingThatCannotBeWrittenLeavesNothingAndHoldsNothing) {
+    enum class ate { abrir, descarregar, fechar, destruir };
+    const struct {
+        const char* caso;
+        rlim_t limite;
+        ate onde;
+        bool havia_outra;  // an older recording at the name
+    } casos[] = {
+        {"a full disk at open", 0, ate::abrir, false},
+        {"a full disk at open, an older recording there", 0, ate::abrir, true},
+        {"a full disk at a flush", 1024, ate::descarregar, false},
+        {"a full disk at the close", 1024, ate::fechar, true},
+        {"a full disk met by the destructor, which is silent", 1024, ate::destruir, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        fs::remove(arquivo);
+        if (c.havia_outra) gravar(5);
+        const std::string outra = c.havia_outra ? bytes() : "";
+        const std::vector<std::string> antes = nomes();
+        const int descritores = descritores_abertos();
+        std::string erro;
+        erros_capturados erros;
+        for (int vez = 0; vez < 20; ++vez) {
+            limite_de_arquivo limite(c.limite);
+            plataforma_virtual p;
+            try {
+                gravador g(p, arquivo, cabecalho);
+                // Answers drawn at random, which compress to more than the limit, though
+                // less than the compressor holds before it writes (so it writes at a flush).
+                std::minstd_rand sorteio(7);
+                for (int i = 0; i < 3000; ++i) {
+                    const tecla t = static_cast<tecla>(sorteio() % NUM_TECLAS);
+                    p.apertar(t, sorteio() % 2 == 0);
+                    g.apertada(t);
+                }
+                if (c.onde == ate::descarregar) g.descarregar();
+                if (c.onde == ate::fechar) g.fechar();
+            } catch (const erro_gravacao& e) {
+                erro = e.what();
+            }
+        }
+        EXPECT_EQ(erros.texto(), "");
+        EXPECT_EQ(descritores_abertos(), descritores);
+        if (c.onde == ate::destruir) {
+            EXPECT_EQ(erro, "");
+        } else {
+            EXPECT_NE(erro.find("cannot write the recording " + arquivo + ": File too large"), std::string::npos)
+                << erro;
+        }
+        EXPECT_EQ(nomes(), antes);
+        if (c.havia_outra) {
+            EXPECT_EQ(bytes(), outra) << "the older recording was lost";
+        }
+    }
 }
 
 TEST_F(Gravacao, TheLeaguesDigestChangesWithAnyOfItsSixFilesAndItsRulesProfile) {
