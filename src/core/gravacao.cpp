@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "comum/mostravel.h"
 #include "comum/numero.h"
 #include "data/achar_clube.h"
+#include "data/arquivo_da_liga.h"
 
 namespace jogo {
 
@@ -272,13 +272,17 @@ std::string impressao_da_liga(const std::string& raiz) {
         for (const unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
         h = (h ^ 0xFF) * 0x100000001b3ull;
     };
+    // Read as the league's reader reads them: a FIFO or an endless device is refused, not
+    // waited on. A file missing adds its name alone, as it always has.
     const auto somar_arquivo = [&](const char* nome, bool opcional) {
-        std::ifstream f((raiz.empty() ? std::string(".") : raiz) + "/data/config/" + nome, std::ios::binary);
-        if (!f && opcional) return;
-        std::ostringstream conteudo;
-        conteudo << f.rdbuf();
+        const std::string caminho = (raiz.empty() ? std::string(".") : raiz) + "/data/config/" + nome;
+        std::string conteudo;
+        if (!ler_arquivo_da_liga(caminho, caminho, conteudo)) {
+            if (opcional) return;
+            conteudo.clear();
+        }
         somar(nome);
-        somar(conteudo.str());
+        somar(conteudo);
     };
     for (const char* nome : ARQUIVOS) somar_arquivo(nome, false);
     // A league without a profile keeps the digest its recordings were made with.

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "estado_teste.h"
+#include "core/gravacao.h"
 #include "core/partida.h"
 #include "data/arquivo_da_liga.h"
 #include "data/carregar.h"
@@ -101,6 +102,14 @@ TEST(LeituraSoArquivos, AnythingButARegularFileOfALeagueSizeIsRefusedNamingIt) {
             try {
                 carregar_de(pt, lg, l.raiz);
                 ADD_FAILURE() << "read";
+            } catch (const erro_dados& e) {
+                EXPECT_EQ(std::string(e.what()), caminho + ": " + c.motivo);
+            }
+            // The digest a recording is checked against reads them the same way, before
+            // the league is read (partida --rever).
+            try {
+                impressao_da_liga(l.raiz);
+                ADD_FAILURE() << "digested";
             } catch (const erro_dados& e) {
                 EXPECT_EQ(std::string(e.what()), caminho + ": " + c.motivo);
             }
