@@ -516,6 +516,8 @@ int sem_tela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto
     if (!o.tem_semente) std::fprintf(stderr, "partida: seed %u (--semente %u plays it again)\n", o.semente, o.semente);
     jogo::opcoes_partida p;
     p.semente = o.semente;
+    // Nobody watches: the engine alone, unless a recording is made or played.
+    p.assistida = false;
     p.rever = revista;
     if (!revista && !o.gravar.empty()) {
         p.gravar = o.gravar;

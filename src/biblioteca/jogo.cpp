@@ -15,6 +15,8 @@ namespace jogo::biblioteca {
 
 void comecar(const partida_liga& liga, partida_jogo& j) {
     j.opcoes.partida = &j.dia;
+    // The engine alone, unless the match is recorded or played from a recording.
+    j.opcoes.assistida = false;
     // The league is only read: the match plays copies of its records.
     j.jogo = std::make_unique<partida_sem_tela>(*j.pt, *liga.lg, j.opcoes);
     preencher_quem(*j.pt, j.quem);

@@ -11,6 +11,7 @@
 #include "present/sem_tela.h"
 #include "quadro/quadro.h"
 #include "sim/preparar.h"
+#include "sim/tique.h"
 
 namespace jogo {
 
@@ -38,7 +39,16 @@ void desmontar_partida(partida&, visor& v) {
 }
 
 partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o, janela* jan)
-    : pt_(pt), v_(o.vendo ? *o.vendo : proprio_), o_(o) {
+    : pt_(pt), v_(o.vendo ? *o.vendo : proprio_), o_(o),
+      assistida_(o.assistida || o.desenhar || o.rever || !o.gravar.empty() || o.vendo) {
+    if (!assistida_) {
+        // The engine alone: no media library, no platform, nothing but the match.
+        estado_inicial(pt);
+        pt.sorteio.semear(o.semente);
+        preparar_partida(pt, lg, o.formacoes, o.partida);
+        anotador_.comecar(pt);
+        return;
+    }
     if (!jan) jan = v_.jan;
     if (o.desenhar && !jan) {
         janela_ = std::make_unique<janela>();
@@ -67,13 +77,13 @@ partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& 
 }
 
 partida_sem_tela::~partida_sem_tela() {
-    if (!desmontada_) desmontar_partida(pt_, v_);
+    if (!desmontada_ && assistida_) desmontar_partida(pt_, v_);
 }
 
 bool partida_sem_tela::jogar_quadro() {
     if (terminou()) return false;
     ++quadros_;
-    const bool segue = quadro(v_, pt_);
+    const bool segue = assistida_ ? quadro(v_, pt_) : jogar_tique(pt_);
     anotador_.observar(pt_);
     if (o_.apos_quadro) o_.apos_quadro();
     terminou_ = !segue;
@@ -98,7 +108,7 @@ resultado_partida partida_sem_tela::terminar() {
     r.passou_do_fim = revendo_ && revendo_->passou_do_fim();
     r.respostas_sobrando = revendo_ && pt_.apito_final && !revendo_->terminou();
     r.json = sumula_json(pt_, r.folha, o_.semente);
-    desmontar_partida(pt_, v_);
+    if (assistida_) desmontar_partida(pt_, v_);
     desmontada_ = true;
     if (gravando_) gravando_->fechar();
     return r;

@@ -26,6 +26,12 @@ struct partida_do_dia;
 
 struct opcoes_partida {
     unsigned semente = 1;
+    // A viewer watches the match on the virtual platform, as the window's would: its
+    // sounds, boxes and replays are noted in the result. Without one the engine plays
+    // alone, as the library, the seasons and the tools play it: the same match, sooner. A
+    // match recorded or played from a recording is always watched (a recording holds the
+    // viewer's keys).
+    bool assistida = true;
     bool desenhar = false;    // draw the screen and record the replay as the program does
     int formacoes[2] = {-1, -1};  // home's and away's formation (0..5); -1 plays the fixture's
     // The fixture to play over the league already read into the tables (ler_liga);
@@ -96,6 +102,8 @@ public:
     int quadros() const { return quadros_; }
     // The match has ended: jogar_quadro plays no more.
     bool terminou() const { return terminou_ || quadros_ >= QUADROS_MAXIMOS; }
+    // A viewer watches it (opcoes_partida::assistida).
+    bool assistida() const { return assistida_; }
     // The match sheet so far.
     const sumula& folha() const { return anotador_.folha(); }
 
@@ -110,6 +118,7 @@ private:
     anotador anotador_;
     std::unique_ptr<janela> janela_;  // where a match that draws draws
     int quadros_ = 0;
+    bool assistida_ = true;
     bool terminou_ = false, desmontada_ = false;
 };
 

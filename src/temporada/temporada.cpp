@@ -42,6 +42,7 @@ std::string jogar_uma(liga& lg, const partida_do_dia& p, std::uint32_t semente) 
     opcoes_partida o;
     o.semente = semente;
     o.partida = &p;
+    o.assistida = false;  // a season's matches are only their results
     const resultado_partida r = jogar_sem_tela(*pt, lg, o);
     if (!r.ate_o_fim) throw std::runtime_error("the match did not reach full time");
     const resultado_do_filho placar{r.placar[0], r.placar[1]};

@@ -224,6 +224,7 @@ TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
     const resultado_partida sem = jogar_sem_tela(pt, lg, o);
     ASSERT_GT(sem.placar[0] + sem.placar[1], 0) << "a match with a goal's replay";
     o.desenhar = true;
+    o.vendo = &vis;                  // drawn in the tests' window, which the check reads
     conferente_do_desenho conferir;  // and every picture drawn is its scene drawn whole
     if (CONFERIR_PARTIDAS_INTEIRAS) o.ao_mostrar = [&] { conferir(); };
     const resultado_partida com = jogar_sem_tela(pt, lg, o);
@@ -235,6 +236,21 @@ TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
     EXPECT_EQ(sem.folha.passes, com.folha.passes);
     EXPECT_EQ(sem.quadros, com.quadros);
     EXPECT_EQ(sem.sons, com.sons);
+}
+
+// Nobody watching changes nothing either: the engine alone, as the library and the
+// seasons play it, plays the watched match tick for tick, and tells no sound or box.
+TEST(PartidasInteiras, TheEngineAlonePlaysTheWatchedMatch) {
+    for (unsigned semente : {6u, 31u}) {
+        opcoes_partida o;
+        o.semente = semente;
+        const resultado_partida vista = jogar_sem_tela(pt, lg, o);
+        o.assistida = false;
+        const resultado_partida so = jogar_sem_tela(pt, lg, o);
+        EXPECT_EQ(so.json, vista.json) << semente;
+        EXPECT_EQ(so.quadros, vista.quadros) << semente;
+        EXPECT_TRUE(so.sons.empty() && so.caixa_resultado.empty()) << semente;
+    }
 }
 
 // What a program reading the result line needs to match it back: every starter with

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
             jogo::opcoes_partida o;
             o.semente = static_cast<unsigned>(primeira + i);
             o.partida = &dia;
+            o.assistida = false;  // figures only: the engine alone
             o.formacoes[0] = static_cast<int>(formacoes[0]);
             o.formacoes[1] = static_cast<int>(formacoes[1]);
             rs.push_back(jogo::jogar_sem_tela(pt, lg, o));
