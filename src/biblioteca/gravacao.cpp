@@ -15,9 +15,10 @@ extern "C" {
 
 int partida_gravar(const partida_liga* liga, const partida_confronto* confronto, const char* arquivo,
                    partida_resultado* resultado, partida_erro* erro) {
+    // Emptied before any refusal: the caller frees it whatever the call returned.
+    if (resultado) *resultado = partida_resultado{};
     if (!liga || !confronto || !arquivo || !resultado)
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, confronto, arquivo or resultado is NULL");
-    *resultado = partida_resultado{};
     if (confronto->escalacao[0] || confronto->escalacao[1])
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
                       "a recording names its sides by club and formation: squads given in memory (escalacao) cannot "
@@ -43,9 +44,9 @@ int partida_gravar(const partida_liga* liga, const partida_confronto* confronto,
 }
 
 int partida_rever(const partida_liga* liga, const char* arquivo, partida_resultado* resultado, partida_erro* erro) {
+    if (resultado) *resultado = partida_resultado{};
     if (!liga || !arquivo || !resultado)
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, arquivo or resultado is NULL");
-    *resultado = partida_resultado{};
     return guardar(erro, [&] {
         const std::string nome = arquivo;
         auto j = std::make_unique<partida_jogo>();

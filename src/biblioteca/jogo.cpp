@@ -120,8 +120,9 @@ int partida_jogo_evento(const partida_jogo* jogo, int indice, partida_evento* ev
 }
 
 int partida_jogo_resultado(partida_jogo* jogo, partida_resultado* resultado, partida_erro* erro) {
+    // Emptied before any refusal: the caller frees it whatever the call returned.
+    if (resultado) *resultado = partida_resultado{};
     if (!jogo || !resultado) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "jogo or resultado is NULL");
-    *resultado = partida_resultado{};
     if (jogo->encerrado) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "the match's result was handed over already");
     return guardar(erro, [&] {
         jogo::biblioteca::encerrar(*jogo, *resultado);

@@ -4,10 +4,13 @@
 // threads at once each giving its own line.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -401,6 +404,51 @@ TEST(Biblioteca, ABadSquadIsRefusedNamingItsPlace) {
     partida_escalacao e{};
     EXPECT_EQ(partida_liga_escalar(l.liga, casa, 6, &e, nullptr), PARTIDA_ERRO_ARGUMENTO);
     EXPECT_EQ(partida_liga_escalar(l.liga, 99, 0, &e, nullptr), PARTIDA_ERRO_ARGUMENTO);
+}
+
+// A call refused before it plays (a NULL where a value is needed) leaves its result
+// empty, whatever it held: freeing it is then safe, as the header says.
+TEST(Biblioteca, ARefusedCallLeavesItsResultEmpty) {
+    liga_aberta l;
+    const partida_confronto c{clube(l.liga, "GCB"), clube(l.liga, "EDO"), {0, 0}, 1, {nullptr, nullptr}};
+    const std::string arquivo =
+        (std::filesystem::temp_directory_path() / ("partida_nulo_" + std::to_string(::getpid()))).string();
+    const char* const a = arquivo.c_str();
+    partida_liga* const L = l.liga;
+    struct caso {
+        const char* como;
+        std::function<int(partida_resultado*)> chamar;
+    };
+    const caso casos[] = {
+        {"partida_jogar, no league", [&](partida_resultado* r) { return partida_jogar(nullptr, &c, r, nullptr); }},
+        {"partida_jogar, no fixture", [&](partida_resultado* r) { return partida_jogar(L, nullptr, r, nullptr); }},
+        {"partida_gravar, no league", [&](partida_resultado* r) { return partida_gravar(nullptr, &c, a, r, nullptr); }},
+        {"partida_gravar, no fixture", [&](partida_resultado* r) { return partida_gravar(L, nullptr, a, r, nullptr); }},
+        {"partida_gravar, no file", [&](partida_resultado* r) { return partida_gravar(L, &c, nullptr, r, nullptr); }},
+        {"partida_rever, no league", [&](partida_resultado* r) { return partida_rever(nullptr, a, r, nullptr); }},
+        {"partida_rever, no file", [&](partida_resultado* r) { return partida_rever(L, nullptr, r, nullptr); }},
+        {"partida_jogo_resultado, no match",
+         [&](partida_resultado* r) { return partida_jogo_resultado(nullptr, r, nullptr); }},
+    };
+    for (const caso& k : casos) {
+        SCOPED_TRACE(k.como);
+        partida_resultado r;
+        std::memset(&r, 0xA5, sizeof r);  // what an earlier use, or none, left there
+        EXPECT_EQ(k.chamar(&r), PARTIDA_ERRO_ARGUMENTO);
+        EXPECT_EQ(r.json, nullptr);
+        EXPECT_EQ(r.eventos, nullptr);
+        EXPECT_EQ(r.num_eventos, 0);
+        EXPECT_EQ(r.json_tamanho, 0u);
+        if (!r.json && !r.eventos) partida_resultado_liberar(&r);
+    }
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
+    // So is the seasons' text.
+    const partida_opcoes_temporada o{1, 1, 1, 1, 1};
+    const auto nada = [](void*, const char*, std::size_t) { return 0; };
+    char* texto = reinterpret_cast<char*>(uintptr_t{0xA5A5A5A5});
+    EXPECT_EQ(partida_temporadas_linhas(nullptr, &o, nada, nullptr, nullptr, &texto, nullptr),
+              PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_EQ(texto, nullptr);
 }
 
 // Stepped a frame at a time and read after each, the match is the one played whole: the
