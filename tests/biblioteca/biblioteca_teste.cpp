@@ -389,6 +389,12 @@ TEST(Biblioteca, ABadSquadIsRefusedNamingItsPlace) {
         {"a keeper's code among the men",
          [](partida_escalacao& e, const partida_escalacao&) { e.jogadores[0] = e.goleiros[0]; },
          "escalacao[1].jogadores[0]"},
+        {"the lowest int among the men", [](partida_escalacao& e, const partida_escalacao&) { e.jogadores[0] = INT_MIN; },
+         "escalacao[1].jogadores[0]: no player of the league has code -2147483648"},
+        {"the lowest int in goal", [](partida_escalacao& e, const partida_escalacao&) { e.goleiros[0] = INT_MIN; },
+         "escalacao[1].goleiros[0]: no keeper of the league has code -2147483648"},
+        {"the highest int among the men", [](partida_escalacao& e, const partida_escalacao&) { e.jogadores[2] = INT_MAX; },
+         "escalacao[1].jogadores[2]: no player of the league has code 2147483647"},
     };
     for (const caso& k : casos) {
         SCOPED_TRACE(k.como);
@@ -449,6 +455,61 @@ TEST(Biblioteca, ARefusedCallLeavesItsResultEmpty) {
     EXPECT_EQ(partida_temporadas_linhas(nullptr, &o, nada, nullptr, nullptr, &texto, nullptr),
               PARTIDA_ERRO_ARGUMENTO);
     EXPECT_EQ(texto, nullptr);
+}
+
+// The name of the man of code `cod` in the league's keepers' or outfielders' file; "" for none.
+std::string nome_no_arquivo(partida_liga* liga, int cod, bool goleiro) {
+    for (int c = 0; c < partida_liga_num_clubes(liga); ++c)
+        for (int i = 0; i < partida_liga_num_jogadores(liga, c); ++i) {
+            partida_jogador j{};
+            if (partida_liga_jogador(liga, c, i, &j, nullptr) == PARTIDA_OK && j.cod == cod &&
+                (j.goleiro != 0) == goleiro)
+                return j.nome;
+        }
+    return "";
+}
+
+// Keepers' and outfielders' codes overlap (721 to 800 are both): a code put in the wrong
+// list of a squad is refused for what it is, never as the other file's man who shares it.
+TEST(Biblioteca, ACodeInTheWrongListIsNotTakenForAnotherMan) {
+    liga_aberta l;
+    const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
+    const partida_escalacao nossa = escalar(l.liga, fora, 0), deles = escalar(l.liga, casa, 0);
+    struct caso {
+        const char* como;
+        bool no_gol;  // put in the keepers' list; else in the outfield list
+        int cod;
+        const char* motivo;
+    };
+    const caso casos[] = {
+        {"our keeper among the men", false, nossa.goleiros[0], " is the code of keeper "},
+        {"their keeper among the men", false, deles.goleiros[0], " is not of Estrela do Oeste (cod 12): a keeper of "},
+        {"our man in goal", true, nossa.jogadores[3], " is the code of outfield player "},
+    };
+    for (const caso& k : casos) {
+        SCOPED_TRACE(k.como);
+        partida_escalacao e = nossa;
+        (k.no_gol ? e.goleiros[0] : e.jogadores[0]) = k.cod;
+        const partida_confronto c{casa, fora, {0, 0}, 1, {nullptr, &e}};
+        partida_resultado r{};
+        partida_erro erro{};
+        EXPECT_EQ(partida_jogar(l.liga, &c, &r, &erro), PARTIDA_ERRO_ESCALACAO);
+        const std::string mensagem = erro.mensagem;
+        EXPECT_NE(mensagem.find(std::string("escalacao[1].") + (k.no_gol ? "goleiros[0]: " : "jogadores[0]: ")),
+                  std::string::npos)
+            << mensagem;
+        EXPECT_NE(mensagem.find(k.motivo), std::string::npos) << mensagem;
+        // The man of the list it was put in who shares the code is nobody's choice here
+        // (no keeper has an outfielder's code below 721).
+        const std::string outro = nome_no_arquivo(l.liga, k.cod, k.no_gol);
+        if (!k.no_gol) {
+            ASSERT_FALSE(outro.empty()) << "no outfielder of the league has code " << k.cod;
+        }
+        if (!outro.empty()) {
+            EXPECT_EQ(mensagem.find(outro), std::string::npos) << mensagem;
+        }
+        partida_resultado_liberar(&r);
+    }
 }
 
 // Stepped a frame at a time and read after each, the match is the one played whole: the
