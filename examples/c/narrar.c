@@ -24,6 +24,7 @@ static void relogio(const partida_estado* e, char* texto, size_t tamanho) {
 static int narrar(partida_jogo* jogo, partida_estado* e) {
     char anterior[sizeof e->narracao] = "", hora[32];
     partida_erro erro;
+    partida_erro_iniciar(&erro);
     int segue = 1;
     while (segue) {
         if (partida_jogo_avancar(jogo, 1, &segue, &erro) != PARTIDA_OK ||
@@ -39,6 +40,7 @@ static int narrar(partida_jogo* jogo, partida_estado* e) {
         fprintf(stderr, "%s %s\n", hora, e->narracao);
     }
     partida_resultado r;
+    partida_resultado_iniciar(&r);
     if (partida_jogo_resultado(jogo, &r, &erro) != PARTIDA_OK) {
         fprintf(stderr, "narrar: %s\n", erro.mensagem);
         return 1;
@@ -54,13 +56,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     partida_erro erro;
+    partida_erro_iniciar(&erro);
     partida_liga* liga = NULL;
     if (partida_liga_abrir(argv[1], &liga, &erro) != PARTIDA_OK) {
         fprintf(stderr, "narrar: %s\n", erro.mensagem);
         return 1;
     }
     partida_confronto c;
-    memset(&c, 0, sizeof c); /* formations 0 and no squads: each club's best eleven */
+    partida_confronto_iniciar(&c); /* formations 0 and no squads: each club's best eleven */
     c.semente = (uint32_t)strtoul(argv[4], NULL, 10);
     partida_jogo* jogo = NULL;
     int status = 1;
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
         partida_liga_achar_clube(liga, argv[3], &c.visitante, &erro) == PARTIDA_OK &&
         partida_jogo_abrir(liga, &c, &jogo, &erro) == PARTIDA_OK) {
         partida_estado* e = malloc(sizeof *e); /* a few kilobytes: on the heap */
+        if (e) partida_estado_iniciar(e);
         status = e ? narrar(jogo, e) : 1;
         free(e);
         partida_jogo_fechar(jogo);

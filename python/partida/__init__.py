@@ -18,7 +18,7 @@ import os
 
 __all__ = ["Liga", "Jogo", "Erro", "versao"]
 
-_ABI = 1
+_ABI = 2
 
 
 def _carregar():
@@ -29,31 +29,44 @@ def _carregar():
     return ctypes.CDLL(caminho)
 
 
-class _Erro(ctypes.Structure):
-    _fields_ = [("codigo", ctypes.c_int), ("mensagem", ctypes.c_char * 1024)]
+class _Medido(ctypes.Structure):
+    # A struct the C interface lets grow: its size first (partida.h, "Structs that grow"),
+    # set from this module's own declaration of it, the rest zero.
+    def __init__(self, *campos, **nomeados):
+        super().__init__(ctypes.sizeof(type(self)), *campos, **nomeados)
 
 
-class _Clube(ctypes.Structure):
-    _fields_ = [("indice", ctypes.c_int), ("cod", ctypes.c_int), ("divisao", ctypes.c_int),
-                ("abrev", ctypes.c_char * 8), ("nome", ctypes.c_char * 96)]
+_TAMANHO = [("tamanho", ctypes.c_size_t)]
 
 
-class _Jogador(ctypes.Structure):
-    _fields_ = [("cod", ctypes.c_int), ("goleiro", ctypes.c_int), ("posicao", ctypes.c_int), ("numero", ctypes.c_int),
-                ("nome", ctypes.c_char * 64)] + [(nome, ctypes.c_int) for nome in (
-                    "velocidade", "forca", "resistencia", "chute", "passe", "finta", "cruzamento", "cabeceio",
-                    "desarme", "intercep", "defesa", "reflexo", "saidagol", "level", "xp")]
+class _Erro(_Medido):
+    _fields_ = _TAMANHO + [("codigo", ctypes.c_int), ("mensagem", ctypes.c_char * 1024)]
 
 
-class _Escalacao(ctypes.Structure):
-    _fields_ = [("num_goleiros", ctypes.c_int), ("goleiros", ctypes.c_int * 3),
-                ("num_jogadores", ctypes.c_int), ("jogadores", ctypes.c_int * 17)]
+class _Clube(_Medido):
+    _fields_ = _TAMANHO + [("indice", ctypes.c_int), ("cod", ctypes.c_int), ("divisao", ctypes.c_int),
+                           ("abrev", ctypes.c_char * 8), ("nome", ctypes.c_char * 96)]
 
 
-class _Confronto(ctypes.Structure):
-    _fields_ = [("mandante", ctypes.c_int), ("visitante", ctypes.c_int),
-                ("formacao", ctypes.c_int * 2), ("semente", ctypes.c_uint32),
-                ("escalacao", ctypes.POINTER(_Escalacao) * 2)]
+_NOTAS = ("velocidade", "forca", "resistencia", "chute", "passe", "finta", "cruzamento", "cabeceio", "desarme",
+          "intercep", "defesa", "reflexo", "saidagol", "level", "xp")
+
+
+class _Jogador(_Medido):
+    _fields_ = _TAMANHO + [("cod", ctypes.c_int), ("goleiro", ctypes.c_int), ("posicao", ctypes.c_int),
+                           ("numero", ctypes.c_int), ("nome", ctypes.c_char * 64)] + \
+        [(nome, ctypes.c_int) for nome in _NOTAS]
+
+
+class _Escalacao(_Medido):
+    _fields_ = _TAMANHO + [("num_goleiros", ctypes.c_int), ("goleiros", ctypes.c_int * 3),
+                           ("num_jogadores", ctypes.c_int), ("jogadores", ctypes.c_int * 17)]
+
+
+class _Confronto(_Medido):
+    _fields_ = _TAMANHO + [("mandante", ctypes.c_int), ("visitante", ctypes.c_int),
+                           ("formacao", ctypes.c_int * 2), ("semente", ctypes.c_uint32),
+                           ("escalacao", ctypes.POINTER(_Escalacao) * 2)]
 
 
 class _Lado(ctypes.Structure):
@@ -69,31 +82,36 @@ class _Numeros(ctypes.Structure):
                 ("nome", ctypes.c_char * 64)] + [(nome, ctypes.c_int) for nome in _NUMEROS]
 
 
-class _Evento(ctypes.Structure):
-    _fields_ = [(nome, ctypes.c_int) for nome in ("tipo", "tempo", "minuto", "segundo", "lado", "num_jogadores")] + \
+class _Evento(_Medido):
+    _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in
+                           ("tipo", "tempo", "minuto", "segundo", "lado", "num_jogadores")] + \
         [("jogadores", ctypes.c_int * 2)]
 
 
-class _Resultado(ctypes.Structure):
-    _fields_ = [("lado", _Lado * 2), ("jogadores", (_Numeros * 11) * 2), ("terminou", ctypes.c_int),
-                ("num_eventos", ctypes.c_int), ("eventos", ctypes.POINTER(_Evento)),
-                ("json", ctypes.c_void_p), ("json_tamanho", ctypes.c_size_t)]
+class _Resultado(_Medido):
+    _fields_ = _TAMANHO + [("evento_tamanho", ctypes.c_size_t), ("lado", _Lado * 2),
+                           ("jogadores", (_Numeros * 11) * 2), ("terminou", ctypes.c_int),
+                           ("num_eventos", ctypes.c_int), ("eventos", ctypes.POINTER(_Evento)),
+                           ("json", ctypes.c_void_p), ("json_tamanho", ctypes.c_size_t)]
+
+    def __init__(self):
+        super().__init__(ctypes.sizeof(_Evento))
 
 
 class _Ponto(ctypes.Structure):
     _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int)]
 
 
-class _Estado(ctypes.Structure):
-    _fields_ = [(nome, ctypes.c_int) for nome in ("quadro", "terminou", "periodo", "minuto", "segundo", "lance",
-                                                  "com_bola")] + \
+class _Estado(_Medido):
+    _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in
+                           ("quadro", "terminou", "periodo", "minuto", "segundo", "lance", "com_bola")] + \
         [("bola", _Ponto), ("bola_raio", ctypes.c_int), ("jogador", (_Ponto * 11) * 2), ("lado", _Lado * 2),
          ("jogadores", (_Numeros * 11) * 2), ("num_eventos", ctypes.c_int), ("narracao", ctypes.c_char * 512)]
 
 
-class _OpcoesTemporada(ctypes.Structure):
-    _fields_ = [("divisao", ctypes.c_int), ("semente", ctypes.c_uint32), ("temporadas", ctypes.c_int),
-                ("fios", ctypes.c_int), ("projetar", ctypes.c_int)]
+class _OpcoesTemporada(_Medido):
+    _fields_ = _TAMANHO + [("divisao", ctypes.c_int), ("semente", ctypes.c_uint32), ("temporadas", ctypes.c_int),
+                           ("fios", ctypes.c_int), ("projetar", ctypes.c_int)]
 
 
 _PROGRESSO = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_longlong, ctypes.c_longlong)
@@ -127,8 +145,8 @@ _lib.partida_jogo_estado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Estado), c
 _lib.partida_jogo_evento.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(_Evento), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_resultado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_fechar.argtypes = [ctypes.c_void_p]
-_lib.partida_gravar.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Confronto), ctypes.c_char_p, ctypes.POINTER(_Resultado),
-                                ctypes.POINTER(_Erro)]
+_lib.partida_gravar.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Confronto), ctypes.c_char_p,
+                                ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
 _lib.partida_rever.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
 _lib.partida_temporadas.argtypes = [ctypes.c_void_p, ctypes.POINTER(_OpcoesTemporada), _PROGRESSO, ctypes.c_void_p,
                                     ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
@@ -161,7 +179,7 @@ def _lado(l):
 
 
 def versao():
-    """The library's version, as "1.0.0"."""
+    """The library's version, as "2.0.0"."""
     return _lib.partida_versao().decode()
 
 
@@ -224,7 +242,7 @@ class Liga:
         for i in range(_lib.partida_liga_num_jogadores(self._liga, indice)):
             j, erro = _Jogador(), _Erro()
             _conferir(_lib.partida_liga_jogador(self._liga, indice, i, ctypes.byref(j), ctypes.byref(erro)), erro)
-            d = {nome: getattr(j, nome) for nome, _ in _Jogador._fields_}
+            d = {nome: getattr(j, nome) for nome, _ in _Jogador._fields_ if nome != "tamanho"}
             d["goleiro"] = bool(j.goleiro)
             d["nome"] = j.nome.decode()
             lista.append(d)

@@ -21,19 +21,22 @@ void copiar_utf8(char* destino, std::size_t tamanho, const std::string& texto) {
 }
 
 int falhar(partida_erro* erro, int codigo, const std::string& mensagem) {
-    if (erro) {
-        erro->codigo = codigo;
-        copiar_utf8(erro->mensagem, sizeof erro->mensagem, mensagem);
-    }
+    if (!medido(erro)) return codigo;
+    partida_erro e{};
+    e.codigo = codigo;
+    copiar_utf8(e.mensagem, sizeof e.mensagem, mensagem);
+    escrever(*erro, e);
     return codigo;
 }
 
 int ok(partida_erro* erro) {
-    if (erro) {
-        erro->codigo = PARTIDA_OK;
-        erro->mensagem[0] = '\0';
-    }
+    if (medido(erro)) escrever(*erro, partida_erro{});
     return PARTIDA_OK;
+}
+
+int sem_tamanho(partida_erro* erro, const std::string& nome, const char* iniciar) {
+    return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
+                  nome + ".tamanho does not hold the struct's size: set it up with " + iniciar);
 }
 
 }  // namespace jogo::biblioteca

@@ -12,6 +12,7 @@
 
 using jogo::biblioteca::falhar;
 using jogo::biblioteca::guardar;
+using jogo::biblioteca::medido;
 using jogo::biblioteca::ok;
 
 namespace jogo::biblioteca {
@@ -41,7 +42,9 @@ std::string clube_do_codtime(const liga& lg, int codtime) {
     return "no club (codtime " + std::to_string(codtime) + ")";
 }
 
-int clube_do_homem(const liga& lg, bool goleiro, int k) { return goleiro ? lg.goleiro[k].codtime : lg.jogador[k].codtime; }
+int clube_do_homem(const liga& lg, bool goleiro, int k) {
+    return goleiro ? lg.goleiro[k].codtime : lg.jogador[k].codtime;
+}
 
 std::string nome_do_homem(const liga& lg, bool goleiro, int k) {
     return latin1_para_utf8(goleiro ? lg.nome_escrito_goleiro[k] : lg.nome_escrito_jogador[k]);
@@ -96,6 +99,12 @@ std::string conferir_lista(const liga& lg, int clube, const std::string& lado, b
 
 }  // namespace
 
+int ler_confronto(const partida_confronto* pedido, partida_confronto& confronto, partida_erro* erro) {
+    if (!medido(pedido)) return sem_tamanho(erro, "confronto", "partida_confronto_iniciar");
+    confronto = lido(*pedido);
+    return PARTIDA_OK;
+}
+
 int montar_dia(const partida_liga* liga, const partida_confronto* confronto, partida_do_dia& dia, partida_erro* erro) {
     const int n = partida_liga_num_clubes(liga);
     for (int lado = 0; lado < 2; ++lado) {
@@ -118,8 +127,7 @@ int montar_dia(const partida_liga* liga, const partida_confronto* confronto, par
     for (int lado = 0; lado < 2; ++lado) {
         const int clube =
             liga->clubes[static_cast<std::size_t>(lado == 0 ? confronto->mandante : confronto->visitante)];
-        const partida_escalacao* dada = confronto->escalacao[lado];
-        if (!dada) {
+        if (!confronto->escalacao[lado]) {
             try {
                 elencos[lado] = escalar_clube(lg, clube, confronto->formacao[lado]);
             } catch (const std::runtime_error& e) {
@@ -128,13 +136,15 @@ int montar_dia(const partida_liga* liga, const partida_confronto* confronto, par
             continue;
         }
         const std::string nome = "escalacao[" + std::to_string(lado) + "]";
+        if (!medido(confronto->escalacao[lado])) return sem_tamanho(erro, nome, "partida_escalacao_iniciar");
+        const partida_escalacao dada = lido(*confronto->escalacao[lado]);
         std::string motivo =
-            conferir_lista(lg, clube, nome, true, dada->goleiros, dada->num_goleiros, 1, MAX_ELENCO_GOL);
+            conferir_lista(lg, clube, nome, true, dada.goleiros, dada.num_goleiros, 1, MAX_ELENCO_GOL);
         if (motivo.empty())
-            motivo = conferir_lista(lg, clube, nome, false, dada->jogadores, dada->num_jogadores, 10, MAX_ELENCO_LINHA);
+            motivo = conferir_lista(lg, clube, nome, false, dada.jogadores, dada.num_jogadores, 10, MAX_ELENCO_LINHA);
         if (!motivo.empty()) return falhar(erro, PARTIDA_ERRO_ESCALACAO, motivo);
-        elencos[lado].goleiros.assign(dada->goleiros, dada->goleiros + dada->num_goleiros);
-        elencos[lado].linha.assign(dada->jogadores, dada->jogadores + dada->num_jogadores);
+        elencos[lado].goleiros.assign(dada.goleiros, dada.goleiros + dada.num_goleiros);
+        elencos[lado].linha.assign(dada.jogadores, dada.jogadores + dada.num_jogadores);
     }
     dia = dia_de_jogo(liga->clubes[static_cast<std::size_t>(confronto->mandante)],
                       liga->clubes[static_cast<std::size_t>(confronto->visitante)], elencos[0], elencos[1],
@@ -149,6 +159,7 @@ extern "C" {
 int partida_liga_escalar(const partida_liga* liga, int clube, int formacao, partida_escalacao* escalacao,
                          partida_erro* erro) {
     if (!liga || !escalacao) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga or escalacao is NULL");
+    if (!medido(escalacao)) return jogo::biblioteca::sem_tamanho(erro, "escalacao", "partida_escalacao_iniciar");
     if (clube < 0 || clube >= partida_liga_num_clubes(liga))
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "club " + std::to_string(clube) + " is not in the league");
     if (formacao < 0 || formacao >= jogo::NUM_FORMACOES)
@@ -160,12 +171,13 @@ int partida_liga_escalar(const partida_liga* liga, int clube, int formacao, part
         } catch (const std::runtime_error& x) {
             return falhar(erro, PARTIDA_ERRO_ESCALACAO, x.what());
         }
-        *escalacao = partida_escalacao{};
+        partida_escalacao s{};
         // The squad travels whole, as the fixture file lists it: within the interface's bounds.
-        escalacao->num_goleiros = static_cast<int>(std::min<std::size_t>(e.goleiros.size(), jogo::MAX_ELENCO_GOL));
-        escalacao->num_jogadores = static_cast<int>(std::min<std::size_t>(e.linha.size(), jogo::MAX_ELENCO_LINHA));
-        std::copy(e.goleiros.begin(), e.goleiros.begin() + escalacao->num_goleiros, escalacao->goleiros);
-        std::copy(e.linha.begin(), e.linha.begin() + escalacao->num_jogadores, escalacao->jogadores);
+        s.num_goleiros = static_cast<int>(std::min<std::size_t>(e.goleiros.size(), jogo::MAX_ELENCO_GOL));
+        s.num_jogadores = static_cast<int>(std::min<std::size_t>(e.linha.size(), jogo::MAX_ELENCO_LINHA));
+        std::copy(e.goleiros.begin(), e.goleiros.begin() + s.num_goleiros, s.goleiros);
+        std::copy(e.linha.begin(), e.linha.begin() + s.num_jogadores, s.jogadores);
+        jogo::biblioteca::escrever(*escalacao, s);
         return ok(erro);
     });
 }

@@ -104,7 +104,7 @@ class Modulo(unittest.TestCase):
         self.assertEqual(len(self.liga.clubes()), 40)
         self.assertEqual(self.liga.clubes()[self.liga.clube("GCB")]["nome"], "Grêmio Campo Belo")
         self.assertEqual(self.liga.regras, "")
-        self.assertEqual(partida.versao(), "1.0.0")
+        self.assertEqual(partida.versao(), "2.0.0")
         elenco = self.liga.jogadores("GCB")
         self.assertTrue(elenco[0]["goleiro"] and not elenco[-1]["goleiro"])
         self.assertEqual(len({j["cod"] for j in elenco}), len(elenco))
