@@ -9,8 +9,8 @@
  * and seasons over one league at once; close it after the last has returned.
  *
  * Errors are values: each call that can fail returns a partida_codigo and, when given a
- * partida_erro, fills it with the code and a message in English (UTF-8). The library
- * never prints, never exits and never throws across this interface.
+ * partida_erro, fills it with the code and a message in English (UTF-8), whole however
+ * long. The library never prints, never exits and never throws across this interface.
  *
  * Text is UTF-8. Memory the library hands out is freed with the call named beside it.
  *
@@ -66,16 +66,22 @@ typedef enum partida_codigo {
     PARTIDA_ERRO_GRAVACAO = 8      /* a recording cannot be written, or read and played: the message says why */
 } partida_codigo;
 
+/* Why a call failed. The message is the library's: every call given the error frees the
+ * message it held and leaves its own, so one error serves any number of calls; free the
+ * last with partida_erro_liberar. Never free it otherwise. */
 typedef struct partida_erro {
-    size_t tamanho;      /* sizeof(partida_erro): partida_erro_iniciar */
-    int codigo;          /* a partida_codigo */
-    char mensagem[1024]; /* why, NUL-terminated; cut short if longer */
+    size_t tamanho; /* sizeof(partida_erro): partida_erro_iniciar */
+    int codigo;     /* a partida_codigo: the call's return */
+    char* mensagem; /* why, whole, NUL-terminated; NULL after a call that did its work */
 } partida_erro;
 
 static inline void partida_erro_iniciar(partida_erro* x) {
     memset(x, 0, sizeof *x);
     x->tamanho = sizeof *x;
 }
+
+/* Frees the error's message (NULL, and an error set up but never used, are fine). */
+PARTIDA_API void partida_erro_liberar(partida_erro* erro);
 
 /* ---- The league ---- */
 

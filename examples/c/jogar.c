@@ -19,13 +19,16 @@ static int temporada(partida_liga* liga, int divisao, uint32_t semente) {
     partida_erro erro;
     partida_erro_iniciar(&erro);
     char* saida = NULL;
-    if (partida_temporadas(liga, &o, NULL, NULL, &saida, &erro) != PARTIDA_OK) {
-        fprintf(stderr, "jogar: %s\n", erro.mensagem);
-        return 1;
+    int status = 0;
+    if (partida_temporadas(liga, &o, NULL, NULL, &saida, &erro) == PARTIDA_OK) {
+        fputs(saida, stdout);
+        partida_liberar(saida);
+    } else {
+        fprintf(stderr, "jogar: %s\n", erro.mensagem); /* whole, however long */
+        status = 1;
     }
-    fputs(saida, stdout);
-    partida_liberar(saida);
-    return 0;
+    partida_erro_liberar(&erro);
+    return status;
 }
 
 int main(int argc, char** argv) {
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
     partida_liga* liga = NULL;
     if (partida_liga_abrir(argv[1], &liga, &erro) != PARTIDA_OK) {
         fprintf(stderr, "jogar: %s\n", erro.mensagem);
+        partida_erro_liberar(&erro);
         return 1;
     }
     partida_confronto c;
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
     } else {
         fprintf(stderr, "jogar: %s\n", erro.mensagem);
     }
+    partida_erro_liberar(&erro);
     partida_liga_fechar(liga);
     return status;
 }

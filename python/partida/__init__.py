@@ -40,7 +40,7 @@ _TAMANHO = [("tamanho", ctypes.c_size_t)]
 
 
 class _Erro(_Medido):
-    _fields_ = _TAMANHO + [("codigo", ctypes.c_int), ("mensagem", ctypes.c_char * 1024)]
+    _fields_ = _TAMANHO + [("codigo", ctypes.c_int), ("mensagem", ctypes.c_void_p)]
 
 
 class _Clube(_Medido):
@@ -151,6 +151,7 @@ _lib.partida_rever.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(
 _lib.partida_temporadas.argtypes = [ctypes.c_void_p, ctypes.POINTER(_OpcoesTemporada), _PROGRESSO, ctypes.c_void_p,
                                     ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
 _lib.partida_liberar.argtypes = [ctypes.c_void_p]
+_lib.partida_erro_liberar.argtypes = [ctypes.POINTER(_Erro)]
 _lib.partida_temporadas_linhas.argtypes = [ctypes.c_void_p, ctypes.POINTER(_OpcoesTemporada), _SAIDA, _PROGRESSO,
                                            ctypes.c_void_p, ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
 
@@ -192,8 +193,11 @@ class Erro(Exception):
 
 
 def _conferir(codigo, erro):
+    # The message is the library's, freed here whatever the call returned.
+    mensagem = ctypes.string_at(erro.mensagem).decode("utf-8", "replace") if erro.mensagem else ""
+    _lib.partida_erro_liberar(ctypes.byref(erro))
     if codigo != 0:
-        raise Erro(codigo, erro.mensagem.decode("utf-8", "replace"))
+        raise Erro(codigo, mensagem)
 
 
 class Liga:

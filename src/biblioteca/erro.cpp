@@ -20,17 +20,41 @@ void copiar_utf8(char* destino, std::size_t tamanho, const std::string& texto) {
     destino[n] = '\0';
 }
 
+namespace {
+
+// The message of a failure for which no memory was left: never freed.
+char sem_memoria[] = "out of memory (for this message too)";
+
+// `erro`'s message replaced by `mensagem` (NULL: none), where the caller's struct holds one.
+void trocar_mensagem(partida_erro& erro, partida_erro& novo, const std::string* mensagem) {
+    if (!tem(erro, PARTIDA_FIM(partida_erro, mensagem))) return;
+    if (erro.mensagem != sem_memoria) std::free(erro.mensagem);
+    novo.mensagem = nullptr;
+    if (!mensagem) return;
+    // Whole, however long; with no memory for it, a message all the same.
+    novo.mensagem = static_cast<char*>(std::malloc(mensagem->size() + 1));
+    if (novo.mensagem)
+        std::memcpy(novo.mensagem, mensagem->c_str(), mensagem->size() + 1);
+    else
+        novo.mensagem = sem_memoria;
+}
+
+}  // namespace
+
 int falhar(partida_erro* erro, int codigo, const std::string& mensagem) {
     if (!medido(erro)) return codigo;
     partida_erro e{};
     e.codigo = codigo;
-    copiar_utf8(e.mensagem, sizeof e.mensagem, mensagem);
+    trocar_mensagem(*erro, e, &mensagem);
     escrever(*erro, e);
     return codigo;
 }
 
 int ok(partida_erro* erro) {
-    if (medido(erro)) escrever(*erro, partida_erro{});
+    if (!medido(erro)) return PARTIDA_OK;
+    partida_erro e{};
+    trocar_mensagem(*erro, e, nullptr);
+    escrever(*erro, e);
     return PARTIDA_OK;
 }
 
@@ -53,5 +77,13 @@ const char* partida_versao(void) {
 int partida_versao_numero(void) { return PARTIDA_VERSAO_NUMERO; }
 
 void partida_liberar(void* memoria) { std::free(memoria); }
+
+void partida_erro_liberar(partida_erro* erro) {
+    if (!jogo::biblioteca::medido(erro)) return;
+    partida_erro e{};
+    e.codigo = jogo::biblioteca::tem(*erro, PARTIDA_FIM(partida_erro, codigo)) ? erro->codigo : 0;
+    jogo::biblioteca::trocar_mensagem(*erro, e, nullptr);
+    jogo::biblioteca::escrever(*erro, e);
+}
 
 }  // extern "C"

@@ -36,6 +36,7 @@ int jogar_temporadas_do_programa(const opcoes_temporada& o, std::FILE* saida, st
     if (o.em_processos) return jogar_temporadas(o, saida, erros);
     partida_erro erro;
     partida_erro_iniciar(&erro);
+    const std::unique_ptr<partida_erro, void (*)(partida_erro*)> mensagem(&erro, partida_erro_liberar);
     partida_liga* aberta = nullptr;
     if (partida_liga_abrir(".", &aberta, &erro) != PARTIDA_OK) {
         std::fprintf(erros, "partida: %s\n", erro.mensagem);

@@ -50,10 +50,18 @@ T novo(void (*iniciar)(T*)) {
     return x;
 }
 
+// An error set up, its message freed with it.
+struct erro_c : partida_erro {
+    erro_c() { partida_erro_iniciar(this); }
+    ~erro_c() { partida_erro_liberar(this); }
+    erro_c(const erro_c&) = delete;
+    erro_c& operator=(const erro_c&) = delete;
+};
+
 struct liga_aberta {
     partida_liga* liga = nullptr;
     liga_aberta() {
-        partida_erro erro = novo(partida_erro_iniciar);
+        erro_c erro;
         EXPECT_EQ(partida_liga_abrir(PASTA, &liga, &erro), PARTIDA_OK) << erro.mensagem;
     }
     ~liga_aberta() { partida_liga_fechar(liga); }
@@ -61,14 +69,14 @@ struct liga_aberta {
 
 int clube(partida_liga* liga, const char* pedido) {
     int i = -1;
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     EXPECT_EQ(partida_liga_achar_clube(liga, pedido, &i, &erro), PARTIDA_OK) << erro.mensagem;
     return i;
 }
 
 std::string jogar(const partida_confronto& c, partida_liga* liga) {
     partida_resultado r = novo(partida_resultado_iniciar);
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     EXPECT_EQ(partida_jogar(liga, &c, &r, &erro), PARTIDA_OK) << erro.mensagem;
     std::string linha = r.json ? std::string(r.json, r.json_tamanho) : "";
     partida_resultado_liberar(&r);
@@ -98,7 +106,7 @@ std::filesystem::path copia_da_liga(const std::string& nome) {
 
 partida_escalacao escalar(partida_liga* liga, int clube, int formacao) {
     partida_escalacao e = novo(partida_escalacao_iniciar);
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     EXPECT_EQ(partida_liga_escalar(liga, clube, formacao, &e, &erro), PARTIDA_OK) << erro.mensagem;
     return e;
 }
@@ -110,7 +118,7 @@ TEST(Biblioteca, SaysItsVersion) {
 
 TEST(Biblioteca, ABrokenLeagueIsRefusedWithItsReasonAsAValue) {
     partida_liga* liga = reinterpret_cast<partida_liga*>(1);
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     EXPECT_EQ(partida_liga_abrir("/nonexistent/league", &liga, &erro), PARTIDA_ERRO_DADOS);
     EXPECT_EQ(liga, nullptr);
     EXPECT_EQ(erro.codigo, PARTIDA_ERRO_DADOS);
@@ -123,7 +131,7 @@ TEST(Biblioteca, ListsAndFindsTheLeaguesClubs) {
     liga_aberta l;
     ASSERT_EQ(partida_liga_num_clubes(l.liga), 40);
     partida_clube c = novo(partida_clube_iniciar);
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     ASSERT_EQ(partida_liga_clube(l.liga, clube(l.liga, "GCB"), &c, &erro), PARTIDA_OK) << erro.mensagem;
     EXPECT_STREQ(c.abrev, "GCB");
     EXPECT_STREQ(c.nome, "Grêmio Campo Belo");
@@ -134,6 +142,32 @@ TEST(Biblioteca, ListsAndFindsTheLeaguesClubs) {
     EXPECT_EQ(partida_liga_achar_clube(l.liga, "no such club", &i, &erro), PARTIDA_ERRO_CLUBE);
     EXPECT_NE(std::string(erro.mensagem).find("no such club"), std::string::npos) << erro.mensagem;
     EXPECT_STREQ(partida_liga_regras(l.liga), "") << "the tests' league has no rules profile";
+}
+
+// A refusal's message comes whole, however long: "a" is in most clubs' names, and the
+// message lists every club it could be.
+TEST(Biblioteca, AMessageIsNeverCut) {
+    liga_aberta l;
+    erro_c erro;
+    int i = -1;
+    ASSERT_EQ(partida_liga_achar_clube(l.liga, "a", &i, &erro), PARTIDA_ERRO_CLUBE);
+    const std::string mensagem = erro.mensagem;
+    EXPECT_GT(mensagem.size(), 1024u);
+    int listados = 0;
+    for (int c = 0; c < partida_liga_num_clubes(l.liga); ++c) {
+        partida_clube clube = novo(partida_clube_iniciar);
+        ASSERT_EQ(partida_liga_clube(l.liga, c, &clube, nullptr), PARTIDA_OK);
+        listados += mensagem.find("  " + std::to_string(clube.cod) + "  " + clube.abrev + "  ") != std::string::npos;
+    }
+    EXPECT_GE(listados, 30) << mensagem;
+    EXPECT_EQ(vezes(mensagem, "\n"), listados) << "one line a club, the last whole: " << mensagem;
+    // One error serves many calls: each leaves its own message, or none when it did its work.
+    ASSERT_EQ(partida_liga_achar_clube(l.liga, "no such club", &i, &erro), PARTIDA_ERRO_CLUBE);
+    EXPECT_NE(std::string(erro.mensagem).find("'no such club'"), std::string::npos) << erro.mensagem;
+    ASSERT_EQ(partida_liga_achar_clube(l.liga, "GCB", &i, &erro), PARTIDA_OK);
+    EXPECT_EQ(erro.codigo, PARTIDA_OK);
+    EXPECT_EQ(erro.mensagem, nullptr);
+    partida_erro_liberar(nullptr);
 }
 
 // A club's players as its files hold them: its keepers, then its outfielders, each of its
@@ -162,7 +196,7 @@ TEST(Biblioteca, ListsAClubsPlayersAsItsFilesHoldThem) {
     bool goleiros_primeiro = true, ja_linha = false;
     for (int i = 0; i < n; ++i) {
         partida_jogador j = novo(partida_jogador_iniciar);
-        partida_erro erro = novo(partida_erro_iniciar);
+        erro_c erro;
         ASSERT_EQ(partida_liga_jogador(l.liga, gcb, i, &j, &erro), PARTIDA_OK) << erro.mensagem;
         SCOPED_TRACE(j.nome);
         ASSERT_EQ(nos_arquivos.count(j.cod), 1u);
@@ -179,7 +213,7 @@ TEST(Biblioteca, ListsAClubsPlayersAsItsFilesHoldThem) {
     }
     EXPECT_TRUE(goleiros_primeiro);
     partida_jogador j = novo(partida_jogador_iniciar);
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     EXPECT_EQ(partida_liga_jogador(l.liga, gcb, n, &j, &erro), PARTIDA_ERRO_ARGUMENTO);
     EXPECT_EQ(partida_liga_num_jogadores(l.liga, -1), 0);
 }
@@ -200,7 +234,7 @@ TEST(Biblioteca, AMatchIsTheProgramsLine) {
 TEST(Biblioteca, ABadFixtureIsRefused) {
     liga_aberta l;
     partida_resultado r = novo(partida_resultado_iniciar);
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     const int casa = clube(l.liga, "GCB");
     struct caso {
         partida_confronto c;
@@ -245,7 +279,7 @@ TEST(Biblioteca, ASeasonIsTheProgramsLines) {
         return 0;
     };
     char* texto = nullptr;
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     ASSERT_EQ(partida_temporadas_linhas(l.liga, &o, linha, progresso, &c, &texto, &erro), PARTIDA_OK) << erro.mensagem;
     const std::string final = texto;
     partida_liberar(texto);
@@ -261,7 +295,7 @@ TEST(Biblioteca, AProgressCallbackStopsTheSeason) {
     partida_opcoes_temporada o{sizeof(partida_opcoes_temporada), 1, 1, 1, 1, 0};
     const auto parar = [](void*, long long feitas, long long) { return feitas == 3 ? 1 : 0; };
     char* saida = nullptr;
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     EXPECT_EQ(partida_temporadas(l.liga, &o, parar, nullptr, &saida, &erro), PARTIDA_ERRO_INTERROMPIDO);
     EXPECT_EQ(saida, nullptr);
     // So does the line's callback; the lines before it were handed over, one each.
@@ -317,7 +351,7 @@ TEST(Biblioteca, SquadsGivenInMemoryPlayAsTheFixtureFileListsThem) {
     std::swap(e[0].jogadores[0], e[0].jogadores[3]);
     const partida_confronto c{sizeof(partida_confronto), casa, fora, {1, 3}, 11, {&e[0], &e[1]}};
     partida_resultado r = novo(partida_resultado_iniciar);
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     ASSERT_EQ(partida_jogar(l.liga, &c, &r, &erro), PARTIDA_OK) << erro.mensagem;
     const std::string linha(r.json, r.json_tamanho);
 
@@ -412,7 +446,7 @@ TEST(Biblioteca, ABadSquadIsRefusedNamingItsPlace) {
         k.estragar(e, certa);
         const partida_confronto c{sizeof(partida_confronto), casa, fora, {0, 0}, 1, {nullptr, &e}};
         partida_resultado r = novo(partida_resultado_iniciar);
-        partida_erro erro = novo(partida_erro_iniciar);
+        erro_c erro;
         EXPECT_EQ(partida_jogar(l.liga, &c, &r, &erro), PARTIDA_ERRO_ESCALACAO);
         EXPECT_NE(std::string(erro.mensagem).find(k.motivo), std::string::npos) << erro.mensagem;
         EXPECT_EQ(r.json, nullptr);
@@ -504,7 +538,7 @@ TEST(Biblioteca, ACodeInTheWrongListIsNotTakenForAnotherMan) {
         (k.no_gol ? e.goleiros[0] : e.jogadores[0]) = k.cod;
         const partida_confronto c{sizeof(partida_confronto), casa, fora, {0, 0}, 1, {nullptr, &e}};
         partida_resultado r = novo(partida_resultado_iniciar);
-        partida_erro erro = novo(partida_erro_iniciar);
+        erro_c erro;
         EXPECT_EQ(partida_jogar(l.liga, &c, &r, &erro), PARTIDA_ERRO_ESCALACAO);
         const std::string mensagem = erro.mensagem;
         EXPECT_NE(mensagem.find(std::string("escalacao[1].") + (k.no_gol ? "goleiros[0]: " : "jogadores[0]: ")),
@@ -568,7 +602,7 @@ TEST(Biblioteca, AStructWithoutItsSizeIsRefused) {
     };
     for (const caso& k : casos) {
         SCOPED_TRACE(k.motivo);
-        partida_erro erro = novo(partida_erro_iniciar);
+        erro_c erro;
         EXPECT_EQ(k.chamar(&erro), PARTIDA_ERRO_ARGUMENTO);
         EXPECT_EQ(std::string(erro.mensagem).rfind(k.motivo, 0), 0u) << erro.mensagem;
         EXPECT_NE(std::string(erro.mensagem).find("_iniciar"), std::string::npos) << erro.mensagem;
@@ -593,7 +627,7 @@ TEST(Biblioteca, AMatchSteppedFrameByFrameIsTheMatchPlayedWhole) {
     const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
     const partida_confronto c{sizeof(partida_confronto), casa, fora, {2, 1}, 8, {nullptr, nullptr}};
     partida_jogo* jogo = nullptr;
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
     partida_estado e = novo(partida_estado_iniciar);
     ASSERT_EQ(partida_jogo_estado(jogo, &e, &erro), PARTIDA_OK);
@@ -644,7 +678,7 @@ TEST(Biblioteca, AMatchEndedEarlyIsInterrupted) {
     for (const int quadros : {0, 5000}) {
         SCOPED_TRACE(quadros);
         partida_jogo* jogo = nullptr;
-        partida_erro erro = novo(partida_erro_iniciar);
+        erro_c erro;
         ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
         int segue = 0;
         ASSERT_EQ(partida_jogo_avancar(jogo, quadros, &segue, &erro), PARTIDA_OK);
@@ -677,7 +711,7 @@ TEST(Biblioteca, RecordingsPlayAgainAsTheProgramPlaysThem) {
     const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
     const partida_confronto c{sizeof(partida_confronto), casa, fora, {1, 2}, 12, {nullptr, nullptr}};
     partida_resultado r = novo(partida_resultado_iniciar);
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     ASSERT_EQ(partida_gravar(l.liga, &c, nossa.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
     const std::string linha = linha_de(r);
     partida_resultado_liberar(&r);
@@ -740,7 +774,7 @@ TEST(Biblioteca, ARecordingOfTheDaysFixtureNeedsTheFixtureTheLeagueWasOpenedWith
     const std::string programa =
         saida_do_programa("-C " + pasta.string() + " --sem-tela --semente 3 --gravar " + gravacao);
     partida_liga* liga = nullptr;
-    partida_erro erro = novo(partida_erro_iniciar);
+    erro_c erro;
     ASSERT_EQ(partida_liga_abrir(pasta.c_str(), &liga, &erro), PARTIDA_OK) << erro.mensagem;
     partida_resultado r = novo(partida_resultado_iniciar);
     ASSERT_EQ(partida_rever(liga, gravacao.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;

@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     /* Refused: the code told, nothing written past the smaller error (no message for it). */
     conferir(partida_liga_achar_clube(liga, "no such club", &casa, &erro.x) == PARTIDA_ERRO_CLUBE, "a refusal");
     conferir(erro.x.codigo == PARTIDA_ERRO_CLUBE, "the refusal's code in the error");
+    partida_erro_liberar(&erro.x);
     guarda_intacta(erro.guarda, "partida_erro");
     conferir(partida_liga_achar_clube(liga, "GCB", &casa, &erro.x) == PARTIDA_OK, "GCB found again");
 
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
              "the season stopped after two lines");
     guarda_intacta(opcoes.guarda, "partida_opcoes_temporada");
 
+    partida_erro_liberar(&erro.x);
     guarda_intacta(erro.guarda, "partida_erro");
     partida_liga_fechar(liga);
     return falhas == 0 ? 0 : 1;

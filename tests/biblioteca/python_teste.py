@@ -42,6 +42,15 @@ class Modulo(unittest.TestCase):
         self.assertEqual(vindas, projecao)
         self.assertIn("1 season of division 2", texto)
 
+    def test_a_message_comes_whole(self):
+        with self.assertRaises(partida.Erro) as e:
+            self.liga.clube("a")
+        self.assertEqual(e.exception.codigo, 3)
+        self.assertGreater(len(str(e.exception)), 1024)
+        for c in self.liga.clubes():
+            if "a" in c["nome"].lower():
+                self.assertIn("  %d  %s  " % (c["cod"], c["abrev"]), str(e.exception))
+
     def test_refusals_are_exceptions(self):
         with self.assertRaises(partida.Erro) as e:
             partida.Liga("/nonexistent")
