@@ -48,6 +48,16 @@ class Modulo(unittest.TestCase):
                                               progresso=lambda feitas, total: vistos.append(feitas)),
                          [json.loads(l) for l in linhas])
         self.assertEqual(vistos, list(range(1, 381)))
+        # One spelling of each name: a match line's clubs are the table's, by name, and a
+        # scorer is named as in the line's own list of players.
+        tabela = {c["nome"] for c in json.loads(linhas[-1])["tabela"]}
+        for linha in linhas[:-1]:
+            jogo = json.loads(linha)
+            self.assertEqual({jogo["mandante"], jogo["visitante"]} - tabela, set())
+            self.assertEqual([jogo["mandante"], jogo["visitante"]],
+                             [jogo["clubes"]["mandante"]["nome"], jogo["clubes"]["visitante"]["nome"]])
+            nomes = {j["cod"]: j["nome"] for lado in ("mandante", "visitante") for j in jogo["jogadores"][lado]}
+            self.assertEqual([g["autor"] for g in jogo["gols"]], [nomes[g["cod"]] for g in jogo["gols"]])
         projecao = programa("--temporadas", "1", "--divisao", "2", "--semente", "5", "-j", "2").splitlines()
         self.assertEqual(self.liga.temporadas(1, divisao=2, semente=5, jobs=2), json.loads(projecao[-1]))
         # A callback stops a run only by returning False: a count (a file's write), 0, None

@@ -168,7 +168,7 @@ par=$(cd "$TMP/vazio" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 --mand
   --visitante GCB --formacoes 1,4 2> "$TMP/erros.txt") || status=$?
 [ "$status" -eq 0 ] || falhar "--mandante/--visitante from an empty folder gave status $status: $(cat "$TMP/erros.txt")"
 # The installed league is the default one, with its rules profile named after the seed.
-[[ "$par" =~ ^\{\"semente\":7,\"regras\":\"[0-9a-f]{16}\",\"mandante\":\"Estrela\ do\ Oeste\",\"visitante\":\"Gremio\ Campo\ Belo\", ]] ||
+[[ "$par" =~ ^\{\"semente\":7,\"regras\":\"[0-9a-f]{16}\",\"mandante\":\"Estrela\ do\ Oeste\",\"visitante\":\"Grêmio\ Campo\ Belo\", ]] ||
   falhar "not the pairing asked for: $par"
 [ "$(sha256sum "$RAIZ/usr/share/partida/data/config/lista.txt")" = "$lista_antes" ] || falhar "the pairing wrote lista.txt"
 # The library as its packages install it: a C program built through the packaged pkg-config
