@@ -12,7 +12,9 @@
  * partida_erro, fills it with the code and a message in English (UTF-8), whole however
  * long. The library never prints, never exits and never throws across this interface.
  *
- * Text is UTF-8. Memory the library hands out is freed with the call named beside it.
+ * Text is UTF-8. Memory the library hands out is freed with the call named beside it. A
+ * name in a struct's fixed field is never cut: each field holds the longest the league's
+ * files allow.
  *
  * Structs that grow: every struct a program hands in or the library fills starts with
  * `tamanho`, its size as the program's header declares it. Set one up with the
@@ -56,7 +58,7 @@ PARTIDA_API int partida_versao_numero(void);
 
 typedef enum partida_codigo {
     PARTIDA_OK = 0,
-    PARTIDA_ERRO_ARGUMENTO = 1,    /* a null pointer, a club index or formation out of range */
+    PARTIDA_ERRO_ARGUMENTO = 1,    /* a null pointer, a struct not set up, a club index or formation out of range */
     PARTIDA_ERRO_DADOS = 2,        /* the league's files refused: file, record and field named */
     PARTIDA_ERRO_CLUBE = 3,        /* no club answers to the name, or more than one does */
     PARTIDA_ERRO_ESCALACAO = 4,    /* no side can be fielded, or a squad given is none */
@@ -72,7 +74,7 @@ typedef enum partida_codigo {
 typedef struct partida_erro {
     size_t tamanho; /* sizeof(partida_erro): partida_erro_iniciar */
     int codigo;     /* a partida_codigo: the call's return */
-    char* mensagem; /* why, whole, NUL-terminated; NULL after a call that did its work */
+    char* mensagem; /* why, whole, NUL-terminated (never NULL after a failure); NULL after a call that did its work */
 } partida_erro;
 
 static inline void partida_erro_iniciar(partida_erro* x) {
@@ -103,11 +105,11 @@ PARTIDA_API const char* partida_liga_regras(const partida_liga* liga);
 
 typedef struct partida_clube {
     size_t tamanho; /* sizeof(partida_clube): partida_clube_iniciar */
-    int indice;    /* its place in the league, 0..partida_liga_num_clubes-1 */
-    int cod;       /* its code in times.txt */
-    int divisao;   /* 1 or 2 */
-    char abrev[8]; /* its abbreviation */
-    char nome[96]; /* its name */
+    int indice;     /* its place in the league, 0..partida_liga_num_clubes-1 */
+    int cod;        /* its code in times.txt */
+    int divisao;    /* 1 or 2 */
+    char abrev[8];  /* its abbreviation */
+    char nome[96];  /* its name */
 } partida_clube;
 
 static inline void partida_clube_iniciar(partida_clube* x) {
@@ -127,11 +129,11 @@ PARTIDA_API int partida_liga_achar_clube(const partida_liga* liga, const char* p
  * outfielder's keeping ones. */
 typedef struct partida_jogador {
     size_t tamanho; /* sizeof(partida_jogador): partida_jogador_iniciar */
-    int cod;       /* his code in his file */
-    int goleiro;   /* 1 for a keeper */
-    int posicao;   /* an outfielder's line: 0 defence, 1 midfield, 2 attack; -1 for a keeper */
-    int numero;    /* his shirt number in the file */
-    char nome[64]; /* his name */
+    int cod;        /* his code in his file */
+    int goleiro;    /* 1 for a keeper */
+    int posicao;    /* an outfielder's line: 0 defence, 1 midfield, 2 attack; -1 for a keeper */
+    int numero;     /* his shirt number in the file */
+    char nome[64];  /* his name */
     int velocidade, forca, resistencia, chute, passe, finta, cruzamento, cabeceio, desarme, intercep;
     int defesa, reflexo, saidagol;
     int level, xp;
@@ -155,8 +157,8 @@ PARTIDA_API int partida_liga_jogador(const partida_liga* liga, int clube, int in
  * slots 0..9 (its defenders, then its midfielders, then its forwards: 3-4-3 puts slots 0..2
  * in defence), then the men who travel. Every man must be of the side's club, listed once. */
 typedef struct partida_escalacao {
-    size_t tamanho;   /* sizeof(partida_escalacao): partida_escalacao_iniciar */
-    int num_goleiros; /* 1..3 */
+    size_t tamanho;    /* sizeof(partida_escalacao): partida_escalacao_iniciar */
+    int num_goleiros;  /* 1..3 */
     int goleiros[3];
     int num_jogadores; /* 10..17 */
     int jogadores[17];
