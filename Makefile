@@ -108,7 +108,7 @@ install: deps build
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # The Debian packages, made by CPack for /usr: $(BUILD)/partida_<version>_<arch>.deb (the game),
-# libpartida1, libpartida-dev and python3-partida (the library, its development files, Python's module).
+# libpartida2, libpartida-dev and python3-partida (the library, its development files, Python's module).
 # Everything is built first in parallel: CPack would otherwise build what is missing one job at a time.
 deb: deps build
 	cmake --build $(BUILD) -j$(JOBS)

@@ -9,15 +9,31 @@
  * and seasons over one league at once; close it after the last has returned.
  *
  * Errors are values: each call that can fail returns a partida_codigo and, when given a
- * partida_erro, fills it with the code and a message in English (UTF-8). The library
- * never prints, never exits and never throws across this interface.
+ * partida_erro, fills it with the code and a message in English (UTF-8), whole however
+ * long. The library never prints, never exits and never throws across this interface.
  *
- * Text is UTF-8. Memory the library hands out is freed with the call named beside it. */
+ * Text is UTF-8. Memory the library hands out is freed with the call named beside it. A
+ * name in a struct's fixed field is never cut: each field holds the longest the league's
+ * files allow.
+ *
+ * Structs that grow: every struct a program hands in or the library fills starts with
+ * `tamanho`, its size as the program's header declares it. Set one up with the
+ * partida_X_iniciar beside it (an inline of this header: it zeroes the struct and sets
+ * tamanho to the program's own sizeof), then fill what you give. The library reads of a
+ * struct only the fields that lie within its tamanho (the others count as 0, and 0 always
+ * means what the release before did) and writes only within it. A later release of the
+ * same MAIOR adds fields only at the end of a struct, past its whole size in this one; so
+ * a program runs with any later library of its MAIOR, and built again against a later
+ * header it has the new fields. A struct whose tamanho cannot hold tamanho itself (0: it
+ * was not set up) is refused, PARTIDA_ERRO_ARGUMENTO; an error struct so is not written.
+ * partida_ponto, partida_lado and partida_numeros are parts of the structs that hold them,
+ * fixed for the MAIOR: they never grow. */
 #ifndef PARTIDA_H
 #define PARTIDA_H
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -31,18 +47,18 @@ extern "C" {
 
 /* The interface's version: a program built against MAIOR.x runs with any library of
  * the same MAIOR and a MENOR at least as high. */
-#define PARTIDA_VERSAO_MAIOR 1
+#define PARTIDA_VERSAO_MAIOR 2
 #define PARTIDA_VERSAO_MENOR 0
 #define PARTIDA_VERSAO_REVISAO 0
 #define PARTIDA_VERSAO_NUMERO (PARTIDA_VERSAO_MAIOR * 10000 + PARTIDA_VERSAO_MENOR * 100 + PARTIDA_VERSAO_REVISAO)
 
-/* The library's own version at run time, as "1.0.0", and as PARTIDA_VERSAO_NUMERO. */
+/* The library's own version at run time, as "2.0.0", and as PARTIDA_VERSAO_NUMERO. */
 PARTIDA_API const char* partida_versao(void);
 PARTIDA_API int partida_versao_numero(void);
 
 typedef enum partida_codigo {
     PARTIDA_OK = 0,
-    PARTIDA_ERRO_ARGUMENTO = 1,    /* a null pointer, a club index or formation out of range */
+    PARTIDA_ERRO_ARGUMENTO = 1,    /* a null pointer, a struct not set up, a club index or formation out of range */
     PARTIDA_ERRO_DADOS = 2,        /* the league's files refused: file, record and field named */
     PARTIDA_ERRO_CLUBE = 3,        /* no club answers to the name, or more than one does */
     PARTIDA_ERRO_ESCALACAO = 4,    /* no side can be fielded, or a squad given is none */
@@ -52,10 +68,22 @@ typedef enum partida_codigo {
     PARTIDA_ERRO_GRAVACAO = 8      /* a recording cannot be written, or read and played: the message says why */
 } partida_codigo;
 
+/* Why a call failed. The message is the library's: every call given the error frees the
+ * message it held and leaves its own, so one error serves any number of calls; free the
+ * last with partida_erro_liberar. Never free it otherwise. */
 typedef struct partida_erro {
-    int codigo;          /* a partida_codigo */
-    char mensagem[1024]; /* why, NUL-terminated; cut short if longer */
+    size_t tamanho; /* sizeof(partida_erro): partida_erro_iniciar */
+    int codigo;     /* a partida_codigo: the call's return */
+    char* mensagem; /* why, whole, NUL-terminated (never NULL after a failure); NULL after a call that did its work */
 } partida_erro;
+
+static inline void partida_erro_iniciar(partida_erro* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+}
+
+/* Frees the error's message (NULL, and an error set up but never used, are fine). */
+PARTIDA_API void partida_erro_liberar(partida_erro* erro);
 
 /* ---- The league ---- */
 
@@ -76,12 +104,18 @@ PARTIDA_API const char* partida_liga_avisos(const partida_liga* liga);
 PARTIDA_API const char* partida_liga_regras(const partida_liga* liga);
 
 typedef struct partida_clube {
-    int indice;    /* its place in the league, 0..partida_liga_num_clubes-1 */
-    int cod;       /* its code in times.txt */
-    int divisao;   /* 1 or 2 */
-    char abrev[8]; /* its abbreviation */
-    char nome[96]; /* its name */
+    size_t tamanho; /* sizeof(partida_clube): partida_clube_iniciar */
+    int indice;     /* its place in the league, 0..partida_liga_num_clubes-1 */
+    int cod;        /* its code in times.txt */
+    int divisao;    /* 1 or 2 */
+    char abrev[8];  /* its abbreviation */
+    char nome[96];  /* its name */
 } partida_clube;
+
+static inline void partida_clube_iniciar(partida_clube* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+}
 
 PARTIDA_API int partida_liga_num_clubes(const partida_liga* liga);
 PARTIDA_API int partida_liga_clube(const partida_liga* liga, int indice, partida_clube* clube, partida_erro* erro);
@@ -94,15 +128,21 @@ PARTIDA_API int partida_liga_achar_clube(const partida_liga* liga, const char* p
  * outfielder (jogadores.txt). The ratings a keeper does not have are 0, and so are an
  * outfielder's keeping ones. */
 typedef struct partida_jogador {
-    int cod;       /* his code in his file */
-    int goleiro;   /* 1 for a keeper */
-    int posicao;   /* an outfielder's line: 0 defence, 1 midfield, 2 attack; -1 for a keeper */
-    int numero;    /* his shirt number in the file */
-    char nome[64]; /* his name */
+    size_t tamanho; /* sizeof(partida_jogador): partida_jogador_iniciar */
+    int cod;        /* his code in his file */
+    int goleiro;    /* 1 for a keeper */
+    int posicao;    /* an outfielder's line: 0 defence, 1 midfield, 2 attack; -1 for a keeper */
+    int numero;     /* his shirt number in the file */
+    char nome[64];  /* his name */
     int velocidade, forca, resistencia, chute, passe, finta, cruzamento, cabeceio, desarme, intercep;
     int defesa, reflexo, saidagol;
     int level, xp;
 } partida_jogador;
+
+static inline void partida_jogador_iniciar(partida_jogador* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+}
 
 /* A club's players: its keepers first, then its outfielders, each in the order of his
  * file. 0 for a club not in the league. */
@@ -117,13 +157,20 @@ PARTIDA_API int partida_liga_jogador(const partida_liga* liga, int clube, int in
  * slots 0..9 (its defenders, then its midfielders, then its forwards: 3-4-3 puts slots 0..2
  * in defence), then the men who travel. Every man must be of the side's club, listed once. */
 typedef struct partida_escalacao {
-    int num_goleiros; /* 1..3 */
+    size_t tamanho;    /* sizeof(partida_escalacao): partida_escalacao_iniciar */
+    int num_goleiros;  /* 1..3 */
     int goleiros[3];
     int num_jogadores; /* 10..17 */
     int jogadores[17];
 } partida_escalacao;
 
+static inline void partida_escalacao_iniciar(partida_escalacao* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+}
+
 typedef struct partida_confronto {
+    size_t tamanho;          /* sizeof(partida_confronto): partida_confronto_iniciar */
     int mandante, visitante; /* club indices */
     int formacao[2];         /* home's and away's: 0 3-4-3, 1 4-4-2, 2 4-3-3, 3 3-5-2, 4 5-3-2, 5 4-5-1 */
     uint32_t semente;        /* the match's seed */
@@ -131,6 +178,11 @@ typedef struct partida_confronto {
      * `partida --mandante --visitante --formacoes` and `make fixture` pick them. */
     const partida_escalacao* escalacao[2];
 } partida_confronto;
+
+static inline void partida_confronto_iniciar(partida_confronto* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+}
 
 /* A club's best squad for a formation: what a NULL escalacao plays. A game starts from it
  * to make its own changes. */
@@ -165,6 +217,7 @@ typedef enum partida_tipo_evento {
 
 /* One event of the match, as the result line's "eventos" list it. */
 typedef struct partida_evento {
+    size_t tamanho;             /* sizeof(partida_evento): partida_evento_iniciar */
     int tipo;                   /* a partida_tipo_evento */
     int tempo, minuto, segundo; /* the half (1, 2) and the match clock */
     int lado;                   /* 0 home, 1 away, -1 the whistles */
@@ -172,18 +225,31 @@ typedef struct partida_evento {
     int jogadores[2];           /* the players' codes, the one who acted first */
 } partida_evento;
 
+static inline void partida_evento_iniciar(partida_evento* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+}
+
 typedef struct partida_resultado {
+    size_t tamanho;                   /* sizeof(partida_resultado): partida_resultado_iniciar */
+    size_t evento_tamanho;            /* sizeof(partida_evento): the step between two of `eventos` */
     partida_lado lado[2];             /* home, away */
     partida_numeros jogadores[2][11]; /* each side's starters: slots 0..9, the keeper at 10 */
     int terminou;                     /* 1: played to the final whistle; 0: ended before it */
     int num_eventos;
-    partida_evento* eventos; /* in order; the goals are its PARTIDA_EVENTO_GOL */
+    partida_evento* eventos; /* in order (each its tamanho evento_tamanho); the goals are its PARTIDA_EVENTO_GOL */
     char* json;              /* the result line, as `partida --sem-tela` prints it (no newline) */
     size_t json_tamanho;
 } partida_resultado;
 
+static inline void partida_resultado_iniciar(partida_resultado* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+    x->evento_tamanho = sizeof(partida_evento);
+}
+
 /* Plays the match headless, whole. Free the result with partida_resultado_liberar (also
- * safe on a result the call did not fill). */
+ * safe on a result the call refused: it is emptied first, within its tamanho). */
 PARTIDA_API int partida_jogar(const partida_liga* liga, const partida_confronto* confronto,
                               partida_resultado* resultado, partida_erro* erro);
 PARTIDA_API void partida_resultado_liberar(partida_resultado* resultado);
@@ -217,6 +283,7 @@ typedef enum partida_lance {
 
 /* What a game draws of one frame. */
 typedef struct partida_estado {
+    size_t tamanho;                   /* sizeof(partida_estado): partida_estado_iniciar */
     int quadro;                       /* frames played */
     int terminou;                     /* 1 once the match has ended */
     int periodo;                      /* the half: 1 or 2 */
@@ -231,6 +298,11 @@ typedef struct partida_estado {
     int num_eventos;                  /* events so far: partida_jogo_evento */
     char narracao[512];               /* the commentary line, UTF-8; "" for none */
 } partida_estado;
+
+static inline void partida_estado_iniciar(partida_estado* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+}
 
 /* Sets the match up at its kick-off, as partida_jogar would play it. Close it with
  * partida_jogo_fechar, before its league. */
@@ -279,12 +351,18 @@ PARTIDA_API int partida_rever(const partida_liga* liga, const char* arquivo, par
 typedef int (*partida_progresso)(void* dados, long long feitas, long long total);
 
 typedef struct partida_opcoes_temporada {
+    size_t tamanho;   /* sizeof(partida_opcoes_temporada): partida_opcoes_temporada_iniciar */
     int divisao;      /* 1 or 2 */
     uint32_t semente; /* the first season's; the next ones follow it */
     int temporadas;   /* at least 1 */
     int fios;         /* matches played at once, each on a thread; at least 1 */
     int projetar;     /* non-zero: the tables and the projection only, no match lines */
 } partida_opcoes_temporada;
+
+static inline void partida_opcoes_temporada_iniciar(partida_opcoes_temporada* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+}
 
 /* Plays the seasons as `partida --temporada` does (with `projetar`, `partida --temporadas
  * N`), and hands back what it prints on standard output, one a line: each match's line and

@@ -10,16 +10,25 @@
 #include "partida.h"
 
 static int temporada(partida_liga* liga, int divisao, uint32_t semente) {
-    partida_opcoes_temporada o = {divisao, semente, 1, 2, 0};
+    partida_opcoes_temporada o;
+    partida_opcoes_temporada_iniciar(&o); /* its size first: see "Structs that grow" in partida.h */
+    o.divisao = divisao;
+    o.semente = semente;
+    o.temporadas = 1;
+    o.fios = 2;
     partida_erro erro;
+    partida_erro_iniciar(&erro);
     char* saida = NULL;
-    if (partida_temporadas(liga, &o, NULL, NULL, &saida, &erro) != PARTIDA_OK) {
-        fprintf(stderr, "jogar: %s\n", erro.mensagem);
-        return 1;
+    int status = 0;
+    if (partida_temporadas(liga, &o, NULL, NULL, &saida, &erro) == PARTIDA_OK) {
+        fputs(saida, stdout);
+        partida_liberar(saida);
+    } else {
+        fprintf(stderr, "jogar: %s\n", erro.mensagem); /* whole, however long */
+        status = 1;
     }
-    fputs(saida, stdout);
-    partida_liberar(saida);
-    return 0;
+    partida_erro_liberar(&erro);
+    return status;
 }
 
 int main(int argc, char** argv) {
@@ -28,13 +37,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     partida_erro erro;
+    partida_erro_iniciar(&erro);
     partida_liga* liga = NULL;
     if (partida_liga_abrir(argv[1], &liga, &erro) != PARTIDA_OK) {
         fprintf(stderr, "jogar: %s\n", erro.mensagem);
+        partida_erro_liberar(&erro);
         return 1;
     }
-    partida_confronto c = {0, 0, {0, 0}, (uint32_t)strtoul(argv[4], NULL, 10)};
+    partida_confronto c;
+    partida_confronto_iniciar(&c); /* formations 0 and no squads: each club's best eleven */
+    c.semente = (uint32_t)strtoul(argv[4], NULL, 10);
     partida_resultado r;
+    partida_resultado_iniciar(&r);
     int status = 1;
     if (partida_liga_achar_clube(liga, argv[2], &c.mandante, &erro) == PARTIDA_OK &&
         partida_liga_achar_clube(liga, argv[3], &c.visitante, &erro) == PARTIDA_OK &&
@@ -45,6 +59,7 @@ int main(int argc, char** argv) {
     } else {
         fprintf(stderr, "jogar: %s\n", erro.mensagem);
     }
+    partida_erro_liberar(&erro);
     partida_liga_fechar(liga);
     return status;
 }

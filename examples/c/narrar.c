@@ -20,17 +20,14 @@ static void relogio(const partida_estado* e, char* texto, size_t tamanho) {
         snprintf(texto, tamanho, "%d+%d:%02d", fim, e->minuto - fim, e->segundo);
 }
 
-/* Steps the match to its end, reading each frame into `e`. */
-static int narrar(partida_jogo* jogo, partida_estado* e) {
+/* Steps the match to its end, reading each frame into `e`; a failure's reason in `erro`. */
+static int narrar(partida_jogo* jogo, partida_estado* e, partida_erro* erro) {
     char anterior[sizeof e->narracao] = "", hora[32];
-    partida_erro erro;
     int segue = 1;
     while (segue) {
-        if (partida_jogo_avancar(jogo, 1, &segue, &erro) != PARTIDA_OK ||
-            partida_jogo_estado(jogo, e, &erro) != PARTIDA_OK) {
-            fprintf(stderr, "narrar: %s\n", erro.mensagem);
+        if (partida_jogo_avancar(jogo, 1, &segue, erro) != PARTIDA_OK ||
+            partida_jogo_estado(jogo, e, erro) != PARTIDA_OK)
             return 1;
-        }
         /* A game would draw e->jogador[][], e->bola and the panels here. */
         if (strcmp(e->narracao, anterior) == 0) continue;
         strcpy(anterior, e->narracao);
@@ -39,10 +36,8 @@ static int narrar(partida_jogo* jogo, partida_estado* e) {
         fprintf(stderr, "%s %s\n", hora, e->narracao);
     }
     partida_resultado r;
-    if (partida_jogo_resultado(jogo, &r, &erro) != PARTIDA_OK) {
-        fprintf(stderr, "narrar: %s\n", erro.mensagem);
-        return 1;
-    }
+    partida_resultado_iniciar(&r);
+    if (partida_jogo_resultado(jogo, &r, erro) != PARTIDA_OK) return 1;
     printf("%s\n", r.json);
     partida_resultado_liberar(&r);
     return 0;
@@ -54,13 +49,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     partida_erro erro;
+    partida_erro_iniciar(&erro);
     partida_liga* liga = NULL;
     if (partida_liga_abrir(argv[1], &liga, &erro) != PARTIDA_OK) {
         fprintf(stderr, "narrar: %s\n", erro.mensagem);
+        partida_erro_liberar(&erro);
         return 1;
     }
     partida_confronto c;
-    memset(&c, 0, sizeof c); /* formations 0 and no squads: each club's best eleven */
+    partida_confronto_iniciar(&c); /* formations 0 and no squads: each club's best eleven */
     c.semente = (uint32_t)strtoul(argv[4], NULL, 10);
     partida_jogo* jogo = NULL;
     int status = 1;
@@ -68,12 +65,13 @@ int main(int argc, char** argv) {
         partida_liga_achar_clube(liga, argv[3], &c.visitante, &erro) == PARTIDA_OK &&
         partida_jogo_abrir(liga, &c, &jogo, &erro) == PARTIDA_OK) {
         partida_estado* e = malloc(sizeof *e); /* a few kilobytes: on the heap */
-        status = e ? narrar(jogo, e) : 1;
+        if (e) partida_estado_iniciar(e);
+        status = e ? narrar(jogo, e, &erro) : 1;
         free(e);
         partida_jogo_fechar(jogo);
-    } else {
-        fprintf(stderr, "narrar: %s\n", erro.mensagem);
     }
+    if (status != 0) fprintf(stderr, "narrar: %s\n", erro.mensagem ? erro.mensagem : "out of memory");
+    partida_erro_liberar(&erro);
     partida_liga_fechar(liga);
     return status;
 }

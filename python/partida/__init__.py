@@ -9,15 +9,28 @@ A thin layer over libpartida's C interface (include/partida.h) through ctypes: n
 to compile, the same library a game links, and the interpreter's lock released while the
 engine plays, so threads of Python play matches side by side. Every line is the one the
 program `partida` prints for the same league, pairing and seed.
+
+One rule for every call:
+- A club is given by its code (an int: its `cod` in times.txt), by a str as a person types
+  it (its name, abbreviation or code; accents and case ignored, or a part of the name only
+  it holds), or by the dict clubes() or clube() gave for it. Anything else (a bool, a float,
+  a dict of another league) is refused: nothing is read two ways.
+- A number that crosses to C must fit the C type that takes it (a seed 0..4294967295, any
+  other number a C int); one that does not is refused with ValueError naming the argument
+  and the range, never wrapped.
+- A callback (progresso, a_cada_linha) stops a run only by returning False: what it returns
+  otherwise (None, a count, True) lets the run go on, so a file's write serves as
+  a_cada_linha. An exception it raises stops the run and comes out of the call itself.
 """
 
 import ctypes
 import json
+import operator
 import os
 
 __all__ = ["Liga", "Jogo", "Erro", "versao"]
 
-_ABI = 1
+_ABI = 2
 
 
 def _carregar():
@@ -57,31 +70,44 @@ def _carregar():
                       "as root" % (nome, "; ".join(tentativas)))
 
 
-class _Erro(ctypes.Structure):
-    _fields_ = [("codigo", ctypes.c_int), ("mensagem", ctypes.c_char * 1024)]
+class _Medido(ctypes.Structure):
+    # A struct the C interface lets grow: its size first (partida.h, "Structs that grow"),
+    # set from this module's own declaration of it, the rest zero.
+    def __init__(self, *campos, **nomeados):
+        super().__init__(ctypes.sizeof(type(self)), *campos, **nomeados)
 
 
-class _Clube(ctypes.Structure):
-    _fields_ = [("indice", ctypes.c_int), ("cod", ctypes.c_int), ("divisao", ctypes.c_int),
-                ("abrev", ctypes.c_char * 8), ("nome", ctypes.c_char * 96)]
+_TAMANHO = [("tamanho", ctypes.c_size_t)]
 
 
-class _Jogador(ctypes.Structure):
-    _fields_ = [("cod", ctypes.c_int), ("goleiro", ctypes.c_int), ("posicao", ctypes.c_int), ("numero", ctypes.c_int),
-                ("nome", ctypes.c_char * 64)] + [(nome, ctypes.c_int) for nome in (
-                    "velocidade", "forca", "resistencia", "chute", "passe", "finta", "cruzamento", "cabeceio",
-                    "desarme", "intercep", "defesa", "reflexo", "saidagol", "level", "xp")]
+class _Erro(_Medido):
+    _fields_ = _TAMANHO + [("codigo", ctypes.c_int), ("mensagem", ctypes.c_void_p)]
 
 
-class _Escalacao(ctypes.Structure):
-    _fields_ = [("num_goleiros", ctypes.c_int), ("goleiros", ctypes.c_int * 3),
-                ("num_jogadores", ctypes.c_int), ("jogadores", ctypes.c_int * 17)]
+class _Clube(_Medido):
+    _fields_ = _TAMANHO + [("indice", ctypes.c_int), ("cod", ctypes.c_int), ("divisao", ctypes.c_int),
+                           ("abrev", ctypes.c_char * 8), ("nome", ctypes.c_char * 96)]
 
 
-class _Confronto(ctypes.Structure):
-    _fields_ = [("mandante", ctypes.c_int), ("visitante", ctypes.c_int),
-                ("formacao", ctypes.c_int * 2), ("semente", ctypes.c_uint32),
-                ("escalacao", ctypes.POINTER(_Escalacao) * 2)]
+_NOTAS = ("velocidade", "forca", "resistencia", "chute", "passe", "finta", "cruzamento", "cabeceio", "desarme",
+          "intercep", "defesa", "reflexo", "saidagol", "level", "xp")
+
+
+class _Jogador(_Medido):
+    _fields_ = _TAMANHO + [("cod", ctypes.c_int), ("goleiro", ctypes.c_int), ("posicao", ctypes.c_int),
+                           ("numero", ctypes.c_int), ("nome", ctypes.c_char * 64)] + \
+        [(nome, ctypes.c_int) for nome in _NOTAS]
+
+
+class _Escalacao(_Medido):
+    _fields_ = _TAMANHO + [("num_goleiros", ctypes.c_int), ("goleiros", ctypes.c_int * 3),
+                           ("num_jogadores", ctypes.c_int), ("jogadores", ctypes.c_int * 17)]
+
+
+class _Confronto(_Medido):
+    _fields_ = _TAMANHO + [("mandante", ctypes.c_int), ("visitante", ctypes.c_int),
+                           ("formacao", ctypes.c_int * 2), ("semente", ctypes.c_uint32),
+                           ("escalacao", ctypes.POINTER(_Escalacao) * 2)]
 
 
 class _Lado(ctypes.Structure):
@@ -97,31 +123,36 @@ class _Numeros(ctypes.Structure):
                 ("nome", ctypes.c_char * 64)] + [(nome, ctypes.c_int) for nome in _NUMEROS]
 
 
-class _Evento(ctypes.Structure):
-    _fields_ = [(nome, ctypes.c_int) for nome in ("tipo", "tempo", "minuto", "segundo", "lado", "num_jogadores")] + \
+class _Evento(_Medido):
+    _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in
+                           ("tipo", "tempo", "minuto", "segundo", "lado", "num_jogadores")] + \
         [("jogadores", ctypes.c_int * 2)]
 
 
-class _Resultado(ctypes.Structure):
-    _fields_ = [("lado", _Lado * 2), ("jogadores", (_Numeros * 11) * 2), ("terminou", ctypes.c_int),
-                ("num_eventos", ctypes.c_int), ("eventos", ctypes.POINTER(_Evento)),
-                ("json", ctypes.c_void_p), ("json_tamanho", ctypes.c_size_t)]
+class _Resultado(_Medido):
+    _fields_ = _TAMANHO + [("evento_tamanho", ctypes.c_size_t), ("lado", _Lado * 2),
+                           ("jogadores", (_Numeros * 11) * 2), ("terminou", ctypes.c_int),
+                           ("num_eventos", ctypes.c_int), ("eventos", ctypes.POINTER(_Evento)),
+                           ("json", ctypes.c_void_p), ("json_tamanho", ctypes.c_size_t)]
+
+    def __init__(self):
+        super().__init__(ctypes.sizeof(_Evento))
 
 
 class _Ponto(ctypes.Structure):
     _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int)]
 
 
-class _Estado(ctypes.Structure):
-    _fields_ = [(nome, ctypes.c_int) for nome in ("quadro", "terminou", "periodo", "minuto", "segundo", "lance",
-                                                  "com_bola")] + \
+class _Estado(_Medido):
+    _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in
+                           ("quadro", "terminou", "periodo", "minuto", "segundo", "lance", "com_bola")] + \
         [("bola", _Ponto), ("bola_raio", ctypes.c_int), ("jogador", (_Ponto * 11) * 2), ("lado", _Lado * 2),
          ("jogadores", (_Numeros * 11) * 2), ("num_eventos", ctypes.c_int), ("narracao", ctypes.c_char * 512)]
 
 
-class _OpcoesTemporada(ctypes.Structure):
-    _fields_ = [("divisao", ctypes.c_int), ("semente", ctypes.c_uint32), ("temporadas", ctypes.c_int),
-                ("fios", ctypes.c_int), ("projetar", ctypes.c_int)]
+class _OpcoesTemporada(_Medido):
+    _fields_ = _TAMANHO + [("divisao", ctypes.c_int), ("semente", ctypes.c_uint32), ("temporadas", ctypes.c_int),
+                           ("fios", ctypes.c_int), ("projetar", ctypes.c_int)]
 
 
 _PROGRESSO = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_longlong, ctypes.c_longlong)
@@ -155,12 +186,13 @@ _lib.partida_jogo_estado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Estado), c
 _lib.partida_jogo_evento.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(_Evento), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_resultado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_fechar.argtypes = [ctypes.c_void_p]
-_lib.partida_gravar.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Confronto), ctypes.c_char_p, ctypes.POINTER(_Resultado),
-                                ctypes.POINTER(_Erro)]
+_lib.partida_gravar.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Confronto), ctypes.c_char_p,
+                                ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
 _lib.partida_rever.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
 _lib.partida_temporadas.argtypes = [ctypes.c_void_p, ctypes.POINTER(_OpcoesTemporada), _PROGRESSO, ctypes.c_void_p,
                                     ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
 _lib.partida_liberar.argtypes = [ctypes.c_void_p]
+_lib.partida_erro_liberar.argtypes = [ctypes.POINTER(_Erro)]
 _lib.partida_temporadas_linhas.argtypes = [ctypes.c_void_p, ctypes.POINTER(_OpcoesTemporada), _SAIDA, _PROGRESSO,
                                            ctypes.c_void_p, ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
 
@@ -189,7 +221,7 @@ def _lado(l):
 
 
 def versao():
-    """The library's version, as "1.0.0"."""
+    """The library's version, as "2.0.0"."""
     return _lib.partida_versao().decode()
 
 
@@ -201,23 +233,95 @@ class Erro(Exception):
         self.codigo = codigo
 
 
-def _conferir(codigo, erro):
+_ERRO_CLUBE = 3  # PARTIDA_ERRO_CLUBE
+_INT = (-2 ** 31, 2 ** 31 - 1)
+_UINT32 = (0, 2 ** 32 - 1)
+
+
+def _inteiro(valor):
+    # A whole number as Python has them (int, numpy's...), never a bool; None otherwise.
+    if isinstance(valor, bool):
+        return None
+    try:
+        return operator.index(valor)
+    except TypeError:
+        return None
+
+
+def _numero(nome, valor, faixa=_INT):
+    """`valor` as the C interface takes it: refused, never wrapped, when it does not fit."""
+    n = _inteiro(valor)
+    if n is None:
+        raise TypeError("%s: %r is not a whole number" % (nome, valor))
+    if not faixa[0] <= n <= faixa[1]:
+        raise ValueError("%s: %d is not in %d..%d" % (nome, n, faixa[0], faixa[1]))
+    return n
+
+
+class _Chamadas:
+    """The callbacks of one C call. What they return is read by the module's one rule (only
+    False stops); an exception they raise stops the run and is kept, to be raised again once
+    the C call has returned (ctypes would print it and go on)."""
+
+    def __init__(self):
+        self.excecao = None
+
+    def envolver(self, funcao):
+        def chamada(*argumentos):
+            if self.excecao is not None:
+                return 1
+            try:
+                return 1 if funcao(*argumentos) is False else 0
+            except BaseException as e:  # KeyboardInterrupt too: it is the caller's
+                self.excecao = e
+                return 1
+        return chamada
+
+
+def _conferir(codigo, erro, chamadas=None):
+    # The message is the library's, freed here whatever the call returned; a callback's own
+    # exception comes before the refusal it caused.
+    mensagem = ctypes.string_at(erro.mensagem).decode("utf-8", "replace") if erro.mensagem else ""
+    _lib.partida_erro_liberar(ctypes.byref(erro))
+    if chamadas is not None and chamadas.excecao is not None:
+        excecao, chamadas.excecao = chamadas.excecao, None
+        raise excecao
     if codigo != 0:
-        raise Erro(codigo, erro.mensagem.decode("utf-8", "replace"))
+        raise Erro(codigo, mensagem)
+
+
+def _resultado(chamada, *argumentos):
+    # A match's result line, as the program prints it.
+    r, erro = _Resultado(), _Erro()
+    codigo = chamada(*argumentos, ctypes.byref(r), ctypes.byref(erro))
+    try:
+        _conferir(codigo, erro)
+        return ctypes.string_at(r.json, r.json_tamanho).decode()
+    finally:
+        _lib.partida_resultado_liberar(ctypes.byref(r))
+
+
+_CAMPOS_DO_CLUBE = ("cod", "divisao", "abrev", "nome")
 
 
 class Liga:
-    """A league read from its folder (the one holding data/config/, or data/ itself).
+    """A league read from its folder, the one holding data/config/ (its data/ folder itself
+    is refused, as the C interface refuses it).
 
     Only read once open: any number of threads may play over it at once."""
 
     def __init__(self, pasta):
-        pasta = os.fspath(pasta)
-        if os.path.basename(os.path.normpath(pasta)) == "data" and os.path.isdir(os.path.join(pasta, "config")):
-            pasta = os.path.dirname(os.path.normpath(pasta)) or "."
         self._liga = ctypes.c_void_p()
         erro = _Erro()
-        _conferir(_lib.partida_liga_abrir(pasta.encode(), ctypes.byref(self._liga), ctypes.byref(erro)), erro)
+        _conferir(_lib.partida_liga_abrir(os.fsencode(pasta), ctypes.byref(self._liga), ctypes.byref(erro)), erro)
+        # The clubs as this module gives them, and the interface's number of each by its code.
+        self._clubes = []
+        for i in range(_lib.partida_liga_num_clubes(self._liga)):
+            c, erro = _Clube(), _Erro()
+            _conferir(_lib.partida_liga_clube(self._liga, i, ctypes.byref(c), ctypes.byref(erro)), erro)
+            self._clubes.append({"cod": c.cod, "divisao": c.divisao, "abrev": c.abrev.decode(),
+                                 "nome": c.nome.decode()})
+        self._por_cod = {c["cod"]: i for i, c in enumerate(self._clubes)}
 
     def __del__(self):
         if getattr(self, "_liga", None):
@@ -235,44 +339,34 @@ class Liga:
         return _lib.partida_liga_avisos(self._liga).decode("utf-8", "replace").splitlines()
 
     def clubes(self):
-        """Every club: a dict of its index, code, division, abbreviation and name."""
-        lista = []
-        for i in range(_lib.partida_liga_num_clubes(self._liga)):
-            c, erro = _Clube(), _Erro()
-            _conferir(_lib.partida_liga_clube(self._liga, i, ctypes.byref(c), ctypes.byref(erro)), erro)
-            lista.append({"indice": c.indice, "cod": c.cod, "divisao": c.divisao,
-                          "abrev": c.abrev.decode(), "nome": c.nome.decode()})
-        return lista
+        """Every club: a dict of its code, division, abbreviation and name."""
+        return [dict(c) for c in self._clubes]
+
+    def clube(self, clube):
+        """The club `clube` names (its code, a str as a person types it, or its dict), as a dict."""
+        return dict(self._clubes[self._indice(clube)])
 
     def jogadores(self, clube):
-        """A club's players (by its index or as `clube` finds it): its keepers, then its
-        outfielders, each a dict of his code, line, number, name and ratings."""
+        """A club's players: its keepers, then its outfielders, each a dict of his code, line,
+        number, name and ratings."""
         indice = self._indice(clube)
         lista = []
         for i in range(_lib.partida_liga_num_jogadores(self._liga, indice)):
             j, erro = _Jogador(), _Erro()
             _conferir(_lib.partida_liga_jogador(self._liga, indice, i, ctypes.byref(j), ctypes.byref(erro)), erro)
-            d = {nome: getattr(j, nome) for nome, _ in _Jogador._fields_}
+            d = {nome: getattr(j, nome) for nome, _ in _Jogador._fields_ if nome != "tamanho"}
             d["goleiro"] = bool(j.goleiro)
             d["nome"] = j.nome.decode()
             lista.append(d)
         return lista
-
-    def clube(self, pedido):
-        """The index of the club `pedido` names: code, abbreviation, name or a part of it."""
-        if isinstance(pedido, int):
-            pedido = str(pedido)
-        i, erro = ctypes.c_int(-1), _Erro()
-        _conferir(_lib.partida_liga_achar_clube(self._liga, pedido.encode(), ctypes.byref(i), ctypes.byref(erro)), erro)
-        return i.value
 
     def escalar(self, clube, formacao=0):
         """A club's best squad for a formation, as a match without one plays it: a dict of
         the keepers' and the outfielders' codes (the first keeper and the first ten start, in
         the formation's slots). Change it and hand it to `jogar`."""
         e, erro = _Escalacao(), _Erro()
-        _conferir(_lib.partida_liga_escalar(self._liga, self._indice(clube), formacao, ctypes.byref(e),
-                                            ctypes.byref(erro)), erro)
+        _conferir(_lib.partida_liga_escalar(self._liga, self._indice(clube), _numero("formacao", formacao),
+                                            ctypes.byref(e), ctypes.byref(erro)), erro)
         return {"goleiros": list(e.goleiros[:e.num_goleiros]), "jogadores": list(e.jogadores[:e.num_jogadores])}
 
     def jogar(self, mandante, visitante, semente=1, formacoes=(0, 0), escalacoes=(None, None)):
@@ -283,72 +377,92 @@ class Liga:
     def jogar_linha(self, mandante, visitante, semente=1, formacoes=(0, 0), escalacoes=(None, None)):
         """The same, the line itself as the program prints it (without its newline)."""
         c, _guardadas = self._confronto(mandante, visitante, semente, formacoes, escalacoes)
-        return self._linha(_lib.partida_jogar, ctypes.byref(c))
+        return _resultado(_lib.partida_jogar, self._liga, ctypes.byref(c))
 
     def gravar(self, arquivo, mandante, visitante, semente=1, formacoes=(0, 0)):
-        """Plays the match as `jogar` does and records it to `arquivo`, for `partida --rever`."""
+        """Plays the match as `jogar` does and records it to `arquivo`, for `partida --rever`;
+        its result line as a dict."""
         c, _ = self._confronto(mandante, visitante, semente, formacoes, (None, None))
-        return self._linha(_lib.partida_gravar, ctypes.byref(c), os.fsencode(arquivo))
+        return json.loads(_resultado(_lib.partida_gravar, self._liga, ctypes.byref(c), os.fsencode(arquivo)))
 
     def rever(self, arquivo):
         """Plays a recording headless: the line `partida --sem-tela --rever` prints, as a dict."""
-        return json.loads(self._linha(_lib.partida_rever, os.fsencode(arquivo)))
-
-    def _linha(self, chamada, *argumentos):
-        r, erro = _Resultado(), _Erro()
-        _conferir(chamada(self._liga, *argumentos, ctypes.byref(r), ctypes.byref(erro)), erro)
-        try:
-            return ctypes.string_at(r.json, r.json_tamanho).decode()
-        finally:
-            _lib.partida_resultado_liberar(ctypes.byref(r))
+        return json.loads(_resultado(_lib.partida_rever, self._liga, os.fsencode(arquivo)))
 
     def partida(self, mandante, visitante, semente=1, formacoes=(0, 0), escalacoes=(None, None)):
         """The match set up at its kick-off, to play a frame at a time (a Jogo)."""
         return Jogo(self, *self._confronto(mandante, visitante, semente, formacoes, escalacoes))
 
     def _indice(self, clube):
-        if isinstance(clube, int) and 0 <= clube < _lib.partida_liga_num_clubes(self._liga):
-            return clube
-        return self.clube(clube)
+        # The interface's number of the club `clube` names, by the module's one rule.
+        if isinstance(clube, str):
+            i, erro = ctypes.c_int(-1), _Erro()
+            _conferir(_lib.partida_liga_achar_clube(self._liga, clube.encode(), ctypes.byref(i), ctypes.byref(erro)),
+                      erro)
+            return i.value
+        if isinstance(clube, dict):
+            cod = _inteiro(clube.get("cod"))
+            if cod is None:
+                raise TypeError("a club's dict is one clubes() or clube() gave, with its cod: not %r" % (clube,))
+            i = self._por_cod.get(cod)
+            if i is None or any(clube.get(k) != self._clubes[i][k] for k in _CAMPOS_DO_CLUBE):
+                raise Erro(_ERRO_CLUBE, "%r is not a club of this league (its club of code %d: %r)"
+                           % (clube, cod, self._clubes[i] if i is not None else None))
+            return i
+        cod = _inteiro(clube)
+        if cod is None:
+            raise TypeError("a club is its code (int), a str as a person types it or the dict clubes() gave "
+                            "for it: not %r" % (clube,))
+        if cod not in self._por_cod:
+            raise Erro(_ERRO_CLUBE, "no club of the league has code %d" % cod)
+        return self._por_cod[cod]
 
     def _confronto(self, mandante, visitante, semente, formacoes, escalacoes):
         guardadas = []
-        for e in escalacoes:
+        for lado, e in enumerate(escalacoes):
             if e is None:
                 guardadas.append(None)
                 continue
-            g, j = list(e["goleiros"]), list(e["jogadores"])
+            nome = "escalacoes[%d]" % lado
+            g = [_numero("%s.goleiros[%d]" % (nome, i), c) for i, c in enumerate(e["goleiros"])]
+            j = [_numero("%s.jogadores[%d]" % (nome, i), c) for i, c in enumerate(e["jogadores"])]
             if len(g) > 3 or len(j) > 17:
                 raise Erro(4, "a side lists 1 to 3 keepers and 10 to 17 outfield players")
             guardadas.append(_Escalacao(len(g), (ctypes.c_int * 3)(*g), len(j), (ctypes.c_int * 17)(*j)))
         ponteiros = [ctypes.pointer(e) if e is not None else ctypes.POINTER(_Escalacao)() for e in guardadas]
-        c = _Confronto(self.clube(mandante), self.clube(visitante), (ctypes.c_int * 2)(*formacoes), semente,
-                       (ctypes.POINTER(_Escalacao) * 2)(*ponteiros))
+        f = [_numero("formacoes[%d]" % i, x) for i, x in enumerate(formacoes)]
+        if len(f) != 2:
+            raise ValueError("formacoes: home's and away's, two; not %d" % len(f))
+        c = _Confronto(self._indice(mandante), self._indice(visitante), (ctypes.c_int * 2)(*f),
+                       _numero("semente", semente, _UINT32), (ctypes.POINTER(_Escalacao) * 2)(*ponteiros))
         return c, guardadas
 
     def temporadas(self, n, divisao=1, semente=1, jobs=2, projetar=True, progresso=None):
         """Plays `n` seasons of a division on `jobs` threads. With `projetar` the projection
         of them (a dict, the line `partida --temporadas N` ends with); without, every line
         `partida --temporada` prints (match lines and tables) as dicts. `progresso(feitas, total)`
-        is called after each match; a true return stops the run (Erro)."""
+        is called after each match; returning False stops the run (Erro, code 6)."""
         linhas = [json.loads(l) for l in self.temporadas_linhas(n, divisao, semente, jobs, projetar, progresso)]
         return linhas[-1] if projetar else linhas
 
     def temporadas_linhas(self, n, divisao=1, semente=1, jobs=2, projetar=True, progresso=None, a_cada_linha=None):
         """The same, the lines themselves as the program prints them (without newlines). With
         `a_cada_linha`, each line is handed to it as it comes instead, none held (many seasons
-        of match lines are gigabytes; a true return stops the run), and the text the program
-        shows a person at the end is returned."""
-        o = _OpcoesTemporada(divisao, semente, n, jobs, 1 if projetar else 0)
-        chamar = _PROGRESSO((lambda _d, feitas, total: 1 if progresso(feitas, total) else 0) if progresso
-                            else (lambda _d, feitas, total: 0))
+        of match lines are gigabytes; returning False stops the run, so a file's write will
+        do), and the text the program shows a person at the end is returned."""
+        o = _OpcoesTemporada(_numero("divisao", divisao), _numero("semente", semente, _UINT32), _numero("n", n),
+                             _numero("jobs", jobs), 1 if projetar else 0)
+        chamadas = _Chamadas()
+        avisar = chamadas.envolver(progresso) if progresso else (lambda _f, _t: 0)
+        chamar = _PROGRESSO(lambda _d, feitas, total: avisar(feitas, total))
         linhas = []
-        guardar = a_cada_linha or linhas.append
-        saida = _SAIDA(lambda _d, linha, tamanho: 1 if guardar(ctypes.string_at(linha, tamanho).decode()) else 0)
+        guardar = chamadas.envolver(a_cada_linha or linhas.append)
+        saida = _SAIDA(lambda _d, linha, tamanho: guardar(ctypes.string_at(linha, tamanho).decode()))
         texto, erro = ctypes.c_void_p(), _Erro()
-        _conferir(_lib.partida_temporadas_linhas(self._liga, ctypes.byref(o), saida, chamar, None,
-                                                 ctypes.byref(texto), ctypes.byref(erro)), erro)
+        codigo = _lib.partida_temporadas_linhas(self._liga, ctypes.byref(o), saida, chamar, None, ctypes.byref(texto),
+                                                ctypes.byref(erro))
         try:
+            _conferir(codigo, erro, chamadas)
             return ctypes.string_at(texto).decode() if a_cada_linha else linhas
         finally:
             _lib.partida_liberar(texto)
@@ -356,12 +470,14 @@ class Liga:
 
 class Jogo:
     """A match a frame at a time (Liga.partida): `avancar(n)` plays up to n frames of 1/64 s
-    and says whether it goes on, `estado()` is what a screen would draw, `eventos` the
-    events so far, `resultado()` ends it where it stands and gives its line as a dict."""
+    and says whether it goes on, `estado()` is what a screen would draw, `evento(i)` one event
+    and `eventos` the events so far, `resultado()` ends it where it stands and gives its line
+    as a dict."""
 
     def __init__(self, liga, confronto, guardadas):
         self._liga = liga  # the league outlives its matches
         self._jogo = ctypes.c_void_p()
+        self._eventos = []  # those read so far: an event never changes once made
         erro = _Erro()
         _conferir(_lib.partida_jogo_abrir(liga._liga, ctypes.byref(confronto), ctypes.byref(self._jogo),
                                           ctypes.byref(erro)), erro)
@@ -373,7 +489,8 @@ class Jogo:
 
     def avancar(self, quadros=1):
         segue, erro = ctypes.c_int(0), _Erro()
-        _conferir(_lib.partida_jogo_avancar(self._jogo, quadros, ctypes.byref(segue), ctypes.byref(erro)), erro)
+        _conferir(_lib.partida_jogo_avancar(self._jogo, _numero("quadros", quadros), ctypes.byref(segue),
+                                            ctypes.byref(erro)), erro)
         return bool(segue.value)
 
     def estado(self):
@@ -389,13 +506,20 @@ class Jogo:
 
     def evento(self, indice):
         ev, erro = _Evento(), _Erro()
-        _conferir(_lib.partida_jogo_evento(self._jogo, indice, ctypes.byref(ev), ctypes.byref(erro)), erro)
+        _conferir(_lib.partida_jogo_evento(self._jogo, _numero("indice", indice), ctypes.byref(ev),
+                                           ctypes.byref(erro)), erro)
         return _evento(ev)
 
+    @property
+    def eventos(self):
+        """The match's events so far, in order, each as `evento(i)` gives it."""
+        # Read on from the last one known until the interface has no more (no message asked
+        # for the refusal that ends the list: composing a frame's state to count them costs more).
+        while True:
+            ev = _Evento()
+            if _lib.partida_jogo_evento(self._jogo, len(self._eventos), ctypes.byref(ev), None) != 0:
+                return list(self._eventos)
+            self._eventos.append(_evento(ev))
+
     def resultado(self):
-        r, erro = _Resultado(), _Erro()
-        _conferir(_lib.partida_jogo_resultado(self._jogo, ctypes.byref(r), ctypes.byref(erro)), erro)
-        try:
-            return json.loads(ctypes.string_at(r.json, r.json_tamanho).decode())
-        finally:
-            _lib.partida_resultado_liberar(ctypes.byref(r))
+        return json.loads(_resultado(_lib.partida_jogo_resultado, self._jogo))

@@ -15,28 +15,31 @@ extern "C" {
 
 int partida_gravar(const partida_liga* liga, const partida_confronto* confronto, const char* arquivo,
                    partida_resultado* resultado, partida_erro* erro) {
+    jogo::biblioteca::esvaziar(resultado);
     if (!liga || !confronto || !arquivo || !resultado)
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, confronto, arquivo or resultado is NULL");
-    *resultado = partida_resultado{};
+    if (const int codigo = jogo::biblioteca::conferir_resultado(resultado, erro); codigo != PARTIDA_OK) return codigo;
     // The match's options take an empty name for no recording: it would play and say it was recorded.
     if (!*arquivo) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "arquivo is empty: a recording needs a file's name");
-    if (confronto->escalacao[0] || confronto->escalacao[1])
+    partida_confronto c;
+    if (const int codigo = jogo::biblioteca::ler_confronto(confronto, c, erro); codigo != PARTIDA_OK) return codigo;
+    if (c.escalacao[0] || c.escalacao[1])
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
                       "a recording names its sides by club and formation: squads given in memory (escalacao) cannot "
                       "be recorded");
     return guardar(erro, [&] {
         auto j = std::make_unique<partida_jogo>();
-        const int codigo = jogo::biblioteca::montar_dia(liga, confronto, j->dia, erro);
+        const int codigo = jogo::biblioteca::montar_dia(liga, &c, j->dia, erro);
         if (codigo != PARTIDA_OK) return codigo;
         const jogo::liga& lg = *liga->lg;
         jogo::cabecalho_gravacao& h = j->opcoes.cabecalho;
         h.versao = PARTIDA_VERSAO;
-        h.semente = confronto->semente;
+        h.semente = c.semente;
         h.liga = liga->impressao;
         h.mandante = lg.equipe[j->dia.lados[0].clube].cod;
         h.visitante = lg.equipe[j->dia.lados[1].clube].cod;
-        std::copy(confronto->formacao, confronto->formacao + 2, h.formacoes);
-        j->opcoes.semente = confronto->semente;
+        std::copy(c.formacao, c.formacao + 2, h.formacoes);
+        j->opcoes.semente = c.semente;
         j->opcoes.gravar = arquivo;
         jogo::biblioteca::comecar(*liga, *j);
         jogo::biblioteca::jogar_ate_o_fim(*j, *resultado);
@@ -45,9 +48,10 @@ int partida_gravar(const partida_liga* liga, const partida_confronto* confronto,
 }
 
 int partida_rever(const partida_liga* liga, const char* arquivo, partida_resultado* resultado, partida_erro* erro) {
+    jogo::biblioteca::esvaziar(resultado);
     if (!liga || !arquivo || !resultado)
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, arquivo or resultado is NULL");
-    *resultado = partida_resultado{};
+    if (const int codigo = jogo::biblioteca::conferir_resultado(resultado, erro); codigo != PARTIDA_OK) return codigo;
     return guardar(erro, [&] {
         const std::string nome = arquivo;
         auto j = std::make_unique<partida_jogo>();

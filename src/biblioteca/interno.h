@@ -2,6 +2,9 @@
 // exception of the engine becomes an error value.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -32,6 +35,44 @@ char* copia_c(const std::string& s);
 // `texto` into `destino` of `tamanho` bytes, NUL-terminated, cut short (if it must be)
 // before a whole UTF-8 character, never in one.
 void copiar_utf8(char* destino, std::size_t tamanho, const std::string& texto);
+
+// The interface's structs as the caller sized them (tamanho, first in each): a program
+// built against an earlier header hands in a smaller one, and the library reads and writes
+// only within it.
+
+// Whether `x` says a size that holds its tamanho at least (0: it was not set up).
+template <typename T>
+bool medido(const T* x) {
+    return x && x->tamanho >= sizeof x->tamanho;
+}
+
+// Whether the caller's `x` holds the field that ends `fim` bytes in (PARTIDA_FIM).
+template <typename T>
+bool tem(const T& x, std::size_t fim) {
+    return x.tamanho >= fim;
+}
+#define PARTIDA_FIM(tipo, campo) (offsetof(tipo, campo) + sizeof(static_cast<tipo*>(nullptr)->campo))
+
+// The caller's `x` as this library's struct: its fields within its tamanho, the rest 0
+// (which means what the release before did).
+template <typename T>
+T lido(const T& x) {
+    T t{};
+    std::memcpy(static_cast<void*>(&t), &x, std::min(x.tamanho, sizeof(T)));
+    t.tamanho = sizeof(T);
+    return t;
+}
+
+// `cheio` into the caller's `x`, within its tamanho, which it keeps.
+template <typename T>
+void escrever(T& x, const T& cheio) {
+    const std::size_t tamanho = x.tamanho;
+    std::memcpy(static_cast<void*>(&x), &cheio, std::min(tamanho, sizeof(T)));
+    x.tamanho = tamanho;
+}
+
+// Refuses the argument `nome` whose tamanho was not set (by `iniciar`).
+int sem_tamanho(partida_erro* erro, const std::string& nome, const char* iniciar);
 
 // Fills `erro` (when given) and returns `codigo`.
 int falhar(partida_erro* erro, int codigo, const std::string& mensagem);

@@ -9,9 +9,10 @@ extern "C" {
 
 int partida_jogar(const partida_liga* liga, const partida_confronto* confronto, partida_resultado* resultado,
                   partida_erro* erro) {
+    jogo::biblioteca::esvaziar(resultado);
     if (!liga || !confronto || !resultado)
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, confronto or resultado is NULL");
-    *resultado = partida_resultado{};
+    if (const int codigo = jogo::biblioteca::conferir_resultado(resultado, erro); codigo != PARTIDA_OK) return codigo;
     partida_jogo* jogo = nullptr;
     const int codigo = partida_jogo_abrir(liga, confronto, &jogo, erro);
     if (codigo != PARTIDA_OK) return codigo;

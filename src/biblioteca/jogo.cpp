@@ -9,6 +9,7 @@
 
 using jogo::biblioteca::falhar;
 using jogo::biblioteca::guardar;
+using jogo::biblioteca::medido;
 using jogo::biblioteca::ok;
 
 namespace jogo::biblioteca {
@@ -64,6 +65,7 @@ void preencher_estado(const partida_jogo& j, partida_estado& e) {
     std::memcpy(e.jogadores, j.quem, sizeof j.quem);
     preencher_figuras(pt, e.jogadores);
     e.num_eventos = static_cast<int>(j.jogo->folha().eventos.size());
+    static_assert(sizeof e.narracao >= 2 * sizeof c.narra - 1, "the commentary is never cut");
     copiar_utf8(e.narracao, sizeof e.narracao, latin1_para_utf8(c.narra));
 }
 
@@ -78,11 +80,13 @@ int partida_jogo_abrir(const partida_liga* liga, const partida_confronto* confro
     if (!jogo) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "no place for the match (jogo is NULL)");
     *jogo = nullptr;
     if (!liga || !confronto) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga or confronto is NULL");
+    partida_confronto c;
+    if (const int codigo = jogo::biblioteca::ler_confronto(confronto, c, erro); codigo != PARTIDA_OK) return codigo;
     return guardar(erro, [&] {
         auto novo = std::make_unique<partida_jogo>();
-        const int codigo = jogo::biblioteca::montar_dia(liga, confronto, novo->dia, erro);
+        const int codigo = jogo::biblioteca::montar_dia(liga, &c, novo->dia, erro);
         if (codigo != PARTIDA_OK) return codigo;
-        novo->opcoes.semente = confronto->semente;
+        novo->opcoes.semente = c.semente;
         jogo::biblioteca::comecar(*liga, *novo);
         *jogo = novo.release();
         return ok(erro);
@@ -102,28 +106,33 @@ int partida_jogo_avancar(partida_jogo* jogo, int quadros, int* segue, partida_er
 
 int partida_jogo_estado(const partida_jogo* jogo, partida_estado* estado, partida_erro* erro) {
     if (!jogo || !estado) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "jogo or estado is NULL");
+    if (!medido(estado)) return jogo::biblioteca::sem_tamanho(erro, "estado", "partida_estado_iniciar");
     return guardar(erro, [&] {
-        jogo::biblioteca::preencher_estado(*jogo, *estado);
+        partida_estado e;
+        jogo::biblioteca::preencher_estado(*jogo, e);
+        jogo::biblioteca::escrever(*estado, e);
         return ok(erro);
     });
 }
 
 int partida_jogo_evento(const partida_jogo* jogo, int indice, partida_evento* evento, partida_erro* erro) {
     if (!jogo || !evento) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "jogo or evento is NULL");
+    if (!medido(evento)) return jogo::biblioteca::sem_tamanho(erro, "evento", "partida_evento_iniciar");
     const auto& eventos = jogo->jogo->folha().eventos;
     if (indice < 0 || static_cast<std::size_t>(indice) >= eventos.size())
         return falhar(
             erro, PARTIDA_ERRO_ARGUMENTO,
             "event " + std::to_string(indice) + " is not among the " + std::to_string(eventos.size()) + " so far");
     return guardar(erro, [&] {
-        *evento = jogo::biblioteca::evento_c(eventos[static_cast<std::size_t>(indice)]);
+        jogo::biblioteca::escrever(*evento, jogo::biblioteca::evento_c(eventos[static_cast<std::size_t>(indice)]));
         return ok(erro);
     });
 }
 
 int partida_jogo_resultado(partida_jogo* jogo, partida_resultado* resultado, partida_erro* erro) {
+    jogo::biblioteca::esvaziar(resultado);
     if (!jogo || !resultado) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "jogo or resultado is NULL");
-    *resultado = partida_resultado{};
+    if (const int codigo = jogo::biblioteca::conferir_resultado(resultado, erro); codigo != PARTIDA_OK) return codigo;
     if (jogo->encerrado) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "the match's result was handed over already");
     return guardar(erro, [&] {
         jogo::biblioteca::encerrar(*jogo, *resultado);

@@ -23,8 +23,12 @@ struct partida_jogo {
 
 namespace jogo::biblioteca {
 
-// The fixture `confronto` asks for, each side's squad checked against the league: the
-// clubs and formations in range, each squad given of the side's club, no man twice, a
+// The caller's fixture as this library reads it (lido: within its tamanho), or the refusal
+// of one not set up.
+int ler_confronto(const partida_confronto* pedido, partida_confronto& confronto, partida_erro* erro);
+
+// The fixture `confronto` (as read) asks for, each side's squad checked against the league:
+// the clubs and formations in range, each squad given of the side's club, no man twice, a
 // keeper and ten; or the club's best for its formation. Fills `dia` or the error.
 int montar_dia(const partida_liga* liga, const partida_confronto* confronto, partida_do_dia& dia, partida_erro* erro);
 
@@ -40,8 +44,15 @@ void preencher_quem(const partida& pt, partida_numeros (&numeros)[2][11]);
 void preencher_figuras(const partida& pt, partida_numeros (&numeros)[2][11]);
 partida_evento evento_c(const evento& e);
 
+// Empties `r` (when set up) within its tamanho, its events' step kept: done before any
+// refusal, so that freeing it is safe whatever the call returned.
+void esvaziar(partida_resultado* r);
+// Whether `r`, not NULL, can take a result: set up, its events' step holding an event's tamanho.
+int conferir_resultado(const partida_resultado* r, partida_erro* erro);
+
 // Ends `j`'s match where it stands into `resultado` (its events and line the caller
-// frees); the runner's own account of it is returned.
+// frees, each only where its tamanho holds the field); the runner's own account of it is
+// returned.
 resultado_partida encerrar(partida_jogo& j, partida_resultado& resultado);
 
 // Plays `j`, set up, to its end, and ends it so.

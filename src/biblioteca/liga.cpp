@@ -5,7 +5,13 @@
 using jogo::biblioteca::copiar_utf8;
 using jogo::biblioteca::falhar;
 using jogo::biblioteca::guardar;
+using jogo::biblioteca::medido;
 using jogo::biblioteca::ok;
+
+// A name turned to UTF-8 takes at most two bytes a Latin-1 one: the interface's fields hold
+// the longest the league's files can, never cut.
+static_assert(sizeof(partida_clube::nome) >= 2 * sizeof(jogo::nome_escrito) - 1);
+static_assert(sizeof(partida_clube::abrev) >= 2 * sizeof(jogo::times::abrev) - 1);
 
 extern "C" {
 
@@ -43,6 +49,7 @@ int partida_liga_num_clubes(const partida_liga* liga) { return liga ? static_cas
 
 int partida_liga_clube(const partida_liga* liga, int indice, partida_clube* clube, partida_erro* erro) {
     if (!liga || !clube) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga or clube is NULL");
+    if (!medido(clube)) return jogo::biblioteca::sem_tamanho(erro, "clube", "partida_clube_iniciar");
     if (indice < 0 || indice >= partida_liga_num_clubes(liga))
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
                       "club " + std::to_string(indice) + " is not in the league (0.." +
@@ -50,11 +57,13 @@ int partida_liga_clube(const partida_liga* liga, int indice, partida_clube* club
     return guardar(erro, [&] {
         const int k = liga->clubes[static_cast<std::size_t>(indice)];
         const jogo::times& t = liga->lg->equipe[k];
-        clube->indice = indice;
-        clube->cod = t.cod;
-        clube->divisao = t.divisao;
-        copiar_utf8(clube->abrev, sizeof clube->abrev, jogo::latin1_para_utf8(t.abrev));
-        copiar_utf8(clube->nome, sizeof clube->nome, jogo::latin1_para_utf8(liga->lg->nome_escrito_clube[k]));
+        partida_clube c{};
+        c.indice = indice;
+        c.cod = t.cod;
+        c.divisao = t.divisao;
+        copiar_utf8(c.abrev, sizeof c.abrev, jogo::latin1_para_utf8(t.abrev));
+        copiar_utf8(c.nome, sizeof c.nome, jogo::latin1_para_utf8(liga->lg->nome_escrito_clube[k]));
+        jogo::biblioteca::escrever(*clube, c);
         return ok(erro);
     });
 }

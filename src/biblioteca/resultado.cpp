@@ -18,6 +18,8 @@ void preencher_lados(const partida& pt, partida_lado (&lados)[2]) {
     }
 }
 
+static_assert(sizeof(partida_numeros::nome) >= 2 * sizeof(nome_escrito) - 1, "a name is never cut");
+
 void preencher_quem(const partida& pt, partida_numeros (&numeros)[2][11]) {
     for (int lado = 0; lado < 2; ++lado)
         for (int slot = 0; slot <= GOLEIRO_NOS_NUMEROS; ++slot) {
@@ -72,29 +74,60 @@ resultado_partida jogar_ate_o_fim(partida_jogo& j, partida_resultado& resultado)
     return encerrar(j, resultado);
 }
 
+void esvaziar(partida_resultado* r) {
+    if (!medido(r)) return;
+    partida_resultado vazio{};
+    if (tem(*r, PARTIDA_FIM(partida_resultado, evento_tamanho))) vazio.evento_tamanho = r->evento_tamanho;
+    escrever(*r, vazio);
+}
+
+int conferir_resultado(const partida_resultado* r, partida_erro* erro) {
+    if (!medido(r)) return sem_tamanho(erro, "resultado", "partida_resultado_iniciar");
+    if (tem(*r, PARTIDA_FIM(partida_resultado, eventos)) && r->evento_tamanho < sizeof(partida_evento::tamanho))
+        return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
+                      "resultado.evento_tamanho does not hold an event's size: set it up with "
+                      "partida_resultado_iniciar");
+    return PARTIDA_OK;
+}
+
+namespace {
+
+// The events as the caller's header sizes one: `passo` bytes apart, each within them.
+partida_evento* eventos_c(const std::vector<evento>& eventos, std::size_t passo) {
+    char* base = static_cast<char*>(std::calloc(eventos.size(), passo));
+    if (!base) throw std::bad_alloc();
+    for (std::size_t i = 0; i < eventos.size(); ++i) {
+        partida_evento e = evento_c(eventos[i]);
+        e.tamanho = passo;
+        std::memcpy(base + i * passo, &e, std::min(passo, sizeof e));
+    }
+    return reinterpret_cast<partida_evento*>(base);
+}
+
+}  // namespace
+
 resultado_partida encerrar(partida_jogo& j, partida_resultado& resultado) {
     resultado_partida r = j.jogo->terminar();
     j.encerrado = true;
     const partida& pt = *j.pt;
-    resultado = partida_resultado{};
-    preencher_lados(pt, resultado.lado);
-    std::memcpy(resultado.jogadores, j.quem, sizeof j.quem);
-    preencher_figuras(pt, resultado.jogadores);
-    resultado.terminou = r.ate_o_fim ? 1 : 0;
-    const std::size_t n = r.folha.eventos.size();
-    if (n > 0) {
-        resultado.eventos = static_cast<partida_evento*>(std::malloc(n * sizeof(partida_evento)));
-        if (!resultado.eventos) throw std::bad_alloc();
-        for (std::size_t i = 0; i < n; ++i) resultado.eventos[i] = evento_c(r.folha.eventos[i]);
-        resultado.num_eventos = static_cast<int>(n);
-    }
+    partida_resultado cheio{};
+    if (tem(resultado, PARTIDA_FIM(partida_resultado, evento_tamanho))) cheio.evento_tamanho = resultado.evento_tamanho;
+    preencher_lados(pt, cheio.lado);
+    std::memcpy(cheio.jogadores, j.quem, sizeof j.quem);
+    preencher_figuras(pt, cheio.jogadores);
+    cheio.terminou = r.ate_o_fim ? 1 : 0;
+    cheio.num_eventos = static_cast<int>(r.folha.eventos.size());
+    cheio.json_tamanho = r.json.size();
+    // Memory is handed out only for the fields the caller's struct holds: none is lost.
     try {
-        resultado.json = copia_c(r.json);
+        if (!r.folha.eventos.empty() && tem(resultado, PARTIDA_FIM(partida_resultado, eventos)))
+            cheio.eventos = eventos_c(r.folha.eventos, cheio.evento_tamanho);
+        if (tem(resultado, PARTIDA_FIM(partida_resultado, json))) cheio.json = copia_c(r.json);
     } catch (...) {
-        partida_resultado_liberar(&resultado);
+        std::free(cheio.eventos);
         throw;
     }
-    resultado.json_tamanho = r.json.size();
+    escrever(resultado, cheio);
     return r;
 }
 
@@ -103,13 +136,11 @@ resultado_partida encerrar(partida_jogo& j, partida_resultado& resultado) {
 extern "C" {
 
 void partida_resultado_liberar(partida_resultado* resultado) {
-    if (!resultado) return;
-    std::free(resultado->eventos);
-    std::free(resultado->json);
-    resultado->eventos = nullptr;
-    resultado->num_eventos = 0;
-    resultado->json = nullptr;
-    resultado->json_tamanho = 0;
+    if (!jogo::biblioteca::medido(resultado)) return;
+    using jogo::biblioteca::tem;
+    if (tem(*resultado, PARTIDA_FIM(partida_resultado, eventos))) std::free(resultado->eventos);
+    if (tem(*resultado, PARTIDA_FIM(partida_resultado, json))) std::free(resultado->json);
+    jogo::biblioteca::esvaziar(resultado);
 }
 
 }  // extern "C"

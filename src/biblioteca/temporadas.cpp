@@ -12,10 +12,14 @@ using jogo::biblioteca::ok;
 
 extern "C" {
 
-int partida_temporadas_linhas(const partida_liga* liga, const partida_opcoes_temporada* opcoes, partida_saida saida,
+int partida_temporadas_linhas(const partida_liga* liga, const partida_opcoes_temporada* pedidas, partida_saida saida,
                               partida_progresso progresso, void* dados, char** texto, partida_erro* erro) {
-    if (!liga || !opcoes || !saida) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, opcoes or saida is NULL");
-    if (texto) *texto = nullptr;
+    if (texto) *texto = nullptr;  // before any refusal: the caller frees it whatever the call returned
+    if (!liga || !pedidas || !saida) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, opcoes or saida is NULL");
+    if (!jogo::biblioteca::medido(pedidas))
+        return jogo::biblioteca::sem_tamanho(erro, "opcoes", "partida_opcoes_temporada_iniciar");
+    const partida_opcoes_temporada lidas = jogo::biblioteca::lido(*pedidas);
+    const partida_opcoes_temporada* const opcoes = &lidas;
     if (opcoes->temporadas < 1)
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
                       "temporadas: " + std::to_string(opcoes->temporadas) + " is not 1 or more");
@@ -59,7 +63,7 @@ int partida_temporadas_linhas(const partida_liga* liga, const partida_opcoes_tem
 int partida_temporadas(const partida_liga* liga, const partida_opcoes_temporada* opcoes, partida_progresso progresso,
                        void* dados, char** saida, partida_erro* erro) {
     if (!saida) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "saida is NULL");
-    *saida = nullptr;
+    *saida = nullptr;  // before any refusal
     struct juntas {
         std::string linhas;
         partida_progresso progresso;

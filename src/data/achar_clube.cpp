@@ -39,9 +39,11 @@ std::string em_latin1(const std::string& pedido) {
 
 bool clube_em_jogo(const times& t) { return t.nome[0] != '\0'; }
 
+// A candidate as the league spells it: the folded name is only for matching what is typed.
 std::string descrever(const liga& lg, int k) {
     const times& t = lg.equipe[k];
-    return "  " + std::to_string(t.cod) + "  " + latin1_mostravel(t.abrev) + "  " + latin1_mostravel(t.nome);
+    return "  " + std::to_string(t.cod) + "  " + latin1_mostravel(t.abrev) + "  " +
+           latin1_mostravel(lg.nome_escrito_clube[k]);
 }
 
 std::string lista(const liga& lg, const std::vector<int>& clubes) {

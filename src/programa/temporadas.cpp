@@ -34,7 +34,9 @@ int avancar(void* dados, long long feitas, long long total) {
 int jogar_temporadas_do_programa(const opcoes_temporada& o, std::FILE* saida, std::FILE* erros) {
     // The worker processes are the engine's own runner's: it reads the league itself.
     if (o.em_processos) return jogar_temporadas(o, saida, erros);
-    partida_erro erro{};
+    partida_erro erro;
+    partida_erro_iniciar(&erro);
+    const std::unique_ptr<partida_erro, void (*)(partida_erro*)> mensagem(&erro, partida_erro_liberar);
     partida_liga* aberta = nullptr;
     if (partida_liga_abrir(o.raiz.c_str(), &aberta, &erro) != PARTIDA_OK) {
         std::fprintf(erros, "partida: %s\n", erro.mensagem);
@@ -43,7 +45,13 @@ int jogar_temporadas_do_programa(const opcoes_temporada& o, std::FILE* saida, st
     const std::unique_ptr<partida_liga, void (*)(partida_liga*)> liga(aberta, partida_liga_fechar);
     std::istringstream avisos(partida_liga_avisos(liga.get()));
     for (std::string aviso; std::getline(avisos, aviso);) std::fprintf(erros, "partida: %s\n", aviso.c_str());
-    const partida_opcoes_temporada c{o.divisao, o.semente, o.temporadas, o.processos, o.projetar ? 1 : 0};
+    partida_opcoes_temporada c;
+    partida_opcoes_temporada_iniciar(&c);
+    c.divisao = o.divisao;
+    c.semente = o.semente;
+    c.temporadas = o.temporadas;
+    c.fios = o.processos;
+    c.projetar = o.projetar ? 1 : 0;
     return mostrar_temporadas(saida, erros, [&](destino_temporadas& d) -> std::optional<falha_temporadas> {
         ponte p{d, {}};
         char* texto = nullptr;

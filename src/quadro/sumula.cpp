@@ -130,7 +130,8 @@ void anotador::observar(const partida& pt) {
             case ocorrido::tipo::gol: {
                 // The scorer is the player the side's ball was with when it went in.
                 const jogadores& autor = pt.lados[lado].jogador[o.slot];
-                f.gols_marcados.push_back({lado, autor.cod, autor.nome, pt.periodo, pt.min, pt.seg});
+                f.gols_marcados.push_back(
+                    {lado, autor.cod, nome_escrito_de(pt, autor.cod, false), pt.periodo, pt.min, pt.seg});
                 ++f.gols;
                 anotar(pt, o, lado, tipo_evento::gol, {codigo_do_jogador(pt, lado, o.slot)});
                 break;
@@ -291,9 +292,9 @@ std::string sumula_json(const partida& pt, const sumula& s, unsigned semente) {
     // are other matches.
     if (pt.liga->regras.lido) j.chave("regras").texto(pt.liga->regras.assinatura);
     j.chave("mandante")
-        .texto(latin1_para_utf8(pt.liga->equipe[pt.lados[0].clube].nome))
+        .texto(latin1_para_utf8(pt.liga->nome_escrito_clube[pt.lados[0].clube]))
         .chave("visitante")
-        .texto(latin1_para_utf8(pt.liga->equipe[pt.lados[1].clube].nome))
+        .texto(latin1_para_utf8(pt.liga->nome_escrito_clube[pt.lados[1].clube]))
         .chave("placar")
         .lista()
         .inteiro(pt.lados[0].gols)

@@ -13,7 +13,7 @@ namespace jogo {
 struct gol_marcado {
     int lado;             // 0 home, 1 away
     int cod;              // the scorer's code, as jogadores.txt gives it
-    std::string autor;    // his name as the screen shows it
+    std::string autor;    // his name as the league spells it (Latin-1)
     int tempo;            // the half: 1 or 2
     int minuto, segundo;  // the match clock when the ball crossed the line
 };

@@ -4,10 +4,13 @@
 // threads at once each giving its own line.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -40,10 +43,26 @@ std::string saida_do_programa(const std::string& argumentos, bool erros = false)
     return s;
 }
 
+// A struct of the interface set up as its header says: its size first, the rest 0.
+template <typename T>
+T novo(void (*iniciar)(T*)) {
+    T x;
+    iniciar(&x);
+    return x;
+}
+
+// An error set up, its message freed with it.
+struct erro_c : partida_erro {
+    erro_c() { partida_erro_iniciar(this); }
+    ~erro_c() { partida_erro_liberar(this); }
+    erro_c(const erro_c&) = delete;
+    erro_c& operator=(const erro_c&) = delete;
+};
+
 struct liga_aberta {
     partida_liga* liga = nullptr;
     liga_aberta() {
-        partida_erro erro{};
+        erro_c erro;
         EXPECT_EQ(partida_liga_abrir(PASTA, &liga, &erro), PARTIDA_OK) << erro.mensagem;
     }
     ~liga_aberta() { partida_liga_fechar(liga); }
@@ -51,14 +70,14 @@ struct liga_aberta {
 
 int clube(partida_liga* liga, const char* pedido) {
     int i = -1;
-    partida_erro erro{};
+    erro_c erro;
     EXPECT_EQ(partida_liga_achar_clube(liga, pedido, &i, &erro), PARTIDA_OK) << erro.mensagem;
     return i;
 }
 
 std::string jogar(const partida_confronto& c, partida_liga* liga) {
-    partida_resultado r{};
-    partida_erro erro{};
+    partida_resultado r = novo(partida_resultado_iniciar);
+    erro_c erro;
     EXPECT_EQ(partida_jogar(liga, &c, &r, &erro), PARTIDA_OK) << erro.mensagem;
     std::string linha = r.json ? std::string(r.json, r.json_tamanho) : "";
     partida_resultado_liberar(&r);
@@ -66,7 +85,7 @@ std::string jogar(const partida_confronto& c, partida_liga* liga) {
 }
 
 std::string jogar(partida_liga* liga, int casa, int fora, int f_casa, int f_fora, uint32_t semente) {
-    return jogar(partida_confronto{casa, fora, {f_casa, f_fora}, semente, {nullptr, nullptr}}, liga);
+    return jogar(partida_confronto{sizeof(partida_confronto), casa, fora, {f_casa, f_fora}, semente, {}}, liga);
 }
 
 // How many times `parte` occurs in `texto`.
@@ -87,20 +106,20 @@ std::filesystem::path copia_da_liga(const std::string& nome) {
 }
 
 partida_escalacao escalar(partida_liga* liga, int clube, int formacao) {
-    partida_escalacao e{};
-    partida_erro erro{};
+    partida_escalacao e = novo(partida_escalacao_iniciar);
+    erro_c erro;
     EXPECT_EQ(partida_liga_escalar(liga, clube, formacao, &e, &erro), PARTIDA_OK) << erro.mensagem;
     return e;
 }
 
 TEST(Biblioteca, SaysItsVersion) {
-    EXPECT_STREQ(partida_versao(), "1.0.0");
+    EXPECT_STREQ(partida_versao(), "2.0.0");
     EXPECT_EQ(partida_versao_numero(), PARTIDA_VERSAO_NUMERO);
 }
 
 TEST(Biblioteca, ABrokenLeagueIsRefusedWithItsReasonAsAValue) {
     partida_liga* liga = reinterpret_cast<partida_liga*>(1);
-    partida_erro erro{};
+    erro_c erro;
     EXPECT_EQ(partida_liga_abrir("/nonexistent/league", &liga, &erro), PARTIDA_ERRO_DADOS);
     EXPECT_EQ(liga, nullptr);
     EXPECT_EQ(erro.codigo, PARTIDA_ERRO_DADOS);
@@ -112,8 +131,8 @@ TEST(Biblioteca, ABrokenLeagueIsRefusedWithItsReasonAsAValue) {
 TEST(Biblioteca, ListsAndFindsTheLeaguesClubs) {
     liga_aberta l;
     ASSERT_EQ(partida_liga_num_clubes(l.liga), 40);
-    partida_clube c{};
-    partida_erro erro{};
+    partida_clube c = novo(partida_clube_iniciar);
+    erro_c erro;
     ASSERT_EQ(partida_liga_clube(l.liga, clube(l.liga, "GCB"), &c, &erro), PARTIDA_OK) << erro.mensagem;
     EXPECT_STREQ(c.abrev, "GCB");
     EXPECT_STREQ(c.nome, "Grêmio Campo Belo");
@@ -126,13 +145,39 @@ TEST(Biblioteca, ListsAndFindsTheLeaguesClubs) {
     EXPECT_STREQ(partida_liga_regras(l.liga), "") << "the tests' league has no rules profile";
 }
 
+// A refusal's message comes whole, however long: "a" is in most clubs' names, and the
+// message lists every club it could be.
+TEST(Biblioteca, AMessageIsNeverCut) {
+    liga_aberta l;
+    erro_c erro;
+    int i = -1;
+    ASSERT_EQ(partida_liga_achar_clube(l.liga, "a", &i, &erro), PARTIDA_ERRO_CLUBE);
+    const std::string mensagem = erro.mensagem;
+    EXPECT_GT(mensagem.size(), 1024u);
+    int listados = 0;
+    for (int c = 0; c < partida_liga_num_clubes(l.liga); ++c) {
+        partida_clube clube = novo(partida_clube_iniciar);
+        ASSERT_EQ(partida_liga_clube(l.liga, c, &clube, nullptr), PARTIDA_OK);
+        listados += mensagem.find("  " + std::to_string(clube.cod) + "  " + clube.abrev + "  ") != std::string::npos;
+    }
+    EXPECT_GE(listados, 30) << mensagem;
+    EXPECT_EQ(vezes(mensagem, "\n"), listados) << "one line a club, the last whole: " << mensagem;
+    // One error serves many calls: each leaves its own message, or none when it did its work.
+    ASSERT_EQ(partida_liga_achar_clube(l.liga, "no such club", &i, &erro), PARTIDA_ERRO_CLUBE);
+    EXPECT_NE(std::string(erro.mensagem).find("'no such club'"), std::string::npos) << erro.mensagem;
+    ASSERT_EQ(partida_liga_achar_clube(l.liga, "GCB", &i, &erro), PARTIDA_OK);
+    EXPECT_EQ(erro.codigo, PARTIDA_OK);
+    EXPECT_EQ(erro.mensagem, nullptr);
+    partida_erro_liberar(nullptr);
+}
+
 // A club's players as its files hold them: its keepers, then its outfielders, each of its
 // records there once, named and rated as there (the tests' league: codtime is the last
 // field of both files, the keeper's `defesa` his 14th, the outfielder's `passe` his 15th).
 TEST(Biblioteca, ListsAClubsPlayersAsItsFilesHoldThem) {
     liga_aberta l;
     const int gcb = clube(l.liga, "GCB");
-    partida_clube c{};
+    partida_clube c = novo(partida_clube_iniciar);
     ASSERT_EQ(partida_liga_clube(l.liga, gcb, &c, nullptr), PARTIDA_OK);
     // code: (is a keeper, rating) from the files
     std::map<int, std::pair<bool, int>> nos_arquivos;
@@ -151,8 +196,8 @@ TEST(Biblioteca, ListsAClubsPlayersAsItsFilesHoldThem) {
     ASSERT_EQ(n, static_cast<int>(nos_arquivos.size()));
     bool goleiros_primeiro = true, ja_linha = false;
     for (int i = 0; i < n; ++i) {
-        partida_jogador j{};
-        partida_erro erro{};
+        partida_jogador j = novo(partida_jogador_iniciar);
+        erro_c erro;
         ASSERT_EQ(partida_liga_jogador(l.liga, gcb, i, &j, &erro), PARTIDA_OK) << erro.mensagem;
         SCOPED_TRACE(j.nome);
         ASSERT_EQ(nos_arquivos.count(j.cod), 1u);
@@ -168,8 +213,8 @@ TEST(Biblioteca, ListsAClubsPlayersAsItsFilesHoldThem) {
         nos_arquivos.erase(j.cod);
     }
     EXPECT_TRUE(goleiros_primeiro);
-    partida_jogador j{};
-    partida_erro erro{};
+    partida_jogador j = novo(partida_jogador_iniciar);
+    erro_c erro;
     EXPECT_EQ(partida_liga_jogador(l.liga, gcb, n, &j, &erro), PARTIDA_ERRO_ARGUMENTO);
     EXPECT_EQ(partida_liga_num_jogadores(l.liga, -1), 0);
 }
@@ -189,18 +234,18 @@ TEST(Biblioteca, AMatchIsTheProgramsLine) {
 
 TEST(Biblioteca, ABadFixtureIsRefused) {
     liga_aberta l;
-    partida_resultado r{};
-    partida_erro erro{};
+    partida_resultado r = novo(partida_resultado_iniciar);
+    erro_c erro;
     const int casa = clube(l.liga, "GCB");
     struct caso {
         partida_confronto c;
         const char* motivo;
     };
     const caso casos[] = {
-        {{casa, casa, {0, 0}, 1, {}}, "same club"},
-        {{casa, 99, {0, 0}, 1, {}}, "visitante"},
-        {{-1, casa, {0, 0}, 1, {}}, "mandante"},
-        {{casa, casa + 1, {6, 0}, 1, {}}, "formacao[0]"},
+        {{sizeof(partida_confronto), casa, casa, {0, 0}, 1, {}}, "same club"},
+        {{sizeof(partida_confronto), casa, 99, {0, 0}, 1, {}}, "visitante"},
+        {{sizeof(partida_confronto), -1, casa, {0, 0}, 1, {}}, "mandante"},
+        {{sizeof(partida_confronto), casa, casa + 1, {6, 0}, 1, {}}, "formacao[0]"},
     };
     for (const caso& k : casos) {
         EXPECT_EQ(partida_jogar(l.liga, &k.c, &r, &erro), PARTIDA_ERRO_ARGUMENTO) << k.motivo;
@@ -218,7 +263,7 @@ TEST(Biblioteca, ASeasonIsTheProgramsLines) {
     GTEST_SKIP() << "380 matches twice: the release build and the thread sanitizer's play them";
 #endif
     liga_aberta l;
-    partida_opcoes_temporada o{2, 5, 1, 2, 0};
+    partida_opcoes_temporada o{sizeof(partida_opcoes_temporada), 2, 5, 1, 2, 0};
     struct contagem {
         long long ultima = 0, total = 0;
         bool em_ordem = true;
@@ -235,7 +280,7 @@ TEST(Biblioteca, ASeasonIsTheProgramsLines) {
         return 0;
     };
     char* texto = nullptr;
-    partida_erro erro{};
+    erro_c erro;
     ASSERT_EQ(partida_temporadas_linhas(l.liga, &o, linha, progresso, &c, &texto, &erro), PARTIDA_OK) << erro.mensagem;
     const std::string final = texto;
     partida_liberar(texto);
@@ -248,10 +293,10 @@ TEST(Biblioteca, ASeasonIsTheProgramsLines) {
 
 TEST(Biblioteca, AProgressCallbackStopsTheSeason) {
     liga_aberta l;
-    partida_opcoes_temporada o{1, 1, 1, 1, 0};
+    partida_opcoes_temporada o{sizeof(partida_opcoes_temporada), 1, 1, 1, 1, 0};
     const auto parar = [](void*, long long feitas, long long) { return feitas == 3 ? 1 : 0; };
     char* saida = nullptr;
-    partida_erro erro{};
+    erro_c erro;
     EXPECT_EQ(partida_temporadas(l.liga, &o, parar, nullptr, &saida, &erro), PARTIDA_ERRO_INTERROMPIDO);
     EXPECT_EQ(saida, nullptr);
     // So does the line's callback; the lines before it were handed over, one each.
@@ -277,11 +322,11 @@ TEST(Biblioteca, MatchesOnTwoThreadsAtOnceEachGiveTheirOwnLine) {
     std::string juntas[2];
     std::thread t0([&] { juntas[0] = jogar(l.liga, a, b, 0, 0, 3) + "\n"; });
     std::thread t1([&] {
-        const partida_confronto pedido{c, a, {2, 1}, 4, {nullptr, nullptr}};
+        const partida_confronto pedido{sizeof(partida_confronto), c, a, {2, 1}, 4, {nullptr, nullptr}};
         partida_jogo* jogo = nullptr;
         if (partida_jogo_abrir(l.liga, &pedido, &jogo, nullptr) != PARTIDA_OK) return;
         for (int segue = 1; segue;) partida_jogo_avancar(jogo, 97, &segue, nullptr);
-        partida_resultado r{};
+        partida_resultado r = novo(partida_resultado_iniciar);
         if (partida_jogo_resultado(jogo, &r, nullptr) == PARTIDA_OK) juntas[1] = std::string(r.json) + "\n";
         partida_resultado_liberar(&r);
         partida_jogo_fechar(jogo);
@@ -305,9 +350,9 @@ TEST(Biblioteca, SquadsGivenInMemoryPlayAsTheFixtureFileListsThem) {
     std::swap(e[0].goleiros[0], e[0].goleiros[1]);
     std::swap(e[0].jogadores[9], e[0].jogadores[11]);
     std::swap(e[0].jogadores[0], e[0].jogadores[3]);
-    const partida_confronto c{casa, fora, {1, 3}, 11, {&e[0], &e[1]}};
-    partida_resultado r{};
-    partida_erro erro{};
+    const partida_confronto c{sizeof(partida_confronto), casa, fora, {1, 3}, 11, {&e[0], &e[1]}};
+    partida_resultado r = novo(partida_resultado_iniciar);
+    erro_c erro;
     ASSERT_EQ(partida_jogar(l.liga, &c, &r, &erro), PARTIDA_OK) << erro.mensagem;
     const std::string linha(r.json, r.json_tamanho);
 
@@ -387,21 +432,192 @@ TEST(Biblioteca, ABadSquadIsRefusedNamingItsPlace) {
         {"a keeper's code among the men",
          [](partida_escalacao& e, const partida_escalacao&) { e.jogadores[0] = e.goleiros[0]; },
          "escalacao[1].jogadores[0]"},
+        {"the lowest int among the men",
+         [](partida_escalacao& e, const partida_escalacao&) { e.jogadores[0] = INT_MIN; },
+         "escalacao[1].jogadores[0]: no player of the league has code -2147483648"},
+        {"the lowest int in goal", [](partida_escalacao& e, const partida_escalacao&) { e.goleiros[0] = INT_MIN; },
+         "escalacao[1].goleiros[0]: no keeper of the league has code -2147483648"},
+        {"the highest int among the men",
+         [](partida_escalacao& e, const partida_escalacao&) { e.jogadores[2] = INT_MAX; },
+         "escalacao[1].jogadores[2]: no player of the league has code 2147483647"},
     };
     for (const caso& k : casos) {
         SCOPED_TRACE(k.como);
         partida_escalacao e = deles;
         k.estragar(e, certa);
-        const partida_confronto c{casa, fora, {0, 0}, 1, {nullptr, &e}};
-        partida_resultado r{};
-        partida_erro erro{};
+        const partida_confronto c{sizeof(partida_confronto), casa, fora, {0, 0}, 1, {nullptr, &e}};
+        partida_resultado r = novo(partida_resultado_iniciar);
+        erro_c erro;
         EXPECT_EQ(partida_jogar(l.liga, &c, &r, &erro), PARTIDA_ERRO_ESCALACAO);
         EXPECT_NE(std::string(erro.mensagem).find(k.motivo), std::string::npos) << erro.mensagem;
         EXPECT_EQ(r.json, nullptr);
     }
-    partida_escalacao e{};
+    partida_escalacao e = novo(partida_escalacao_iniciar);
     EXPECT_EQ(partida_liga_escalar(l.liga, casa, 6, &e, nullptr), PARTIDA_ERRO_ARGUMENTO);
     EXPECT_EQ(partida_liga_escalar(l.liga, 99, 0, &e, nullptr), PARTIDA_ERRO_ARGUMENTO);
+}
+
+// A call refused before it plays (a NULL where a value is needed) leaves its result
+// empty, whatever it held: freeing it is then safe, as the header says.
+TEST(Biblioteca, ARefusedCallLeavesItsResultEmpty) {
+    liga_aberta l;
+    const partida_confronto c{sizeof(partida_confronto), clube(l.liga, "GCB"), clube(l.liga, "EDO"), {0, 0}, 1, {}};
+    const std::string arquivo =
+        (std::filesystem::temp_directory_path() / ("partida_nulo_" + std::to_string(::getpid()))).string();
+    const char* const a = arquivo.c_str();
+    partida_liga* const L = l.liga;
+    struct caso {
+        const char* como;
+        std::function<int(partida_resultado*)> chamar;
+    };
+    const caso casos[] = {
+        {"partida_jogar, no league", [&](partida_resultado* r) { return partida_jogar(nullptr, &c, r, nullptr); }},
+        {"partida_jogar, no fixture", [&](partida_resultado* r) { return partida_jogar(L, nullptr, r, nullptr); }},
+        {"partida_gravar, no league", [&](partida_resultado* r) { return partida_gravar(nullptr, &c, a, r, nullptr); }},
+        {"partida_gravar, no fixture", [&](partida_resultado* r) { return partida_gravar(L, nullptr, a, r, nullptr); }},
+        {"partida_gravar, no file", [&](partida_resultado* r) { return partida_gravar(L, &c, nullptr, r, nullptr); }},
+        {"partida_rever, no league", [&](partida_resultado* r) { return partida_rever(nullptr, a, r, nullptr); }},
+        {"partida_rever, no file", [&](partida_resultado* r) { return partida_rever(L, nullptr, r, nullptr); }},
+        {"partida_jogo_resultado, no match",
+         [&](partida_resultado* r) { return partida_jogo_resultado(nullptr, r, nullptr); }},
+    };
+    for (const caso& k : casos) {
+        SCOPED_TRACE(k.como);
+        partida_resultado r;
+        std::memset(&r, 0xA5, sizeof r);  // what an earlier use, or none, left there
+        r.tamanho = sizeof r;
+        r.evento_tamanho = sizeof(partida_evento);
+        EXPECT_EQ(k.chamar(&r), PARTIDA_ERRO_ARGUMENTO);
+        EXPECT_EQ(r.json, nullptr);
+        EXPECT_EQ(r.eventos, nullptr);
+        EXPECT_EQ(r.num_eventos, 0);
+        EXPECT_EQ(r.json_tamanho, 0u);
+        if (!r.json && !r.eventos) partida_resultado_liberar(&r);
+    }
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
+    // So is the seasons' text.
+    const partida_opcoes_temporada o{sizeof(partida_opcoes_temporada), 1, 1, 1, 1, 1};
+    const auto nada = [](void*, const char*, std::size_t) { return 0; };
+    char* texto = reinterpret_cast<char*>(uintptr_t{0xA5A5A5A5});
+    EXPECT_EQ(partida_temporadas_linhas(nullptr, &o, nada, nullptr, nullptr, &texto, nullptr),
+              PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_EQ(texto, nullptr);
+}
+
+// The name of the man of code `cod` in the league's keepers' or outfielders' file; "" for none.
+std::string nome_no_arquivo(partida_liga* liga, int cod, bool goleiro) {
+    for (int c = 0; c < partida_liga_num_clubes(liga); ++c)
+        for (int i = 0; i < partida_liga_num_jogadores(liga, c); ++i) {
+            partida_jogador j = novo(partida_jogador_iniciar);
+            if (partida_liga_jogador(liga, c, i, &j, nullptr) == PARTIDA_OK && j.cod == cod &&
+                (j.goleiro != 0) == goleiro)
+                return j.nome;
+        }
+    return "";
+}
+
+// Keepers' and outfielders' codes overlap (721 to 800 are both): a code put in the wrong
+// list of a squad is refused for what it is, never as the other file's man who shares it.
+TEST(Biblioteca, ACodeInTheWrongListIsNotTakenForAnotherMan) {
+    liga_aberta l;
+    const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
+    const partida_escalacao nossa = escalar(l.liga, fora, 0), deles = escalar(l.liga, casa, 0);
+    struct caso {
+        const char* como;
+        bool no_gol;  // put in the keepers' list; else in the outfield list
+        int cod;
+        const char* motivo;
+    };
+    const caso casos[] = {
+        {"our keeper among the men", false, nossa.goleiros[0], " is the code of keeper "},
+        {"their keeper among the men", false, deles.goleiros[0], " is not of Estrela do Oeste (cod 12): a keeper of "},
+        {"our man in goal", true, nossa.jogadores[3], " is the code of outfield player "},
+    };
+    for (const caso& k : casos) {
+        SCOPED_TRACE(k.como);
+        partida_escalacao e = nossa;
+        (k.no_gol ? e.goleiros[0] : e.jogadores[0]) = k.cod;
+        const partida_confronto c{sizeof(partida_confronto), casa, fora, {0, 0}, 1, {nullptr, &e}};
+        partida_resultado r = novo(partida_resultado_iniciar);
+        erro_c erro;
+        EXPECT_EQ(partida_jogar(l.liga, &c, &r, &erro), PARTIDA_ERRO_ESCALACAO);
+        const std::string mensagem = erro.mensagem;
+        EXPECT_NE(mensagem.find(std::string("escalacao[1].") + (k.no_gol ? "goleiros[0]: " : "jogadores[0]: ")),
+                  std::string::npos)
+            << mensagem;
+        EXPECT_NE(mensagem.find(k.motivo), std::string::npos) << mensagem;
+        // The man of the list it was put in who shares the code is nobody's choice here
+        // (no keeper has an outfielder's code below 721).
+        const std::string outro = nome_no_arquivo(l.liga, k.cod, k.no_gol);
+        if (!k.no_gol) {
+            ASSERT_FALSE(outro.empty()) << "no outfielder of the league has code " << k.cod;
+        }
+        if (!outro.empty()) {
+            EXPECT_EQ(mensagem.find(outro), std::string::npos) << mensagem;
+        }
+        partida_resultado_liberar(&r);
+    }
+}
+
+// A struct handed over without its size (not set up: tamanho 0) is refused, naming it and
+// the call that sets it up; nothing is read or written of it.
+TEST(Biblioteca, AStructWithoutItsSizeIsRefused) {
+    liga_aberta l;
+    const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
+    partida_confronto certo = novo(partida_confronto_iniciar);
+    certo.mandante = casa;
+    certo.visitante = fora;
+    partida_jogo* jogo = nullptr;
+    ASSERT_EQ(partida_jogo_abrir(l.liga, &certo, &jogo, nullptr), PARTIDA_OK);
+    partida_confronto sem = certo;
+    sem.tamanho = 0;
+    partida_escalacao escalacao{};
+    partida_confronto com_escalacao_sem = certo;
+    com_escalacao_sem.escalacao[1] = &escalacao;
+    partida_clube c{};
+    partida_jogador j{};
+    partida_resultado r{};
+    partida_estado e{};
+    partida_evento ev{};
+    partida_opcoes_temporada o{};
+    partida_resultado pronto = novo(partida_resultado_iniciar), sem_passo = pronto;
+    sem_passo.evento_tamanho = 0;
+    const auto linha = [](void*, const char*, std::size_t) { return 0; };
+    struct caso {
+        const char* motivo;
+        std::function<int(partida_erro*)> chamar;
+    };
+    const caso casos[] = {
+        {"clube.tamanho", [&](partida_erro* x) { return partida_liga_clube(l.liga, casa, &c, x); }},
+        {"jogador.tamanho", [&](partida_erro* x) { return partida_liga_jogador(l.liga, casa, 0, &j, x); }},
+        {"escalacao.tamanho", [&](partida_erro* x) { return partida_liga_escalar(l.liga, casa, 0, &escalacao, x); }},
+        {"confronto.tamanho", [&](partida_erro* x) { return partida_jogar(l.liga, &sem, &pronto, x); }},
+        {"escalacao[1].tamanho",
+         [&](partida_erro* x) { return partida_jogar(l.liga, &com_escalacao_sem, &pronto, x); }},
+        {"resultado.tamanho", [&](partida_erro* x) { return partida_jogar(l.liga, &certo, &r, x); }},
+        {"resultado.evento_tamanho", [&](partida_erro* x) { return partida_jogar(l.liga, &certo, &sem_passo, x); }},
+        {"estado.tamanho", [&](partida_erro* x) { return partida_jogo_estado(jogo, &e, x); }},
+        {"evento.tamanho", [&](partida_erro* x) { return partida_jogo_evento(jogo, 0, &ev, x); }},
+        {"opcoes.tamanho",
+         [&](partida_erro* x) { return partida_temporadas_linhas(l.liga, &o, linha, nullptr, nullptr, nullptr, x); }},
+    };
+    for (const caso& k : casos) {
+        SCOPED_TRACE(k.motivo);
+        erro_c erro;
+        EXPECT_EQ(k.chamar(&erro), PARTIDA_ERRO_ARGUMENTO);
+        EXPECT_EQ(std::string(erro.mensagem).rfind(k.motivo, 0), 0u) << erro.mensagem;
+        EXPECT_NE(std::string(erro.mensagem).find("_iniciar"), std::string::npos) << erro.mensagem;
+        // And an error not set up is not written: the code comes back alone.
+        partida_erro calado{};
+        calado.codigo = -1;
+        EXPECT_EQ(k.chamar(&calado), PARTIDA_ERRO_ARGUMENTO);
+        EXPECT_EQ(calado.codigo, -1);
+    }
+    EXPECT_EQ(c.cod, 0);
+    EXPECT_EQ(r.json, nullptr);
+    EXPECT_EQ(pronto.json, nullptr);
+    EXPECT_EQ(e.quadro, 0);
+    partida_jogo_fechar(jogo);
 }
 
 // Stepped a frame at a time and read after each, the match is the one played whole: the
@@ -410,11 +626,11 @@ TEST(Biblioteca, ABadSquadIsRefusedNamingItsPlace) {
 TEST(Biblioteca, AMatchSteppedFrameByFrameIsTheMatchPlayedWhole) {
     liga_aberta l;
     const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
-    const partida_confronto c{casa, fora, {2, 1}, 8, {nullptr, nullptr}};
+    const partida_confronto c{sizeof(partida_confronto), casa, fora, {2, 1}, 8, {nullptr, nullptr}};
     partida_jogo* jogo = nullptr;
-    partida_erro erro{};
+    erro_c erro;
     ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
-    partida_estado e{};
+    partida_estado e = novo(partida_estado_iniciar);
     ASSERT_EQ(partida_jogo_estado(jogo, &e, &erro), PARTIDA_OK);
     EXPECT_EQ(e.quadro, 0);
     EXPECT_EQ(e.lance, PARTIDA_LANCE_SAIDA);
@@ -424,7 +640,7 @@ TEST(Biblioteca, AMatchSteppedFrameByFrameIsTheMatchPlayedWhole) {
         ASSERT_EQ(partida_jogo_avancar(jogo, 1, &segue, &erro), PARTIDA_OK) << erro.mensagem;
         ASSERT_EQ(partida_jogo_estado(jogo, &e, &erro), PARTIDA_OK);
         for (; eventos < e.num_eventos; ++eventos) {
-            partida_evento ev{};
+            partida_evento ev = novo(partida_evento_iniciar);
             ASSERT_EQ(partida_jogo_evento(jogo, eventos, &ev, &erro), PARTIDA_OK);
             gols += ev.tipo == PARTIDA_EVENTO_GOL;
         }
@@ -447,7 +663,7 @@ TEST(Biblioteca, AMatchSteppedFrameByFrameIsTheMatchPlayedWhole) {
     EXPECT_EQ(segue, 0);
     partida_jogo_estado(jogo, &e, &erro);
     EXPECT_EQ(e.quadro, quadros) << "no frame after the final whistle";
-    partida_resultado r{};
+    partida_resultado r = novo(partida_resultado_iniciar);
     ASSERT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_OK) << erro.mensagem;
     EXPECT_EQ(std::string(r.json, r.json_tamanho), jogar(l.liga, casa, fora, 2, 1, 8));
     EXPECT_EQ(r.num_eventos, eventos);
@@ -459,16 +675,16 @@ TEST(Biblioteca, AMatchSteppedFrameByFrameIsTheMatchPlayedWhole) {
 // A match left before full time is no result, and its line says so.
 TEST(Biblioteca, AMatchEndedEarlyIsInterrupted) {
     liga_aberta l;
-    const partida_confronto c{clube(l.liga, "GCB"), clube(l.liga, "EDO"), {0, 0}, 2, {nullptr, nullptr}};
+    const partida_confronto c{sizeof(partida_confronto), clube(l.liga, "GCB"), clube(l.liga, "EDO"), {0, 0}, 2, {}};
     for (const int quadros : {0, 5000}) {
         SCOPED_TRACE(quadros);
         partida_jogo* jogo = nullptr;
-        partida_erro erro{};
+        erro_c erro;
         ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
         int segue = 0;
         ASSERT_EQ(partida_jogo_avancar(jogo, quadros, &segue, &erro), PARTIDA_OK);
         EXPECT_EQ(segue, 1);
-        partida_resultado r{};
+        partida_resultado r = novo(partida_resultado_iniciar);
         ASSERT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_OK) << erro.mensagem;
         EXPECT_EQ(r.terminou, 0);
         EXPECT_NE(std::string(r.json, r.json_tamanho).find("\"interrompida\""), std::string::npos);
@@ -494,9 +710,9 @@ TEST(Biblioteca, RecordingsPlayAgainAsTheProgramPlaysThem) {
     fs::create_directories(pasta);
     const std::string nossa = (pasta / "nossa.partida").string(), deles = (pasta / "deles.partida").string();
     const int casa = clube(l.liga, "GCB"), fora = clube(l.liga, "EDO");
-    const partida_confronto c{casa, fora, {1, 2}, 12, {nullptr, nullptr}};
-    partida_resultado r{};
-    partida_erro erro{};
+    const partida_confronto c{sizeof(partida_confronto), casa, fora, {1, 2}, 12, {nullptr, nullptr}};
+    partida_resultado r = novo(partida_resultado_iniciar);
+    erro_c erro;
     ASSERT_EQ(partida_gravar(l.liga, &c, nossa.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
     const std::string linha = linha_de(r);
     partida_resultado_liberar(&r);
@@ -546,7 +762,7 @@ TEST(Biblioteca, RecordingsPlayAgainAsTheProgramPlaysThem) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()),
               "not a recording at all");
     partida_escalacao e = escalar(l.liga, casa, 1);
-    const partida_confronto com_elenco{casa, fora, {1, 2}, 12, {&e, nullptr}};
+    const partida_confronto com_elenco{sizeof(partida_confronto), casa, fora, {1, 2}, 12, {&e, nullptr}};
     EXPECT_EQ(partida_gravar(l.liga, &com_elenco, nossa.c_str(), &r, &erro), PARTIDA_ERRO_ARGUMENTO);
     fs::remove_all(pasta);
 }
@@ -609,9 +825,9 @@ TEST(Biblioteca, ARecordingOfTheDaysFixtureNeedsTheFixtureTheLeagueWasOpenedWith
     const std::string programa =
         saida_do_programa("-C " + pasta.string() + " --sem-tela --semente 3 --gravar " + gravacao);
     partida_liga* liga = nullptr;
-    partida_erro erro{};
+    erro_c erro;
     ASSERT_EQ(partida_liga_abrir(pasta.c_str(), &liga, &erro), PARTIDA_OK) << erro.mensagem;
-    partida_resultado r{};
+    partida_resultado r = novo(partida_resultado_iniciar);
     ASSERT_EQ(partida_rever(liga, gravacao.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
     EXPECT_EQ(linha_de(r) + "\n", programa);
     partida_resultado_liberar(&r);

@@ -22,8 +22,8 @@ lib=$(dirname "$(find "$prefixo" -name libpartida.a)")
 for f in include/partida.h "${lib#"$prefixo"/}/pkgconfig/partida.pc" "${lib#"$prefixo"/}/cmake/partida/partidaConfig.cmake"; do
   [ -e "$prefixo/$f" ] || falhar "not installed: $f"
 done
-[ "$(readlink "$lib/libpartida.so")" = libpartida.so.1 ] &&
-  [ "$(readlink "$lib/libpartida.so.1")" = libpartida.so.1.0.0 ] || falhar "the SONAME's links"
+[ "$(readlink "$lib/libpartida.so")" = libpartida.so.2 ] &&
+  [ "$(readlink "$lib/libpartida.so.2")" = libpartida.so.2.0.0 ] || falhar "the SONAME's links"
 export LD_LIBRARY_PATH=$lib
 
 esperado=$("$programa" --sem-tela --semente 6 --mandante GCB --visitante EDO &&

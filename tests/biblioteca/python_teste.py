@@ -1,6 +1,10 @@
 """The Python module over libpartida: a match is the program's line as a dict, a season
 its lines, a projection its last line; refusals are exceptions with the engine's message;
-Python threads play matches at once, each giving its own line."""
+Python threads play matches at once, each giving its own line; a number that would not fit
+the C interface is refused, never wrapped; a club is named one way in every call; a
+callback's own exception comes out of the call."""
+import ctypes
+import io
 import json
 import os
 import subprocess
@@ -26,7 +30,16 @@ class Modulo(unittest.TestCase):
         linha = programa("--sem-tela", "--semente", "6", "--mandante", "GCB", "--visitante", "EDO")
         self.assertEqual(self.liga.jogar_linha("GCB", "EDO", semente=6) + "\n", linha)
         self.assertEqual(self.liga.jogar("GCB", "EDO", semente=6), json.loads(linha))
-        self.assertEqual(partida.Liga("data").jogar("GCB", "EDO", semente=6), json.loads(linha))
+
+    def test_a_leagues_data_folder_is_refused_as_c_refuses_it(self):
+        erro, liga = partida._Erro(), ctypes.c_void_p()
+        codigo = partida._lib.partida_liga_abrir(b"data", ctypes.byref(liga), ctypes.byref(erro))
+        mensagem = ctypes.string_at(erro.mensagem).decode()
+        partida._lib.partida_erro_liberar(ctypes.byref(erro))
+        self.assertNotEqual(codigo, 0)
+        with self.assertRaises(partida.Erro) as e:
+            partida.Liga("data")
+        self.assertEqual((e.exception.codigo, str(e.exception)), (codigo, mensagem))
 
     def test_a_season_and_a_projection_are_the_programs_lines(self):
         linhas = programa("--temporada", "--divisao", "2", "--semente", "5").splitlines()
@@ -35,12 +48,35 @@ class Modulo(unittest.TestCase):
                                               progresso=lambda feitas, total: vistos.append(feitas)),
                          [json.loads(l) for l in linhas])
         self.assertEqual(vistos, list(range(1, 381)))
+        # One spelling of each name: a match line's clubs are the table's, by name, and a
+        # scorer is named as in the line's own list of players.
+        tabela = {c["nome"] for c in json.loads(linhas[-1])["tabela"]}
+        for linha in linhas[:-1]:
+            jogo = json.loads(linha)
+            self.assertEqual({jogo["mandante"], jogo["visitante"]} - tabela, set())
+            self.assertEqual([jogo["mandante"], jogo["visitante"]],
+                             [jogo["clubes"]["mandante"]["nome"], jogo["clubes"]["visitante"]["nome"]])
+            nomes = {j["cod"]: j["nome"] for lado in ("mandante", "visitante") for j in jogo["jogadores"][lado]}
+            self.assertEqual([g["autor"] for g in jogo["gols"]], [nomes[g["cod"]] for g in jogo["gols"]])
         projecao = programa("--temporadas", "1", "--divisao", "2", "--semente", "5", "-j", "2").splitlines()
         self.assertEqual(self.liga.temporadas(1, divisao=2, semente=5, jobs=2), json.loads(projecao[-1]))
-        vindas = []
-        texto = self.liga.temporadas_linhas(1, divisao=2, semente=5, a_cada_linha=vindas.append)
-        self.assertEqual(vindas, projecao)
+        # A callback stops a run only by returning False: a count (a file's write), 0, None
+        # or True goes on.
+        vindas = io.StringIO()
+        respostas = [0, None, True, 1]
+        texto = self.liga.temporadas_linhas(1, divisao=2, semente=5, a_cada_linha=vindas.write,
+                                            progresso=lambda feitas, total: respostas[feitas % 4])
+        self.assertEqual(vindas.getvalue(), "".join(projecao))
         self.assertIn("1 season of division 2", texto)
+
+    def test_a_message_comes_whole(self):
+        with self.assertRaises(partida.Erro) as e:
+            self.liga.clube("a")
+        self.assertEqual(e.exception.codigo, 3)
+        self.assertGreater(len(str(e.exception)), 1024)
+        for c in self.liga.clubes():
+            if "a" in c["nome"].lower():
+                self.assertIn("  %d  %s  " % (c["cod"], c["abrev"]), str(e.exception))
 
     def test_refusals_are_exceptions(self):
         with self.assertRaises(partida.Erro) as e:
@@ -49,8 +85,76 @@ class Modulo(unittest.TestCase):
         with self.assertRaises(partida.Erro) as e:
             self.liga.jogar("GCB", "no such club")
         self.assertEqual(e.exception.codigo, 3)
-        with self.assertRaises(partida.Erro):
-            self.liga.temporadas(1, divisao=2, progresso=lambda feitas, total: feitas == 2)
+        vistos = []
+        with self.assertRaises(partida.Erro) as e:
+            self.liga.temporadas(1, divisao=2, progresso=lambda feitas, total: vistos.append(feitas) or feitas < 2)
+        self.assertEqual((e.exception.codigo, vistos), (6, [1, 2]))
+        vindas = []
+        with self.assertRaises(partida.Erro) as e:
+            self.liga.temporadas_linhas(1, divisao=2, projetar=False, a_cada_linha=lambda l: vindas.append(l) or False)
+        self.assertEqual((e.exception.codigo, len(vindas)), (6, 1))
+
+    def test_a_callbacks_exception_comes_out_of_the_call(self):
+        class Minha(Exception):
+            pass
+
+        def levantar(*_):
+            raise Minha("from the callback")
+
+        for como, argumentos in (("progresso", {"progresso": levantar}), ("a_cada_linha", {"a_cada_linha": levantar})):
+            with self.subTest(como):
+                with self.assertRaises(Minha) as e:
+                    self.liga.temporadas_linhas(1, divisao=2, projetar=False, **argumentos)
+                self.assertEqual(str(e.exception), "from the callback")
+
+    def test_a_number_the_c_interface_cannot_hold_is_refused(self):
+        jogo = self.liga.partida("GCB", "EDO")
+        elenco = self.liga.escalar("EDO")
+        elenco["jogadores"][0] = 2 ** 32 + elenco["jogadores"][0]
+        casos = [
+            ("semente", "0..4294967295", lambda: self.liga.jogar("GCB", "EDO", semente=2 ** 32 + 6)),
+            ("semente", "0..4294967295", lambda: self.liga.jogar_linha("GCB", "EDO", semente=-1)),
+            ("semente", "0..4294967295", lambda: self.liga.partida("GCB", "EDO", semente=2 ** 32)),
+            ("semente", "0..4294967295", lambda: self.liga.temporadas(1, semente=2 ** 33)),
+            ("formacoes", "-2147483648..2147483647", lambda: self.liga.jogar("GCB", "EDO", formacoes=(2 ** 32, 0))),
+            ("formacao", "-2147483648..2147483647", lambda: self.liga.escalar("GCB", formacao=2 ** 32 + 1)),
+            ("escalacoes", "-2147483648..2147483647", lambda: self.liga.jogar("GCB", "EDO", escalacoes=(None, elenco))),
+            ("n", "-2147483648..2147483647", lambda: self.liga.temporadas(2 ** 32 + 1)),
+            ("divisao", "-2147483648..2147483647", lambda: self.liga.temporadas(1, divisao=2 ** 32 + 1)),
+            ("jobs", "-2147483648..2147483647", lambda: self.liga.temporadas(1, jobs=2 ** 32 + 2)),
+            ("quadros", "-2147483648..2147483647", lambda: jogo.avancar(2 ** 32 + 1)),
+            ("indice", "-2147483648..2147483647", lambda: jogo.evento(2 ** 32)),
+        ]
+        for argumento, faixa, chamar in casos:
+            with self.subTest(argumento):
+                with self.assertRaises(ValueError) as e:
+                    chamar()
+                self.assertTrue(str(e.exception).startswith(argumento), str(e.exception))
+                self.assertIn(faixa, str(e.exception))
+
+    def test_a_club_is_named_one_way_everywhere(self):
+        gcb, edo = self.liga.clube("GCB"), self.liga.clube("Estrela do Oeste")
+        self.assertNotIn("indice", gcb)
+        self.assertEqual(gcb, self.liga.clube(gcb["cod"]))
+        self.assertEqual(gcb, self.liga.clube(gcb))
+        linha = self.liga.jogar("GCB", "EDO", semente=3)
+        for casa, fora in ((gcb["cod"], edo["cod"]), (gcb, edo), ("gremio campo belo", str(edo["cod"]))):
+            with self.subTest(casa=casa):
+                self.assertEqual(self.liga.jogar(casa, fora, semente=3), linha)
+                self.assertEqual(self.liga.partida(casa, fora, semente=3).resultado()["clubes"]["mandante"]["cod"],
+                                 gcb["cod"])
+        self.assertEqual(self.liga.jogadores(gcb["cod"]), self.liga.jogadores("GCB"))
+        self.assertEqual(self.liga.jogadores(gcb), self.liga.jogadores("GCB"))
+        self.assertEqual(self.liga.escalar(gcb["cod"], 1), self.liga.escalar("GCB", 1))
+        # What could be read two ways is refused.
+        outra = dict(gcb, nome="Another League's Club")
+        for pedido, erro in ((True, TypeError), (3.0, TypeError), (None, TypeError), ({"nome": "GCB"}, TypeError),
+                             (outra, partida.Erro), (9999, partida.Erro)):
+            with self.subTest(pedido=pedido):
+                with self.assertRaises(erro):
+                    self.liga.jogar(pedido, "EDO")
+                with self.assertRaises(erro):
+                    self.liga.jogadores(pedido)
 
     def test_threads_play_at_once_each_its_own_match(self):
         pares = [("GCB", "EDO", 3), ("FLJ", "GCB", 4)]
@@ -82,6 +186,7 @@ class Modulo(unittest.TestCase):
             estado = jogo.estado()
             self.assertEqual(len(estado["jogadores"][1]), 11)
             eventos += [jogo.evento(i) for i in range(len(eventos), estado["num_eventos"])]
+        self.assertEqual(jogo.eventos, eventos)
         self.assertEqual(jogo.resultado(), inteira)
         self.assertEqual([(e["tipo"], e["minuto"], e["jogadores"]) for e in eventos],
                          [(e["tipo"], e["minuto"], e["jogadores"]) for e in inteira["eventos"]])
@@ -92,9 +197,10 @@ class Modulo(unittest.TestCase):
     def test_a_recording_is_the_match_played_again(self):
         with tempfile.TemporaryDirectory() as pasta:
             arquivo = os.path.join(pasta, "final.partida")
-            linha = self.liga.gravar(arquivo, "FLJ", "GCB", semente=5, formacoes=(2, 3))
-            self.assertEqual(linha, self.liga.jogar_linha("FLJ", "GCB", semente=5, formacoes=(2, 3)))
-            self.assertEqual(self.liga.rever(arquivo), json.loads(linha))
+            gravada = self.liga.gravar(arquivo, "FLJ", "GCB", semente=5, formacoes=(2, 3))
+            linha = self.liga.jogar_linha("FLJ", "GCB", semente=5, formacoes=(2, 3))
+            self.assertEqual(gravada, json.loads(linha), "a dict, as jogar and rever give")
+            self.assertEqual(self.liga.rever(arquivo), gravada)
             self.assertEqual(programa("--sem-tela", "--rever", arquivo), linha + "\n")
             with self.assertRaises(partida.Erro) as e:
                 self.liga.rever(os.path.join(pasta, "none"))
@@ -107,9 +213,10 @@ class Modulo(unittest.TestCase):
 
     def test_the_league(self):
         self.assertEqual(len(self.liga.clubes()), 40)
-        self.assertEqual(self.liga.clubes()[self.liga.clube("GCB")]["nome"], "Grêmio Campo Belo")
+        self.assertEqual(self.liga.clube("GCB")["nome"], "Grêmio Campo Belo")
+        self.assertIn(self.liga.clube("GCB"), self.liga.clubes())
         self.assertEqual(self.liga.regras, "")
-        self.assertEqual(partida.versao(), "1.0.0")
+        self.assertEqual(partida.versao(), "2.0.0")
         elenco = self.liga.jogadores("GCB")
         self.assertTrue(elenco[0]["goleiro"] and not elenco[-1]["goleiro"])
         self.assertEqual(len({j["cod"] for j in elenco}), len(elenco))

@@ -77,7 +77,7 @@ lista_antes=$(sha256sum data/config/lista.txt)
 p1=$("$PARTIDA" --sem-tela --semente 4 --mandante 'GRÊMIO campo belo' --visitante 12 --formacoes 2,3)
 p2=$("$PARTIDA" --sem-tela --semente 4 --mandante gcb --visitante 'Oeste' --formacoes 2,3)
 [ "$p1" = "$p2" ] || falhar "the same pairing named two ways gave two matches: $p1 / $p2"
-[[ "$p1" == '{"semente":4,"mandante":"Gremio Campo Belo","visitante":"Estrela do Oeste",'* ]] || falhar "not the pairing asked for: $p1"
+[[ "$p1" == '{"semente":4,"mandante":"Grêmio Campo Belo","visitante":"Estrela do Oeste",'* ]] || falhar "not the pairing asked for: $p1"
 [ "$(sha256sum data/config/lista.txt)" = "$lista_antes" ] || falhar "--mandante/--visitante wrote lista.txt"
 for caso in "--mandante estrela --visitante 3:more than one club answers to 'estrela'" \
             "--mandante nenhum --visitante 3:no club of the league answers to 'nenhum'" \

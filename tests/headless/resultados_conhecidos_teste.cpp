@@ -44,28 +44,28 @@ struct conhecido {
 };
 
 const conhecido CONHECIDOS[] = {
-    {1, -1, -1, 1, 3, 0x2cc45e006761f6bbull},
-    {2, -1, -1, 1, 2, 0x8a06fe13a4f4d990ull},
-    {3, -1, -1, 1, 0, 0x8da392cc4bd3ed28ull},
-    {4, -1, -1, 0, 3, 0xc57d57da2c460fe4ull},
-    {5, -1, -1, 0, 1, 0xfa952de05ca8e0fbull},
-    {6, -1, -1, 0, 1, 0x2ef5aba2dee4d83dull},
-    {7, -1, -1, 1, 0, 0xbe5b8bf4914cecbdull},
-    {8, -1, -1, 0, 1, 0xbfa8c0fdd2d3bdb3ull},
-    {9, -1, -1, 0, 0, 0xa0c728b49b957854ull},
-    {10, -1, -1, 1, 0, 0x98a024d6316b139bull},
-    {11, -1, -1, 1, 1, 0xffb2105357783d65ull},
-    {12, -1, -1, 0, 0, 0xf93528de1fe02919ull},
-    {13, -1, -1, 2, 0, 0x10148944c7e91ec0ull},
-    {14, -1, -1, 1, 2, 0xc75e5f7955007da8ull},
-    {15, -1, -1, 2, 2, 0x69aef97c48f6d1f1ull},
-    {16, -1, -1, 0, 2, 0x5c682928082ef382ull},
-    {17, -1, -1, 2, 1, 0x6cea87d8fcea037dull},
-    {18, -1, -1, 1, 0, 0x71039cffa543df91ull},
-    {19, -1, -1, 0, 1, 0x640411523b03f6a0ull},
-    {20, -1, -1, 2, 3, 0xae7e40c49222e935ull},
-    {1, 1, 0, 0, 1, 0xa8a4cba259ede2f7ull},
-    {2, 5, 4, 1, 4, 0x139c2e935103fc67ull},
+    {1, -1, -1, 1, 3, 0x092be76cad33ef13ull},
+    {2, -1, -1, 1, 2, 0xadc4e5a157df4697ull},
+    {3, -1, -1, 1, 0, 0xaf8fb70702a3500full},
+    {4, -1, -1, 0, 3, 0x78d1f1d67c02853eull},
+    {5, -1, -1, 0, 1, 0xdd368ce22839834eull},
+    {6, -1, -1, 0, 1, 0x57f048924d53a828ull},
+    {7, -1, -1, 1, 0, 0x7753727659e365d6ull},
+    {8, -1, -1, 0, 1, 0x8b778ad2a95d666dull},
+    {9, -1, -1, 0, 0, 0x7f88966f2cc23e38ull},
+    {10, -1, -1, 1, 0, 0xc347853d2e22c99eull},
+    {11, -1, -1, 1, 1, 0xfa343ae25242048full},
+    {12, -1, -1, 0, 0, 0x2cf3024a4fc56ee9ull},
+    {13, -1, -1, 2, 0, 0x1ac269a4da811396ull},
+    {14, -1, -1, 1, 2, 0xfebf54e981205270ull},
+    {15, -1, -1, 2, 2, 0x4ecb37411efcb1cfull},
+    {16, -1, -1, 0, 2, 0xd59ba223dc56b613ull},
+    {17, -1, -1, 2, 1, 0xf5dff9f3918b75e2ull},
+    {18, -1, -1, 1, 0, 0x6191775d0b66f2a8ull},
+    {19, -1, -1, 0, 1, 0x412c5d2b7fde33c7ull},
+    {20, -1, -1, 2, 3, 0xa06253ac881a7757ull},
+    {1, 1, 0, 0, 1, 0x0679e0e074e023c9ull},
+    {2, 5, 4, 1, 4, 0x08b5dd22b6457f79ull},
 };
 
 class ResultadosConhecidos : public ::testing::Test {
@@ -131,9 +131,9 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 // The same fixture under a rules profile that weighs every effect, seeds 1 to 5: each
 // weight's rule held to the bytes it played when the profile last changed on purpose.
 const std::vector<conhecido> CONHECIDOS_COM_PERFIL = {
-    {1, -1, -1, 0, 1, 0x8b1d478337e37339ull}, {2, -1, -1, 2, 1, 0xe9b6839c363e9f52ull},
-    {3, -1, -1, 3, 1, 0xd6318f6cb51b72e7ull}, {4, -1, -1, 3, 0, 0x78549d4e93f5a2a9ull},
-    {5, -1, -1, 1, 1, 0x6753d8e817ebfe12ull},
+    {1, -1, -1, 0, 1, 0xa34db683b48716e3ull}, {2, -1, -1, 2, 1, 0x050cc13b182d261aull},
+    {3, -1, -1, 3, 1, 0x36fedc4d1fe5b259ull}, {4, -1, -1, 3, 0, 0xb251f1f3075456abull},
+    {5, -1, -1, 1, 1, 0xec31a720fc77362dull},
 };
 
 TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
@@ -152,9 +152,9 @@ TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
 // The default league as the generator makes it, with the profile it ships: what `make run`
 // and the seasons play.
 const std::vector<conhecido> CONHECIDOS_DA_LIGA_PADRAO = {
-    {1, -1, -1, 0, 1, 0x6e27326a9fed52feull}, {2, -1, -1, 0, 1, 0x18a52014528ad792ull},
-    {3, -1, -1, 1, 1, 0xb3a5eddf38b6d768ull}, {4, -1, -1, 1, 0, 0x4c5ec9161808b609ull},
-    {5, -1, -1, 2, 0, 0x122ae31f1ce3820aull},
+    {1, -1, -1, 0, 1, 0xd075bd8b67e07e0cull}, {2, -1, -1, 0, 1, 0x567dc27fea90e600ull},
+    {3, -1, -1, 1, 1, 0x657e5e3492523092ull}, {4, -1, -1, 1, 0, 0x1763af914a2aa9a0ull},
+    {5, -1, -1, 2, 0, 0x4f0181aef7657410ull},
 };
 
 TEST_F(ResultadosConhecidos, TheDefaultLeaguesLinesUnderItsOwnProfileAreUnchanged) {

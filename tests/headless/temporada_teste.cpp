@@ -61,7 +61,8 @@ execucao rodar(const std::string& pasta, const std::string& argumentos, const st
 
 // Four clubs in division 1 (the rest of the test league is in division 2); the
 // faster players further down the list, so the matches are not all alike. Club 1's
-// name has an accent the screen folds: "Grêmio 1" there, "Gremio 1" on the screen.
+// name has an accent the screen folds: "Grêmio 1" there, "Gremio 1" on the screen, and
+// "Grêmio 1" wherever the program writes it.
 void quatro_clubes(liga_teste& liga) {
     for (int k = 0; k < 4; ++k) liga_teste::trocar_token(liga.times[k], 12, "1");
     liga_teste::trocar_token(liga.times[1], 2, "Gr\xEAmio_1");
@@ -177,8 +178,7 @@ TEST_F(TemporadaPequena, MatchesInFixtureOrderThenTheTableOfThem) {
     ASSERT_EQ(um->status, 0) << um->erros;
     const std::vector<std::string> saida = linhas(um->saida);
     ASSERT_EQ(saida.size(), 13u);
-    // The names the screen shows, and the league's own.
-    const std::vector<std::string> nomes{"Clube 0", "Gremio 1", "Clube 2", "Clube 3"};
+    // The names as the league spells them: the only spelling the program writes.
     const std::vector<std::string> escritos{"Clube 0", "Grêmio 1", "Clube 2", "Clube 3"};
     const std::vector<confronto> jogos = calendario(4);
     std::vector<placar> placares;
@@ -189,8 +189,10 @@ TEST_F(TemporadaPequena, MatchesInFixtureOrderThenTheTableOfThem) {
         const partida_impressa p = ler_partida(saida[i]);
         EXPECT_EQ(p.rodada, jogos[i].rodada);
         EXPECT_EQ(p.semente, semente_da_partida(11, static_cast<int>(i)));
-        EXPECT_EQ(p.mandante, nomes[jogos[i].mandante]);
-        EXPECT_EQ(p.visitante, nomes[jogos[i].visitante]);
+        EXPECT_EQ(p.mandante, escritos[jogos[i].mandante]);
+        EXPECT_EQ(p.visitante, escritos[jogos[i].visitante]);
+        EXPECT_EQ(p.mandante, p.clubes[0].nome) << "one spelling of a club in a line";
+        EXPECT_EQ(p.visitante, p.clubes[1].nome) << "one spelling of a club in a line";
         clubes[jogos[i].mandante] = p.clubes[0];
         clubes[jogos[i].visitante] = p.clubes[1];
         placares.push_back(p.gols);

@@ -37,26 +37,26 @@ depende=$(dpkg-deb -f "$DEB" Depends)
 
 # The library's three packages beside the game's, the Debian way: the runtime named after
 # its SONAME, the development files needing that very version, the Python module.
-LIB=$TMP/saida/libpartida1_${versao}_${arquitetura}.deb
+LIB=$TMP/saida/libpartida2_${versao}_${arquitetura}.deb
 DEV=$TMP/saida/libpartida-dev_${versao}_${arquitetura}.deb
 PY=$TMP/saida/python3-partida_${versao}_all.deb
 for pacote in "$LIB" "$DEV" "$PY"; do
   [ -f "$pacote" ] || falhar "cpack made no $(basename "$pacote"): $(ls "$TMP/saida")"
 done
-[ "$(dpkg-deb -f "$LIB" Section)" = libs ] || falhar "libpartida1's Section is not libs"
+[ "$(dpkg-deb -f "$LIB" Section)" = libs ] || falhar "libpartida2's Section is not libs"
 [ "$(dpkg-deb -f "$DEV" Section)" = libdevel ] || falhar "libpartida-dev's Section is not libdevel"
-[ "$(dpkg-deb -f "$DEV" Depends)" = "libpartida1 (= $versao)" ] ||
+[ "$(dpkg-deb -f "$DEV" Depends)" = "libpartida2 (= $versao)" ] ||
   falhar "libpartida-dev does not need its very runtime: $(dpkg-deb -f "$DEV" Depends)"
-[[ "$(dpkg-deb -f "$LIB" Depends)" == *liballegro4.4* ]] || falhar "libpartida1 names no liballegro4.4"
-[[ "$(dpkg-deb -f "$PY" Depends)" == *python3*libpartida1* ]] ||
-  falhar "python3-partida needs no python3 and libpartida1: $(dpkg-deb -f "$PY" Depends)"
+[[ "$(dpkg-deb -f "$LIB" Depends)" == *liballegro4.4* ]] || falhar "libpartida2 names no liballegro4.4"
+[[ "$(dpkg-deb -f "$PY" Depends)" == *python3*libpartida2* ]] ||
+  falhar "python3-partida needs no python3 and libpartida2: $(dpkg-deb -f "$PY" Depends)"
 # The linker's cache by dpkg's trigger, no maintainer script; a shlibs file for packages built on it.
 CONTROLE=$TMP/controle
 dpkg-deb -e "$LIB" "$CONTROLE"
-grep -qx 'activate-noawait ldconfig' "$CONTROLE/triggers" || falhar "libpartida1 has no ldconfig trigger"
-[ ! -e "$CONTROLE/postinst" ] && [ ! -e "$CONTROLE/postrm" ] || falhar "libpartida1 has maintainer scripts"
-grep -qx "libpartida 1 libpartida1 (>= $versao)" "$CONTROLE/shlibs" ||
-  falhar "libpartida1's shlibs: $(cat "$CONTROLE/shlibs")"
+grep -qx 'activate-noawait ldconfig' "$CONTROLE/triggers" || falhar "libpartida2 has no ldconfig trigger"
+[ ! -e "$CONTROLE/postinst" ] && [ ! -e "$CONTROLE/postrm" ] || falhar "libpartida2 has maintainer scripts"
+grep -qx "libpartida 2 libpartida2 (>= $versao)" "$CONTROLE/shlibs" ||
+  falhar "libpartida2's shlibs: $(cat "$CONTROLE/shlibs")"
 
 # Debian's own checker: no error and no warning it is not told why to accept (the league's
 # Latin-1 files, in the package's overrides).
@@ -179,7 +179,7 @@ par=$(cd "$TMP/vazio" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 --mand
   --visitante GCB --formacoes 1,4 2> "$TMP/erros.txt") || status=$?
 [ "$status" -eq 0 ] || falhar "--mandante/--visitante from an empty folder gave status $status: $(cat "$TMP/erros.txt")"
 # The installed league is the default one, with its rules profile named after the seed.
-[[ "$par" =~ ^\{\"semente\":7,\"regras\":\"[0-9a-f]{16}\",\"mandante\":\"Estrela\ do\ Oeste\",\"visitante\":\"Gremio\ Campo\ Belo\", ]] ||
+[[ "$par" =~ ^\{\"semente\":7,\"regras\":\"[0-9a-f]{16}\",\"mandante\":\"Estrela\ do\ Oeste\",\"visitante\":\"Grêmio\ Campo\ Belo\", ]] ||
   falhar "not the pairing asked for: $par"
 [ "$(sha256sum "$RAIZ/usr/share/partida/data/config/lista.txt")" = "$lista_antes" ] || falhar "the pairing wrote lista.txt"
 # The library as its packages install it: a C program built through the packaged pkg-config
@@ -188,14 +188,14 @@ par=$(cd "$TMP/vazio" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 --mand
 BIB=$TMP/biblioteca
 for pacote in "$LIB" "$DEV" "$PY"; do dpkg-deb -x "$pacote" "$BIB"; done
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
-for arquivo in "usr/lib/$multiarch/libpartida.so.1" "usr/lib/$multiarch/libpartida.so" usr/include/partida.h \
+for arquivo in "usr/lib/$multiarch/libpartida.so.2" "usr/lib/$multiarch/libpartida.so" usr/include/partida.h \
                "usr/lib/$multiarch/pkgconfig/partida.pc" "usr/lib/$multiarch/cmake/partida/partidaConfig.cmake" \
-               usr/lib/python3/dist-packages/partida/__init__.py usr/share/doc/libpartida1/copyright; do
+               usr/lib/python3/dist-packages/partida/__init__.py usr/share/doc/libpartida2/copyright; do
   [ -e "$BIB/$arquivo" ] || falhar "the library's packages hold no $arquivo"
 done
 # Stripped as the program is: the debugging information was most of their size.
-file -L "$BIB/usr/lib/$multiarch/libpartida.so.1" | grep -q ', stripped' ||
-  falhar "libpartida.so.1 is not stripped: $(file -L "$BIB/usr/lib/$multiarch/libpartida.so.1")"
+file -L "$BIB/usr/lib/$multiarch/libpartida.so.2" | grep -q ', stripped' ||
+  falhar "libpartida.so.2 is not stripped: $(file -L "$BIB/usr/lib/$multiarch/libpartida.so.2")"
 [ "$(readelf -S -W "$BIB/usr/lib/$multiarch/libpartida.a" | grep -c '\.debug_')" -eq 0 ] ||
   falhar "libpartida.a holds debugging information"
 esperada=$(cd "$RAIZ/usr/share/partida" && "$RAIZ/usr/games/partida" --sem-tela --semente 7 --mandante GCB --visitante EDO)

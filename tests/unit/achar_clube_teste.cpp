@@ -50,6 +50,16 @@ TEST_F(AcharClube, ByCodeAbbreviationOrNameWithAccentsAndCaseIgnored) {
     }
 }
 
+// The candidates are named as the league spells them, as every name the program writes.
+TEST_F(AcharClube, TheCandidatesAreNamedAsTheLeagueSpellsThem) {
+    try {
+        achar_clube(lg, "ninguem");
+        ADD_FAILURE() << "accepted";
+    } catch (const erro_clube& e) {
+        EXPECT_NE(std::string(e.what()).find("\n  6  GAV  Grêmio Ávila\n"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(AcharClube, AnAmbiguousOrUnknownNameIsRefusedListingTheCandidates) {
     const struct {
         const char* pedido;

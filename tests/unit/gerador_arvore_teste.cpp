@@ -96,13 +96,13 @@ TEST_F(GeradorArvore, BadFixtureClubsOrFormationsChangeNothingAndSayWhy) {
         const char *home, *away, *formacao_home, *formacao_away, *culpa;
     } CASOS[] = {
         {"41", "1", "0", "0", "no club of the league answers to '41'; the clubs (code, abbreviation, name):\n"
-                              "  1  ASA  Atletico Serra Azul\n"},
+                              "  1  ASA  Atlético Serra Azul\n"},
         {"0", "2", "0", "0", "no club of the league answers to '0'"},  // codes count from 1
         {"-1", "2", "0", "0", "no club of the league answers to '-1'"},
         {"4", "4x", "0", "0", "no club of the league answers to '4x'"},
         {"", "1", "0", "0", "no club of the league answers to ''"},
         {"estrela", "1", "0", "0", "more than one club answers to 'estrela' (code, abbreviation, name):\n"
-                                   "  12  EDO  Estrela do Oeste\n  15  EDM  Estrela da Manha\n"},
+                                   "  12  EDO  Estrela do Oeste\n  15  EDM  Estrela da Manhã\n"},
         {"4", "ECI", "0", "0", "the home and away clubs are both Esporte Clube Ipe"},
         {"4", "18", "6", "0", "bad home formation '6'"},
         {"4", "18", "0", "-1", "bad away formation '-1'"},

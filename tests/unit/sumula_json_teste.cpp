@@ -58,17 +58,22 @@ class SumulaJson : public ::testing::Test {
 protected:
     void SetUp() override {
         std::memcpy(equipe_antes_, lg.equipe, sizeof lg.equipe);
+        std::memcpy(nomes_antes_, lg.nome_escrito_clube, sizeof lg.nome_escrito_clube);
         estado_inicial(pt);
         pt.lados[0].clube = 11, pt.lados[1].clube = 27;
     }
     void TearDown() override {
         std::memcpy(lg.equipe, equipe_antes_, sizeof lg.equipe);
+        std::memcpy(lg.nome_escrito_clube, nomes_antes_, sizeof lg.nome_escrito_clube);
         estado_inicial(pt);
     }
 
+    // The club's name as the league spells it (the line's) and as the screen shows it.
     static void nomear(int clube, const char* nome) {
         ASSERT_LT(std::strlen(nome), sizeof lg.equipe[clube].nome);
+        ASSERT_LT(std::strlen(nome), sizeof lg.nome_escrito_clube[clube]);
         std::strcpy(lg.equipe[clube].nome, nome);
+        std::strcpy(lg.nome_escrito_clube[clube], nome);
     }
 
     // The line read back; fails the test when it is not JSON.
@@ -80,6 +85,7 @@ protected:
     }
 
     times equipe_antes_[MAX_TIMES];
+    nome_escrito nomes_antes_[MAX_TIMES];
 };
 
 TEST_F(SumulaJson, TheLineIsOneJsonObjectWithTheClubsScoreScorersAndPanels) {
@@ -264,6 +270,24 @@ TEST_P(SumulaJsonNomes, NamesReadBackAsTheUtf8FormOfTheirLatin1Text) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SumulaJsonNomes, ::testing::ValuesIn(NOMES), nome_do_caso<caso_nome>);
+
+// A club is named one way in the line, as the league spells it, whatever the screen
+// shows: a program joining the lines to the tables by name finds every club.
+TEST_F(SumulaJson, AClubIsNamedAsTheLeagueSpellsItEverywhereInTheLine) {
+    nomear(pt.lados[0].clube, "Gremio");
+    nomear(pt.lados[1].clube, "Uniao");
+    std::strcpy(lg.nome_escrito_clube[pt.lados[0].clube], "Gr\xeamio");
+    std::strcpy(lg.nome_escrito_clube[pt.lados[1].clube], "Uni\xe3o");
+    const valor_json v = lido(sumula_json(pt, sumula{}, 42));
+    ASSERT_TRUE(v["mandante"] && v["visitante"] && v["clubes"]);
+    EXPECT_EQ(v["mandante"]->texto, "Gr\xc3\xaamio");
+    EXPECT_EQ(v["visitante"]->texto, "Uni\xc3\xa3o");
+    const valor_json* mandante = (*v["clubes"])["mandante"];
+    const valor_json* visitante = (*v["clubes"])["visitante"];
+    ASSERT_TRUE(mandante && visitante && (*mandante)["nome"] && (*visitante)["nome"]);
+    EXPECT_EQ((*mandante)["nome"]->texto, v["mandante"]->texto);
+    EXPECT_EQ((*visitante)["nome"]->texto, v["visitante"]->texto);
+}
 
 // Names are written as UTF-8 text, not as \u escapes of their letters, so that the
 // line reads as the names to whoever looks at it.
