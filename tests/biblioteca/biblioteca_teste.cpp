@@ -775,10 +775,15 @@ TEST(Biblioteca, ARecordingThatCannotBeWrittenIsRefusedLeavingAndHoldingNothing)
     namespace fs = std::filesystem;
     const fs::path pasta = copia_da_liga("gravar_recusas");
     partida_liga* liga = nullptr;
-    partida_erro erro{};
+    erro_c erro;
     ASSERT_EQ(partida_liga_abrir(pasta.c_str(), &liga, &erro), PARTIDA_OK) << erro.mensagem;
-    const partida_confronto c{clube(liga, "GCB"), clube(liga, "EDO"), {1, 2}, 12, {nullptr, nullptr}};
-    partida_resultado r{};
+    partida_confronto c = novo(partida_confronto_iniciar);
+    c.mandante = clube(liga, "GCB");
+    c.visitante = clube(liga, "EDO");
+    c.formacao[0] = 1;
+    c.formacao[1] = 2;
+    c.semente = 12;
+    partida_resultado r = novo(partida_resultado_iniciar);
     EXPECT_EQ(partida_gravar(liga, &c, "", &r, &erro), PARTIDA_ERRO_ARGUMENTO);
     EXPECT_NE(std::string(erro.mensagem).find("arquivo is empty"), std::string::npos) << erro.mensagem;
     EXPECT_EQ(r.json, nullptr);
