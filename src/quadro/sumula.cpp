@@ -33,6 +33,7 @@ const char* nome_do_evento(tipo_evento t) {
         case tipo_evento::interceptacao: return "interceptacao";
         case tipo_evento::intervalo: return "intervalo";
         case tipo_evento::fim_de_jogo: return "fim_de_jogo";
+        case tipo_evento::formacao: return "formacao";
     }
     return "";
 }
@@ -80,8 +81,8 @@ static int ordem_na_folha(const ocorrido& o) {
         case t::passe:
         case t::cruzamento:
         case t::disputa:
-        case t::reinicio:
-        case t::formacao: return 5000;
+        case t::reinicio: return 5000;
+        case t::formacao: return -1;  // an order is played before the tick's play
     }
     return 5000;
 }
@@ -157,8 +158,14 @@ void anotador::observar(const partida& pt) {
                 break;
             case ocorrido::tipo::intervalo: anotar(pt, o, -1, tipo_evento::intervalo, {}); break;
             case ocorrido::tipo::fim_de_jogo: anotar(pt, o, -1, tipo_evento::fim_de_jogo, {}); break;
-            case ocorrido::tipo::reinicio:
-            case ocorrido::tipo::formacao: break;
+            case ocorrido::tipo::formacao: {
+                std::vector<int> dez;
+                for (int i = 0; i < 10; ++i) dez.push_back(codigo_do_jogador(pt, lado, i));
+                anotar(pt, o, lado, tipo_evento::formacao, dez);
+                folha_.eventos.back().formacao = o.outro;
+                break;
+            }
+            case ocorrido::tipo::reinicio: break;
         }
     }
 }
@@ -278,7 +285,9 @@ void evento_json(escritor_json& j, const evento& e) {
     momento_json(j, e.tempo, e.minuto, e.segundo);
     j.chave("lado");
     lado_json(j, e.lado);
-    j.chave("tipo").texto(nome_do_evento(e.tipo)).chave("jogadores").lista();
+    j.chave("tipo").texto(nome_do_evento(e.tipo));
+    if (e.tipo == tipo_evento::formacao) j.chave("formacao").inteiro(e.formacao);
+    j.chave("jogadores").lista();
     for (const int cod : e.jogadores) j.inteiro(cod);
     j.fim().fim();
 }

@@ -24,7 +24,18 @@ struct painel_lado {
 };
 
 // One event of the match, as the result line lists them.
-enum class tipo_evento { gol, chute_fora, trave, defesa, impedimento, desarme, interceptacao, intervalo, fim_de_jogo };
+enum class tipo_evento {
+    gol,
+    chute_fora,
+    trave,
+    defesa,
+    impedimento,
+    desarme,
+    interceptacao,
+    intervalo,
+    fim_de_jogo,
+    formacao,  // a manager's change of shape: `formacao`, and the ten in their new slots
+};
 const char* nome_do_evento(tipo_evento t);
 
 struct evento {
@@ -33,6 +44,7 @@ struct evento {
     int lado;             // 0 home, 1 away, -1 neither (the whistles)
     tipo_evento tipo;
     std::vector<int> jogadores;  // codes of the players involved, the one who acted first
+    int formacao = -1;           // a change of shape's new formation
 };
 
 struct sumula {
