@@ -13,10 +13,11 @@
 #include "partida_em_curso.h"
 #include "plataforma_com_tela.h"
 #include "present/arranque.h"
+#include "quadro/visor.h"
 #include "present/desenho.h"
 #include "present/janela.h"
 #include "present/recursos.h"
-#include "present/replay.h"
+#include "quadro/replay.h"
 #include "quadro/quadro.h"
 #include "sim/tique.h"
 

@@ -31,12 +31,12 @@
 #include "data/lugar_da_liga.h"
 #include "quadro/partida_sem_tela.h"
 #include "quadro/sumula.h"
-#include "present/arranque.h"
-#include "present/visor.h"
+#include "quadro/visor.h"
 #include "sim/preparar.h"
 #include "present/janela.h"
+#include "present/tela_janela.h"
 #include "present/iniciar.h"
-#include "present/narracao.h"
+#include "quadro/narracao.h"
 #include "plataforma/plataforma_allegro.h"
 #include "plataforma/sinais.h"
 #include "quadro/quadro.h"
@@ -133,6 +133,10 @@ const char USO[] =
     "Keys: Escape ends the program; keypad + / - fast mode (the game's time\n"
     "eight times real time: the same match, sooner) on / off; P pauses\n"
     "and C resumes; R replays the last attack (Enter or Escape ends the replay).\n"
+    "The managers' orders: F1 to F6 change the home side's formation to 0..5\n"
+    "(3-4-3, 4-4-2, 4-3-3, 3-5-2, 5-3-2, 4-5-1) from the next frame, its ten taking\n"
+    "the new slots by their lines; with Shift held, the away side's. A recording\n"
+    "holds them: played back, the match changes shape where it did.\n"
     "SIGTERM, SIGINT and SIGHUP end a window match as Escape does. A match left\n"
     "before full time prints its line too, with\n"
     "\"fim\":{\"motivo\":\"interrompida\",...}.\n"
@@ -448,8 +452,9 @@ int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confron
     // The window's pictures, sounds and buffers: large, on the heap.
     const auto janela = std::make_unique<jogo::janela>();
     programa.usar_janela(*janela);
+    jogo::tela_janela tela(*janela);
     jogo::visor v;
-    v.jan = janela.get();
+    v.tela = &tela;
     v.desenha = true;
     std::unique_ptr<jogo::gravador> gravando;
     std::unique_ptr<jogo::reprodutor> revendo;

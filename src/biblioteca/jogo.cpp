@@ -6,7 +6,7 @@
 
 #include "data/latin1.h"
 #include "sim/ordens.h"
-#include "present/cena.h"
+#include "quadro/cena.h"
 
 using jogo::biblioteca::falhar;
 using jogo::biblioteca::guardar;

@@ -203,9 +203,9 @@ gravacao gravacao::interpretar(const std::string& bytes, bool cortada, const std
     cabecalho_gravacao& c = g.cabecalho;
     c.formato = inteiro_do_campo(nome, "format", formato, 0, 2147483647ll);
     if (c.formato < FORMATO_GRAVACAO)
-        throw erro_gravacao(nome + " is of format " + std::to_string(c.formato) +
-                            ", from an older partida whose seeds played other matches; this program reads format " +
-                            std::to_string(FORMATO_GRAVACAO));
+        throw erro_gravacao(nome + " is of format " + std::to_string(c.formato) + ", from an older partida " +
+                            (c.formato < 3 ? "whose seeds played other matches" : "that asked the window's keys otherwise") +
+                            "; this program reads format " + std::to_string(FORMATO_GRAVACAO));
     if (c.formato != FORMATO_GRAVACAO)
         throw erro_gravacao(nome + " is of format " + std::to_string(c.formato) + "; this program reads format " +
                             std::to_string(FORMATO_GRAVACAO));

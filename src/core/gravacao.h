@@ -20,8 +20,9 @@ namespace jogo {
 
 struct liga;
 
-// 3: the match draws from its own random source; a seed of format 2 played another match.
-constexpr int FORMATO_GRAVACAO = 3;
+// 4: the window asks the managers' keys (F1..F6, Shift) too; a recording of format 3 holds
+// the answers of a window that asked fewer, and of format 2 the seeds of another random source.
+constexpr int FORMATO_GRAVACAO = 4;
 
 // An answer's byte: a key asked about and whether it was held. The end mark is no answer.
 constexpr unsigned char FIM_DAS_RESPOSTAS = 0xFF;

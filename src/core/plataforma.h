@@ -14,8 +14,10 @@ constexpr int NUM_AMOSTRAS = 9;
 
 // The keys the match reads. There are no key events: a key counts while it is held
 // at the moment it is asked about.
-enum class tecla { esc, p, c, r, enter, mais_numerico, menos_numerico };
-constexpr int NUM_TECLAS = 7;
+// F1..F6 give the home side's manager's order to change to formation 0..5, with Shift
+// the away side's.
+enum class tecla { esc, p, c, r, enter, mais_numerico, menos_numerico, f1, f2, f3, f4, f5, f6, shift };
+constexpr int NUM_TECLAS = 14;
 
 // How much faster than real time fast mode plays: a person can still follow the
 // match, which lasts about forty seconds so.

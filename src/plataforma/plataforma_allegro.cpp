@@ -67,7 +67,10 @@ void plataforma_allegro::mostrar(BITMAP* quadro) {
 }
 
 bool plataforma_allegro::apertada(tecla t) {
-    static const int codigos[NUM_TECLAS] = {KEY_ESC, KEY_P, KEY_C, KEY_R, KEY_ENTER, KEY_PLUS_PAD, KEY_MINUS_PAD};
+    static const int codigos[NUM_TECLAS] = {KEY_ESC,      KEY_P,         KEY_C,  KEY_R,  KEY_ENTER,
+                                            KEY_PLUS_PAD, KEY_MINUS_PAD, KEY_F1, KEY_F2, KEY_F3,
+                                            KEY_F4,       KEY_F5,        KEY_F6, KEY_LSHIFT};
+    if (t == tecla::shift && key[KEY_RSHIFT]) return true;
     if (t == tecla::esc && fim_pedido()) return true;
     return key[codigos[static_cast<int>(t)]] != 0;
 }

@@ -1,27 +1,12 @@
-// The viewer's start-up over a match set up, shared by the program and the tests.
+// The window's pictures and samples freed.
 #include "present/arranque.h"
 
 #include <allegro.h>
 
-#include "core/partida.h"
-#include "present/clubes.h"
 #include "present/janela.h"
 #include "present/recursos.h"
-#include "present/visor.h"
 
 namespace jogo {
-
-// The pictures come after the match's set-up (crest paths and shirt colours come from
-// its clubs), then the half-start sound.
-void abrir_visor(visor& v, partida& pt) {
-    if (v.desenha) {
-        carregar_recursos(*v.jan, pt);
-        pintar_camisas(*v.jan, pt);
-        // Without the memory for the ring the match plays on without replays.
-        v.sem_replay = !v.jan->rec.replay;
-    }
-    tocar(v, amostra::som_inicio);
-}
 
 template <std::size_t N>
 static void destruir(BITMAP* (&figuras)[N]) {

@@ -6,7 +6,7 @@
 #include <allegro.h>
 
 #include "present/areas.h"
-#include "present/cena.h"
+#include "quadro/cena.h"
 #include "present/lista.h"
 
 namespace jogo {

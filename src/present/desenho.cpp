@@ -52,9 +52,5 @@ void desenhar_quadro(janela& jan, partida& pt, int fps) {
     jan.buffer_partida.desenhar(jan, pt, jan.ultima_cena);
 }
 
-void mostrar_pausa(janela& jan, plataforma& plat) {
-    jan.buffer_partida.sobrepor(jan, jan.rec.pausa, 250, 300);
-    plat.mostrar(jan.rec.buffer);
-}
 
 }  // namespace jogo

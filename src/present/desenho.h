@@ -4,7 +4,7 @@
 
 #include <allegro.h>
 
-#include "present/cena.h"
+#include "quadro/cena.h"
 #include "present/lista.h"
 
 namespace jogo {
@@ -13,12 +13,9 @@ struct janela;
 
 struct partida;
 
-class plataforma;
-
 // The scene of the match as it stands (ultima_cena), with the viewer's frame rate, not drawn.
 void compor_quadro(janela& jan, partida& pt, int fps = 0);
 void desenhar_quadro(janela& jan, partida& pt, int fps = 0);  // that scene, then one whole frame of it into the buffer
-void mostrar_pausa(janela& jan, plataforma& plat);            // the pause picture over the frozen frame, on screen
 
 // The frame of scene `c` as a list, with the replay badge `selo` last when given. The
 // stadium panel and the club regions are left out when the background holds them.

@@ -6,7 +6,7 @@
 #include "core/campo.h"
 #include "core/partida.h"
 #include "data/liga.h"
-#include "present/cena.h"
+#include "quadro/cena.h"
 #include "present/lista.h"
 
 namespace jogo {

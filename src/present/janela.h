@@ -5,7 +5,7 @@
 #pragma once
 
 #include "present/buffer.h"
-#include "present/cena.h"
+#include "quadro/cena.h"
 #include "present/fundo.h"
 #include "present/lista.h"
 #include "present/recursos.h"

@@ -8,7 +8,8 @@
 
 #include "core/plataforma.h"
 #include "present/areas.h"
-#include "present/cena.h"
+#include "quadro/cena.h"
+#include "quadro/replay.h"
 #include "registros_da_liga.h"
 
 namespace jogo {
@@ -19,7 +20,6 @@ struct partida;
 
 constexpr int LARGURA_TELA = 800;
 constexpr int ALTURA_TELA = 700;
-constexpr int QUADROS_REPLAY = 320;
 
 // A frame of the replay ring: the scene drawn then, drawn again at playback with the
 // badge of its slot. A slot never recorded shows black.

@@ -2,14 +2,13 @@
 #include "quadro/partida_sem_tela.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <memory>
 
 #include "core/partida.h"
 #include "data/liga.h"
-#include "present/arranque.h"
-#include "present/janela.h"
-#include "present/sem_tela.h"
 #include "quadro/quadro.h"
+#include "quadro/tela_do_visor.h"
 #include "sim/preparar.h"
 #include "sim/tique.h"
 
@@ -17,28 +16,23 @@ namespace jogo {
 
 void montar_partida(partida& pt, visor& v, liga& lg, plataforma_virtual& p, unsigned semente, bool desenhar,
                     const int* formacoes, const partida_do_dia* partida, plataforma* usada) {
-    allegro_sem_tela();
     p.soltar_teclas();
     estado_inicial(pt);
     pt.sorteio.semear(semente);
-    janela* jan = v.jan;
+    tela_do_visor* tela = v.tela;
     v = visor{};
     v.plat = usada ? usada : &p;
-    v.jan = jan;
+    v.tela = tela;
+    // Drawing needs a screen: the caller's (a window, or the tests' memory bitmaps).
+    if (desenhar && !tela) throw std::logic_error("a match that draws needs its viewer's screen");
     v.desenha = desenhar;
     preparar_partida(pt, lg, formacoes, partida);
     abrir_visor(v, pt);
 }
 
-void desmontar_partida(partida&, visor& v) {
-    // Only a viewer that drew loaded the window's pictures: a headless one, maybe on one
-    // of several threads, leaves them alone.
-    if (v.desenha) liberar_recursos(*v.jan);
-    v.desenha = false;
-    v.plat = nullptr;
-}
+void desmontar_partida(partida&, visor& v) { fechar_visor(v); }
 
-partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o, janela* jan)
+partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o)
     : pt_(pt), v_(o.vendo ? *o.vendo : proprio_), o_(o),
       assistida_(o.assistida || o.desenhar || o.rever || !o.gravar.empty() || o.vendo) {
     if (!assistida_) {
@@ -49,12 +43,6 @@ partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& 
         anotador_.comecar(pt);
         return;
     }
-    if (!jan) jan = v_.jan;
-    if (o.desenhar && !jan) {
-        janela_ = std::make_unique<janela>();
-        jan = janela_.get();
-    }
-    v_.jan = jan;
     plataforma* usada = &plataforma_;
     if (o.rever) {
         revendo_ = std::make_unique<reprodutor>(*o.rever, plataforma_, false);

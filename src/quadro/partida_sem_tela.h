@@ -13,12 +13,10 @@
 #include "core/gravador.h"
 #include "core/reprodutor.h"
 #include "core/plataforma_virtual.h"
-#include "present/visor.h"
+#include "quadro/visor.h"
 #include "quadro/sumula.h"
 
 namespace jogo {
-
-struct janela;
 
 struct partida;
 struct liga;
@@ -33,7 +31,7 @@ struct opcoes_partida {
     // match recorded or played from a recording is always watched (a recording holds the
     // viewer's keys).
     bool assistida = true;
-    bool desenhar = false;    // draw the screen and record the replay as the program does
+    bool desenhar = false;    // draw the screen and record the replay as the program does, on vendo->tela
     int formacoes[2] = {-1, -1};  // home's and away's formation (0..5); -1 plays the fixture's
     // The fixture to play over the league already read into the tables (ler_liga);
     // none reads the league and the day's fixture from data/config/.
@@ -48,7 +46,7 @@ struct opcoes_partida {
     const gravacao* rever = nullptr;
     std::function<void()> ao_mostrar;   // runs after every picture shown, replay frames included
     // The viewer that watches the match, when the caller keeps it to look at (its window
-    // included, v.jan); none: the runner's own.
+    // included, v.tela); none: the runner's own.
     visor* vendo = nullptr;
     // Runs once the match is set up, with the virtual platform under any recorder:
     // what presses keys at given frames holds on to it.
@@ -70,7 +68,7 @@ struct resultado_partida {
 };
 
 // The program's start-up on platform `p`, headless, from a fixed seed, watched by `v`
-// (which draws in its window v.jan when `desenhar`); and its undoing. With `partida`,
+// (which draws on its screen v.tela when `desenhar`); and its undoing. With `partida`,
 // that fixture is played over the league in the tables. `usada`, when given, is the
 // platform the viewer talks to (a recorder or a player around `p`).
 void montar_partida(partida& pt, visor& v, liga& lg, plataforma_virtual& p, unsigned semente, bool desenhar = true,
@@ -87,8 +85,7 @@ constexpr int QUADROS_MAXIMOS = 2000000;
 // side by side, each on its own match (a league may be shared once read).
 class partida_sem_tela {
 public:
-    // `jan`, when given, is the window a match that draws draws in; else its own.
-    partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o, janela* jan = nullptr);
+    partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o);
     ~partida_sem_tela();
     partida_sem_tela(const partida_sem_tela&) = delete;
     partida_sem_tela& operator=(const partida_sem_tela&) = delete;
@@ -119,7 +116,6 @@ private:
     std::unique_ptr<gravador> gravando_;
     std::unique_ptr<reprodutor> revendo_;
     anotador anotador_;
-    std::unique_ptr<janela> janela_;  // where a match that draws draws
     int quadros_ = 0;
     bool assistida_ = true;
     bool terminou_ = false, desmontada_ = false;

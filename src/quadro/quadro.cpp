@@ -9,11 +9,9 @@
 #include "core/partida.h"
 #include "core/plataforma.h"
 #include "data/liga.h"
-#include "present/desenho.h"
-#include "present/janela.h"
-#include "present/recursos.h"
-#include "present/replay.h"
-#include "present/visor.h"
+#include "quadro/replay.h"
+#include "quadro/tela_do_visor.h"
+#include "quadro/visor.h"
 #include "sim/tique.h"
 
 namespace jogo {
@@ -32,7 +30,10 @@ void teclas_modo_rapido(visor& v) {
 // pause too. False when Escape ended it.
 bool pausa(visor& v) {
     do {
-        if (v.desenha) mostrar_pausa(*v.jan, *v.plat);
+        if (v.desenha) {
+            v.tela->pausa();
+            v.plat->mostrar(v.tela->buffer());
+        }
         v.plat->esperar_parado();
     } while (!v.plat->apertada(tecla::c) && !v.plat->apertada(tecla::esc));
     v.segundos_em_jogo = 0;
@@ -102,6 +103,7 @@ bool quadro(visor& v, partida& pt) {
     }
     // R, or the restart after a goal the last tick told.
     replay_tocar(v, pt);
+    c.do_tecnico = ordem_das_teclas(v);
 
     const int ms_do_lance = ms_de_jogo(pt);
     const bool em_jogo = jogar_tique(pt, c);
@@ -112,11 +114,10 @@ bool quadro(visor& v, partida& pt) {
     replay_guarda(v, pt);
     // A frame the machine is too late to draw is played all the same: its scene is
     // kept for the replay, and the next one on time is drawn.
-    if (v.desenha && v.plat->em_dia()) {
-        desenhar_quadro(*v.jan, pt, v.mostrafps);
-        v.plat->mostrar(v.jan->rec.buffer);
-    } else if (v.desenha) {
-        compor_quadro(*v.jan, pt, v.mostrafps);
+    if (v.desenha) {
+        const bool em_dia = v.plat->em_dia();
+        v.tela->cena(pt, v.mostrafps, em_dia);
+        if (em_dia) v.plat->mostrar(v.tela->buffer());
     }
 
     esperar_o_tique(v);

@@ -11,6 +11,8 @@
 
 #include "core/gravacao.h"
 #include "data/liga.h"
+#include "present/janela.h"
+#include "present/tela_janela.h"
 #include "quadro/partida_sem_tela.h"
 
 int main(int argc, char** argv) {
@@ -21,8 +23,13 @@ int main(int argc, char** argv) {
     jogo::opcoes_partida o;
     o.semente = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
     const long long tique = std::atoll(argv[3]), pausa = std::atoll(argv[4]);
-    // The pause picture is shown only where the match draws.
+    // The pause picture is shown only where the match draws: on memory bitmaps.
     o.desenhar = true;
+    const auto jan = std::make_unique<jogo::janela>();
+    jogo::tela_janela tela(*jan, true);
+    jogo::visor v;
+    v.tela = &tela;
+    o.vendo = &v;
     o.gravar = argv[1];
     o.cabecalho.versao = PARTIDA_VERSAO;
     o.cabecalho.semente = o.semente;

@@ -29,9 +29,10 @@ struct partida_jogada {
 };
 
 // A match of seed 6 on `p` as the platform `usada` sees it, drawn, keys pressed at given
-// frames: P at 2000 and C after 200 pictures of the pause, R at 6000, Escape at `escape`
-// (0: never).
-partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape) {
+// frames: P at 2000 and C after 200 pictures of the pause, R at 6000, the home manager's F2
+// held from 3000 to 3002 (one order: 4-4-2), Shift and F5 at 4500 (the away side's 5-3-2)
+// when `ordens`, Escape at `escape` (0: never).
+partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape, bool ordens = true) {
     montar_partida(pt, vis, lg, p, 6, true, nullptr, nullptr, usada);
     anotador a;
     a.comecar(pt);
@@ -45,6 +46,9 @@ partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape) {
         p.apertar(tecla::p, n == 2000);
         p.apertar(tecla::c, false);
         p.apertar(tecla::r, n == 6000);
+        p.apertar(tecla::f2, ordens && n >= 3000 && n <= 3002);
+        p.apertar(tecla::f5, ordens && n == 4500);
+        p.apertar(tecla::shift, ordens && n == 4500);
         p.apertar(tecla::esc, n == escape);
         const bool segue = quadro(vis, pt);
         a.observar(pt);
@@ -82,6 +86,15 @@ TEST_F(GravacaoPartida, AMatchPlayedFromItsRecordingIsTheSameMatch) {
             original = jogar(p, &g, escape);
         }
         EXPECT_EQ(original.ate_o_fim, escape == 0);
+        // Each key that went down gave one order, to its side.
+        const auto vezes = [&](const std::string& s) {
+            int n = 0;
+            for (std::size_t i = original.json.find(s); i != std::string::npos; i = original.json.find(s, i + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(vezes("\"tipo\":\"formacao\""), 2) << original.json;
+        EXPECT_EQ(vezes("\"lado\":\"mandante\",\"tipo\":\"formacao\",\"formacao\":1"), 1);
+        EXPECT_EQ(vezes("\"lado\":\"visitante\",\"tipo\":\"formacao\",\"formacao\":4"), 1);
         EXPECT_EQ(original.caixas.size(), escape ? 0u : 2u);
         EXPECT_LT(fs::file_size(arquivo), 100u * 1024) << "a whole match in well under 100 KB";
 
@@ -101,6 +114,7 @@ TEST_F(GravacaoPartida, AMatchPlayedFromItsRecordingIsTheSameMatch) {
 // The keys a viewer presses change nothing of the match: a pause, a replay asked for
 // with R, a slow machine that skips drawing, fast mode on and off, each stops or paces
 // the showing, never the game's time. The line is the one the headless runner prints.
+// (Only the managers' keys give orders: they are left out here.)
 TEST_F(GravacaoPartida, KeysPausesReplaysAndASlowMachineChangeNothingOfTheMatch) {
     opcoes_partida o;
     o.semente = 6;
@@ -109,7 +123,7 @@ TEST_F(GravacaoPartida, KeysPausesReplaysAndASlowMachineChangeNothingOfTheMatch)
         SCOPED_TRACE(custo ? "frames that take 40 ms to draw" : "frames drawn on time");
         plataforma_virtual p;
         p.custo_quadro_us = custo;
-        const partida_jogada vista = jogar(p, &p, 0);
+        const partida_jogada vista = jogar(p, &p, 0, false);
         EXPECT_EQ(vista.json, sem_tela);
         if (custo) {
             EXPECT_LT(p.quadros_mostrados, 10000) << "a slow machine draws a part of the frames";

@@ -10,7 +10,7 @@
 #include "estado_teste.h"
 #include "core/partida.h"
 #include "data/liga.h"
-#include "present/narracao.h"
+#include "quadro/narracao.h"
 #include "quadro/partida_sem_tela.h"
 
 namespace jogo {

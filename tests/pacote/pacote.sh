@@ -47,7 +47,10 @@ done
 [ "$(dpkg-deb -f "$DEV" Section)" = libdevel ] || falhar "libpartida-dev's Section is not libdevel"
 [ "$(dpkg-deb -f "$DEV" Depends)" = "libpartida2 (= $versao)" ] ||
   falhar "libpartida-dev does not need its very runtime: $(dpkg-deb -f "$DEV" Depends)"
-[[ "$(dpkg-deb -f "$LIB" Depends)" == *liballegro4.4* ]] || falhar "libpartida2 names no liballegro4.4"
+# The engine draws nothing: its runtime needs zlib, never the media library or X.
+dep_lib=$(dpkg-deb -f "$LIB" Depends)
+[[ "$dep_lib" == *zlib1g* && "$dep_lib" != *allegro* && "$dep_lib" != *libx11* ]] ||
+  falhar "libpartida2's Depends are not the engine's alone: $dep_lib"
 [[ "$(dpkg-deb -f "$PY" Depends)" == *python3*libpartida2* ]] ||
   falhar "python3-partida needs no python3 and libpartida2: $(dpkg-deb -f "$PY" Depends)"
 # The linker's cache by dpkg's trigger, no maintainer script; a shlibs file for packages built on it.

@@ -2,7 +2,8 @@
 #include "estado_teste.h"
 
 #include "present/janela.h"
-#include "present/visor.h"
+#include "present/tela_janela.h"
+#include "quadro/visor.h"
 
 #include <cstdio>
 
@@ -16,7 +17,8 @@ liga lg;
 partida pt;
 janela jan;
 visor vis;
-static const bool ligadas = (pt.liga = &lg, vis.jan = &jan, true);
+tela_janela tela_teste(jan, true);
+static const bool ligadas = (pt.liga = &lg, vis.tela = &tela_teste, true);
 
 template <typename T>
 static void nomear(T& quem, const char* nome) {

@@ -5,12 +5,13 @@
 
 #include "core/partida.h"
 #include "data/liga.h"
-#include "present/visor.h"
+#include "quadro/visor.h"
 
 namespace jogo {
 
 struct janela;
 struct visor;
+class tela_janela;
 
 // The league and the match the tests work on, one test at a time: the state a unit test
 // sets by hand, the match a headless test plays frame by frame. The match plays over
@@ -20,6 +21,7 @@ extern liga lg;
 extern partida pt;
 extern janela jan;  // the window the match draws in
 extern visor vis;   // the viewer that watches it there
+extern tela_janela tela_teste;  // its screen: that window on memory bitmaps
 
 // The clubs of the day in `equipe`.
 constexpr int CLUBE_CASA = 3;

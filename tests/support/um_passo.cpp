@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "present/cena.h"
+#include "quadro/cena.h"
 #include "present/buffer.h"
 #include "present/desenho_passos.h"
 #include "present/lista.h"

@@ -9,7 +9,7 @@
 #include "core/partida.h"
 #include "data/liga.h"
 #include "estado_teste.h"
-#include "present/narracao.h"
+#include "quadro/narracao.h"
 #include "nome_do_caso.h"
 
 namespace jogo {

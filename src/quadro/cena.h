@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/campo.h"
-#include "present/narracao.h"
+#include "quadro/narracao.h"
 
 namespace jogo {
 

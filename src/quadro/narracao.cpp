@@ -1,12 +1,13 @@
-// The commentary line: which event it tells, in what words, and its drawing.
-#include "present/narracao.h"
+// The commentary line: which event it tells, in what words.
+#include "quadro/narracao.h"
 
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
 #include "core/campo.h"
-#include "present/desenho_passos.h"
+#include "core/partida.h"
+#include "data/liga.h"
 #include "sim/posse.h"
 
 namespace jogo {
@@ -73,14 +74,6 @@ void compor_narracao(const partida& pt, char (&narra)[TAMANHO_NARRACAO]) {
             return juntar(narra, nome, home ? " chuta a bola no gol e..." : " Chuta a bola no gol e...");
     }
     juntar(narra, nome);  // no event to tell: just who has the ball
-}
-
-void desenhar_narracao(partida& pt, lista_desenho& l, const cena& c) {
-    const times& clube = clube_do_lado(pt, c.lado);
-    const int cor1 = cor_clube(clube.cora1);
-    const int cor2 = cor_clube(clube.cora2);
-    // A goal blinks: the colours swap every 200 ms while it is celebrated.
-    l.texto_centrado(400, 650, c.trocadas ? cor1 : cor2, c.trocadas ? cor2 : cor1, "%s", c.narra);
 }
 
 }  // namespace jogo

@@ -4,6 +4,9 @@
 
 namespace jogo {
 
+// The frames the ring holds: every second frame of about 20 s of play.
+constexpr int QUADROS_REPLAY = 320;
+
 struct partida;
 struct visor;
 

@@ -1,34 +1,16 @@
-// Recording and playback of the replay ring: each recorded frame keeps the scene that
-// was drawn, and playback draws it again, the same picture pixel for pixel.
-#include "present/replay.h"
-
-#include <allegro.h>
+// The replay ring's timing: which frames join it, when it is played and when a slow
+// machine gives it up. What it shows is its screen's.
+#include "quadro/replay.h"
 
 #include "core/campo.h"
 #include "core/partida.h"
 #include "core/plataforma.h"
-#include "present/buffer.h"
-#include "present/desenho.h"
-#include "present/janela.h"
-#include "present/recursos.h"
-#include "present/visor.h"
+#include "quadro/tela_do_visor.h"
+#include "quadro/visor.h"
 
 namespace jogo {
 
 static bool bola_esta_no_centro(const partida& pt) { return pt.bola.x == BOLA_CENTRO_X && pt.bola.y == BOLA_CENTRO_Y; }
-
-// The badge of a recorded frame follows from its slot: each of the six pictures marks
-// two frames in a row.
-static BITMAP* selo(janela& jan, int slot) { return jan.rec.r[slot % 12]; }
-
-// Recorded frame `per` into the buffer: its scene with the badge over it.
-static void desenhar_gravado(janela& jan, partida& pt, int per) {
-    const quadro_gravado& q = jan.rec.replay[per];
-    if (q.gravado)
-        jan.buffer_partida.desenhar(jan, pt, q.c, selo(jan, per));
-    else
-        jan.buffer_partida.apagar(jan);
-}
 
 // Play stands still while a replay is shown: the game's time does not move, so the
 // match after it is the one played without it. Replays switched off on a slow machine
@@ -37,14 +19,13 @@ void replay_tocar(visor& v, partida& pt) {
     if (!v.plat->apertada(tecla::r) && !v.replay_pedido) return;
     v.replay_pedido = false;
     v.segundos_em_jogo = 0;
-    janela* jan = v.jan;  // none for a match that draws nothing
-    const bool mostrar = v.desenha && jan && jan->rec.replay && !v.sem_replay;
+    const bool mostrar = v.desenha && v.tela->tem_replay() && !v.sem_replay;
     // Each picture stays two ticks, at the platform's pace.
     for (int per = 0; per < v.contareplay && !v.plat->apertada(tecla::enter) && !v.plat->apertada(tecla::esc);
          ++per) {
         if (!mostrar) continue;
-        desenhar_gravado(*jan, pt, per);
-        v.plat->mostrar(jan->rec.buffer);
+        v.tela->desenhar_replay(pt, per);
+        v.plat->mostrar(v.tela->buffer());
         v.plat->esperar_parado();
         v.plat->esperar_parado();
     }
@@ -66,7 +47,7 @@ void replay_marca_inicio(visor& v, const partida& pt) {
 // replay still falls due (and is passed over), as on any machine.
 void replay_guarda(visor& v, const partida& pt) {
     if (!(ms_desde(pt, pt.comeco) > 2000 && v.segundos_em_jogo >= 2 && v.mostrafps <= 39 && !v.sem_replay)) return;
-    if (v.jan) liberar_replay(*v.jan);
+    if (v.tela) v.tela->largar_replay();
     v.sem_replay = true;
 }
 
@@ -78,9 +59,7 @@ void replay_gravar(visor& v) {
     }
     // The ring goes round on a slow machine too.
     if (v.variareplay == 0 && v.variadenovo == 0) {
-        janela* jan = v.jan;
-        if (v.desenha && jan && jan->rec.replay && !v.sem_replay)
-            jan->rec.replay[v.contareplay] = {true, jan->ultima_cena};
+        if (v.desenha && v.tela->tem_replay() && !v.sem_replay) v.tela->guardar_no_replay(v.contareplay);
         v.contareplay = (v.contareplay + 1) % QUADROS_REPLAY;
         ++v.variareplay;
     }

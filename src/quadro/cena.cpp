@@ -1,5 +1,5 @@
 // The scene of a frame: every value the drawing shows, taken from the match state.
-#include "present/cena.h"
+#include "quadro/cena.h"
 
 #include <cstring>
 
