@@ -81,7 +81,8 @@ static int ordem_na_folha(const ocorrido& o) {
         case t::cruzamento:
         case t::disputa:
         case t::reinicio:
-        case t::formacao: return 5000;
+        case t::formacao:
+        case t::substituicao: return 5000;
     }
     return 5000;
 }
@@ -158,7 +159,8 @@ void anotador::observar(const partida& pt) {
             case ocorrido::tipo::intervalo: anotar(pt, o, -1, tipo_evento::intervalo, {}); break;
             case ocorrido::tipo::fim_de_jogo: anotar(pt, o, -1, tipo_evento::fim_de_jogo, {}); break;
             case ocorrido::tipo::reinicio:
-            case ocorrido::tipo::formacao: break;
+            case ocorrido::tipo::formacao:
+            case ocorrido::tipo::substituicao: break;
         }
     }
 }
