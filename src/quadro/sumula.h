@@ -24,7 +24,18 @@ struct painel_lado {
 };
 
 // One event of the match, as the result line lists them.
-enum class tipo_evento { gol, chute_fora, trave, defesa, impedimento, desarme, interceptacao, intervalo, fim_de_jogo };
+enum class tipo_evento {
+    gol,
+    chute_fora,
+    trave,
+    defesa,
+    impedimento,
+    desarme,
+    interceptacao,
+    intervalo,
+    fim_de_jogo,
+    substituicao,
+};
 const char* nome_do_evento(tipo_evento t);
 
 struct evento {
@@ -75,7 +86,7 @@ const char* nome_escrito_de(const partida& pt, int cod, bool goleiro);
 
 // One line of JSON: the match's seed, the clubs, the score, the scorers with their
 // codes and the moment they scored, both panels' figures, then the clubs' codes, names and formations, the
-// crowd, every starter with his own figures, and the events in order. Names are
+// crowd, every starter and every man who came on with his own figures, and the events in order. Names are
 // written as UTF-8. docs/resultado.md describes every key.
 std::string sumula_json(const partida& pt, const sumula& s, unsigned semente);
 

@@ -156,8 +156,10 @@ TEST_F(Ordens, AManFromTheBenchTakesTheSlotOfTheManOff) {
     EXPECT_EQ(o->outro, 111);
     EXPECT_EQ(o->saiu, 103);
     // The other slots and the other side are as they were.
-    for (int i = 0; i < 10; ++i)
-        if (i != 3) EXPECT_EQ(l.jogador[i].cod, 100 + i) << i;
+    for (int i = 0; i < 10; ++i) {
+        if (i == 3) continue;
+        EXPECT_EQ(l.jogador[i].cod, 100 + i) << i;
+    }
     EXPECT_EQ(pt.lados[1].num_substituicoes, 0);
 }
 
