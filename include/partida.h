@@ -212,7 +212,8 @@ typedef enum partida_tipo_evento {
     PARTIDA_EVENTO_DESARME = 5,       /* the tackler, then the man he took it from */
     PARTIDA_EVENTO_INTERCEPTACAO = 6, /* the man on the ball after it, then the one who lost it */
     PARTIDA_EVENTO_INTERVALO = 7,     /* half time; lado -1 */
-    PARTIDA_EVENTO_FIM_DE_JOGO = 8    /* the final whistle; lado -1 */
+    PARTIDA_EVENTO_FIM_DE_JOGO = 8,   /* the final whistle; lado -1 */
+    PARTIDA_EVENTO_FORMACAO = 9       /* lado changed shape on its manager's order: formacao */
 } partida_tipo_evento;
 
 /* One event of the match, as the result line's "eventos" list it. */
@@ -223,6 +224,7 @@ typedef struct partida_evento {
     int lado;                   /* 0 home, 1 away, -1 the whistles */
     int num_jogadores;          /* 0..2 */
     int jogadores[2];           /* the players' codes, the one who acted first */
+    int formacao;               /* PARTIDA_EVENTO_FORMACAO: the new shape (the result line names its ten); else -1 */
 } partida_evento;
 
 static inline void partida_evento_iniciar(partida_evento* x) {
@@ -312,6 +314,28 @@ PARTIDA_API int partida_jogo_abrir(const partida_liga* liga, const partida_confr
  * it has ended (the frames after its end are not played). */
 PARTIDA_API int partida_jogo_avancar(partida_jogo* jogo, int quadros, int* segue, partida_erro* erro);
 PARTIDA_API int partida_jogo_estado(const partida_jogo* jogo, partida_estado* estado, partida_erro* erro);
+/* A manager's order to his side during a match. */
+typedef enum partida_ordem_tipo {
+    PARTIDA_ORDEM_FORMACAO = 1 /* the side changes shape: its ten take the new formation's slots by their lines */
+} partida_ordem_tipo;
+
+typedef struct partida_ordem {
+    size_t tamanho; /* sizeof(partida_ordem): partida_ordem_iniciar */
+    int tipo;       /* a partida_ordem_tipo */
+    int lado;       /* 0 home, 1 away */
+    int formacao;   /* PARTIDA_ORDEM_FORMACAO: the new shape, 0..5 as partida_confronto's */
+} partida_ordem;
+
+static inline void partida_ordem_iniciar(partida_ordem* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+}
+
+/* Gives an order, played at the start of the next frame partida_jogo_avancar plays, before
+ * that frame's play; orders given before it are played one a frame, in the order given. An
+ * order that cannot be played (no such side or formation, a match ended) is refused with
+ * PARTIDA_ERRO_ARGUMENTO saying why, and nothing is kept of it. */
+PARTIDA_API int partida_jogo_comandar(partida_jogo* jogo, const partida_ordem* ordem, partida_erro* erro);
 /* Event `indice` (0..num_eventos-1) of the match so far. */
 PARTIDA_API int partida_jogo_evento(const partida_jogo* jogo, int indice, partida_evento* evento, partida_erro* erro);
 /* Ends the match where it stands and hands its result over (free it with

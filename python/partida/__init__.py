@@ -126,7 +126,11 @@ class _Numeros(ctypes.Structure):
 class _Evento(_Medido):
     _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in
                            ("tipo", "tempo", "minuto", "segundo", "lado", "num_jogadores")] + \
-        [("jogadores", ctypes.c_int * 2)]
+        [("jogadores", ctypes.c_int * 2), ("formacao", ctypes.c_int)]
+
+
+class _Ordem(_Medido):
+    _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in ("tipo", "lado", "formacao")]
 
 
 class _Resultado(_Medido):
@@ -183,6 +187,7 @@ _lib.partida_jogo_abrir.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Confronto),
 _lib.partida_jogo_avancar.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
                                       ctypes.POINTER(_Erro)]
 _lib.partida_jogo_estado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Estado), ctypes.POINTER(_Erro)]
+_lib.partida_jogo_comandar.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Ordem), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_evento.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(_Evento), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_resultado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_fechar.argtypes = [ctypes.c_void_p]
@@ -201,7 +206,7 @@ if _lib.partida_versao_numero() // 10000 != _ABI:
 
 
 _EVENTOS = ("gol", "chute_fora", "trave", "defesa", "impedimento", "desarme", "interceptacao", "intervalo",
-            "fim_de_jogo")
+            "fim_de_jogo", "formacao")
 _LANCES = ("conducao", "passe", "bola_alta", "disputa", "chute", "gol", "bola_do_goleiro", "falta", "saida")
 
 
@@ -212,8 +217,11 @@ def _numeros(n):
 
 
 def _evento(e):
-    return {"tipo": _EVENTOS[e.tipo], "tempo": e.tempo, "minuto": e.minuto, "segundo": e.segundo,
-            "lado": e.lado, "jogadores": list(e.jogadores[:e.num_jogadores])}
+    d = {"tipo": _EVENTOS[e.tipo], "tempo": e.tempo, "minuto": e.minuto, "segundo": e.segundo,
+         "lado": e.lado, "jogadores": list(e.jogadores[:e.num_jogadores])}
+    if _EVENTOS[e.tipo] == "formacao":
+        d["formacao"] = e.formacao
+    return d
 
 
 def _lado(l):
@@ -486,6 +494,15 @@ class Jogo:
         if getattr(self, "_jogo", None):
             _lib.partida_jogo_fechar(self._jogo)
             self._jogo = None
+
+    def mudar_formacao(self, lado, formacao):
+        """Side `lado` (0 home, 1 away) changes to formation `formacao` (0..5) at the start of
+        the next frame played; its ten take the new shape's slots by their playing lines."""
+        ordem, erro = _Ordem(), _Erro()
+        ordem.tipo = 1  # PARTIDA_ORDEM_FORMACAO
+        ordem.lado = _numero("lado", lado)
+        ordem.formacao = _numero("formacao", formacao)
+        _conferir(_lib.partida_jogo_comandar(self._jogo, ctypes.byref(ordem), ctypes.byref(erro)), erro)
 
     def avancar(self, quadros=1):
         segue, erro = ctypes.c_int(0), _Erro()

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/latin1.h"
+#include "sim/ordens.h"
 #include "present/cena.h"
 
 using jogo::biblioteca::falhar;
@@ -98,8 +99,35 @@ int partida_jogo_avancar(partida_jogo* jogo, int quadros, int* segue, partida_er
     if (quadros < 0) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "quadros is negative");
     return guardar(erro, [&] {
         bool continua = !jogo->encerrado && !jogo->jogo->terminou();
-        for (int i = 0; i < quadros && continua; ++i) continua = jogo->jogo->jogar_quadro();
+        for (int i = 0; i < quadros && continua; ++i) {
+            jogo::comando c;
+            if (!jogo->ordens.empty()) {
+                c.do_tecnico = jogo->ordens.front();
+                jogo->ordens.pop_front();
+            }
+            continua = jogo->jogo->jogar_quadro(c);
+        }
         if (segue) *segue = continua ? 1 : 0;
+        return ok(erro);
+    });
+}
+
+int partida_jogo_comandar(partida_jogo* jogo, const partida_ordem* ordem, partida_erro* erro) {
+    if (!jogo || !ordem) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "jogo or ordem is NULL");
+    if (!jogo::biblioteca::medido(ordem)) return jogo::biblioteca::sem_tamanho(erro, "ordem", "partida_ordem_iniciar");
+    const partida_ordem o = jogo::biblioteca::lido(*ordem);
+    if (jogo->encerrado || jogo->jogo->terminou())
+        return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "the match has ended: no order is played after it");
+    jogo::ordem dada;
+    if (o.tipo != PARTIDA_ORDEM_FORMACAO)
+        return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "tipo: " + std::to_string(o.tipo) + " is no order");
+    dada.o_que = jogo::ordem::tipo::formacao;
+    dada.lado = o.lado;
+    dada.formacao = o.formacao;
+    const std::string motivo = jogo::ordem_invalida(*jogo->pt, dada);
+    if (!motivo.empty()) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, motivo);
+    return guardar(erro, [&] {
+        jogo->ordens.push_back(dada);
         return ok(erro);
     });
 }

@@ -2,9 +2,11 @@
 // partida_jogar plays whole and partida_jogo_* step.
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "biblioteca/interno.h"
+#include "core/comando.h"
 #include "core/partida.h"
 #include "data/formato.h"
 #include "quadro/partida_sem_tela.h"
@@ -16,6 +18,8 @@ struct partida_jogo {
     std::unique_ptr<jogo::gravacao> revista;  // the recording it plays, if any
     std::unique_ptr<jogo::partida_sem_tela> jogo;
     bool encerrado = false;  // its result handed over: no frame after it
+    // Orders given and not yet played: one a frame, at its start.
+    std::deque<jogo::ordem> ordens;
     // Its starters as the interface tells them, their figures at 0: set once it is set up
     // (names turned to UTF-8 once, not at every frame read).
     partida_numeros quem[2][11] = {};

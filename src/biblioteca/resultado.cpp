@@ -52,7 +52,8 @@ void preencher_figuras(const partida& pt, partida_numeros (&numeros)[2][11]) {
 // The interface numbers the events as the sheet does.
 static_assert(static_cast<int>(tipo_evento::gol) == PARTIDA_EVENTO_GOL &&
               static_cast<int>(tipo_evento::interceptacao) == PARTIDA_EVENTO_INTERCEPTACAO &&
-              static_cast<int>(tipo_evento::fim_de_jogo) == PARTIDA_EVENTO_FIM_DE_JOGO);
+              static_cast<int>(tipo_evento::fim_de_jogo) == PARTIDA_EVENTO_FIM_DE_JOGO &&
+              static_cast<int>(tipo_evento::formacao) == PARTIDA_EVENTO_FORMACAO);
 
 partida_evento evento_c(const evento& e) {
     partida_evento c{};
@@ -61,7 +62,10 @@ partida_evento evento_c(const evento& e) {
     c.minuto = e.minuto;
     c.segundo = e.segundo;
     c.lado = e.lado;
-    // No event names more than two men (one who acted, one he acted on).
+    c.formacao = e.formacao;
+    // A change of shape is its formation here (the line lists its ten); no other event
+    // names more than two men (one who acted, one he acted on).
+    if (e.tipo == tipo_evento::formacao) return c;
     if (e.jogadores.size() > 2) throw std::logic_error("an event naming more than two players");
     c.num_jogadores = static_cast<int>(e.jogadores.size());
     for (int i = 0; i < c.num_jogadores; ++i) c.jogadores[i] = e.jogadores[static_cast<std::size_t>(i)];

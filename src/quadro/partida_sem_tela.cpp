@@ -80,10 +80,10 @@ partida_sem_tela::~partida_sem_tela() {
     if (!desmontada_ && assistida_) desmontar_partida(pt_, v_);
 }
 
-bool partida_sem_tela::jogar_quadro() {
+bool partida_sem_tela::jogar_quadro(const comando& c) {
     if (terminou()) return false;
     ++quadros_;
-    const bool segue = assistida_ ? quadro(v_, pt_) : jogar_tique(pt_);
+    const bool segue = assistida_ ? quadro(v_, pt_) : jogar_tique(pt_, c);
     anotador_.observar(pt_);
     if (o_.apos_quadro) o_.apos_quadro();
     terminou_ = !segue;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/comando.h"
 #include "core/gravacao.h"
 #include "core/gravador.h"
 #include "core/reprodutor.h"
@@ -92,8 +93,10 @@ public:
     partida_sem_tela(const partida_sem_tela&) = delete;
     partida_sem_tela& operator=(const partida_sem_tela&) = delete;
 
-    // One frame; false once the match has ended (full time, or the recording's Escape).
-    bool jogar_quadro();
+    // One frame, its tick taking `c` (only a match the engine plays alone takes orders: a
+    // watched one takes its viewer's keys); false once the match has ended (full time, or
+    // the recording's Escape).
+    bool jogar_quadro(const comando& c = {});
     // The match as it ended (or stands), and its undoing: call once, when done.
     resultado_partida terminar();
 

@@ -34,6 +34,7 @@ const char* nome_do_evento(tipo_evento t) {
         case tipo_evento::interceptacao: return "interceptacao";
         case tipo_evento::intervalo: return "intervalo";
         case tipo_evento::fim_de_jogo: return "fim_de_jogo";
+        case tipo_evento::formacao: return "formacao";
         case tipo_evento::substituicao: return "substituicao";
     }
     return "";
@@ -63,14 +64,13 @@ void anotador::anotar(const partida& pt, const ocorrido& o, int lado, tipo_event
         folha_.eventos.push_back({pt.periodo, pt.min, pt.seg, lado, t, std::move(jogadores)});
 }
 
-// The place of an event among the frame's on the sheet: a substitution, made before the
-// tick's play; the ball won (by the side that lost it, then the side that won it, slot by
-// slot), shots and goals, the keepers' catches, offside, a ball off the post or out for a
-// goal kick, the whistles. The passes and duels are only counted.
+// The place of an event among the frame's on the sheet: the ball won (by the side that
+// lost it, then the side that won it, slot by slot), shots and goals, the keepers'
+// catches, offside, a ball off the post or out for a goal kick, the whistles. The passes
+// and duels are only counted.
 static int ordem_na_folha(const ocorrido& o) {
     using t = ocorrido::tipo;
     switch (o.o_que) {
-        case t::substituicao: return -1;
         case t::interceptacao: return 0 * 1000 + (1 - o.lado) * 100 + o.outro * 2;
         case t::desarme: return 0 * 1000 + o.lado * 100 + o.slot * 2 + 1;
         case t::chute:
@@ -84,8 +84,9 @@ static int ordem_na_folha(const ocorrido& o) {
         case t::passe:
         case t::cruzamento:
         case t::disputa:
-        case t::reinicio:
-        case t::formacao: return 5000;
+        case t::reinicio: return 5000;
+        case t::formacao:
+        case t::substituicao: return -1;  // an order is played before the tick's play
     }
     return 5000;
 }
@@ -164,8 +165,14 @@ void anotador::observar(const partida& pt) {
             case ocorrido::tipo::substituicao:
                 anotar(pt, o, lado, tipo_evento::substituicao, {o.outro, o.saiu});
                 break;
-            case ocorrido::tipo::reinicio:
-            case ocorrido::tipo::formacao: break;
+            case ocorrido::tipo::formacao: {
+                std::vector<int> dez;
+                for (int i = 0; i < 10; ++i) dez.push_back(codigo_do_jogador(pt, lado, i));
+                anotar(pt, o, lado, tipo_evento::formacao, dez);
+                folha_.eventos.back().formacao = o.outro;
+                break;
+            }
+            case ocorrido::tipo::reinicio: break;
         }
     }
 }
@@ -368,7 +375,9 @@ void evento_json(escritor_json& j, const evento& e) {
     momento_json(j, e.tempo, e.minuto, e.segundo);
     j.chave("lado");
     lado_json(j, e.lado);
-    j.chave("tipo").texto(nome_do_evento(e.tipo)).chave("jogadores").lista();
+    j.chave("tipo").texto(nome_do_evento(e.tipo));
+    if (e.tipo == tipo_evento::formacao) j.chave("formacao").inteiro(e.formacao);
+    j.chave("jogadores").lista();
     for (const int cod : e.jogadores) j.inteiro(cod);
     j.fim().fim();
 }

@@ -34,7 +34,8 @@ enum class tipo_evento {
     interceptacao,
     intervalo,
     fim_de_jogo,
-    substituicao,
+    formacao,      // a manager's change of shape: `formacao`, and the ten in their new slots
+    substituicao,  // a man on from the bench for a man off, in that order
 };
 const char* nome_do_evento(tipo_evento t);
 
@@ -44,6 +45,7 @@ struct evento {
     int lado;             // 0 home, 1 away, -1 neither (the whistles)
     tipo_evento tipo;
     std::vector<int> jogadores;  // codes of the players involved, the one who acted first
+    int formacao = -1;           // a change of shape's new formation
 };
 
 struct sumula {

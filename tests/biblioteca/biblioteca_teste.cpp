@@ -68,6 +68,8 @@ struct liga_aberta {
     ~liga_aberta() { partida_liga_fechar(liga); }
 };
 
+std::string linha_de(const partida_resultado& r) { return r.json ? std::string(r.json, r.json_tamanho) : ""; }
+
 int clube(partida_liga* liga, const char* pedido) {
     int i = -1;
     erro_c erro;
@@ -672,6 +674,107 @@ TEST(Biblioteca, AMatchSteppedFrameByFrameIsTheMatchPlayedWhole) {
     partida_jogo_fechar(jogo);
 }
 
+// A manager changes his side's shape during a stepped match: the order is played at the
+// start of the next frame, told as an event (in the C struct and the line), and the same
+// orders at the same frames play the same match again; an order that cannot be played is
+// refused saying why and leaves the match as it was.
+namespace {
+
+// The line of a match stepped to its end, the home side changing to `formacao` once its
+// clock first reads `minuto` (-1: no order); the formation events it told, into `vistos`.
+std::string com_ordem(partida_liga* liga, int minuto, int formacao, std::vector<partida_evento>* vistos = nullptr) {
+    partida_confronto c = novo(partida_confronto_iniciar);
+    c.mandante = clube(liga, "GCB");
+    c.visitante = clube(liga, "EDO");
+    c.semente = 8;
+    partida_jogo* jogo = nullptr;
+    erro_c erro;
+    EXPECT_EQ(partida_jogo_abrir(liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    int segue = 1;
+    bool dada = minuto < 0;
+    while (segue) {
+        partida_estado e = novo(partida_estado_iniciar);
+        partida_jogo_estado(jogo, &e, &erro);
+        if (!dada && e.minuto >= minuto) {
+            partida_ordem o = novo(partida_ordem_iniciar);
+            o.tipo = PARTIDA_ORDEM_FORMACAO;
+            o.lado = 0;
+            o.formacao = formacao;
+            EXPECT_EQ(partida_jogo_comandar(jogo, &o, &erro), PARTIDA_OK) << erro.mensagem;
+            dada = true;
+        }
+        partida_jogo_avancar(jogo, 1, &segue, &erro);
+    }
+    partida_resultado r = novo(partida_resultado_iniciar);
+    EXPECT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_OK) << erro.mensagem;
+    for (int i = 0; vistos && i < r.num_eventos; ++i)
+        if (r.eventos[i].tipo == PARTIDA_EVENTO_FORMACAO) vistos->push_back(r.eventos[i]);
+    std::string linha = linha_de(r);
+    partida_resultado_liberar(&r);
+    partida_jogo_fechar(jogo);
+    return linha;
+}
+
+}  // namespace
+
+TEST(Biblioteca, AManagerChangesHisSidesShapeDuringAMatch) {
+    liga_aberta l;
+    std::vector<partida_evento> vistos;
+    const std::string mudada = com_ordem(l.liga, 30, 1, &vistos);
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].lado, 0);
+    EXPECT_EQ(vistos[0].formacao, 1);
+    EXPECT_EQ(vistos[0].minuto, 30);
+    EXPECT_NE(mudada.find("\"tipo\":\"formacao\",\"formacao\":1,\"jogadores\":["), std::string::npos) << mudada;
+    EXPECT_EQ(com_ordem(l.liga, 30, 1), mudada) << "the same orders at the same frames: the same match";
+    EXPECT_NE(com_ordem(l.liga, -1, 0), mudada) << "the shape played is another match";
+    // An order for the shape already played is an order all the same: told, and played.
+    EXPECT_NE(com_ordem(l.liga, 30, 0).find("\"tipo\":\"formacao\",\"formacao\":0"), std::string::npos);
+}
+
+TEST(Biblioteca, AnOrderThatCannotBePlayedIsRefused) {
+    liga_aberta l;
+    partida_confronto c = novo(partida_confronto_iniciar);
+    c.mandante = clube(l.liga, "GCB");
+    c.visitante = clube(l.liga, "EDO");
+    partida_jogo* jogo = nullptr;
+    erro_c erro;
+    ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    const struct {
+        int tipo, lado, formacao;
+        const char* motivo;
+    } casos[] = {
+        {PARTIDA_ORDEM_FORMACAO, 2, 1, "side 2 is none: 0 home, 1 away"},
+        {PARTIDA_ORDEM_FORMACAO, 1, 6, "formation 6 is none: 0..5"},
+        {PARTIDA_ORDEM_FORMACAO, 0, -1, "formation -1 is none: 0..5"},
+        {7, 0, 1, "tipo: 7 is no order"},
+    };
+    for (const auto& k : casos) {
+        partida_ordem o = novo(partida_ordem_iniciar);
+        o.tipo = k.tipo;
+        o.lado = k.lado;
+        o.formacao = k.formacao;
+        EXPECT_EQ(partida_jogo_comandar(jogo, &o, &erro), PARTIDA_ERRO_ARGUMENTO) << k.motivo;
+        EXPECT_STREQ(erro.mensagem, k.motivo);
+    }
+    partida_ordem sem_tamanho{};
+    EXPECT_EQ(partida_jogo_comandar(jogo, &sem_tamanho, &erro), PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_EQ(partida_jogo_comandar(jogo, nullptr, &erro), PARTIDA_ERRO_ARGUMENTO);
+    // None of them was kept: the match plays on as the one without orders.
+    int segue = 1;
+    while (segue) partida_jogo_avancar(jogo, 1000, &segue, &erro);
+    partida_ordem tarde = novo(partida_ordem_iniciar);
+    tarde.tipo = PARTIDA_ORDEM_FORMACAO;
+    tarde.formacao = 1;
+    EXPECT_EQ(partida_jogo_comandar(jogo, &tarde, &erro), PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_STREQ(erro.mensagem, "the match has ended: no order is played after it");
+    partida_resultado r = novo(partida_resultado_iniciar);
+    ASSERT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_OK);
+    EXPECT_EQ(linha_de(r), jogar(l.liga, c.mandante, c.visitante, 0, 0, 0));
+    partida_resultado_liberar(&r);
+    partida_jogo_fechar(jogo);
+}
+
 // A match left before full time is no result, and its line says so.
 TEST(Biblioteca, AMatchEndedEarlyIsInterrupted) {
     liga_aberta l;
@@ -697,8 +800,6 @@ TEST(Biblioteca, AMatchEndedEarlyIsInterrupted) {
     EXPECT_EQ(partida_jogo_abrir(l.liga, nullptr, &jogo, nullptr), PARTIDA_ERRO_ARGUMENTO);
     EXPECT_EQ(jogo, nullptr);
 }
-
-std::string linha_de(const partida_resultado& r) { return r.json ? std::string(r.json, r.json_tamanho) : ""; }
 
 // A match the library records is one the program plays again, and the library plays the
 // program's recordings (a pairing's and the day's fixture's) as the program does. A

@@ -194,6 +194,28 @@ class Modulo(unittest.TestCase):
             self.liga.jogar("GCB", "EDO", escalacoes=(None, elenco))
         self.assertIn("escalacao[1].goleiros[0]", str(e.exception))
 
+    def test_a_manager_changes_his_sides_shape_during_a_match(self):
+        def jogar(minuto):
+            jogo = self.liga.partida("GCB", "EDO", semente=8)
+            while jogo.estado()["minuto"] < minuto and jogo.avancar(64):
+                pass
+            jogo.mudar_formacao(1, 4)
+            while jogo.avancar(1000):
+                pass
+            return jogo
+        jogo = jogar(30)
+        formacoes = [e for e in jogo.eventos if e["tipo"] == "formacao"]
+        self.assertEqual([(e["lado"], e["formacao"], e["minuto"]) for e in formacoes], [(1, 4, 30)])
+        linha = jogo.resultado()
+        self.assertEqual(linha["clubes"]["visitante"]["formacao"], 4)
+        self.assertEqual(linha, jogar(30).resultado())
+        novo = self.liga.partida("GCB", "EDO")
+        for lado, formacao, motivo in ((2, 1, "side 2 is none"), (0, 6, "formation 6 is none"),
+                                       (0, -1, "formation -1 is none")):
+            with self.assertRaises(partida.Erro) as e:
+                novo.mudar_formacao(lado, formacao)
+            self.assertIn(motivo, str(e.exception))
+
     def test_a_recording_is_the_match_played_again(self):
         with tempfile.TemporaryDirectory() as pasta:
             arquivo = os.path.join(pasta, "final.partida")

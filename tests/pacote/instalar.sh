@@ -63,13 +63,13 @@ linha_py=$(PYTHONPATH=$PYTHON_DIR python3 "$TMP/jogar.py" "$LIGA" 2> "$TMP/py.tx
 
 # Where the library is not found, ImportError says where it looked and what to set. (Skipped
 # where the machine's linker cache holds a libpartida.so.2, which the module then rightly loads.)
-if ! /sbin/ldconfig -p | grep -q 'libpartida\.so\.1 '; then
+if ! /sbin/ldconfig -p | grep -q 'libpartida\.so\.2 '; then
   cp -r "$PYTHON_DIR/partida" "$TMP/vazio/"
   echo 'PASTA_DA_BIBLIOTECA = "../nenhuma"' > "$TMP/vazio/partida/_instalacao.py"
   if PYTHONPATH=$TMP/vazio python3 -c 'import partida' 2> "$TMP/erro_py.txt"; then
     falhar "import partida worked with no library to load"
   fi
-  grep -q '^ImportError: .*nenhuma/libpartida\.so\.1.*LD_LIBRARY_PATH' "$TMP/erro_py.txt" ||
+  grep -q '^ImportError: .*nenhuma/libpartida\.so\.2.*LD_LIBRARY_PATH' "$TMP/erro_py.txt" ||
     falhar "not a clear ImportError: $(tail -1 "$TMP/erro_py.txt")"
   rm -r "$TMP/vazio/partida"
 fi
