@@ -49,6 +49,7 @@ struct substituicao_feita {
     numeros_jogador numeros;  // the man off's figures
     float folego;             // what the man off had left to run on
     int periodo, min, seg;    // the match clock when it was made
+    int tique;                // ... and its tick: of two made in one second, which came first
 };
 
 // One side of the match.

@@ -244,19 +244,6 @@ void momento_json(escritor_json& j, int tempo, int minuto, int segundo) {
         j.inteiro(acrescimo);
 }
 
-// A man of a side as the line lists him: his code, shirt and line, his figures and what
-// he had left, and the substitutions that brought him on and took him off (none: he
-// started, or played on to the end).
-struct homem {
-    int cod = 0;
-    bool goleiro = false;
-    int numero = 0, posicao = -1;
-    const numeros_jogador* numeros = nullptr;
-    float folego = 1;
-    const substituicao_feita* entrou = nullptr;
-    const substituicao_feita* saiu = nullptr;
-};
-
 // The substitution that brought on (or took off) side `l`'s man of code `cod`.
 const substituicao_feita* entrada_de(const lado_da_partida& l, int cod, bool goleiro) {
     for (int i = 0; i < l.num_substituicoes; ++i)
@@ -270,9 +257,9 @@ const substituicao_feita* saida_de(const lado_da_partida& l, int cod, bool golei
 }
 
 // The man at slot `slot` of side `lado` now, the keeper at GOLEIRO_NOS_NUMEROS.
-homem em_campo(const partida& pt, int lado, int slot) {
+homem_da_sumula em_campo(const partida& pt, int lado, int slot) {
     const lado_da_partida& l = pt.lados[lado];
-    homem h;
+    homem_da_sumula h{};
     h.goleiro = slot == GOLEIRO_NOS_NUMEROS;
     h.cod = codigo_do_jogador(pt, lado, slot);
     h.numero = h.goleiro ? l.goleiro[0].numero : l.jogador[slot].numero;
@@ -284,9 +271,9 @@ homem em_campo(const partida& pt, int lado, int slot) {
 }
 
 // The man side `lado` took off in `s`, as he went: he waits on the bench.
-homem fora_de_campo(const partida& pt, int lado, const substituicao_feita& s) {
+homem_da_sumula fora_de_campo(const partida& pt, int lado, const substituicao_feita& s) {
     const lado_da_partida& l = pt.lados[lado];
-    homem h;
+    homem_da_sumula h{};
     h.cod = s.saiu;
     h.goleiro = s.goleiro;
     if (h.goleiro) {
@@ -304,7 +291,7 @@ homem fora_de_campo(const partida& pt, int lado, const substituicao_feita& s) {
 }
 
 // The man side `lado` brought on in `s`: on the pitch still, or off again.
-homem que_entrou(const partida& pt, int lado, const substituicao_feita& s) {
+homem_da_sumula que_entrou(const partida& pt, int lado, const substituicao_feita& s) {
     const lado_da_partida& l = pt.lados[lado];
     if (const substituicao_feita* fora = saida_de(l, s.entrou, s.goleiro)) return fora_de_campo(pt, lado, *fora);
     if (s.goleiro) return em_campo(pt, lado, GOLEIRO_NOS_NUMEROS);
@@ -313,7 +300,7 @@ homem que_entrou(const partida& pt, int lado, const substituicao_feita& s) {
     return em_campo(pt, lado, slot);
 }
 
-void jogador_json(const partida& pt, escritor_json& j, const homem& h) {
+void jogador_json(const partida& pt, escritor_json& j, const homem_da_sumula& h) {
     const numeros_jogador& n = *h.numeros;
     j.objeto()
         .chave("cod")
@@ -352,21 +339,9 @@ void jogador_json(const partida& pt, escritor_json& j, const homem& h) {
     j.fim();
 }
 
-// The eleven who started, the keeper first, then each outfield place in its slot's order
-// at the end: a man who went off where the last of the men who took his place ends.
-// Then the men who came on, in the order they came.
 void elenco_json(const partida& pt, escritor_json& j, int lado) {
-    const lado_da_partida& l = pt.lados[lado];
     j.lista();
-    for (int k = 0; k <= 10; ++k) {
-        homem h = em_campo(pt, lado, k == 0 ? GOLEIRO_NOS_NUMEROS : k - 1);
-        if (const substituicao_feita* s = h.entrou) {
-            while (const substituicao_feita* antes = entrada_de(l, s->saiu, s->goleiro)) s = antes;
-            h = fora_de_campo(pt, lado, *s);
-        }
-        jogador_json(pt, j, h);
-    }
-    for (int i = 0; i < l.num_substituicoes; ++i) jogador_json(pt, j, que_entrou(pt, lado, l.substituicoes[i]));
+    for (const homem_da_sumula& h : homens_do_lado(pt, lado)) jogador_json(pt, j, h);
     j.fim();
 }
 
@@ -383,6 +358,21 @@ void evento_json(escritor_json& j, const evento& e) {
 }
 
 }  // namespace
+
+std::vector<homem_da_sumula> homens_do_lado(const partida& pt, int lado) {
+    const lado_da_partida& l = pt.lados[lado];
+    std::vector<homem_da_sumula> homens;
+    for (int k = 0; k <= 10; ++k) {
+        homem_da_sumula h = em_campo(pt, lado, k == 0 ? GOLEIRO_NOS_NUMEROS : k - 1);
+        if (const substituicao_feita* s = h.entrou) {
+            while (const substituicao_feita* antes = entrada_de(l, s->saiu, s->goleiro)) s = antes;
+            h = fora_de_campo(pt, lado, *s);
+        }
+        homens.push_back(h);
+    }
+    for (int i = 0; i < l.num_substituicoes; ++i) homens.push_back(que_entrou(pt, lado, l.substituicoes[i]));
+    return homens;
+}
 
 std::string sumula_json(const partida& pt, const sumula& s, unsigned semente) {
     escritor_json j;

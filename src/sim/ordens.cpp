@@ -114,6 +114,7 @@ void substituir(partida& pt, int lado, int sai, int entra) {
     s.periodo = pt.periodo;
     s.min = pt.min;
     s.seg = pt.seg;
+    s.tique = pt.tique;
     if (goleiro) {
         s.saiu = l.goleiro[0].cod;
         s.folego = 1;  // a keeper never tires

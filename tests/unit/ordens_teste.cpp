@@ -119,6 +119,7 @@ TEST_F(Ordens, AManFromTheBenchTakesTheSlotOfTheManOff) {
     pt.periodo = 2;
     pt.min = 61;
     pt.seg = 7;
+    pt.tique = 3917;
     l.jogador[3].x = 412;
     l.jogador[3].y = 233;
     l.jogador[11].x = l.jogador[11].y = -1;
@@ -149,6 +150,7 @@ TEST_F(Ordens, AManFromTheBenchTakesTheSlotOfTheManOff) {
     EXPECT_EQ(s.periodo, 2);
     EXPECT_EQ(s.min, 61);
     EXPECT_EQ(s.seg, 7);
+    EXPECT_EQ(s.tique, 3917);
     ASSERT_EQ(contar(ocorrido::tipo::substituicao), 1);
     const ocorrido* o = achar(ocorrido::tipo::substituicao);
     EXPECT_EQ(o->lado, 0);
