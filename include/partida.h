@@ -26,8 +26,8 @@
  * a program runs with any later library of its MAIOR, and built again against a later
  * header it has the new fields. A struct whose tamanho cannot hold tamanho itself (0: it
  * was not set up) is refused, PARTIDA_ERRO_ARGUMENTO; an error struct so is not written.
- * partida_ponto, partida_lado and partida_numeros are parts of the structs that hold them,
- * fixed for the MAIOR: they never grow. */
+ * partida_ponto, partida_lado, partida_numeros and partida_entrada are parts of the structs
+ * that hold them, fixed for the MAIOR: they never grow. */
 #ifndef PARTIDA_H
 #define PARTIDA_H
 
@@ -213,7 +213,8 @@ typedef enum partida_tipo_evento {
     PARTIDA_EVENTO_INTERCEPTACAO = 6, /* the man on the ball after it, then the one who lost it */
     PARTIDA_EVENTO_INTERVALO = 7,     /* half time; lado -1 */
     PARTIDA_EVENTO_FIM_DE_JOGO = 8,   /* the final whistle; lado -1 */
-    PARTIDA_EVENTO_FORMACAO = 9       /* lado changed shape on its manager's order: formacao */
+    PARTIDA_EVENTO_FORMACAO = 9,      /* lado changed shape on its manager's order: formacao */
+    PARTIDA_EVENTO_SUBSTITUICAO = 10  /* lado brought a man on from its bench: he, then the man off */
 } partida_tipo_evento;
 
 /* One event of the match, as the result line's "eventos" list it. */
@@ -232,16 +233,30 @@ static inline void partida_evento_iniciar(partida_evento* x) {
     x->tamanho = sizeof *x;
 }
 
+/* A man who came on from the bench: his side, when (the half and the match clock), the man
+ * he replaced, and he with his own figures, from when he came on to the final whistle or to
+ * when he went off in his turn (a later one's `sai`). */
+typedef struct partida_entrada {
+    int lado;
+    int tempo, minuto, segundo;
+    int sai;                  /* the code of the man he replaced */
+    partida_numeros jogador;
+} partida_entrada;
+
 typedef struct partida_resultado {
     size_t tamanho;                   /* sizeof(partida_resultado): partida_resultado_iniciar */
     size_t evento_tamanho;            /* sizeof(partida_evento): the step between two of `eventos` */
     partida_lado lado[2];             /* home, away */
-    partida_numeros jogadores[2][11]; /* each side's starters: slots 0..9, the keeper at 10 */
+    partida_numeros jogadores[2][11]; /* each side's starters: slots 0..9, the keeper at 10 (a man
+                                       * who went off: the place the men who replaced him end in),
+                                       * with their figures to the end, or to when they went off */
     int terminou;                     /* 1: played to the final whistle; 0: ended before it */
     int num_eventos;
     partida_evento* eventos; /* in order (each its tamanho evento_tamanho); the goals are its PARTIDA_EVENTO_GOL */
     char* json;              /* the result line, as `partida --sem-tela` prints it (no newline) */
     size_t json_tamanho;
+    int num_entraram;
+    partida_entrada* entraram; /* the men who came on, both sides, in the order they came; NULL for none */
 } partida_resultado;
 
 static inline void partida_resultado_iniciar(partida_resultado* x) {
@@ -296,7 +311,7 @@ typedef struct partida_estado {
     int bola_raio;                    /* its radius as drawn: 3 on the ground, more as it rises */
     partida_ponto jogador[2][11];     /* each man's centre: outfield slots 0..9, the keeper at 10 */
     partida_lado lado[2];             /* the score and the statistics panels as they stand */
-    partida_numeros jogadores[2][11]; /* who they are and their figures so far */
+    partida_numeros jogadores[2][11]; /* who they are (the men in those places now), their figures so far */
     int num_eventos;                  /* events so far: partida_jogo_evento */
     char narracao[512];               /* the commentary line, UTF-8; "" for none */
 } partida_estado;
@@ -316,7 +331,8 @@ PARTIDA_API int partida_jogo_avancar(partida_jogo* jogo, int quadros, int* segue
 PARTIDA_API int partida_jogo_estado(const partida_jogo* jogo, partida_estado* estado, partida_erro* erro);
 /* A manager's order to his side during a match. */
 typedef enum partida_ordem_tipo {
-    PARTIDA_ORDEM_FORMACAO = 1 /* the side changes shape: its ten take the new formation's slots by their lines */
+    PARTIDA_ORDEM_FORMACAO = 1,    /* the side changes shape: its ten take the new formation's slots by their lines */
+    PARTIDA_ORDEM_SUBSTITUICAO = 2 /* a man from the side's bench takes the place of one on the pitch */
 } partida_ordem_tipo;
 
 typedef struct partida_ordem {
@@ -324,6 +340,11 @@ typedef struct partida_ordem {
     int tipo;       /* a partida_ordem_tipo */
     int lado;       /* 0 home, 1 away */
     int formacao;   /* PARTIDA_ORDEM_FORMACAO: the new shape, 0..5 as partida_confronto's */
+    /* PARTIDA_ORDEM_SUBSTITUICAO: the man off by his place (an outfield slot 0..9 as it stands
+     * when the order is played, or 10 the keeper) and the man on by his code: one of the
+     * side's squad who has not played, a keeper for the keeper and an outfielder otherwise.
+     * Five a side at most; a man who went off never comes back. */
+    int sai, entra;
 } partida_ordem;
 
 static inline void partida_ordem_iniciar(partida_ordem* x) {
@@ -333,7 +354,8 @@ static inline void partida_ordem_iniciar(partida_ordem* x) {
 
 /* Gives an order, played at the start of the next frame partida_jogo_avancar plays, before
  * that frame's play; orders given before it are played one a frame, in the order given. An
- * order that cannot be played (no such side or formation, a match ended) is refused with
+ * order that cannot be played (no such side, formation, slot or man on the bench, a sixth
+ * substitution, a match ended) once the orders given before it are played is refused with
  * PARTIDA_ERRO_ARGUMENTO saying why, and nothing is kept of it. */
 PARTIDA_API int partida_jogo_comandar(partida_jogo* jogo, const partida_ordem* ordem, partida_erro* erro);
 /* Event `indice` (0..num_eventos-1) of the match so far. */

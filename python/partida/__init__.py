@@ -130,14 +130,20 @@ class _Evento(_Medido):
 
 
 class _Ordem(_Medido):
-    _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in ("tipo", "lado", "formacao")]
+    _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in ("tipo", "lado", "formacao", "sai", "entra")]
+
+
+class _Entrada(ctypes.Structure):
+    _fields_ = [(nome, ctypes.c_int) for nome in ("lado", "tempo", "minuto", "segundo", "sai")] + \
+        [("jogador", _Numeros)]
 
 
 class _Resultado(_Medido):
     _fields_ = _TAMANHO + [("evento_tamanho", ctypes.c_size_t), ("lado", _Lado * 2),
                            ("jogadores", (_Numeros * 11) * 2), ("terminou", ctypes.c_int),
                            ("num_eventos", ctypes.c_int), ("eventos", ctypes.POINTER(_Evento)),
-                           ("json", ctypes.c_void_p), ("json_tamanho", ctypes.c_size_t)]
+                           ("json", ctypes.c_void_p), ("json_tamanho", ctypes.c_size_t),
+                           ("num_entraram", ctypes.c_int), ("entraram", ctypes.POINTER(_Entrada))]
 
     def __init__(self):
         super().__init__(ctypes.sizeof(_Evento))
@@ -206,7 +212,7 @@ if _lib.partida_versao_numero() // 10000 != _ABI:
 
 
 _EVENTOS = ("gol", "chute_fora", "trave", "defesa", "impedimento", "desarme", "interceptacao", "intervalo",
-            "fim_de_jogo", "formacao")
+            "fim_de_jogo", "formacao", "substituicao")
 _LANCES = ("conducao", "passe", "bola_alta", "disputa", "chute", "gol", "bola_do_goleiro", "falta", "saida")
 
 
@@ -502,6 +508,21 @@ class Jogo:
         ordem.tipo = 1  # PARTIDA_ORDEM_FORMACAO
         ordem.lado = _numero("lado", lado)
         ordem.formacao = _numero("formacao", formacao)
+        _conferir(_lib.partida_jogo_comandar(self._jogo, ctypes.byref(ordem), ctypes.byref(erro)), erro)
+
+    def substituir(self, lado, sai, entra):
+        """Side `lado` (0 home, 1 away) brings on the man of code `entra`, from its squad and
+        not yet played, for the man at place `sai` (an outfield slot 0..9 as it stands when the
+        order is played, or 10 the keeper), at the start of the next frame played (after the
+        orders given before it): he takes the place of the man off, who cannot come back. A
+        keeper only for the keeper; five a side at most. The event names the man on, then the
+        man off; the line lists him after the starters, with "entrou", and the man off keeps
+        his figures, with "saiu"."""
+        ordem, erro = _Ordem(), _Erro()
+        ordem.tipo = 2  # PARTIDA_ORDEM_SUBSTITUICAO
+        ordem.lado = _numero("lado", lado)
+        ordem.sai = _numero("sai", sai)
+        ordem.entra = _numero("entra", entra)
         _conferir(_lib.partida_jogo_comandar(self._jogo, ctypes.byref(ordem), ctypes.byref(erro)), erro)
 
     def avancar(self, quadros=1):

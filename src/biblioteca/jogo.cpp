@@ -72,6 +72,13 @@ void preencher_estado(const partida_jogo& j, partida_estado& e) {
 
 }  // namespace
 
+std::string ordem_recusada(const partida_jogo& j, const ordem& dada) {
+    if (j.ordens.empty()) return ordem_invalida(*j.pt, dada);
+    auto depois = std::make_unique<partida>(*j.pt);
+    for (const ordem& o : j.ordens) cumprir_ordem(*depois, o);
+    return ordem_invalida(*depois, dada);
+}
+
 }  // namespace jogo::biblioteca
 
 extern "C" {
@@ -106,6 +113,8 @@ int partida_jogo_avancar(partida_jogo* jogo, int quadros, int* segue, partida_er
                 jogo->ordens.pop_front();
             }
             continua = jogo->jogo->jogar_quadro(c);
+            // An order moves men between places: the state tells who stands where now.
+            if (c.do_tecnico.o_que != jogo::ordem::tipo::nenhuma) jogo::biblioteca::preencher_quem(*jogo->pt, jogo->quem);
         }
         if (segue) *segue = continua ? 1 : 0;
         return ok(erro);
@@ -119,14 +128,19 @@ int partida_jogo_comandar(partida_jogo* jogo, const partida_ordem* ordem, partid
     if (jogo->encerrado || jogo->jogo->terminou())
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "the match has ended: no order is played after it");
     jogo::ordem dada;
-    if (o.tipo != PARTIDA_ORDEM_FORMACAO)
+    if (o.tipo == PARTIDA_ORDEM_FORMACAO)
+        dada.o_que = jogo::ordem::tipo::formacao;
+    else if (o.tipo == PARTIDA_ORDEM_SUBSTITUICAO)
+        dada.o_que = jogo::ordem::tipo::substituicao;
+    else
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "tipo: " + std::to_string(o.tipo) + " is no order");
-    dada.o_que = jogo::ordem::tipo::formacao;
     dada.lado = o.lado;
     dada.formacao = o.formacao;
-    const std::string motivo = jogo::ordem_invalida(*jogo->pt, dada);
-    if (!motivo.empty()) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, motivo);
+    dada.sai = o.sai;
+    dada.entra = o.entra;
     return guardar(erro, [&] {
+        const std::string motivo = jogo::biblioteca::ordem_recusada(*jogo, dada);
+        if (!motivo.empty()) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, motivo);
         jogo->ordens.push_back(dada);
         return ok(erro);
     });

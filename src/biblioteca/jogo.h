@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "biblioteca/interno.h"
 #include "core/comando.h"
@@ -20,8 +21,9 @@ struct partida_jogo {
     bool encerrado = false;  // its result handed over: no frame after it
     // Orders given and not yet played: one a frame, at its start.
     std::deque<jogo::ordem> ordens;
-    // Its starters as the interface tells them, their figures at 0: set once it is set up
-    // (names turned to UTF-8 once, not at every frame read).
+    // The men in its places as the interface tells them, their figures at 0: set once it is
+    // set up and again after each order played (names turned to UTF-8 then, not at every
+    // frame read).
     partida_numeros quem[2][11] = {};
 };
 
@@ -36,14 +38,19 @@ int ler_confronto(const partida_confronto* pedido, partida_confronto& confronto,
 // keeper and ten; or the club's best for its formation. Fills `dia` or the error.
 int montar_dia(const partida_liga* liga, const partida_confronto* confronto, partida_do_dia& dia, partida_erro* erro);
 
+// Why order `dada` cannot be played once the orders waiting in `j` are: each is played
+// on a frame of its own, the ones before it first (a man brought on by one cannot come on
+// by the next, nor a sixth substitution follow five); "" when it can.
+std::string ordem_recusada(const partida_jogo& j, const ordem& dada);
+
 // Sets up `j`'s match from its fixture and seed (both already in it), and who plays it.
 void comecar(const partida_liga& liga, partida_jogo& j);
 
 // What the interface says of a match as it stands: both sides' panels (possession as the
 // result line gives it), each starter, one event.
 void preencher_lados(const partida& pt, partida_lado (&lados)[2]);
-// Who the starters are (codes, shirt numbers, names), fixed once the match is set up;
-// and their figures as they stand, over it.
+// Who the men in the places are (codes, shirt numbers, names), fixed until an order moves
+// them; and their figures as they stand, over it.
 void preencher_quem(const partida& pt, partida_numeros (&numeros)[2][11]);
 void preencher_figuras(const partida& pt, partida_numeros (&numeros)[2][11]);
 partida_evento evento_c(const evento& e);

@@ -1,7 +1,11 @@
-// What the C interface tells of a match: the sides' panels, each starter's figures, the
-// events, and the result line; and the freeing of what it hands over.
+// What the C interface tells of a match: the sides' panels, each starter's figures and
+// each man who came on, the events, and the result line; and the freeing of what it hands
+// over.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "biblioteca/jogo.h"
 #include "data/latin1.h"
@@ -34,18 +38,37 @@ void preencher_quem(const partida& pt, partida_numeros (&numeros)[2][11]) {
         }
 }
 
+namespace {
+
+void figuras_c(const numeros_jogador& n, partida_numeros& c) {
+    c.gols = n.gols;
+    c.chutes = n.chutes;
+    c.passes = n.passes;
+    c.passes_perdidos = n.passes_perdidos;
+    c.desarmes = n.desarmes;
+    c.impedimentos = n.impedimentos;
+    c.defesas = c.goleiro ? n.defesas : 0;
+}
+
+// A man as the result line lists him.
+partida_numeros numeros_c(const partida& pt, const homem_da_sumula& h) {
+    partida_numeros c{};
+    c.cod = h.cod;
+    c.goleiro = h.goleiro ? 1 : 0;
+    c.numero = h.numero;
+    copiar_utf8(c.nome, sizeof c.nome, latin1_para_utf8(nome_escrito_de(pt, h.cod, h.goleiro)));
+    figuras_c(*h.numeros, c);
+    return c;
+}
+
+}  // namespace
+
 void preencher_figuras(const partida& pt, partida_numeros (&numeros)[2][11]) {
     for (int lado = 0; lado < 2; ++lado)
         for (int slot = 0; slot <= GOLEIRO_NOS_NUMEROS; ++slot) {
-            const numeros_jogador& n = pt.lados[lado].numeros[slot];
             partida_numeros& c = numeros[lado][slot];
-            c.gols = n.gols;
-            c.chutes = n.chutes;
-            c.passes = n.passes;
-            c.passes_perdidos = n.passes_perdidos;
-            c.desarmes = n.desarmes;
-            c.impedimentos = n.impedimentos;
-            c.defesas = slot == GOLEIRO_NOS_NUMEROS ? n.defesas : 0;
+            c.goleiro = slot == GOLEIRO_NOS_NUMEROS ? 1 : 0;
+            figuras_c(pt.lados[lado].numeros[slot], c);
         }
 }
 
@@ -53,7 +76,8 @@ void preencher_figuras(const partida& pt, partida_numeros (&numeros)[2][11]) {
 static_assert(static_cast<int>(tipo_evento::gol) == PARTIDA_EVENTO_GOL &&
               static_cast<int>(tipo_evento::interceptacao) == PARTIDA_EVENTO_INTERCEPTACAO &&
               static_cast<int>(tipo_evento::fim_de_jogo) == PARTIDA_EVENTO_FIM_DE_JOGO &&
-              static_cast<int>(tipo_evento::formacao) == PARTIDA_EVENTO_FORMACAO);
+              static_cast<int>(tipo_evento::formacao) == PARTIDA_EVENTO_FORMACAO &&
+              static_cast<int>(tipo_evento::substituicao) == PARTIDA_EVENTO_SUBSTITUICAO);
 
 partida_evento evento_c(const evento& e) {
     partida_evento c{};
@@ -108,6 +132,41 @@ partida_evento* eventos_c(const std::vector<evento>& eventos, std::size_t passo)
     return reinterpret_cast<partida_evento*>(base);
 }
 
+// The starters into `jogadores` as the line lists them, and the men who came on (both
+// sides, in the order they came) into `entraram`.
+void preencher_homens(const partida& pt, partida_numeros (&jogadores)[2][11], std::vector<partida_entrada>& entraram) {
+    std::vector<std::pair<int, partida_entrada>> por_tique;
+    for (int lado = 0; lado < 2; ++lado) {
+        const std::vector<homem_da_sumula> homens = homens_do_lado(pt, lado);
+        jogadores[lado][GOLEIRO_NOS_NUMEROS] = numeros_c(pt, homens[0]);
+        for (int slot = 0; slot < 10; ++slot) jogadores[lado][slot] = numeros_c(pt, homens[1 + slot]);
+        for (std::size_t i = 11; i < homens.size(); ++i) {
+            const substituicao_feita& s = *homens[i].entrou;
+            partida_entrada e{};
+            e.lado = lado;
+            e.tempo = s.periodo;
+            e.minuto = s.min;
+            e.segundo = s.seg;
+            e.sai = s.saiu;
+            e.jogador = numeros_c(pt, homens[i]);
+            por_tique.push_back({s.tique, e});
+        }
+    }
+    // One order a tick: no two came on in the same one.
+    std::sort(por_tique.begin(), por_tique.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [tique, e] : por_tique) entraram.push_back(e);
+}
+
+template <typename T>
+T* copia_de(const std::vector<T>& v) {
+    if (v.empty()) return nullptr;
+    T* c = static_cast<T*>(std::calloc(v.size(), sizeof(T)));
+    if (!c) throw std::bad_alloc();
+    std::copy(v.begin(), v.end(), c);
+    return c;
+}
+
 }  // namespace
 
 resultado_partida encerrar(partida_jogo& j, partida_resultado& resultado) {
@@ -117,8 +176,9 @@ resultado_partida encerrar(partida_jogo& j, partida_resultado& resultado) {
     partida_resultado cheio{};
     if (tem(resultado, PARTIDA_FIM(partida_resultado, evento_tamanho))) cheio.evento_tamanho = resultado.evento_tamanho;
     preencher_lados(pt, cheio.lado);
-    std::memcpy(cheio.jogadores, j.quem, sizeof j.quem);
-    preencher_figuras(pt, cheio.jogadores);
+    std::vector<partida_entrada> entraram;
+    preencher_homens(pt, cheio.jogadores, entraram);
+    cheio.num_entraram = static_cast<int>(entraram.size());
     cheio.terminou = r.ate_o_fim ? 1 : 0;
     cheio.num_eventos = static_cast<int>(r.folha.eventos.size());
     cheio.json_tamanho = r.json.size();
@@ -127,8 +187,10 @@ resultado_partida encerrar(partida_jogo& j, partida_resultado& resultado) {
         if (!r.folha.eventos.empty() && tem(resultado, PARTIDA_FIM(partida_resultado, eventos)))
             cheio.eventos = eventos_c(r.folha.eventos, cheio.evento_tamanho);
         if (tem(resultado, PARTIDA_FIM(partida_resultado, json))) cheio.json = copia_c(r.json);
+        if (tem(resultado, PARTIDA_FIM(partida_resultado, entraram))) cheio.entraram = copia_de(entraram);
     } catch (...) {
         std::free(cheio.eventos);
+        std::free(cheio.json);
         throw;
     }
     escrever(resultado, cheio);
@@ -144,6 +206,7 @@ void partida_resultado_liberar(partida_resultado* resultado) {
     using jogo::biblioteca::tem;
     if (tem(*resultado, PARTIDA_FIM(partida_resultado, eventos))) std::free(resultado->eventos);
     if (tem(*resultado, PARTIDA_FIM(partida_resultado, json))) std::free(resultado->json);
+    if (tem(*resultado, PARTIDA_FIM(partida_resultado, entraram))) std::free(resultado->entraram);
     jogo::biblioteca::esvaziar(resultado);
 }
 

@@ -10,11 +10,14 @@ namespace jogo {
 struct ordem {
     enum class tipo {
         nenhuma,
-        formacao,  // side `lado` changes to formation `formacao` (0..5), its ten keeping their lines
+        formacao,      // side `lado` changes to formation `formacao` (0..5), its ten keeping their lines
+        substituicao,  // side `lado` takes off the man at slot `sai` (0..9, or 10 its keeper) for `entra`
     };
     tipo o_que = tipo::nenhuma;
     int lado = 0;
     int formacao = 0;
+    int sai = 0;    // an outfield slot 0..9, or GOLEIRO_NOS_NUMEROS (10) for the keeper
+    int entra = 0;  // the code of a man on the side's bench: a keeper for the keeper only
 };
 
 struct comando {

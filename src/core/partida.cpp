@@ -24,6 +24,8 @@ static void lado_inicial(lado_da_partida& l) {
     for (float& f : l.folego) f = 1;
     l.gols = l.chutes = l.passes_errados = l.impedimentos = l.desarmes = l.posse = 0;
     for (numeros_jogador& n : l.numeros) n = numeros_jogador{};
+    for (substituicao_feita& s : l.substituicoes) s = substituicao_feita{};
+    l.num_substituicoes = 0;
 }
 
 void estado_inicial(partida& pt) {

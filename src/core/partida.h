@@ -38,6 +38,20 @@ struct numeros_jogador {
     int gols, chutes, passes, passes_perdidos, desarmes, impedimentos, defesas;
 };
 
+// The modern rule: a side brings on at most five men in a match.
+constexpr int MAX_SUBSTITUICOES = 5;
+
+// A man who went off, for one from the bench. He cannot come back; what he did while
+// he played stays with him, and the man who came on starts from nothing.
+struct substituicao_feita {
+    int saiu, entrou;         // their codes
+    bool goleiro;             // a keeper for a keeper
+    numeros_jogador numeros;  // the man off's figures
+    float folego;             // what the man off had left to run on
+    int periodo, min, seg;    // the match clock when it was made
+    int tique;                // ... and its tick: of two made in one second, which came first
+};
+
 // One side of the match.
 struct lado_da_partida {
     // Set-up, written by the data reader. The squad holds copies of the league's records:
@@ -70,6 +84,11 @@ struct lado_da_partida {
     int desarmes;
     int posse;                    // half-second samples of play with the ball: its share is of both sides' samples
     numeros_jogador numeros[11];  // each starter's, the keeper at GOLEIRO_NOS_NUMEROS
+
+    // Its substitutions, in the order made. A man who came on holds the slot of the man
+    // he replaced; the man off goes to the bench's place the man on left.
+    substituicao_feita substituicoes[MAX_SUBSTITUICOES];
+    int num_substituicoes;
 };
 
 // What the rules did, told as it happens: the sounds, the boxes and the match sheet are
@@ -89,6 +108,7 @@ struct ocorrido {
         disputa,        // `slot` of `lado` fought the other side's carrier `outro` for the ball
         reinicio,       // play restarts after a goal: the conceding side kicks off (`lado` scored)
         formacao,       // side `lado` changed to formation `outro` on its manager's order
+        substituicao,   // at `slot` of `lado` the man of code `outro` came on for the one of code `saiu`
         intervalo,      // the first half's whistle
         fim_de_jogo,    // the final whistle
     };
@@ -99,6 +119,7 @@ struct ocorrido {
     bool de_cabeca = false;
     bool de_passe = false;
     bool de_chute = false;              // the ball a keeper caught was a shot
+    int saiu = 0;                       // a substitution's man off, by his code
     int periodo = 0, min = 0, seg = 0;  // the match clock as it happened
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "comum/escritor_json.h"
 #include "core/acrescimo.h"
@@ -34,6 +35,7 @@ const char* nome_do_evento(tipo_evento t) {
         case tipo_evento::intervalo: return "intervalo";
         case tipo_evento::fim_de_jogo: return "fim_de_jogo";
         case tipo_evento::formacao: return "formacao";
+        case tipo_evento::substituicao: return "substituicao";
     }
     return "";
 }
@@ -53,9 +55,10 @@ int codigo_do_jogador(const partida& pt, int lado, int slot) {
 
 // Each event is stamped with the clock as its frame ends, after the frame's tick, as the
 // sheet always has (the result lines on record hold it): half time, whose frame puts the
-// clock to 45:00, keeps the clock of its whistle.
+// clock to 45:00, keeps the clock of its whistle, and a substitution, made before the
+// tick's play, the clock it was made at, as the side's players in the line tell it.
 void anotador::anotar(const partida& pt, const ocorrido& o, int lado, tipo_evento t, std::vector<int> jogadores) {
-    if (o.o_que == ocorrido::tipo::intervalo)
+    if (o.o_que == ocorrido::tipo::intervalo || o.o_que == ocorrido::tipo::substituicao)
         folha_.eventos.push_back({o.periodo, o.min, o.seg, lado, t, std::move(jogadores)});
     else
         folha_.eventos.push_back({pt.periodo, pt.min, pt.seg, lado, t, std::move(jogadores)});
@@ -82,7 +85,8 @@ static int ordem_na_folha(const ocorrido& o) {
         case t::cruzamento:
         case t::disputa:
         case t::reinicio: return 5000;
-        case t::formacao: return -1;  // an order is played before the tick's play
+        case t::formacao:
+        case t::substituicao: return -1;  // an order is played before the tick's play
     }
     return 5000;
 }
@@ -158,6 +162,9 @@ void anotador::observar(const partida& pt) {
                 break;
             case ocorrido::tipo::intervalo: anotar(pt, o, -1, tipo_evento::intervalo, {}); break;
             case ocorrido::tipo::fim_de_jogo: anotar(pt, o, -1, tipo_evento::fim_de_jogo, {}); break;
+            case ocorrido::tipo::substituicao:
+                anotar(pt, o, lado, tipo_evento::substituicao, {o.outro, o.saiu});
+                break;
             case ocorrido::tipo::formacao: {
                 std::vector<int> dez;
                 for (int i = 0; i < 10; ++i) dez.push_back(codigo_do_jogador(pt, lado, i));
@@ -224,23 +231,88 @@ void clube_json(const partida& pt, escritor_json& j, int lado) {
 
 const char* const LINHAS[3] = {"defesa", "meio", "ataque"};
 
-void jogador_json(const partida& pt, escritor_json& j, int lado, int slot) {
-    const bool goleiro = slot == GOLEIRO_NOS_NUMEROS;
-    const int cod = codigo_do_jogador(pt, lado, slot);
-    const int numero = goleiro ? pt.lados[lado].goleiro[0].numero : pt.lados[lado].jogador[slot].numero;
-    const int posicao = goleiro ? -1 : pt.lados[lado].jogador[slot].posicao;
-    const numeros_jogador& n = pt.lados[lado].numeros[slot];
+// When it happened: the half, the match clock, and the minutes into the half's stoppage
+// time (null before its 45 minutes are up), so that the first half's 46th minute is
+// never taken for the second half's.
+void momento_json(escritor_json& j, int tempo, int minuto, int segundo) {
+    j.chave("tempo").inteiro(tempo).chave("minuto").inteiro(minuto).chave("segundo").inteiro(segundo);
+    const int acrescimo = minutos_de_acrescimo(tempo, minuto);
+    j.chave("acrescimo");
+    if (acrescimo < 0)
+        j.nulo();
+    else
+        j.inteiro(acrescimo);
+}
+
+// The substitution that brought on (or took off) side `l`'s man of code `cod`.
+const substituicao_feita* entrada_de(const lado_da_partida& l, int cod, bool goleiro) {
+    for (int i = 0; i < l.num_substituicoes; ++i)
+        if (l.substituicoes[i].entrou == cod && l.substituicoes[i].goleiro == goleiro) return &l.substituicoes[i];
+    return nullptr;
+}
+const substituicao_feita* saida_de(const lado_da_partida& l, int cod, bool goleiro) {
+    for (int i = 0; i < l.num_substituicoes; ++i)
+        if (l.substituicoes[i].saiu == cod && l.substituicoes[i].goleiro == goleiro) return &l.substituicoes[i];
+    return nullptr;
+}
+
+// The man at slot `slot` of side `lado` now, the keeper at GOLEIRO_NOS_NUMEROS.
+homem_da_sumula em_campo(const partida& pt, int lado, int slot) {
+    const lado_da_partida& l = pt.lados[lado];
+    homem_da_sumula h{};
+    h.goleiro = slot == GOLEIRO_NOS_NUMEROS;
+    h.cod = codigo_do_jogador(pt, lado, slot);
+    h.numero = h.goleiro ? l.goleiro[0].numero : l.jogador[slot].numero;
+    h.posicao = h.goleiro ? -1 : l.jogador[slot].posicao;
+    h.numeros = &l.numeros[slot];
+    if (!h.goleiro) h.folego = l.folego[slot];
+    h.entrou = entrada_de(l, h.cod, h.goleiro);
+    return h;
+}
+
+// The man side `lado` took off in `s`, as he went: he waits on the bench.
+homem_da_sumula fora_de_campo(const partida& pt, int lado, const substituicao_feita& s) {
+    const lado_da_partida& l = pt.lados[lado];
+    homem_da_sumula h{};
+    h.cod = s.saiu;
+    h.goleiro = s.goleiro;
+    if (h.goleiro) {
+        for (int i = 0; i < l.num_goleiros; ++i)
+            if (l.goleiro[i].cod == h.cod) h.numero = l.goleiro[i].numero;
+    } else {
+        for (int i = 0; i < l.num_jogadores; ++i)
+            if (l.jogador[i].cod == h.cod) h.numero = l.jogador[i].numero, h.posicao = l.jogador[i].posicao;
+    }
+    h.numeros = &s.numeros;
+    h.folego = s.folego;
+    h.entrou = entrada_de(l, h.cod, h.goleiro);
+    h.saiu = &s;
+    return h;
+}
+
+// The man side `lado` brought on in `s`: on the pitch still, or off again.
+homem_da_sumula que_entrou(const partida& pt, int lado, const substituicao_feita& s) {
+    const lado_da_partida& l = pt.lados[lado];
+    if (const substituicao_feita* fora = saida_de(l, s.entrou, s.goleiro)) return fora_de_campo(pt, lado, *fora);
+    if (s.goleiro) return em_campo(pt, lado, GOLEIRO_NOS_NUMEROS);
+    int slot = 0;
+    while (slot < 9 && l.jogador[slot].cod != s.entrou) ++slot;
+    return em_campo(pt, lado, slot);
+}
+
+void jogador_json(const partida& pt, escritor_json& j, const homem_da_sumula& h) {
+    const numeros_jogador& n = *h.numeros;
     j.objeto()
         .chave("cod")
-        .inteiro(cod)
+        .inteiro(h.cod)
         .chave("nome")
-        .texto(latin1_para_utf8(nome_escrito_de(pt, cod, goleiro)))
+        .texto(latin1_para_utf8(nome_escrito_de(pt, h.cod, h.goleiro)))
         .chave("numero")
-        .inteiro(numero)
+        .inteiro(h.numero)
         .chave("linha")
-        .texto(goleiro                       ? "goleiro"
-               : posicao >= 0 && posicao < 3 ? LINHAS[posicao]
-                                             : "meio")
+        .texto(h.goleiro                         ? "goleiro"
+               : h.posicao >= 0 && h.posicao < 3 ? LINHAS[h.posicao]
+                                                 : "meio")
         .chave("gols")
         .inteiro(n.gols)
         .chave("chutes")
@@ -253,31 +325,24 @@ void jogador_json(const partida& pt, escritor_json& j, int lado, int slot) {
         .inteiro(n.desarmes)
         .chave("impedimentos")
         .inteiro(n.impedimentos);
-    if (goleiro) j.chave("defesas").inteiro(n.defesas);
-    // What he had left at the end, in percent, where the rules profile tires the players.
-    if (!goleiro && pt.liga->regras[peso::resistencia] > 0)
-        j.chave("folego").inteiro(static_cast<int>(std::lround(100.0 * pt.lados[lado].folego[slot])));
+    if (h.goleiro) j.chave("defesas").inteiro(n.defesas);
+    // What he had left at the end (or as he went off), in percent, where the rules
+    // profile tires the players.
+    if (!h.goleiro && pt.liga->regras[peso::resistencia] > 0)
+        j.chave("folego").inteiro(static_cast<int>(std::lround(100.0 * h.folego)));
+    for (const auto& [chave, s] : {std::pair{"entrou", h.entrou}, std::pair{"saiu", h.saiu}}) {
+        if (!s) continue;
+        j.chave(chave).objeto();
+        momento_json(j, s->periodo, s->min, s->seg);
+        j.fim();
+    }
     j.fim();
 }
 
 void elenco_json(const partida& pt, escritor_json& j, int lado) {
     j.lista();
-    jogador_json(pt, j, lado, GOLEIRO_NOS_NUMEROS);
-    for (int slot = 0; slot < 10; ++slot) jogador_json(pt, j, lado, slot);
+    for (const homem_da_sumula& h : homens_do_lado(pt, lado)) jogador_json(pt, j, h);
     j.fim();
-}
-
-// When it happened: the half, the match clock, and the minutes into the half's stoppage
-// time (null before its 45 minutes are up), so that the first half's 46th minute is
-// never taken for the second half's.
-void momento_json(escritor_json& j, int tempo, int minuto, int segundo) {
-    j.chave("tempo").inteiro(tempo).chave("minuto").inteiro(minuto).chave("segundo").inteiro(segundo);
-    const int acrescimo = minutos_de_acrescimo(tempo, minuto);
-    j.chave("acrescimo");
-    if (acrescimo < 0)
-        j.nulo();
-    else
-        j.inteiro(acrescimo);
 }
 
 void evento_json(escritor_json& j, const evento& e) {
@@ -293,6 +358,21 @@ void evento_json(escritor_json& j, const evento& e) {
 }
 
 }  // namespace
+
+std::vector<homem_da_sumula> homens_do_lado(const partida& pt, int lado) {
+    const lado_da_partida& l = pt.lados[lado];
+    std::vector<homem_da_sumula> homens;
+    for (int k = 0; k <= 10; ++k) {
+        homem_da_sumula h = em_campo(pt, lado, k == 0 ? GOLEIRO_NOS_NUMEROS : k - 1);
+        if (const substituicao_feita* s = h.entrou) {
+            while (const substituicao_feita* antes = entrada_de(l, s->saiu, s->goleiro)) s = antes;
+            h = fora_de_campo(pt, lado, *s);
+        }
+        homens.push_back(h);
+    }
+    for (int i = 0; i < l.num_substituicoes; ++i) homens.push_back(que_entrou(pt, lado, l.substituicoes[i]));
+    return homens;
+}
 
 std::string sumula_json(const partida& pt, const sumula& s, unsigned semente) {
     escritor_json j;

@@ -34,7 +34,8 @@ enum class tipo_evento {
     interceptacao,
     intervalo,
     fim_de_jogo,
-    formacao,  // a manager's change of shape: `formacao`, and the ten in their new slots
+    formacao,      // a manager's change of shape: `formacao`, and the ten in their new slots
+    substituicao,  // a man on from the bench for a man off, in that order
 };
 const char* nome_do_evento(tipo_evento t);
 
@@ -85,9 +86,29 @@ int codigo_do_jogador(const partida& pt, int lado, int slot);
 // A player's name as the league spells it (Latin-1), found by his code; "" for none.
 const char* nome_escrito_de(const partida& pt, int cod, bool goleiro);
 
+// A man a side fielded, as the result line lists him: his code, shirt and line (-1 for
+// a keeper), his figures and what he had left to run on, and the substitutions that
+// brought him on and took him off (none: he started, or played on to the end). Its
+// pointers are into the match.
+struct homem_da_sumula {
+    int cod;
+    bool goleiro;
+    int numero, posicao;
+    const numeros_jogador* numeros;
+    float folego;
+    const substituicao_feita* entrou;
+    const substituicao_feita* saiu;
+};
+
+// Side `lado`'s men as the line lists them: the eleven who started, the keeper first, then
+// each outfield place in its slot's order at the end (a man who went off where the last of
+// the men who took his place ends); then the men who came on, in the order they came.
+// Without substitutions, the eleven on the pitch in their slots' order.
+std::vector<homem_da_sumula> homens_do_lado(const partida& pt, int lado);
+
 // One line of JSON: the match's seed, the clubs, the score, the scorers with their
 // codes and the moment they scored, both panels' figures, then the clubs' codes, names and formations, the
-// crowd, every starter with his own figures, and the events in order. Names are
+// crowd, every starter and every man who came on with his own figures, and the events in order. Names are
 // written as UTF-8. docs/resultado.md describes every key.
 std::string sumula_json(const partida& pt, const sumula& s, unsigned semente);
 

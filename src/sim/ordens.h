@@ -12,7 +12,8 @@ struct partida;
 // Why order `o` cannot be played in `pt` as it stands; "" when it can.
 std::string ordem_invalida(const partida& pt, const ordem& o);
 
-// Plays order `o`, which ordem_invalida accepted, and tells it (ocorrido::tipo::formacao).
+// Plays order `o`, which ordem_invalida accepted, and tells it (ocorrido::tipo::formacao,
+// ocorrido::tipo::substituicao).
 void cumprir_ordem(partida& pt, const ordem& o);
 
 }  // namespace jogo

@@ -775,6 +775,224 @@ TEST(Biblioteca, AnOrderThatCannotBePlayedIsRefused) {
     partida_jogo_fechar(jogo);
 }
 
+// A manager changes his side's shape at 30' and makes two substitutions at 60' (the home
+// side's last forward, the away side's keeper): each man from the bench takes the place of
+// the man off; the starters keep their figures, the men on have their own; the struct, the
+// events and the line tell the same, and the same orders at the same frames play the same
+// match again.
+namespace {
+
+struct ordem_no_minuto {
+    int minuto;  // given at the first frame whose clock reads it
+    partida_ordem ordem;
+};
+
+partida_ordem ordem_c(int tipo, int lado, int formacao, int sai, int entra) {
+    partida_ordem o = novo(partida_ordem_iniciar);
+    o.tipo = tipo;
+    o.lado = lado;
+    o.formacao = formacao;
+    o.sai = sai;
+    o.entra = entra;
+    return o;
+}
+
+partida_ordem substituicao(int lado, int sai, int entra) {
+    return ordem_c(PARTIDA_ORDEM_SUBSTITUICAO, lado, 0, sai, entra);
+}
+
+struct partida_com_ordens {
+    std::string linha;
+    std::vector<partida_evento> trocas;      // its substitution events, from the result
+    std::vector<partida_entrada> entraram;
+    partida_numeros jogadores[2][11];
+    partida_lado lado[2];
+    std::vector<partida_estado> depois;      // the state after the frame each order was played in
+};
+
+// GCB against EDO from seed 8, stepped to its end with `ordens` given as their minutes come.
+partida_com_ordens com_ordens(partida_liga* liga, const std::vector<ordem_no_minuto>& ordens) {
+    partida_confronto c = novo(partida_confronto_iniciar);
+    c.mandante = clube(liga, "GCB");
+    c.visitante = clube(liga, "EDO");
+    c.semente = 8;
+    partida_jogo* jogo = nullptr;
+    erro_c erro;
+    EXPECT_EQ(partida_jogo_abrir(liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    partida_com_ordens p;
+    std::size_t dadas = 0;
+    int segue = 1, a_jogar = 0;
+    while (segue) {
+        partida_estado e = novo(partida_estado_iniciar);
+        partida_jogo_estado(jogo, &e, &erro);
+        if (a_jogar > 0) {
+            p.depois.push_back(e);
+            --a_jogar;
+        }
+        for (; dadas < ordens.size() && e.minuto >= ordens[dadas].minuto; ++dadas, ++a_jogar)
+            EXPECT_EQ(partida_jogo_comandar(jogo, &ordens[dadas].ordem, &erro), PARTIDA_OK) << erro.mensagem;
+        partida_jogo_avancar(jogo, 1, &segue, &erro);
+    }
+    EXPECT_EQ(dadas, ordens.size());
+    partida_resultado r = novo(partida_resultado_iniciar);
+    EXPECT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_OK) << erro.mensagem;
+    for (int i = 0; i < r.num_eventos; ++i)
+        if (r.eventos[i].tipo == PARTIDA_EVENTO_SUBSTITUICAO) p.trocas.push_back(r.eventos[i]);
+    p.entraram.assign(r.entraram, r.entraram + r.num_entraram);
+    std::memcpy(p.jogadores, r.jogadores, sizeof p.jogadores);
+    std::memcpy(p.lado, r.lado, sizeof p.lado);
+    p.linha = linha_de(r);
+    partida_resultado_liberar(&r);
+    partida_jogo_fechar(jogo);
+    return p;
+}
+
+}  // namespace
+
+TEST(Biblioteca, AManagerBringsMenOnFromTheBench) {
+    liga_aberta l;
+    const partida_escalacao casa = escalar(l.liga, clube(l.liga, "GCB"), 0);
+    const partida_escalacao fora = escalar(l.liga, clube(l.liga, "EDO"), 0);
+    ASSERT_GT(casa.num_jogadores, 10);
+    ASSERT_GT(fora.num_goleiros, 1);
+    // At 30' the home side goes 4-4-2: its last forward's slot 9 holds a forward still.
+    const partida_com_ordens sem_trocas = com_ordens(l.liga, {{30, ordem_c(PARTIDA_ORDEM_FORMACAO, 0, 1, 0, 0)}});
+    const std::vector<ordem_no_minuto> ordens = {
+        {30, ordem_c(PARTIDA_ORDEM_FORMACAO, 0, 1, 0, 0)},
+        {60, substituicao(0, 9, casa.jogadores[10])},
+        {60, substituicao(1, 10, fora.goleiros[1])},
+    };
+    const partida_com_ordens p = com_ordens(l.liga, ordens);
+    ASSERT_EQ(p.depois.size(), 3u);
+    const int saiu_casa = p.depois[0].jogadores[0][9].cod;  // slot 9 after the change of shape
+    EXPECT_NE(saiu_casa, casa.jogadores[10]);
+
+    // The state tells who stands in each place from the frame the order was played in.
+    EXPECT_EQ(p.depois[1].jogadores[0][9].cod, casa.jogadores[10]);
+    EXPECT_EQ(p.depois[2].jogadores[1][10].cod, fora.goleiros[1]);
+    EXPECT_EQ(p.depois[2].jogadores[1][10].goleiro, 1);
+
+    // The events: the man on, then the man off, at the clock the order was played.
+    ASSERT_EQ(p.trocas.size(), 2u);
+    const struct {
+        int lado, entrou, saiu;
+    } trocas[] = {{0, casa.jogadores[10], saiu_casa}, {1, fora.goleiros[1], fora.goleiros[0]}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const partida_evento& e = p.trocas[static_cast<std::size_t>(i)];
+        EXPECT_EQ(e.lado, trocas[i].lado);
+        ASSERT_EQ(e.num_jogadores, 2);
+        EXPECT_EQ(e.jogadores[0], trocas[i].entrou);
+        EXPECT_EQ(e.jogadores[1], trocas[i].saiu);
+        EXPECT_EQ(e.tempo, 2);
+        EXPECT_EQ(e.minuto, 60);
+        EXPECT_EQ(e.formacao, -1);
+        const std::string no_evento = "\"tipo\":\"substituicao\",\"jogadores\":[" + std::to_string(trocas[i].entrou) +
+                                      "," + std::to_string(trocas[i].saiu) + "]}";
+        EXPECT_EQ(vezes(p.linha, no_evento), 1) << no_evento;
+        // The struct's men who came on, in the order they came.
+        ASSERT_EQ(p.entraram.size(), 2u);
+        const partida_entrada& n = p.entraram[static_cast<std::size_t>(i)];
+        EXPECT_EQ(n.lado, trocas[i].lado);
+        EXPECT_EQ(n.jogador.cod, trocas[i].entrou);
+        EXPECT_EQ(n.sai, trocas[i].saiu);
+        EXPECT_EQ(n.jogador.goleiro, i == 1);
+        EXPECT_NE(n.jogador.nome[0], '\0');
+        EXPECT_EQ(n.tempo * 10000 + n.minuto * 100 + n.segundo, e.tempo * 10000 + e.minuto * 100 + e.segundo);
+    }
+    // The starters stay in the struct, the men off among them with the figures they had.
+    EXPECT_EQ(p.jogadores[0][9].cod, saiu_casa);
+    EXPECT_EQ(p.jogadores[1][10].cod, fora.goleiros[0]);
+    EXPECT_EQ(vezes(p.linha, "\"entrou\":{\"tempo\":2,\"minuto\":60,"), 2) << p.linha;
+    EXPECT_EQ(vezes(p.linha, "\"saiu\":{\"tempo\":2,\"minuto\":60,"), 2) << p.linha;
+    // Every man's figures, the starters' and the men's who came on, add up to his side's.
+    for (int lado = 0; lado < 2; ++lado) {
+        SCOPED_TRACE(lado);
+        int gols = 0, chutes = 0, perdidos = 0, desarmes = 0, impedimentos = 0;
+        const auto somar = [&](const partida_numeros& n) {
+            gols += n.gols, chutes += n.chutes, perdidos += n.passes_perdidos;
+            desarmes += n.desarmes, impedimentos += n.impedimentos;
+        };
+        for (const partida_numeros& n : p.jogadores[lado]) somar(n);
+        for (const partida_entrada& n : p.entraram)
+            if (n.lado == lado) somar(n.jogador);
+        EXPECT_EQ(gols, p.lado[lado].gols);
+        EXPECT_EQ(chutes, p.lado[lado].chutes);
+        EXPECT_EQ(perdidos, p.lado[lado].passes_errados);
+        EXPECT_EQ(desarmes, p.lado[lado].desarmes);
+        EXPECT_EQ(impedimentos, p.lado[lado].impedimentos);
+    }
+    EXPECT_EQ(com_ordens(l.liga, ordens).linha, p.linha) << "the same orders at the same frames: the same match";
+    EXPECT_NE(p.linha, sem_trocas.linha);
+    EXPECT_TRUE(sem_trocas.entraram.empty());
+    EXPECT_EQ(vezes(sem_trocas.linha, "\"entrou\""), 0);
+}
+
+// A substitution that cannot be played is refused saying why, judged as the orders given
+// before it will have left the side: a man an order waiting brings on cannot come on again,
+// nor a man it takes off, nor a sixth man. None refused is kept.
+TEST(Biblioteca, ASubstitutionThatCannotBePlayedIsRefused) {
+    liga_aberta l;
+    partida_confronto c = novo(partida_confronto_iniciar);
+    c.mandante = clube(l.liga, "GCB");
+    c.visitante = clube(l.liga, "EDO");
+    const partida_escalacao casa = escalar(l.liga, c.mandante, 0);
+    const partida_escalacao fora = escalar(l.liga, c.visitante, 0);
+    ASSERT_GE(casa.num_jogadores, 15);
+    ASSERT_GE(casa.num_goleiros, 2);
+    partida_jogo* jogo = nullptr;
+    erro_c erro;
+    ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    const std::string banco = std::to_string(casa.jogadores[10]), titular = std::to_string(casa.jogadores[3]);
+    const std::string goleiro = std::to_string(casa.goleiros[0]), reserva = std::to_string(casa.goleiros[1]);
+    // Two orders wait: the bench's first man on for slot 3, then the home keeper off.
+    for (const partida_ordem& o : {substituicao(0, 3, casa.jogadores[10]), substituicao(0, 10, casa.goleiros[1])})
+        ASSERT_EQ(partida_jogo_comandar(jogo, &o, &erro), PARTIDA_OK) << erro.mensagem;
+    const struct {
+        partida_ordem o;
+        std::string motivo;
+    } casos[] = {
+        {substituicao(2, 3, casa.jogadores[11]), "side 2 is none: 0 home, 1 away"},
+        {substituicao(0, 11, casa.jogadores[11]), "slot 11 is none: outfield 0..9, the keeper 10"},
+        {substituicao(0, -1, casa.jogadores[11]), "slot -1 is none: outfield 0..9, the keeper 10"},
+        {substituicao(0, 4, 99999), "player 99999 is not in side 0's squad"},
+        {substituicao(0, 4, fora.jogadores[12]), "player " + std::to_string(fora.jogadores[12]) + " is not in side 0's squad"},
+        {substituicao(0, 4, casa.jogadores[5]), "player " + std::to_string(casa.jogadores[5]) + " is on the pitch already"},
+        {substituicao(0, 4, casa.jogadores[10]), "player " + banco + " is on the pitch already"},
+        {substituicao(0, 4, casa.jogadores[3]), "player " + titular + " has gone off: he cannot come back"},
+        {substituicao(0, 10, casa.goleiros[0]), "player " + goleiro + " has gone off: he cannot come back"},
+        {substituicao(0, 10, casa.jogadores[11]),
+         "player " + std::to_string(casa.jogadores[11]) + " is an outfielder: only a keeper replaces the keeper"},
+        {substituicao(0, 4, casa.goleiros[0]), "player " + goleiro + " is a keeper: only an outfielder replaces an outfielder"},
+        {ordem_c(7, 0, 0, 4, casa.jogadores[11]), "tipo: 7 is no order"},
+    };
+    for (const auto& k : casos) {
+        EXPECT_EQ(partida_jogo_comandar(jogo, &k.o, &erro), PARTIDA_ERRO_ARGUMENTO) << k.motivo;
+        EXPECT_EQ(erro.mensagem ? std::string(erro.mensagem) : "", k.motivo);
+    }
+    // Three more make five; a sixth waits in vain, while the other side has its own five.
+    for (int i = 11; i <= 13; ++i) {
+        const partida_ordem o = substituicao(0, i - 6, casa.jogadores[i]);
+        ASSERT_EQ(partida_jogo_comandar(jogo, &o, &erro), PARTIDA_OK) << erro.mensagem;
+    }
+    const partida_ordem sexta = substituicao(0, 9, casa.jogadores[14]);
+    EXPECT_EQ(partida_jogo_comandar(jogo, &sexta, &erro), PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_STREQ(erro.mensagem, "side 0 has made its 5 substitutions");
+    const partida_ordem outro_lado = substituicao(1, 9, fora.jogadores[10]);
+    EXPECT_EQ(partida_jogo_comandar(jogo, &outro_lado, &erro), PARTIDA_OK) << erro.mensagem;
+    int segue = 1;
+    while (segue) partida_jogo_avancar(jogo, 1000, &segue, &erro);
+    partida_resultado r = novo(partida_resultado_iniciar);
+    ASSERT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_OK);
+    EXPECT_EQ(r.num_entraram, 6);
+    int trocas = 0;
+    for (int i = 0; i < r.num_eventos; ++i) trocas += r.eventos[i].tipo == PARTIDA_EVENTO_SUBSTITUICAO;
+    EXPECT_EQ(trocas, 6);
+    EXPECT_EQ(vezes(linha_de(r), "\"entrou\":"), 6);
+    partida_resultado_liberar(&r);
+    partida_jogo_fechar(jogo);
+}
+
 // A match left before full time is no result, and its line says so.
 TEST(Biblioteca, AMatchEndedEarlyIsInterrupted) {
     liga_aberta l;

@@ -216,6 +216,41 @@ class Modulo(unittest.TestCase):
                 novo.mudar_formacao(lado, formacao)
             self.assertIn(motivo, str(e.exception))
 
+    def test_a_manager_brings_a_man_on_from_the_bench(self):
+        banco = self.liga.escalar("GCB", formacao=0)["jogadores"][10]
+
+        def jogar():
+            jogo = self.liga.partida("GCB", "EDO", semente=8)
+            while jogo.estado()["minuto"] < 60 and jogo.avancar(64):
+                pass
+            saiu = jogo.estado()["jogadores"][0][9]["cod"]
+            jogo.substituir(0, 9, banco)
+            jogo.avancar(1)
+            self.assertEqual(jogo.estado()["jogadores"][0][9]["cod"], banco)
+            for sai, entra, motivo in ((9, banco, "player %d is on the pitch already" % banco),
+                                       (3, saiu, "player %d has gone off: he cannot come back" % saiu),
+                                       (11, banco, "slot 11 is none: outfield 0..9, the keeper 10")):
+                with self.assertRaises(partida.Erro) as e:
+                    jogo.substituir(0, sai, entra)
+                self.assertEqual(str(e.exception), motivo)
+            with self.assertRaises(TypeError):
+                jogo.substituir(0, "9", banco)
+            while jogo.avancar(1000):
+                pass
+            return jogo, saiu
+        jogo, saiu = jogar()
+        trocas = [e for e in jogo.eventos if e["tipo"] == "substituicao"]
+        self.assertEqual([(e["lado"], e["jogadores"], e["minuto"]) for e in trocas], [(0, [banco, saiu], 60)])
+        linha = jogo.resultado()
+        mandante = linha["jogadores"]["mandante"]
+        self.assertEqual(len(mandante), 12)
+        self.assertEqual(mandante[-1]["cod"], banco)
+        self.assertEqual(mandante[-1]["entrou"]["minuto"], 60)
+        self.assertEqual([j["saiu"]["minuto"] for j in mandante if "saiu" in j], [60])
+        self.assertEqual([j["cod"] for j in mandante if "saiu" in j], [saiu])
+        self.assertEqual(len(linha["jogadores"]["visitante"]), 11)
+        self.assertEqual(linha, jogar()[0].resultado())
+
     def test_a_recording_is_the_match_played_again(self):
         with tempfile.TemporaryDirectory() as pasta:
             arquivo = os.path.join(pasta, "final.partida")

@@ -58,6 +58,8 @@ TEST_F(Anotador, EachEventNamesItsPlayersInTheSheetsOrder) {
     };
     ocorrido defesa_do_chute = o(t::defesa, 1, GOLEIRO_NOS_NUMEROS);
     defesa_do_chute.de_chute = true;
+    ocorrido substituicao = o(t::substituicao, 0, 3, 111);
+    substituicao.saiu = 103;
     const caso casos[] = {
         {"a shot caught names the keeper and the shooter",
          {{o(t::chute, 0, 9)}, {defesa_do_chute}},
@@ -71,8 +73,11 @@ TEST_F(Anotador, EachEventNamesItsPlayersInTheSheetsOrder) {
         {"the ball won comes before the shot of the same frame",
          {{o(t::desarme, 1, 2, 8), o(t::chute, 1, 2)}},
          "desarme 1 202 108\n"},
-        {"passes, crosses and duels are only counted",
-         {{o(t::passe, 0, 1, 2), o(t::cruzamento, 0, 2, 9), o(t::disputa, 1, 3, 9)}},
+        {"a substitution names the man on, then the man off, before the play of its frame",
+         {{o(t::desarme, 1, 2, 8), substituicao}},
+         "substituicao 0 111 103\ndesarme 1 202 108\n"},
+        {"passes, crosses and duels are only counted, and a restart not even that",
+         {{o(t::passe, 0, 1, 2), o(t::cruzamento, 0, 2, 9), o(t::disputa, 1, 3, 9), o(t::reinicio, 1)}},
          ""},
     };
     for (const caso& c : casos) {
@@ -122,6 +127,22 @@ TEST_F(Anotador, HalfTimeKeepsTheClockOfItsWhistle) {
     EXPECT_EQ(fora.tempo * 10000 + fora.minuto * 100 + fora.segundo, 2 * 10000 + 45 * 100 + 0);
     EXPECT_EQ(intervalo.tipo, tipo_evento::intervalo);
     EXPECT_EQ(intervalo.tempo * 10000 + intervalo.minuto * 100 + intervalo.segundo, 1 * 10000 + 46 * 100 + 3);
+}
+
+// A substitution, made before its tick's play, keeps the clock it was made at: the clock
+// the line gives its men coming on and going off.
+TEST_F(Anotador, ASubstitutionKeepsTheClockItWasMadeAt) {
+    pt.periodo = 2, pt.min = 59, pt.seg = 59;
+    ocorrido troca = o(t::substituicao, 1, GOLEIRO_NOS_NUMEROS, 298);
+    troca.saiu = 299;
+    pt.min = 60, pt.seg = 0;
+    quadro_com({troca});
+    ASSERT_EQ(a.folha().eventos.size(), 1u);
+    const evento& e = a.folha().eventos[0];
+    EXPECT_EQ(e.tipo, tipo_evento::substituicao);
+    EXPECT_EQ(e.lado, 1);
+    EXPECT_EQ(e.tempo * 10000 + e.minuto * 100 + e.segundo, 2 * 10000 + 59 * 100 + 59);
+    EXPECT_EQ(e.jogadores, (std::vector<int>{298, 299}));
 }
 
 }  // namespace

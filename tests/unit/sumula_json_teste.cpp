@@ -14,6 +14,7 @@
 #include "data/liga.h"
 #include "comum/json.h"
 #include "quadro/sumula.h"
+#include "sim/ordens.h"
 #include "nome_do_caso.h"
 
 namespace jogo {
@@ -300,6 +301,70 @@ TEST_F(SumulaJson, Latin1LettersAreWrittenAsRawUtf8Bytes) {
     EXPECT_NE(linha.find("\"Concei\xc3\xa7\xc3\xa3o\""), std::string::npos) << linha;
     EXPECT_NE(linha.find("\"\xc3\x81vila\""), std::string::npos) << linha;
     EXPECT_NE(linha.find("\"Jo\xc3\xa3o\""), std::string::npos) << linha;
+}
+
+// Each side lists the eleven who started, then the men who came on in the order they
+// came; a man off keeps the figures he had, and both say when.
+TEST_F(SumulaJson, MenWhoCameOnAreListedAfterTheStartersAndMenOffKeepTheirFigures) {
+    lado_da_partida& l = pt.lados[0];
+    l.num_jogadores = 13;
+    for (int i = 0; i < 13; ++i) l.jogador[i].cod = i + 1;
+    l.num_goleiros = 2;
+    l.goleiro[0].cod = 721;
+    l.goleiro[1].cod = 722;
+    l.numeros[3].passes = 7;
+    l.numeros[GOLEIRO_NOS_NUMEROS].defesas = 2;
+    const auto substituir = [&](int minuto, int sai, int entra) {
+        pt.periodo = 2, pt.min = minuto, pt.seg = 5;
+        ordem o;
+        o.o_que = ordem::tipo::substituicao;
+        o.sai = sai;
+        o.entra = entra;
+        ASSERT_EQ(ordem_invalida(pt, o), "");
+        cumprir_ordem(pt, o);
+    };
+    substituir(60, 3, 11);
+    l.numeros[3].passes = 2;  // the man who came on plays his own
+    substituir(75, 3, 12);    // ... and goes off in his turn
+    l.numeros[3].gols = 1;
+    substituir(91, GOLEIRO_NOS_NUMEROS, 722);
+
+    const valor_json v = lido(sumula_json(pt, sumula{}, 1));
+    const std::vector<valor_json>& elenco = (*v["jogadores"])["mandante"]->itens;
+    const struct {
+        int cod;
+        int entrou, saiu;  // the minute, or -1
+        int passes, gols;
+    } esperados[] = {
+        {721, -1, 91, 0, 0}, {1, -1, -1, 0, 0},  {2, -1, -1, 0, 0},  {3, -1, -1, 0, 0},  {4, -1, 60, 7, 0},
+        {5, -1, -1, 0, 0},   {6, -1, -1, 0, 0},  {7, -1, -1, 0, 0},  {8, -1, -1, 0, 0},  {9, -1, -1, 0, 0},
+        {10, -1, -1, 0, 0},  {11, 60, 75, 2, 0}, {12, 75, -1, 0, 1}, {722, 91, -1, 0, 0},
+    };
+    ASSERT_EQ(elenco.size(), std::size(esperados));
+    for (std::size_t i = 0; i < elenco.size(); ++i) {
+        const valor_json& j = elenco[i];
+        const auto& e = esperados[i];
+        SCOPED_TRACE(e.cod);
+        EXPECT_EQ(j["cod"]->numero, e.cod);
+        EXPECT_EQ(j["passes"]->numero, e.passes);
+        EXPECT_EQ(j["gols"]->numero, e.gols);
+        EXPECT_EQ(j["linha"]->texto == "goleiro", e.cod > 700);
+        for (const auto& [chave, minuto] : {std::pair{"entrou", e.entrou}, std::pair{"saiu", e.saiu}}) {
+            if (minuto < 0) {
+                EXPECT_FALSE(j[chave]) << chave;
+                continue;
+            }
+            ASSERT_TRUE(j[chave]) << chave;
+            EXPECT_EQ((*j[chave])["tempo"]->numero, 2);
+            EXPECT_EQ((*j[chave])["minuto"]->numero, minuto);
+            EXPECT_EQ((*j[chave])["segundo"]->numero, 5);
+        }
+    }
+    // When, as for every event: the keeper went off in stoppage time.
+    EXPECT_EQ((*(*elenco[0]["saiu"])["acrescimo"]).numero, 1);
+    EXPECT_EQ((*(*elenco[4]["saiu"])["acrescimo"]).tipo, valor_json::NULO);
+    EXPECT_EQ((*elenco[0]["defesas"]).numero, 2);
+    EXPECT_EQ((*v["jogadores"])["visitante"]->itens.size(), 11u);
 }
 
 }  // namespace
