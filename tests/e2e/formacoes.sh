@@ -20,7 +20,10 @@ GERAR_DADOS="$(dirname "$PARTIDA")/gerar_dados"
 NOMES=("3-4-3" "4-4-2" "4-3-3" "3-5-2" "5-3-2" "4-5-1")
 SEMENTE=6
 APITO=1024             # the kick-off whistle: 16 s, in ticks of 1/64 s
-PAUSA=$((64 * 240))    # four minutes of pause, half a minute at eight times the pace
+# A minute of pause, 7.5 s at eight times the pace: the screenshot needs one look at the
+# pause picture. Every tick of the pause still shows its picture once the rest plays at
+# full speed, so a longer one only costs the test time (four minutes cost 30 s a match).
+PAUSA=$((64 * 60))
 
 # Pixels of the 25 x 25 square around (x, y) that differ between two pictures.
 diferentes_em() {
