@@ -463,8 +463,7 @@ int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confron
         revendo = std::make_unique<jogo::reprodutor>(*revista, programa, !o.rapido, o.vezes);
         v.plat = revendo.get();
     }
-    pt.sorteio.semear(o.semente);
-    jogo::preparar_partida(pt, lg, c.pedido ? nullptr : o.formacoes, &c.dia);
+    jogo::preparar_partida(pt, lg, o.semente, c.pedido ? nullptr : o.formacoes, &c.dia);
     jogo::abrir_visor(v, pt);
     // Opened once the league has been read: broken data leaves no file behind.
     if (!o.gravar.empty()) {

@@ -17,8 +17,6 @@ namespace jogo {
 void montar_partida(partida& pt, visor& v, liga& lg, plataforma_virtual& p, unsigned semente, bool desenhar,
                     const int* formacoes, const partida_do_dia* partida, plataforma* usada) {
     p.soltar_teclas();
-    estado_inicial(pt);
-    pt.sorteio.semear(semente);
     tela_do_visor* tela = v.tela;
     v = visor{};
     v.plat = usada ? usada : &p;
@@ -26,7 +24,7 @@ void montar_partida(partida& pt, visor& v, liga& lg, plataforma_virtual& p, unsi
     // Drawing needs a screen: the caller's (a window, or the tests' memory bitmaps).
     if (desenhar && !tela) throw std::logic_error("a match that draws needs its viewer's screen");
     v.desenha = desenhar;
-    preparar_partida(pt, lg, formacoes, partida);
+    preparar_partida(pt, lg, semente, formacoes, partida);
     abrir_visor(v, pt);
 }
 
@@ -37,9 +35,7 @@ partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& 
       assistida_(o.assistida || o.desenhar || o.rever || !o.gravar.empty() || o.vendo) {
     if (!assistida_) {
         // The engine alone: no media library, no platform, nothing but the match.
-        estado_inicial(pt);
-        pt.sorteio.semear(o.semente);
-        preparar_partida(pt, lg, o.formacoes, o.partida);
+        preparar_partida(pt, lg, o.semente, o.formacoes, o.partida);
         anotador_.comecar(pt);
         return;
     }

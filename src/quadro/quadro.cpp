@@ -46,8 +46,8 @@ void esperar_o_tique(visor& v) {
     const int antes = ms_do_tique(v.tiques);
     v.plat->esperar_tique();
     ++v.tiques;
-    for (int ms = antes + 1; ms <= ms_do_tique(v.tiques); ++ms) {
-        if (ms % 1000 != 0) continue;
+    // A tick is far shorter than a second: at most one second turns in it.
+    if (ms_do_tique(v.tiques) / 1000 != antes / 1000) {
         v.mostrafps = v.fps;
         v.fps = 0;
         ++v.segundos_em_jogo;

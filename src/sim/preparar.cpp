@@ -8,7 +8,9 @@
 
 namespace jogo {
 
-void preparar_partida(partida& pt, liga& lg, const int* formacoes, const partida_do_dia* partida) {
+void preparar_partida(partida& pt, liga& lg, unsigned semente, const int* formacoes, const partida_do_dia* partida) {
+    estado_inicial(pt);
+    pt.sorteio.semear(semente);
     pt.liga = &lg;
     if (partida)
         aplicar_partida(pt, lg, *partida);

@@ -42,16 +42,18 @@ void amostrar_posse(partida& pt, int desde_saida) {
 
 }  // namespace
 
+// A tick is shorter than either period: at most one step of each falls in it, the match
+// clock's first where both fall on one millisecond.
+static_assert(TIQUE_US < MS_DO_SEGUNDO_DE_JOGO * 1000, "a match second's step per tick at most");
+
 void passar_o_tempo(partida& pt) {
     const int antes = ms_de_jogo(pt);
     ++pt.tique;
-    for (int ms = antes + 1; ms <= ms_de_jogo(pt); ++ms) {
-        const bool segundo = ms % MS_DO_SEGUNDO_DE_JOGO == 0, amostra = ms % MS_DA_AMOSTRA_DE_POSSE == 0;
-        if (!segundo && !amostra) continue;
-        const int desde_saida = ms - 1 - pt.comeco.desde_ms;
-        if (segundo) passar_segundo(pt, desde_saida);
-        if (amostra) amostrar_posse(pt, desde_saida);
-    }
+    const int agora = ms_de_jogo(pt);
+    const int segundo = agora / MS_DO_SEGUNDO_DE_JOGO * MS_DO_SEGUNDO_DE_JOGO;
+    if (segundo > antes) passar_segundo(pt, segundo - 1 - pt.comeco.desde_ms);
+    const int amostra = agora / MS_DA_AMOSTRA_DE_POSSE * MS_DA_AMOSTRA_DE_POSSE;
+    if (amostra > antes) amostrar_posse(pt, amostra - 1 - pt.comeco.desde_ms);
 }
 
 }  // namespace jogo

@@ -674,64 +674,6 @@ TEST(Biblioteca, AMatchSteppedFrameByFrameIsTheMatchPlayedWhole) {
     partida_jogo_fechar(jogo);
 }
 
-// A manager changes his side's shape during a stepped match: the order is played at the
-// start of the next frame, told as an event (in the C struct and the line), and the same
-// orders at the same frames play the same match again; an order that cannot be played is
-// refused saying why and leaves the match as it was.
-namespace {
-
-// The line of a match stepped to its end, the home side changing to `formacao` once its
-// clock first reads `minuto` (-1: no order); the formation events it told, into `vistos`.
-std::string com_ordem(partida_liga* liga, int minuto, int formacao, std::vector<partida_evento>* vistos = nullptr) {
-    partida_confronto c = novo(partida_confronto_iniciar);
-    c.mandante = clube(liga, "GCB");
-    c.visitante = clube(liga, "EDO");
-    c.semente = 8;
-    partida_jogo* jogo = nullptr;
-    erro_c erro;
-    EXPECT_EQ(partida_jogo_abrir(liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
-    int segue = 1;
-    bool dada = minuto < 0;
-    while (segue) {
-        partida_estado e = novo(partida_estado_iniciar);
-        partida_jogo_estado(jogo, &e, &erro);
-        if (!dada && e.minuto >= minuto) {
-            partida_ordem o = novo(partida_ordem_iniciar);
-            o.tipo = PARTIDA_ORDEM_FORMACAO;
-            o.lado = 0;
-            o.formacao = formacao;
-            EXPECT_EQ(partida_jogo_comandar(jogo, &o, &erro), PARTIDA_OK) << erro.mensagem;
-            dada = true;
-        }
-        partida_jogo_avancar(jogo, 1, &segue, &erro);
-    }
-    partida_resultado r = novo(partida_resultado_iniciar);
-    EXPECT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_OK) << erro.mensagem;
-    for (int i = 0; vistos && i < r.num_eventos; ++i)
-        if (r.eventos[i].tipo == PARTIDA_EVENTO_FORMACAO) vistos->push_back(r.eventos[i]);
-    std::string linha = linha_de(r);
-    partida_resultado_liberar(&r);
-    partida_jogo_fechar(jogo);
-    return linha;
-}
-
-}  // namespace
-
-TEST(Biblioteca, AManagerChangesHisSidesShapeDuringAMatch) {
-    liga_aberta l;
-    std::vector<partida_evento> vistos;
-    const std::string mudada = com_ordem(l.liga, 30, 1, &vistos);
-    ASSERT_EQ(vistos.size(), 1u);
-    EXPECT_EQ(vistos[0].lado, 0);
-    EXPECT_EQ(vistos[0].formacao, 1);
-    EXPECT_EQ(vistos[0].minuto, 30);
-    EXPECT_NE(mudada.find("\"tipo\":\"formacao\",\"formacao\":1,\"jogadores\":["), std::string::npos) << mudada;
-    EXPECT_EQ(com_ordem(l.liga, 30, 1), mudada) << "the same orders at the same frames: the same match";
-    EXPECT_NE(com_ordem(l.liga, -1, 0), mudada) << "the shape played is another match";
-    // An order for the shape already played is an order all the same: told, and played.
-    EXPECT_NE(com_ordem(l.liga, 30, 0).find("\"tipo\":\"formacao\",\"formacao\":0"), std::string::npos);
-}
-
 TEST(Biblioteca, AnOrderThatCannotBePlayedIsRefused) {
     liga_aberta l;
     partida_confronto c = novo(partida_confronto_iniciar);
@@ -804,6 +746,7 @@ partida_ordem substituicao(int lado, int sai, int entra) {
 struct partida_com_ordens {
     std::string linha;
     std::vector<partida_evento> trocas;      // its substitution events, from the result
+    std::vector<partida_evento> formacoes;   // its changes of shape, from the result
     std::vector<partida_entrada> entraram;
     partida_numeros jogadores[2][11];
     partida_lado lado[2];
@@ -837,7 +780,10 @@ partida_com_ordens com_ordens(partida_liga* liga, const std::vector<ordem_no_min
     partida_resultado r = novo(partida_resultado_iniciar);
     EXPECT_EQ(partida_jogo_resultado(jogo, &r, &erro), PARTIDA_OK) << erro.mensagem;
     for (int i = 0; i < r.num_eventos; ++i)
-        if (r.eventos[i].tipo == PARTIDA_EVENTO_SUBSTITUICAO) p.trocas.push_back(r.eventos[i]);
+        if (r.eventos[i].tipo == PARTIDA_EVENTO_SUBSTITUICAO)
+            p.trocas.push_back(r.eventos[i]);
+        else if (r.eventos[i].tipo == PARTIDA_EVENTO_FORMACAO)
+            p.formacoes.push_back(r.eventos[i]);
     p.entraram.assign(r.entraram, r.entraram + r.num_entraram);
     std::memcpy(p.jogadores, r.jogadores, sizeof p.jogadores);
     std::memcpy(p.lado, r.lado, sizeof p.lado);
@@ -848,6 +794,29 @@ partida_com_ordens com_ordens(partida_liga* liga, const std::vector<ordem_no_min
 }
 
 }  // namespace
+
+// A manager changes his side's shape during a stepped match: the order is played at the
+// start of the next frame, told as an event (in the C struct and the line), and the same
+// orders at the same frames play the same match again; an order that cannot be played is
+// refused saying why and leaves the match as it was.
+TEST(Biblioteca, AManagerChangesHisSidesShapeDuringAMatch) {
+    liga_aberta l;
+    const auto com_ordem = [&](int formacao) {
+        return com_ordens(l.liga, {{30, ordem_c(PARTIDA_ORDEM_FORMACAO, 0, formacao, 0, 0)}});
+    };
+    const partida_com_ordens p = com_ordem(1);
+    const std::vector<partida_evento>& vistos = p.formacoes;
+    const std::string& mudada = p.linha;
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].lado, 0);
+    EXPECT_EQ(vistos[0].formacao, 1);
+    EXPECT_EQ(vistos[0].minuto, 30);
+    EXPECT_NE(mudada.find("\"tipo\":\"formacao\",\"formacao\":1,\"jogadores\":["), std::string::npos) << mudada;
+    EXPECT_EQ(com_ordem(1).linha, mudada) << "the same orders at the same frames: the same match";
+    EXPECT_NE(com_ordens(l.liga, {}).linha, mudada) << "the shape played is another match";
+    // An order for the shape already played is an order all the same: told, and played.
+    EXPECT_NE(com_ordem(0).linha.find("\"tipo\":\"formacao\",\"formacao\":0"), std::string::npos);
+}
 
 TEST(Biblioteca, AManagerBringsMenOnFromTheBench) {
     liga_aberta l;

@@ -185,6 +185,22 @@ esperar_relogio() {
   falhar "the match clock never showed"
 }
 
+# The match in the window ($PID) played to its end in fast mode, keypad + held until the
+# first box (a replay still showing reads no keypad), both boxes closed as a user closes
+# them; the program must end with status 0.
+ate_o_apito_final() {
+  local caixa status=0
+  xdotool keydown KP_Add
+  caixa=$(janela_caixa)
+  xdotool keyup KP_Add
+  fechar_caixa "$caixa"
+  fechar_caixa "$(janela_caixa)"
+  esperar_fim "$PID" 30 || falhar "the program is still running after the result box"
+  wait "$PID" || status=$?
+  PID=""
+  [ "$status" -eq 0 ] || falhar "exit status $status: $(cat "$TMP/erros.txt")"
+}
+
 # Waits up to $2 s for process $1 to end; fails (status 1) if it does not.
 esperar_fim() {
   local pid=$1 segundos=$2

@@ -35,18 +35,7 @@ segurar_ate em_jogo c || falhar "C did not resume"
 segurar r
 sleep 2
 
-# Fast mode to the end, keypad + held until the first box (a replay still showing reads
-# no keypad); the boxes closed as a user closes them.
-xdotool keydown KP_Add
-caixa=$(janela_caixa)
-xdotool keyup KP_Add
-fechar_caixa "$caixa"
-fechar_caixa "$(janela_caixa)"
-esperar_fim "$PID" 30 || falhar "the program is still running after the result box"
-status=0
-wait "$PID" || status=$?
-PID=""
-[ "$status" -eq 0 ] || falhar "exit status $status: $(cat "$TMP/erros.txt")"
+ate_o_apito_final
 [ "$(texto_caixa 1)" = "Fim do Primeiro Tempo" ] || falhar "the first box said '$(texto_caixa 1)'"
 visto=$(cat "$TMP/saida.txt")
 [ "$visto" = "$esperada" ] || falhar "the window's line differs from the headless one:

@@ -23,17 +23,7 @@ xdotool keydown Shift_L F5
 sleep 1
 xdotool keyup F5 Shift_L
 
-# Fast mode to the end; both boxes closed as a user closes them.
-xdotool keydown KP_Add
-caixa=$(janela_caixa)
-xdotool keyup KP_Add
-fechar_caixa "$caixa"
-fechar_caixa "$(janela_caixa)"
-esperar_fim "$PID" 30 || falhar "the program is still running after the result box"
-status=0
-wait "$PID" || status=$?
-PID=""
-[ "$status" -eq 0 ] || falhar "exit status $status: $(cat "$TMP/erros.txt")"
+ate_o_apito_final
 visto=$(cat "$TMP/saida.txt")
 
 ordens=$(grep -o '"lado":"[a-z]*","tipo":"formacao","formacao":[0-9]' <<< "$visto" || true)
