@@ -65,6 +65,7 @@ void estado_inicial(partida& pt) {
     pt.jogadoranterior[0] = pt.jogadorchute[0] = '\0';
     pt.ocorridos.clear();
     pt.impedidos[0] = pt.impedidos[1] = 0;
+    pt.bandeiras = true;
     pt.apito_final = false;
 }
 
@@ -76,8 +77,6 @@ ocorrido& ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot, int out
     pt.ocorridos.push_back(o);
     return pt.ocorridos.back();
 }
-
-bool primeiro_tempo(const partida& pt) { return pt.periodo == 1; }
 
 bool ocorreu_neste_tique(const partida& pt, ocorrido::tipo o_que) {
     for (const ocorrido& o : pt.ocorridos)

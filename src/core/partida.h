@@ -189,8 +189,12 @@ struct partida {
     std::vector<ocorrido> ocorridos;
 
     // Where each side's forwards stand offside, as the referee judged it this tick: bit
-    // i for outfield slot i. He looks in every tick; the screen flags what he sees.
+    // i for outfield slot i. The screen flags what he sees.
     unsigned impedidos[2] = {0, 0};
+    // Someone may look at the flags: the referee judges who stands offside in every tick.
+    // A match nobody watches spares him the look but as a pass of the side on the ball is
+    // under way, the only time his judgement plays (impedidos is 0 otherwise).
+    bool bandeiras = true;
 
     // The final whistle has been blown: the match was played to its end.
     bool apito_final = false;
@@ -207,7 +211,7 @@ void estado_inicial(partida& pt);
 ocorrido& ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot = -1, int outro = -1);
 
 // Direction of play: in the first half the home side attacks toward growing x.
-bool primeiro_tempo(const partida& pt);
+inline bool primeiro_tempo(const partida& pt) { return pt.periodo == 1; }
 
 // The game's milliseconds now: those of the ticks that have passed.
 inline int ms_de_jogo(const partida& pt) { return ms_do_tique(pt.tique); }

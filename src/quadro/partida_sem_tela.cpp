@@ -36,6 +36,7 @@ partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& 
     if (!assistida_) {
         // The engine alone: no media library, no platform, nothing but the match.
         preparar_partida(pt, lg, o.semente, o.formacoes, o.partida);
+        pt.bandeiras = false;
         anotador_.comecar(pt);
         return;
     }

@@ -67,12 +67,17 @@ unsigned impedidos(const partida& pt, int ataque, float linha) {
 // The check for side `ataque`: its receiver is offside when, as the ball comes
 // within 15 px of its target, he stands offside.
 void checar(partida& pt, int ataque) {
+    const bool julga = pt.time_bola == ataque && passe_em_curso(pt);
+    if (!julga && !pt.bandeiras) {
+        pt.impedidos[ataque] = 0;
+        return;
+    }
     const int defesa = 1 - ataque;
     const bool direita = ataca_direita(pt, ataque);
     float linha;
     const int condicao = defensor_da_linha(pt, defesa, direita, linha);
     pt.impedidos[ataque] = impedidos(pt, ataque, linha);
-    if (pt.time_bola != ataque || !passe_em_curso(pt)) return;
+    if (!julga) return;
     const bool adiantado = pt.impedidos[ataque] >> pt.jogador_bola & 1u;
     if (!adiantado || !bola_no_alvo(pt, 15)) return;
     marcar_impedimento(pt, ataque, defesa, condicao, direita);

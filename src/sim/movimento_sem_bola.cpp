@@ -61,31 +61,35 @@ struct caminhantes {
     float x[20], y[20], alvo_x[20], alvo_y[20];
 };
 
-// Player i's plan for this frame: a new target when he asked for one, and a request for
-// the next when he reaches this one. Nothing here reads another body's position, so every
-// draw is made in the same order as walking each in turn, and the walking is done after.
-void atualizar_linha(partida& pt, int lado, int i, bool da_esquerda, caminhantes& c) {
+// A side's plan for this frame: a new target for each walker who asked for one, and a
+// request for the next from each who reaches his. Nothing here reads another body's
+// position, so every draw is made in the same order as walking each in turn, and the
+// walking is done after. Nobody re-plans before the kick-off sequence is over: they hold
+// their spots (`replaneja` false).
+void planejar_lado(partida& pt, int lado, bool da_esquerda, bool replaneja, caminhantes& c) {
+    lado_da_partida& l = pt.lados[lado];
     // The carrier is moved with the ball, except while a keeper's ball or a kick-off
     // is being taken, when he walks like everybody else.
-    if (pt.time_bola == lado && i == pt.jogador_bola && pt.lancamento != lance::bola_do_goleiro &&
-        pt.lancamento != lance::saida)
-        return;
-    jogadores& j = pt.lados[lado].jogador[i];
-    int& novo_alvo = pt.lados[lado].novo_alvo[i];
-    const int* alvo = pt.lados[lado].alvo[i];
-    if (novo_alvo == 1) {
-        sortear_alvo(pt, lado, i, da_esquerda);
-        novo_alvo = 0;
+    const int com_a_bola = pt.time_bola == lado && pt.lancamento != lance::bola_do_goleiro &&
+                                   pt.lancamento != lance::saida
+                               ? pt.jogador_bola
+                               : -1;
+    for (int i = 0; i < 10; ++i) {
+        if (i == com_a_bola) continue;
+        jogadores& j = l.jogador[i];
+        if (l.novo_alvo[i] == 1) {
+            sortear_alvo(pt, lado, i, da_esquerda);
+            l.novo_alvo[i] = 0;
+        }
+        const int* alvo = l.alvo[i];
+        if (replaneja && dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1])) l.novo_alvo[i] = 1;
+        const int k = c.n++;
+        c.quem[k] = &j;
+        c.x[k] = j.x;
+        c.y[k] = j.y;
+        c.alvo_x[k] = static_cast<float>(alvo[0]);
+        c.alvo_y[k] = static_cast<float>(alvo[1]);
     }
-    // Nobody re-plans before the kick-off sequence is over: they hold their spots.
-    if (dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1]) && ms_desde(pt, pt.comeco) > SEQUENCIA_SAIDA_MS)
-        novo_alvo = 1;
-    c.quem[c.n] = &j;
-    c.x[c.n] = j.x;
-    c.y[c.n] = j.y;
-    c.alvo_x[c.n] = static_cast<float>(alvo[0]);
-    c.alvo_y[c.n] = static_cast<float>(alvo[1]);
-    ++c.n;
 }
 
 // A keeper's target: a little up or down in front of his goal, toward his own line.
@@ -147,9 +151,10 @@ void movimento_sem_bola(partida& pt) {
     // The side playing from the left is updated first.
     const bool home_da_esquerda = primeiro_tempo(pt);
     const int primeiro = home_da_esquerda ? 0 : 1;
+    const bool replaneja = ms_desde(pt, pt.comeco) > SEQUENCIA_SAIDA_MS;
     caminhantes c;
-    for (int i = 0; i < 10; ++i) atualizar_linha(pt, primeiro, i, true, c);
-    for (int i = 0; i < 10; ++i) atualizar_linha(pt, 1 - primeiro, i, false, c);
+    planejar_lado(pt, primeiro, true, replaneja, c);
+    planejar_lado(pt, 1 - primeiro, false, replaneja, c);
     passos_x_depois_y(c.x, c.y, c.alvo_x, c.alvo_y, c.n, VELOCIDADE_SEM_BOLA);
     for (int k = 0; k < c.n; ++k) {
         c.quem[k]->x = c.x[k];

@@ -91,16 +91,28 @@ bool chute_vence_goleiro(partida& pt, const goleiros& g, int chute) {
     return pt.sorteio.abaixo(10000) < chance * 10000;
 }
 
-float alcance_do_corte(const partida& pt, int lado, int slot) {
-    const double wp = peso_de(pt, peso::passe), wi = peso_de(pt, peso::intercep);
-    if ((wp == 0 && wi == 0) || pt.lancamento != lance::passe_rasteiro) return 0;
+corte_do_passe preparar_corte(const partida& pt, int lado) {
+    corte_do_passe c;
+    c.wi = peso_de(pt, peso::intercep);
+    const double wp = peso_de(pt, peso::passe);
+    c.algum = (wp != 0 || c.wi != 0) && pt.lancamento == lance::passe_rasteiro;
+    if (!c.algum) return c;
     // The keeper's own kicks are weighed as a middling passer's.
     const int passador = pt.ultimo_passador;
     const int passe = passador >= 0 && passador < 10 ? pt.lados[1 - lado].jogador[passador].passe : 50;
+    c.do_passador = ALCANCE_MAXIMO * wp * (50 - std::clamp(passe, 0, 100)) / 50.0;
+    return c;
+}
+
+float alcance_do_corte(const partida& pt, const corte_do_passe& c, int lado, int slot) {
+    if (!c.algum) return 0;
     const int intercep = pt.lados[lado].jogador[slot].intercep;
-    const double alcance = ALCANCE_MAXIMO * wp * (50 - std::clamp(passe, 0, 100)) / 50.0 +
-                           ALCANCE_MAXIMO * wi * (std::clamp(intercep, 0, 100) - 50) / 50.0;
+    const double alcance = c.do_passador + ALCANCE_MAXIMO * c.wi * (std::clamp(intercep, 0, 100) - 50) / 50.0;
     return static_cast<float>(std::max(ALCANCE_MINIMO, alcance));
+}
+
+float alcance_do_corte(const partida& pt, int lado, int slot) {
+    return alcance_do_corte(pt, preparar_corte(pt, lado), lado, slot);
 }
 
 namespace {

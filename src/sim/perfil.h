@@ -49,6 +49,14 @@ bool chute_vence_goleiro(partida& pt, const goleiros& g, int chute);
 // side's ground pass now flying (less far when negative): by the passer's `passe` and his
 // own `intercep`, each against a middling 50, as far as their weights say (0 without them).
 float alcance_do_corte(const partida& pt, int lado, int slot);
+// The same in two parts, for a whole side weighed at once: the passer's (and the weights),
+// the same for all of them, then each defender's own.
+struct corte_do_passe {
+    bool algum = false;  // a ground pass flies and a weight moves the reach
+    double do_passador = 0, wi = 0;
+};
+corte_do_passe preparar_corte(const partida& pt, int lado);
+float alcance_do_corte(const partida& pt, const corte_do_passe& c, int lado, int slot);
 
 // Players tire (the `resistencia` weight): once a match second, each outfielder's
 // `folego` falls, by his stamina, twice as fast in the last half hour. A rule step.

@@ -9,7 +9,7 @@ namespace {
 
 // The ball may change sides only a second after the last change (or goal) and four
 // seconds after a free kick or offside, so a won ball is never snatched straight back.
-bool bola_em_disputa(partida& pt) { return ms_desde(pt, pt.roubada) > 1000 && ms_desde(pt, pt.falta) > 4000; }
+bool bola_em_disputa(const partida& pt) { return ms_desde(pt, pt.roubada) > 1000 && ms_desde(pt, pt.falta) > 4000; }
 
 // After any interception or duel the ball stops where it is, so the arrival step sees it
 // on its target this very frame, and the cool-down starts again.
@@ -26,17 +26,22 @@ void passa_bola(partida& pt, int lado, int i) {
     replanejar_todos(pt);
 }
 
-// A loose ball (a pass, a shot, a header...) owned by the other side, touched by player i.
-// A cross, a keeper's ball or a free kick cannot be cut out, nor a ball at the carrier's
-// feet (that takes a tackle). Only the home side needs the ball down at head height.
-bool intercepta(partida& pt, int lado, int i) {
-    const jogadores& j = pt.lados[lado].jogador[i];
-    if (!alcanca_bola(pt, j.x, j.y, alcance_do_corte(pt, lado, i)) || pt.time_bola != 1 - lado || !bola_em_disputa(pt))
-        return false;
+// A loose ball (a pass, a shot, a header...) owned by the other side may be cut out by
+// side `lado`, once the cool-down allows. A cross, a keeper's ball or a free kick cannot
+// be, nor a ball at the carrier's feet (that takes a tackle). Only the home side needs
+// the ball down at head height.
+bool pode_cortar(const partida& pt, int lado) {
+    if (pt.time_bola != 1 - lado || !bola_em_disputa(pt)) return false;
     if (pt.lancamento == lance::conducao || pt.lancamento == lance::cruzamento ||
         pt.lancamento == lance::bola_do_goleiro || pt.lancamento == lance::falta)
         return false;
-    if (lado == 0 && pt.bola.altura > 51) return false;
+    return lado != 0 || !(pt.bola.altura > 51);
+}
+
+// Player i cuts out the loose ball, which side `lado` can cut out (pode_cortar).
+bool intercepta(partida& pt, const corte_do_passe& corte, int lado, int i) {
+    const jogadores& j = pt.lados[lado].jogador[i];
+    if (!alcanca_bola(pt, j.x, j.y, alcance_do_corte(pt, corte, lado, i))) return false;
     ++(pt.lados[1 - lado].passes_errados);
     // A pass cut out is its passer's; any other loose ball (a shot, a ball kept in a
     // duel, the kick-off) is lost by the man the side's ball is with.
@@ -58,14 +63,19 @@ int facilita(int posicao) {
     }
 }
 
-// Player i meets the other side's carrier: the tackler's `desarme` against the carrier's
+// A duel with the other side's carrier: the tackler's `desarme` against the carrier's
 // `finta`, each with a random part; a tie goes to the carrier. A better tackler wins more
-// balls and a trickier carrier keeps more. Says whether a duel was fought.
+// balls and a trickier carrier keeps more. Only while he carries it, once the cool-down
+// allows.
+bool pode_desarmar(const partida& pt, int lado) {
+    return pt.lancamento == lance::conducao && pt.time_bola == 1 - lado && bola_em_disputa(pt);
+}
+
+// Player i, of a side that may tackle (pode_desarmar), meets the carrier when he touches
+// the ball.
 bool desarma(partida& pt, int lado, int i) {
     const jogadores& j = pt.lados[lado].jogador[i];
-    if (!toca_bola(pt, j.x, j.y) || pt.lancamento != lance::conducao || pt.time_bola != 1 - lado ||
-        !bola_em_disputa(pt))
-        return false;
+    if (!toca_bola(pt, j.x, j.y)) return false;
     const jogadores& condutor = pt.lados[1 - lado].jogador[pt.jogador_bola];
     const int sorte_ladrao = pt.sorteio.abaixo(facilita(j.posicao));  // drawn first
     const int sorte_condutor = pt.sorteio.abaixo(20);
@@ -98,11 +108,17 @@ void roubada_de_bola(partida& pt) {
     // frames nobody need be looked at. Lower slots first.
     const int sem_bola = 1 - pt.time_bola;
     if ((sem_bola == 0 || sem_bola == 1) && bola_em_disputa(pt)) {
-        for (int i = 0; i < 10; ++i)
-            if (intercepta(pt, sem_bola, i)) break;
+        // What allows a cut or a duel holds for the whole side until one is made (which
+        // restarts the cool-down): it is asked once.
+        if (pode_cortar(pt, sem_bola)) {
+            const corte_do_passe corte = preparar_corte(pt, sem_bola);
+            for (int i = 0; i < 10; ++i)
+                if (intercepta(pt, corte, sem_bola, i)) break;
+        }
         // One duel a frame: after it the cool-down keeps everyone else off the ball.
-        for (int i = 0; i < 10; ++i)
-            if (desarma(pt, sem_bola, i)) break;
+        if (pode_desarmar(pt, sem_bola))
+            for (int i = 0; i < 10; ++i)
+                if (desarma(pt, sem_bola, i)) break;
     }
     // The dribble is told until the carrier is conducting again.
     if (pt.narra_drible == 1 && pt.lancamento == lance::conducao) pt.narra_drible = 0;
