@@ -1,8 +1,6 @@
 // The match engine: start-up, then one frame after another until Escape or full time.
 // At full time one JSON line with the result goes to standard output. A season of a
 // division plays headless, match after match, in worker processes.
-#include <allegro.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,15 +11,13 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <stdexcept>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "core/acrescimo.h"
 #include "core/gravacao.h"
-#include "core/gravador.h"
-#include "core/plataforma.h"
-#include "core/reprodutor.h"
 #include "data/achar_clube.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
@@ -31,18 +27,11 @@
 #include "data/lugar_da_liga.h"
 #include "quadro/partida_sem_tela.h"
 #include "quadro/sumula.h"
-#include "quadro/visor.h"
-#include "sim/preparar.h"
-#include "present/janela.h"
-#include "present/tela_janela.h"
-#include "present/iniciar.h"
 #include "quadro/narracao.h"
-#include "plataforma/plataforma_allegro.h"
-#include "plataforma/sinais.h"
-#include "quadro/quadro.h"
 #include "comum/escrita.h"
 #include "comum/numero.h"
 #include "temporada/projecao.h"
+#include "programa/janela.h"
 #include "programa/temporadas.h"
 #include "temporada/temporada.h"
 
@@ -446,47 +435,27 @@ void dizer_interrompida(const std::string& arquivo, bool passou_do_fim, int minu
                      minuto, segundo);
 }
 
+// The match in the window, played by the window module (loaded only now).
 int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto_pedido& c,
                const jogo::gravacao* revista) {
-    jogo::plataforma_allegro programa(jogo::init());
-    // The window's pictures, sounds and buffers: large, on the heap.
-    const auto janela = std::make_unique<jogo::janela>();
-    programa.usar_janela(*janela);
-    jogo::tela_janela tela(*janela);
-    jogo::visor v;
-    v.tela = &tela;
-    v.desenha = true;
-    std::unique_ptr<jogo::gravador> gravando;
-    std::unique_ptr<jogo::reprodutor> revendo;
-    v.plat = &programa;
-    if (revista) {
-        revendo = std::make_unique<jogo::reprodutor>(*revista, programa, !o.rapido, o.vezes);
-        v.plat = revendo.get();
-    }
-    jogo::preparar_partida(pt, lg, o.semente, c.pedido ? nullptr : o.formacoes, &c.dia);
-    jogo::abrir_visor(v, pt);
-    // Opened once the league has been read: broken data leaves no file behind.
-    if (!o.gravar.empty()) {
-        gravando =
-            std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(lg, o, c), jogo::arquivos_da_liga(o.raiz));
-        v.plat = gravando.get();
-    }
-    if (o.rapido && !revista) v.acelerado = true;
-    jogo::anotador a;
-    a.comecar(pt);
-    // The last frame is noted too, as headless: it holds the final whistle.
-    for (bool segue = true; segue;) {
-        segue = jogo::quadro(v, pt);
-        a.observar(pt);
-    }
-    if (gravando) gravando->fechar();
-    if (revendo && revendo->terminou() == false && pt.apito_final)
-        throw jogo::erro_gravacao("the recording " + o.rever +
-                                  " holds more than the match asked for (it was made by other rules, or is corrupt)");
-    // Left before full time, the line still tells the match as far as it went.
-    std::printf("%s\n", jogo::sumula_json(pt, a.folha(), o.semente).c_str());
-    if (revendo && !pt.apito_final) {
-        dizer_interrompida(o.rever, revendo->passou_do_fim(), pt.min, pt.seg);
+    jogo::pedido_da_janela p;
+    p.pt = &pt;
+    p.lg = &lg;
+    p.semente = o.semente;
+    p.formacoes = c.pedido ? nullptr : o.formacoes;
+    p.dia = &c.dia;
+    p.revista = revista;
+    p.rever = o.rever;
+    p.rapido = o.rapido;
+    p.vezes = o.vezes;
+    p.gravar = o.gravar;
+    if (!o.gravar.empty()) p.cabecalho = cabecalho(lg, o, c);
+    p.raiz = o.raiz;
+    jogo::fim_da_janela fim;
+    jogo::jogar_na_janela()(p, fim);
+    if (fim.status != 0) throw std::runtime_error(fim.erro);
+    if (fim.interrompida) {
+        dizer_interrompida(o.rever, fim.passou_do_fim, fim.minuto, fim.segundo);
         return STATUS_INTERROMPIDA;
     }
     return 0;
@@ -549,9 +518,7 @@ int sem_tela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto
 // game starting the window reads the refusal and the status, and would wait on it.
 void mostrar_na_tela(const opcoes& o, const std::string& mensagem) {
     if (!o.do_menu || !std::getenv("DISPLAY")) return;
-    if (install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) != 0) return;
-    allegro_message("%s\n", mensagem.c_str());
-    allegro_exit();
+    if (const jogo::mostrar_mensagem_t mostrar = jogo::mostrar_mensagem()) mostrar(mensagem.c_str());
 }
 
 int principal(int argc, char** argv) {
@@ -597,8 +564,7 @@ int principal(int argc, char** argv) {
         }
         return o.sem_tela ? sem_tela(pt, lg, o, c, revista.get()) : com_janela(pt, lg, o, c, revista.get());
     } catch (const std::exception& e) {
-        // Close the window first, so the message is the last thing the user sees.
-        allegro_exit();
+        // The window, if one opened, is closed already: the message is the last thing seen.
         std::fprintf(stderr, "partida: %s\n", e.what());
         mostrar_na_tela(o, std::string("partida: ") + e.what());
         return 1;
@@ -610,7 +576,6 @@ int principal(int argc, char** argv) {
 // Output that could not be written is a failure, whatever else went well: a full disk
 // or a closed pipe must not look like a finished run to whoever reads the status.
 int main(int argc, char** argv) {
-    jogo::notar_sinais_herdados();
     // Buffered beyond the longest thing written at once (a result line, the usage), so a
     // failed write shows at the flush that follows it, with its reason.
     static char buffer[1 << 16];
@@ -622,4 +587,3 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "partida: standard output: %s\n", erro.c_str());
     return 1;
 }
-END_OF_MAIN()

@@ -72,6 +72,7 @@ RAIZ=$TMP/raiz
 dpkg-deb -x "$DEB" "$RAIZ"
 METAINFO=usr/share/metainfo/invalid.partida.partida.metainfo.xml
 for arquivo in usr/games/partida \
+               usr/lib/games/partida/partida-janela.so \
                usr/share/applications/partida.desktop \
                usr/share/icons/hicolor/scalable/apps/partida.svg \
                usr/share/man/man6/partida.6.gz \
@@ -86,10 +87,15 @@ for arquivo in usr/games/partida \
   [ -f "$RAIZ/$arquivo" ] || falhar "the package holds no $arquivo"
 done
 [ -x "$RAIZ/usr/games/partida" ] || falhar "usr/games/partida is not executable"
-file "$RAIZ/usr/games/partida" | grep -q ', stripped' || falhar "usr/games/partida is not stripped: $(file "$RAIZ/usr/games/partida")"
+for elf in usr/games/partida usr/lib/games/partida/partida-janela.so; do
+  file "$RAIZ/$elf" | grep -q ', stripped' || falhar "$elf is not stripped: $(file "$RAIZ/$elf")"
+done
+# The window is its module's: the program itself needs neither the media library nor X.
+! objdump -p "$RAIZ/usr/games/partida" | grep -E 'NEEDED +lib(alleg|X)' ||
+  falhar "usr/games/partida links the window's libraries itself"
 extras=$(dpkg-deb -c "$DEB" | awk '{print $NF}' |
-         grep -v -E '^\./usr/(games/partida|share/(applications|doc|icons|lintian|man|metainfo|partida)(/|$))' |
-         grep -v -E '^\./(usr/(games|share)?/?)?$' || true)
+         grep -v -E '^\./usr/(games/partida|lib/games/partida/partida-janela\.so|share/(applications|doc|icons|lintian|man|metainfo|partida)(/|$))' |
+         grep -v -E '^\./(usr/((games|share|lib|lib/games|lib/games/partida)/?)?)?$' || true)
 [ -z "$extras" ] || falhar "files outside the expected places: $extras"
 cmp -s <(gzip -dc "$RAIZ/usr/share/doc/partida/changelog.gz" | head -1) <(echo "partida ($versao) unstable; urgency=medium") ||
   falhar "the changelog's first line is not this version's: $(gzip -dc "$RAIZ/usr/share/doc/partida/changelog.gz" | head -1)"
