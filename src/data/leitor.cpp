@@ -137,6 +137,21 @@ static bool digitos(const std::string& t, std::size_t de, std::size_t ate) {
 }
 
 int leitor::inteiro(const char* campo) {
+    // Most fields of a league are plain digits: read in place. Anything else (a sign, a
+    // letter, a number too large, the end of the file) goes the way every token goes, for
+    // the same value or the same refusal.
+    std::size_t p = pos_;
+    while (p < texto_.size() && espaco(texto_[p])) ++p;
+    std::size_t fim_token = p;
+    while (fim_token < texto_.size() && texto_[fim_token] >= '0' && texto_[fim_token] <= '9') ++fim_token;
+    if (fim_token > p && (fim_token == texto_.size() || espaco(texto_[fim_token]))) {
+        int valor = 0;
+        const auto [fim, erro] = std::from_chars(texto_.data() + p, texto_.data() + fim_token, valor);
+        if (erro == std::errc() && fim == texto_.data() + fim_token) {
+            pos_ = fim_token;
+            return valor;
+        }
+    }
     std::string t = proximo(campo);
     std::size_t de = (t[0] == '+' || t[0] == '-') ? 1 : 0;
     if (!digitos(t, de, t.size())) recusar(campo, citar(t) + " is not an int");
