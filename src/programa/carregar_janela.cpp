@@ -25,7 +25,9 @@ void* modulo(std::string& erro) {
             erro += (erro.empty() ? "" : ", ") + p.string() + " (missing)";
             continue;
         }
-        carregado = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // Global: the media library loads its own drivers (the sound's) as modules that
+        // look for its symbols among the process's.
+        carregado = dlopen(p.c_str(), RTLD_NOW | RTLD_GLOBAL);
         if (carregado) return carregado;
         erro += (erro.empty() ? "" : ", ") + std::string(dlerror());
     }
