@@ -54,6 +54,14 @@ void sortear_alvo(partida& pt, int lado, int i, bool da_esquerda) {
 
 bool dentro_da_janela(float pos, int alvo) { return pos > alvo - 20 && pos < alvo + 20; }
 
+// dentro_da_janela on both axes, the target's coordinates as floats (whole numbers of the
+// pitch, so a float holds them and their sums with 20 exactly: the same comparisons). The
+// four are made whole, without a branch each: whether a walker has arrived changes from
+// frame to frame as no branch predictor guesses.
+bool chegou(float x, float y, float alvo_x, float alvo_y) {
+    return (x > alvo_x - 20) & (x < alvo_x + 20) & (y > alvo_y - 20) & (y < alvo_y + 20);
+}
+
 // The walkers of a frame, gathered for one batched step.
 struct caminhantes {
     int n = 0;
@@ -74,6 +82,8 @@ void planejar_lado(partida& pt, int lado, bool da_esquerda, bool replaneja, cami
                                    pt.lancamento != lance::saida
                                ? pt.jogador_bola
                                : -1;
+    // Counted apart, so that the flags written on the way need not be read back for it.
+    int k = c.n;
     for (int i = 0; i < 10; ++i) {
         if (i == com_a_bola) continue;
         jogadores& j = l.jogador[i];
@@ -81,15 +91,16 @@ void planejar_lado(partida& pt, int lado, bool da_esquerda, bool replaneja, cami
             sortear_alvo(pt, lado, i, da_esquerda);
             l.novo_alvo[i] = 0;
         }
-        const int* alvo = l.alvo[i];
-        if (replaneja && dentro_da_janela(j.x, alvo[0]) && dentro_da_janela(j.y, alvo[1])) l.novo_alvo[i] = 1;
-        const int k = c.n++;
+        const float alvo_x = static_cast<float>(l.alvo[i][0]), alvo_y = static_cast<float>(l.alvo[i][1]);
+        l.novo_alvo[i] = replaneja & chegou(j.x, j.y, alvo_x, alvo_y) ? 1 : l.novo_alvo[i];
         c.quem[k] = &j;
         c.x[k] = j.x;
         c.y[k] = j.y;
-        c.alvo_x[k] = static_cast<float>(alvo[0]);
-        c.alvo_y[k] = static_cast<float>(alvo[1]);
+        c.alvo_x[k] = alvo_x;
+        c.alvo_y[k] = alvo_y;
+        ++k;
     }
+    c.n = k;
 }
 
 // A keeper's target: a little up or down in front of his goal, toward his own line.

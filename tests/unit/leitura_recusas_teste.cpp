@@ -108,6 +108,8 @@ const caso_recusa CASOS[] = {
      "data/config/jogadores.txt: record 12, field velocidade: \"rapido\" is not an int"},
     {"price for an int", [](liga_teste& l) { liga_teste::trocar_token(l.times[0], 5, "10.5"); },
      "data/config/times.txt: record 1, field dinheiro: \"10.5\" is not an int"},
+    {"digits then letters for an int", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[11], 10, "12ab"); },
+     "data/config/jogadores.txt: record 12, field velocidade: \"12ab\" is not an int"},
     {"sign alone", [](liga_teste& l) { liga_teste::trocar_token(l.goleiros[2], 18, "-"); },
      "data/config/goleiros.txt: record 3, field codtime: \"-\" is not an int"},
     {"int beyond 32 bits", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[0], 4, "99999999999"); },
