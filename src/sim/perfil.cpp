@@ -122,6 +122,18 @@ namespace {
 constexpr double CANSACO_POR_MINUTO = 0.004;
 constexpr float FOLEGO_MINIMO = 0.3f;
 
+// An outfielder's weakness by his stamina 0..100: 1.5 less a hundredth of it. Worked out
+// once for every rating, by the same operations (a constant expression is rounded as the
+// running program rounds it), instead of by a division for each of twenty men every
+// second of the match.
+struct fraquezas {
+    double de[101];
+    constexpr fraquezas() : de() {
+        for (int r = 0; r <= 100; ++r) de[r] = 1.5 - r / 100.0;
+    }
+};
+constexpr fraquezas FRAQUEZA;
+
 }  // namespace
 
 void cansar(partida& pt) {
@@ -132,7 +144,7 @@ void cansar(partida& pt) {
     const double fim_de_jogo = pt.min >= 60 ? 2 : 1;
     for (lado_da_partida& l : pt.lados)
         for (int i = 0; i < 10; ++i) {
-            const double fraqueza = 1.5 - std::clamp(l.jogador[i].resistencia, 0, 100) / 100.0;
+            const double fraqueza = FRAQUEZA.de[std::clamp(l.jogador[i].resistencia, 0, 100)];
             const double perda = w * CANSACO_POR_MINUTO / 60 * fraqueza * fim_de_jogo;
             l.folego[i] = std::max(FOLEGO_MINIMO, static_cast<float>(l.folego[i] - perda));
         }
