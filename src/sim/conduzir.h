@@ -47,5 +47,8 @@ inline void passo_y_depois_x(float& x, float& y, float alvo_x, float alvo_y, flo
 // bit. The off-ball step of twenty bodies a frame is most of a headless match's time,
 // and its dependent divisions are what it waits on.
 void passos_x_depois_y(float* x, float* y, const float* alvo_x, const float* alvo_y, int n, float velocidade);
+// The same with a pace for each body (the keepers walk with the outfielders). A body that
+// walks y first (passo_y_depois_x) is given with its axes swapped: the step is symmetric.
+void passos_x_depois_y(float* x, float* y, const float* alvo_x, const float* alvo_y, const float* velocidade, int n);
 
 }  // namespace jogo

@@ -62,11 +62,26 @@ bool chegou(float x, float y, float alvo_x, float alvo_y) {
     return (x > alvo_x - 20) & (x < alvo_x + 20) & (y > alvo_y - 20) & (y < alvo_y + 20);
 }
 
-// The walkers of a frame, gathered for one batched step.
+// The walkers of a frame, gathered for one batched step: the outfielders, then the keepers.
 struct caminhantes {
     int n = 0;
-    jogadores* quem[20];
-    float x[20], y[20], alvo_x[20], alvo_y[20];
+    float *destino_x[24], *destino_y[24];  // where each one's position goes back to
+    float x[24], y[24], alvo_x[24], alvo_y[24], velocidade[24];
+    float vago[2] = {0, 0};  // a body standing on his target, to fill the last four
+    void juntar(float& px, float& py, float ax, float ay, float v) {
+        destino_x[n] = &px;
+        destino_y[n] = &py;
+        x[n] = px;
+        y[n] = py;
+        alvo_x[n] = ax;
+        alvo_y[n] = ay;
+        velocidade[n] = v;
+        ++n;
+    }
+    // Up to a multiple of four, so that every body walks in the vector step.
+    void completar() {
+        while (n % 4 != 0) juntar(vago[0], vago[1], 0, 0, VELOCIDADE_SEM_BOLA);
+    }
 };
 
 // A side's plan for this frame: a new target for each walker who asked for one, and a
@@ -82,8 +97,6 @@ void planejar_lado(partida& pt, int lado, bool da_esquerda, bool replaneja, cami
                                    pt.lancamento != lance::saida
                                ? pt.jogador_bola
                                : -1;
-    // Counted apart, so that the flags written on the way need not be read back for it.
-    int k = c.n;
     for (int i = 0; i < 10; ++i) {
         if (i == com_a_bola) continue;
         jogadores& j = l.jogador[i];
@@ -93,14 +106,8 @@ void planejar_lado(partida& pt, int lado, bool da_esquerda, bool replaneja, cami
         }
         const float alvo_x = static_cast<float>(l.alvo[i][0]), alvo_y = static_cast<float>(l.alvo[i][1]);
         l.novo_alvo[i] = replaneja & chegou(j.x, j.y, alvo_x, alvo_y) ? 1 : l.novo_alvo[i];
-        c.quem[k] = &j;
-        c.x[k] = j.x;
-        c.y[k] = j.y;
-        c.alvo_x[k] = alvo_x;
-        c.alvo_y[k] = alvo_y;
-        ++k;
+        c.juntar(j.x, j.y, alvo_x, alvo_y, VELOCIDADE_SEM_BOLA);
     }
-    c.n = k;
 }
 
 // A keeper's target: a little up or down in front of his goal, toward his own line.
@@ -112,8 +119,9 @@ void sortear_goleiro(partida& pt, int lado, bool da_esquerda, int& alvo_x, int& 
 
 // Keepers wander on y alone, at any time of the half; the one whose side has a
 // goalkeeper's ball stands still holding it. The home keeper steps along x first, the
-// away keeper along y first.
-void mover_goleiro(partida& pt, int lado, bool da_esquerda) {
+// away keeper along y first: his step is the x-first step of his axes swapped. Like the
+// outfielders', his plan reads no other body, and he walks with them.
+void planejar_goleiro(partida& pt, int lado, bool da_esquerda, caminhantes& c) {
     lado_da_partida& l = pt.lados[lado];
     goleiros& g = l.goleiro[0];
     if (l.novo_alvo_goleiro == 1) {
@@ -122,8 +130,11 @@ void mover_goleiro(partida& pt, int lado, bool da_esquerda) {
     }
     if (dentro_da_janela(g.y, l.alvo_goleiro[1])) l.novo_alvo_goleiro = 1;
     if (pt.lancamento == lance::bola_do_goleiro && pt.time_bola == lado) return;
-    const auto passo = lado == 0 ? passo_x_depois_y : passo_y_depois_x;
-    passo(g.x, g.y, l.alvo_goleiro[0], l.alvo_goleiro[1], VELOCIDADE_GOLEIRO);
+    const float alvo_x = static_cast<float>(l.alvo_goleiro[0]), alvo_y = static_cast<float>(l.alvo_goleiro[1]);
+    if (lado == 0)
+        c.juntar(g.x, g.y, alvo_x, alvo_y, VELOCIDADE_GOLEIRO);
+    else
+        c.juntar(g.y, g.x, alvo_y, alvo_x, VELOCIDADE_GOLEIRO);
 }
 
 // The scorer runs to the top of the pitch at his own x; his team-mates to points
@@ -166,14 +177,15 @@ void movimento_sem_bola(partida& pt) {
     caminhantes c;
     planejar_lado(pt, primeiro, true, replaneja, c);
     planejar_lado(pt, 1 - primeiro, false, replaneja, c);
-    passos_x_depois_y(c.x, c.y, c.alvo_x, c.alvo_y, c.n, VELOCIDADE_SEM_BOLA);
-    for (int k = 0; k < c.n; ++k) {
-        c.quem[k]->x = c.x[k];
-        c.quem[k]->y = c.y[k];
-    }
     // Both keepers' draws come after the outfielders', the home keeper's first.
-    mover_goleiro(pt, 0, home_da_esquerda);
-    mover_goleiro(pt, 1, !home_da_esquerda);
+    planejar_goleiro(pt, 0, home_da_esquerda, c);
+    planejar_goleiro(pt, 1, !home_da_esquerda, c);
+    c.completar();
+    passos_x_depois_y(c.x, c.y, c.alvo_x, c.alvo_y, c.velocidade, c.n);
+    for (int k = 0; k < c.n; ++k) {
+        *c.destino_x[k] = c.x[k];
+        *c.destino_y[k] = c.y[k];
+    }
 }
 
 }  // namespace jogo

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "sim/conduzir.h"
 
@@ -88,6 +89,52 @@ TEST(Conduzir, TheCrowdsStepIsEachBodysStepBitForBit) {
                 passo_x_depois_y(x1[k], y1[k], ax[k], ay[k], velocidade);
                 ASSERT_EQ(std::memcmp(&x[k], &x1[k], sizeof(float)), 0) << "body " << k << " round " << rodada;
                 ASSERT_EQ(std::memcmp(&y[k], &y1[k], sizeof(float)), 0) << "body " << k << " round " << rodada;
+            }
+        }
+    }
+}
+
+// With a pace for each body, the crowd's step is still each body's to the last bit, and a
+// body given with its axes swapped takes the y-first step (the away keeper's): crowds of
+// outfielders and keepers mixed, on and off their targets.
+TEST(Conduzir, ACrowdOfPacesStepsEachBodyAsItsOwnStepBitForBit) {
+    std::mt19937 g(11);
+    std::uniform_real_distribution<float> campo(-20, 800);
+    const float ritmos[] = {-200.0f, -500.0f, -100.0f, 137.0f};
+    for (int n : {22, 21, 24, 3}) {
+        for (int rodada = 0; rodada < 2000; ++rodada) {
+            float x[24], y[24], ax[24], ay[24], v[24], x1[24], y1[24];
+            bool y_primeiro[24];
+            for (int k = 0; k < n; ++k) {
+                x[k] = campo(g);
+                y[k] = campo(g);
+                ax[k] = static_cast<float>(static_cast<int>(campo(g)));
+                ay[k] = static_cast<float>(static_cast<int>(campo(g)));
+                v[k] = ritmos[g() % 4];
+                y_primeiro[k] = g() % 2;
+            }
+            x[0] = ax[0], y[0] = ay[0];
+            x[1] = ax[1];
+            y[2] = ay[2];
+            std::memcpy(x1, x, sizeof x);
+            std::memcpy(y1, y, sizeof y);
+            // The y-first bodies go in with x and y swapped.
+            for (int k = 0; k < n; ++k)
+                if (y_primeiro[k]) {
+                    std::swap(x[k], y[k]);
+                    std::swap(ax[k], ay[k]);
+                }
+            passos_x_depois_y(x, y, ax, ay, v, n);
+            for (int k = 0; k < n; ++k) {
+                if (y_primeiro[k]) {
+                    std::swap(x[k], y[k]);
+                    std::swap(ax[k], ay[k]);
+                    passo_y_depois_x(x1[k], y1[k], ax[k], ay[k], v[k]);
+                } else {
+                    passo_x_depois_y(x1[k], y1[k], ax[k], ay[k], v[k]);
+                }
+                ASSERT_EQ(std::memcmp(&x[k], &x1[k], sizeof(float)), 0) << "body " << k << " of " << n;
+                ASSERT_EQ(std::memcmp(&y[k], &y1[k], sizeof(float)), 0) << "body " << k << " of " << n;
             }
         }
     }
