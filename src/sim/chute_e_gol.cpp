@@ -41,11 +41,13 @@ bool entre(float v, float min, float max) { return v >= min && v <= max; }
 // Shot or header: only when the ball is at the carrier's feet or reaches him this frame.
 void decide_chute(partida& pt, int lado, const gol& g) {
     const jogadores& p = pt.lados[lado].jogador[pt.jogador_bola];
-    // A powerful shooter's zone starts further out (the rules profile's `potencia`).
-    const float zona = g.zona - g.sentido * alcance_do_chute(pt, p);
-    if (!alem(g, p.x, zona) || !entre(p.y, ZONA_Y_MIN, ZONA_Y_MAX)) return;
+    if (!entre(p.y, ZONA_Y_MIN, ZONA_Y_MAX)) return;
     if (pt.lancamento == lance::chute || pt.lancamento == lance::gol || pt.lancamento == lance::bola_do_goleiro) return;
     if (!bola_no_alvo(pt, 5) && pt.lancamento != lance::conducao && pt.lancamento != lance::disputa) return;
+    // A powerful shooter's zone starts further out (the rules profile's `potencia`): asked
+    // last, as it is the dearest of these checks.
+    const float zona = g.zona - g.sentido * alcance_do_chute(pt, p);
+    if (!alem(g, p.x, zona)) return;
 
     const int chute = pt.sorteio.abaixo(4);
     const bool pelo_alto = pt.lancamento == lance::cruzamento || pt.bola.largura > 50;

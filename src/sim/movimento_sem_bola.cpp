@@ -128,7 +128,8 @@ void planejar_goleiro(partida& pt, int lado, bool da_esquerda, caminhantes& c) {
         sortear_goleiro(pt, lado, da_esquerda, l.alvo_goleiro[0], l.alvo_goleiro[1]);
         l.novo_alvo_goleiro = 0;
     }
-    if (dentro_da_janela(g.y, l.alvo_goleiro[1])) l.novo_alvo_goleiro = 1;
+    // Without a branch, as an outfielder's arrival (chegou).
+    l.novo_alvo_goleiro = dentro_da_janela(g.y, l.alvo_goleiro[1]) ? 1 : l.novo_alvo_goleiro;
     if (pt.lancamento == lance::bola_do_goleiro && pt.time_bola == lado) return;
     const float alvo_x = static_cast<float>(l.alvo_goleiro[0]), alvo_y = static_cast<float>(l.alvo_goleiro[1]);
     if (lado == 0)
