@@ -358,6 +358,15 @@ static inline void partida_ordem_iniciar(partida_ordem* x) {
  * substitution, a match ended) once the orders given before it are played is refused with
  * PARTIDA_ERRO_ARGUMENTO saying why, and nothing is kept of it. */
 PARTIDA_API int partida_jogo_comandar(partida_jogo* jogo, const partida_ordem* ordem, partida_erro* erro);
+
+/* Records the match to `arquivo` from its kick-off, as partida_gravar does, with every order
+ * given to it (partida_jogo_comandar) at its frame: `partida --rever ARQUIVO` and partida_rever
+ * play it again, orders and all. Call it before the first frame (refused after it, or a second
+ * time, with PARTIDA_ERRO_ARGUMENTO). The file takes its name when the result is taken
+ * (partida_jogo_resultado), the match left there if it had not ended; a match closed without
+ * its result leaves no file. Refused as partida_gravar refuses (PARTIDA_ERRO_ARGUMENTO,
+ * PARTIDA_ERRO_GRAVACAO). */
+PARTIDA_API int partida_jogo_gravar(partida_jogo* jogo, const char* arquivo, partida_erro* erro);
 /* Event `indice` (0..num_eventos-1) of the match so far. */
 PARTIDA_API int partida_jogo_evento(const partida_jogo* jogo, int indice, partida_evento* evento, partida_erro* erro);
 /* Ends the match where it stands and hands its result over (free it with

@@ -19,9 +19,7 @@
 
 #include "core/acrescimo.h"
 #include "core/gravacao.h"
-#include "core/gravador.h"
 #include "core/plataforma.h"
-#include "core/reprodutor.h"
 #include "data/achar_clube.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
@@ -32,14 +30,12 @@
 #include "quadro/partida_sem_tela.h"
 #include "quadro/sumula.h"
 #include "quadro/visor.h"
-#include "sim/preparar.h"
 #include "present/janela.h"
 #include "present/tela_janela.h"
 #include "present/iniciar.h"
 #include "quadro/narracao.h"
 #include "plataforma/plataforma_allegro.h"
 #include "plataforma/sinais.h"
-#include "quadro/quadro.h"
 #include "comum/escrita.h"
 #include "comum/numero.h"
 #include "temporada/projecao.h"
@@ -135,8 +131,11 @@ const char USO[] =
     "and C resumes; R replays the last attack (Enter or Escape ends the replay).\n"
     "The managers' orders: F1 to F6 change the home side's formation to 0..5\n"
     "(3-4-3, 4-4-2, 4-3-3, 3-5-2, 5-3-2, 4-5-1) from the next frame, its ten taking\n"
-    "the new slots by their lines; with Shift held, the away side's. A recording\n"
-    "holds them: played back, the match changes shape where it did.\n"
+    "the new slots by their lines; F7 brings a fresh man of the bench on for the\n"
+    "outfielder with least left to run on (one of his line where the bench has one),\n"
+    "F8 the bench's keeper for the keeper (five changes a side, a man off cannot\n"
+    "come back); with Shift held, the away side's. A recording holds every order at\n"
+    "its tick: played back, the match changes where it did.\n"
     "SIGTERM, SIGINT and SIGHUP end a window match as Escape does. A match left\n"
     "before full time prints its line too, with\n"
     "\"fim\":{\"motivo\":\"interrompida\",...}.\n"
@@ -446,6 +445,41 @@ void dizer_interrompida(const std::string& arquivo, bool passou_do_fim, int minu
                      minuto, segundo);
 }
 
+// What a match's runner is asked for by the command line: the fixture, the seed, a
+// recording to make or to play.
+jogo::opcoes_partida opcoes_do_runner(jogo::liga& lg, const opcoes& o, const confronto_pedido& c,
+                                      const jogo::gravacao* revista) {
+    jogo::opcoes_partida p;
+    p.semente = o.semente;
+    p.partida = &c.dia;
+    if (!c.pedido) std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
+    p.rever = revista;
+    if (!revista && !o.gravar.empty()) {
+        p.gravar = o.gravar;
+        p.cabecalho = cabecalho(lg, o, c);
+    }
+    p.rapido = o.rapido;
+    p.vezes = o.vezes;
+    return p;
+}
+
+// The line of the match as it ended, and its status: a recording played back that does
+// not reach full time (its viewer's Escape, or a file its program never finished) says so.
+int dizer_resultado(const opcoes& o, const jogo::resultado_partida& r, const jogo::gravacao* revista) {
+    if (!r.gravacao_divergente.empty()) throw jogo::erro_gravacao(r.gravacao_divergente);
+    // Said, not hidden: a user who missed the goals' replays knows why.
+    if (r.replays_desligados)
+        std::fputs("partida: replays were switched off: this machine drew fewer than 40 frames a second of play\n",
+                   stderr);
+    // Left before full time, the line still tells the match as far as it went.
+    std::printf("%s\n", r.json.c_str());
+    if (revista && !r.ate_o_fim) {
+        dizer_interrompida(o.rever, r.passou_do_fim, r.minuto_final, r.segundo_final);
+        return STATUS_INTERROMPIDA;
+    }
+    return 0;
+}
+
 int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto_pedido& c,
                const jogo::gravacao* revista) {
     jogo::plataforma_allegro programa(jogo::init());
@@ -455,41 +489,11 @@ int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confron
     jogo::tela_janela tela(*janela);
     jogo::visor v;
     v.tela = &tela;
-    v.desenha = true;
-    std::unique_ptr<jogo::gravador> gravando;
-    std::unique_ptr<jogo::reprodutor> revendo;
-    v.plat = &programa;
-    if (revista) {
-        revendo = std::make_unique<jogo::reprodutor>(*revista, programa, !o.rapido, o.vezes);
-        v.plat = revendo.get();
-    }
-    jogo::preparar_partida(pt, lg, o.semente, c.pedido ? nullptr : o.formacoes, &c.dia);
-    jogo::abrir_visor(v, pt);
-    // Opened once the league has been read: broken data leaves no file behind.
-    if (!o.gravar.empty()) {
-        gravando =
-            std::make_unique<jogo::gravador>(programa, o.gravar, cabecalho(lg, o, c), jogo::arquivos_da_liga(o.raiz));
-        v.plat = gravando.get();
-    }
-    if (o.rapido && !revista) v.acelerado = true;
-    jogo::anotador a;
-    a.comecar(pt);
-    // The last frame is noted too, as headless: it holds the final whistle.
-    for (bool segue = true; segue;) {
-        segue = jogo::quadro(v, pt);
-        a.observar(pt);
-    }
-    if (gravando) gravando->fechar();
-    if (revendo && revendo->terminou() == false && pt.apito_final)
-        throw jogo::erro_gravacao("the recording " + o.rever +
-                                  " holds more than the match asked for (it was made by other rules, or is corrupt)");
-    // Left before full time, the line still tells the match as far as it went.
-    std::printf("%s\n", jogo::sumula_json(pt, a.folha(), o.semente).c_str());
-    if (revendo && !pt.apito_final) {
-        dizer_interrompida(o.rever, revendo->passou_do_fim(), pt.min, pt.seg);
-        return STATUS_INTERROMPIDA;
-    }
-    return 0;
+    jogo::opcoes_partida p = opcoes_do_runner(lg, o, c, revista);
+    p.desenhar = true;
+    p.vendo = &v;
+    p.na_plataforma = &programa;
+    return dizer_resultado(o, jogo::jogar_sem_tela(pt, lg, p), revista);
 }
 
 // --narracao: the commentary line with the match clock, each time it changes, as a
@@ -518,29 +522,12 @@ int sem_tela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto
     // A match whose seed was drawn says it at once, as a season does: the result line,
     // which tells it too, comes only at full time.
     if (!o.tem_semente) std::fprintf(stderr, "partida: seed %u (--semente %u plays it again)\n", o.semente, o.semente);
-    jogo::opcoes_partida p;
-    p.semente = o.semente;
-    // Nobody watches: the engine alone, unless a recording is made or played.
+    jogo::opcoes_partida p = opcoes_do_runner(lg, o, c, revista);
+    // Nobody watches: the engine alone.
     p.assistida = false;
-    p.rever = revista;
-    if (!revista && !o.gravar.empty()) {
-        p.gravar = o.gravar;
-        p.cabecalho = cabecalho(lg, o, c);
-    }
     narrador narrar(pt);
     if (o.narracao) p.apos_quadro = [&] { narrar(); };
-    p.partida = &c.dia;
-    if (!c.pedido) std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
-    const jogo::resultado_partida r = jogo::jogar_sem_tela(pt, lg, p);
-    if (r.respostas_sobrando)
-        throw jogo::erro_gravacao("the recording " + o.rever +
-                                  " holds more than the match asked for (it was made by other rules, or is corrupt)");
-    std::printf("%s\n", r.json.c_str());
-    if (revista && !r.ate_o_fim) {
-        dizer_interrompida(o.rever, r.passou_do_fim, r.minuto_final, r.segundo_final);
-        return STATUS_INTERROMPIDA;
-    }
-    return 0;
+    return dizer_resultado(o, jogo::jogar_sem_tela(pt, lg, p), revista);
 }
 
 // Started from the menu entry (--do-menu), the program has no terminal for its standard

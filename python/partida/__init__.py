@@ -194,6 +194,7 @@ _lib.partida_jogo_avancar.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POIN
                                       ctypes.POINTER(_Erro)]
 _lib.partida_jogo_estado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Estado), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_comandar.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Ordem), ctypes.POINTER(_Erro)]
+_lib.partida_jogo_gravar.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(_Erro)]
 _lib.partida_jogo_evento.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(_Evento), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_resultado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_fechar.argtypes = [ctypes.c_void_p]
@@ -500,6 +501,13 @@ class Jogo:
         if getattr(self, "_jogo", None):
             _lib.partida_jogo_fechar(self._jogo)
             self._jogo = None
+
+    def gravar(self, arquivo):
+        """Records the match to `arquivo` from its kick-off, with the orders given to it at
+        their frames: `partida --rever` and Liga.rever play it again. Only before the first
+        frame; the file is made when resultado() is taken."""
+        erro = _Erro()
+        _conferir(_lib.partida_jogo_gravar(self._jogo, os.fsencode(arquivo), ctypes.byref(erro)), erro)
 
     def mudar_formacao(self, lado, formacao):
         """Side `lado` (0 home, 1 away) changes to formation `formacao` (0..5) at the start of

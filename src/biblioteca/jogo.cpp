@@ -95,6 +95,8 @@ int partida_jogo_abrir(const partida_liga* liga, const partida_confronto* confro
         const int codigo = jogo::biblioteca::montar_dia(liga, &c, novo->dia, erro);
         if (codigo != PARTIDA_OK) return codigo;
         novo->opcoes.semente = c.semente;
+        novo->confronto = c;
+        novo->liga = liga;
         jogo::biblioteca::comecar(*liga, *novo);
         *jogo = novo.release();
         return ok(erro);

@@ -14,6 +14,8 @@
 
 struct partida_jogo {
     jogo::partida_do_dia dia{};
+    partida_confronto confronto{};        // as asked for (read within its tamanho): what a recording names
+    const partida_liga* liga = nullptr;  // the league it plays over
     jogo::opcoes_partida opcoes;  // the runner keeps a reference to it
     std::unique_ptr<jogo::partida> pt = std::make_unique<jogo::partida>();
     std::unique_ptr<jogo::gravacao> revista;  // the recording it plays, if any
@@ -42,6 +44,10 @@ int montar_dia(const partida_liga* liga, const partida_confronto* confronto, par
 // on a frame of its own, the ones before it first (a man brought on by one cannot come on
 // by the next, nor a sixth substitution follow five); "" when it can.
 std::string ordem_recusada(const partida_jogo& j, const ordem& dada);
+
+// Records `j`, set up and not yet played, to `arquivo`: its header names the league, the
+// seed, the clubs and formations asked for. Throws erro_gravacao when it cannot be written.
+void gravar_jogo(partida_jogo& j, const std::string& arquivo);
 
 // Sets up `j`'s match from its fixture and seed (both already in it), and who plays it.
 void comecar(const partida_liga& liga, partida_jogo& j);

@@ -753,8 +753,10 @@ struct partida_com_ordens {
     std::vector<partida_estado> depois;      // the state after the frame each order was played in
 };
 
-// GCB against EDO from seed 8, stepped to its end with `ordens` given as their minutes come.
-partida_com_ordens com_ordens(partida_liga* liga, const std::vector<ordem_no_minuto>& ordens) {
+// GCB against EDO from seed 8, stepped to its end with `ordens` given as their minutes come;
+// recorded to `gravar` when given.
+partida_com_ordens com_ordens(partida_liga* liga, const std::vector<ordem_no_minuto>& ordens,
+                              const std::string& gravar = "") {
     partida_confronto c = novo(partida_confronto_iniciar);
     c.mandante = clube(liga, "GCB");
     c.visitante = clube(liga, "EDO");
@@ -762,6 +764,9 @@ partida_com_ordens com_ordens(partida_liga* liga, const std::vector<ordem_no_min
     partida_jogo* jogo = nullptr;
     erro_c erro;
     EXPECT_EQ(partida_jogo_abrir(liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    if (!gravar.empty()) {
+        EXPECT_EQ(partida_jogo_gravar(jogo, gravar.c_str(), &erro), PARTIDA_OK) << erro.mensagem;
+    }
     partida_com_ordens p;
     std::size_t dadas = 0;
     int segue = 1, a_jogar = 0;
@@ -892,6 +897,53 @@ TEST(Biblioteca, AManagerBringsMenOnFromTheBench) {
         EXPECT_EQ(impedimentos, p.lado[lado].impedimentos);
     }
     EXPECT_EQ(com_ordens(l.liga, ordens).linha, p.linha) << "the same orders at the same frames: the same match";
+
+    // Recorded, the orders play again at their frames: in the library and in the program.
+    const std::string arquivo =
+        (std::filesystem::temp_directory_path() / ("ordens_" + std::to_string(::getpid()) + ".partida")).string();
+    EXPECT_EQ(com_ordens(l.liga, ordens, arquivo).linha, p.linha) << "recording changes nothing of the match";
+    partida_resultado r = novo(partida_resultado_iniciar);
+    erro_c erro;
+    ASSERT_EQ(partida_rever(l.liga, arquivo.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
+    EXPECT_EQ(linha_de(r), p.linha);
+    partida_resultado_liberar(&r);
+    EXPECT_EQ(saida_do_programa("--sem-tela --rever " + arquivo), p.linha + "\n");
+    std::filesystem::remove(arquivo);
+
+    // A match is recorded from its kick-off, once, to a file with a name.
+    partida_confronto c = novo(partida_confronto_iniciar);
+    c.mandante = clube(l.liga, "GCB");
+    c.visitante = clube(l.liga, "EDO");
+    partida_jogo* jogo = nullptr;
+    ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    const struct {
+        const char* caso;
+        const char* arquivo;
+        int quadros;  // played before it is asked
+        const char* motivo;
+    } recusas[] = {
+        {"no name", "", 0, "arquivo is empty"},
+        {"a second time", arquivo.c_str(), 0, "is being recorded already"},
+    };
+    ASSERT_EQ(partida_jogo_gravar(jogo, arquivo.c_str(), &erro), PARTIDA_OK) << erro.mensagem;
+    for (const auto& k : recusas) {
+        SCOPED_TRACE(k.caso);
+        int segue = 0;
+        partida_jogo_avancar(jogo, k.quadros, &segue, &erro);
+        EXPECT_EQ(partida_jogo_gravar(jogo, k.arquivo, &erro), PARTIDA_ERRO_ARGUMENTO);
+        EXPECT_NE(std::string(erro.mensagem).find(k.motivo), std::string::npos) << erro.mensagem;
+    }
+    EXPECT_EQ(partida_jogo_gravar(nullptr, arquivo.c_str(), &erro), PARTIDA_ERRO_ARGUMENTO);
+    // Closed without its result, the match leaves no file.
+    partida_jogo_fechar(jogo);
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
+    // Once a frame is played, it is too late.
+    ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    int segue = 0;
+    partida_jogo_avancar(jogo, 1, &segue, &erro);
+    EXPECT_EQ(partida_jogo_gravar(jogo, arquivo.c_str(), &erro), PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_NE(std::string(erro.mensagem).find("this one has been played"), std::string::npos) << erro.mensagem;
+    partida_jogo_fechar(jogo);
     EXPECT_NE(p.linha, sem_trocas.linha);
     EXPECT_TRUE(sem_trocas.entraram.empty());
     EXPECT_EQ(vezes(sem_trocas.linha, "\"entrou\""), 0);
@@ -1023,7 +1075,7 @@ TEST(Biblioteca, RecordingsPlayAgainAsTheProgramPlaysThem) {
     {
         std::ifstream f(nossa, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        std::ofstream(deles, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        std::ofstream(deles, std::ios::binary) << bytes.substr(0, bytes.size() - 12);
     }
     ASSERT_EQ(partida_rever(l.liga, deles.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
     EXPECT_EQ(r.terminou, 0);
@@ -1084,8 +1136,12 @@ TEST(Biblioteca, ARecordingThatCannotBeWrittenIsRefusedLeavingAndHoldingNothing)
     }
 
     const std::string alvo = (pasta / "cheio.partida").string();
-    // 0: at its opening; 200: its header written, at its close.
-    for (const rlim_t limite : {rlim_t{0}, rlim_t{200}}) {
+    // 0: at its opening; a byte short of the whole recording: its header written, at its close.
+    ASSERT_EQ(partida_gravar(liga, &c, alvo.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
+    partida_resultado_liberar(&r);
+    const rlim_t inteira = fs::file_size(alvo);
+    fs::remove(alvo);
+    for (const rlim_t limite : {rlim_t{0}, inteira - 1}) {
         SCOPED_TRACE("files of at most " + std::to_string(limite) + " bytes");
         const int descritores = jogo::descritores_abertos();
         std::vector<int> codigos;

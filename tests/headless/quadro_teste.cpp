@@ -247,6 +247,7 @@ TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
     const caso casos[] = {{90, 377, false}, {91, 300, false}, {91, 500, false}, {91, 301, true}, {91, 499, true}};
     for (const caso& c : casos) {
         pt.apito_final = false;  // each case a match still being played: an ended one plays no tick
+        vis.estado = estado_do_visor::jogando;
         pt.min = c.minuto;
         // The ball rests for a free kick, so nothing moves it during the frame.
         pt.lancamento = lance::falta;
