@@ -450,7 +450,8 @@ typedef struct partida_linha_tabela {
     size_t tamanho;  /* the destination's linha_tabela_tamanho */
     int posicao;     /* from 1 */
     int clube;       /* club index (partida_liga_clube) */
-    int jogos, vitorias, empates, derrotas, gols_pro, gols_contra, saldo, pontos;
+    int jogos, vitorias, empates, derrotas, gols_pro, gols_contra, saldo;
+    int pontos;      /* three a win, one a draw */
 } partida_linha_tabela;
 
 /* A season's final table, as its line tells it. */
