@@ -4,6 +4,7 @@
     liga = partida.Liga("/path/to/league")        # the folder holding data/config/
     linha = liga.jogar("GCB", "EDO", semente=6)   # the result line, as a dict
     proj = liga.temporadas(50, divisao=1, jobs=2)  # the projection of 50 seasons
+    [t] = liga.temporadas(1, projetar=False)      # a season's matches and table, as numbers
 
 A thin layer over libpartida's C interface (include/partida.h) through ctypes: nothing
 to compile, the same library a game links, and the interpreter's lock released while the
