@@ -331,7 +331,7 @@ std::string linha_da_tabela(partida_liga* liga, const partida_tabela& t) {
 // The same season taken as lines and as numbers at once: the lines are the program's, byte
 // for byte, each match handed over right after its line with the numbers the line tells,
 // in the order played, and the table after its line says what the line says.
-TEST(Biblioteca, ASeasonsNumbersAreWhatItsLinesSay) {
+TEST(Biblioteca, TheNumbersOfASeasonAreWhatItsLinesSay) {
 #ifdef PARTIDA_SANITIZE
     GTEST_SKIP() << "380 matches twice: the release build and the thread sanitizer's play them";
 #endif
