@@ -55,7 +55,7 @@ std::string jogar_uma(liga& lg, const partida_do_dia& p, std::uint32_t semente) 
     return std::string(reinterpret_cast<const char*>(&numeros), sizeof numeros) + r.json;
 }
 
-// In a worker process: plays one match and sends its score and result line down `fd`.
+// In a worker process: plays one match and sends its numbers and result line down `fd`.
 int jogar_no_filho(liga& lg, const partida_do_dia& p, std::uint32_t semente, int fd) {
     try {
         const std::string saida = jogar_uma(lg, p, semente);
