@@ -52,6 +52,14 @@ void gravar_jogo(partida_jogo& j, const std::string& arquivo);
 // Sets up `j`'s match from its fixture and seed (both already in it), and who plays it.
 void comecar(const partida_liga& liga, partida_jogo& j);
 
+// The match of fixture `dia` (a day's fixture as read from its file, or one montar_dia
+// made) from `semente`, each side in formation formacoes[lado] (-1: the fixture's; another
+// lines the fixture's squad up again for it, as the program's --formacoes does), set up at
+// its kick-off: the runner every match of the interface plays on. Throws on a fixture the
+// league refuses.
+std::unique_ptr<partida_jogo> abrir_jogo(const partida_liga& liga, const partida_do_dia& dia, unsigned semente,
+                                         const int (&formacoes)[2] = {-1, -1});
+
 // What the interface says of a match as it stands: both sides' panels (possession as the
 // result line gives it), each starter, one event.
 void preencher_lados(const partida& pt, partida_lado (&lados)[2]);

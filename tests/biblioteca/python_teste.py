@@ -1,8 +1,9 @@
 """The Python module over libpartida: a match is the program's line as a dict, a season
-its lines, a projection its last line; refusals are exceptions with the engine's message;
-Python threads play matches at once, each giving its own line; a number that would not fit
-the C interface is refused, never wrapped; a club is named one way in every call; a
-callback's own exception comes out of the call."""
+its lines or the numbers they tell (built from the engine's structs), a projection its
+last line; refusals are exceptions with the engine's message; Python threads play matches
+at once, each giving its own line; a number that would not fit the C interface is refused,
+never wrapped; a club is named one way in every call; a callback's own exception comes out
+of the call."""
 import ctypes
 import io
 import json
@@ -44,10 +45,25 @@ class Modulo(unittest.TestCase):
     def test_a_season_and_a_projection_are_the_programs_lines(self):
         linhas = programa("--temporada", "--divisao", "2", "--semente", "5").splitlines()
         vistos = []
-        self.assertEqual(self.liga.temporadas(1, divisao=2, semente=5, projetar=False,
-                                              progresso=lambda feitas, total: vistos.append(feitas)),
-                         [json.loads(l) for l in linhas])
+        self.assertEqual(self.liga.temporadas_linhas(1, divisao=2, semente=5, projetar=False,
+                                                     progresso=lambda feitas, total: vistos.append(feitas)), linhas)
         self.assertEqual(vistos, list(range(1, 381)))
+        # The season as numbers, built from the structs the engine hands over: every match
+        # and the table say what the program's lines say.
+        temporadas = self.liga.temporadas(1, divisao=2, semente=5, projetar=False)
+        self.assertEqual([(t["temporada"], t["semente"]) for t in temporadas], [(0, 5)])
+        jogos = [json.loads(l) for l in linhas[:-1]]
+        self.assertEqual(len(temporadas[0]["partidas"]), len(jogos))
+        for indice, (p, j) in enumerate(zip(temporadas[0]["partidas"], jogos)):
+            self.assertEqual((p["temporada"], p["indice"], p["rodada"], p["semente"], p["placar"]),
+                             (0, indice, j["rodada"], j["semente"], j["placar"]))
+            self.assertEqual([p["mandante"], p["visitante"]],
+                             [self.liga.clube(j["clubes"][lado]["cod"]) for lado in ("mandante", "visitante")])
+            self.assertEqual(p["lados"], [dict(j["estatisticas"][lado], gols=j["placar"][i])
+                                          for i, lado in enumerate(("mandante", "visitante"))])
+        tabela = [dict({k: v for k, v in l.items() if k != "clube"}, cod=l["clube"]["cod"], nome=l["clube"]["nome"])
+                  for l in temporadas[0]["tabela"]]
+        self.assertEqual(tabela, json.loads(linhas[-1])["tabela"])
         # One spelling of each name: a match line's clubs are the table's, by name, and a
         # scorer is named as in the line's own list of players.
         tabela = {c["nome"] for c in json.loads(linhas[-1])["tabela"]}
@@ -93,6 +109,11 @@ class Modulo(unittest.TestCase):
         with self.assertRaises(partida.Erro) as e:
             self.liga.temporadas_linhas(1, divisao=2, projetar=False, a_cada_linha=lambda l: vindas.append(l) or False)
         self.assertEqual((e.exception.codigo, len(vindas)), (6, 1))
+        for como in ("a_cada_partida", "a_cada_tabela"):
+            vindas = []
+            with self.subTest(como), self.assertRaises(partida.Erro) as e:
+                self.liga.temporadas(2, divisao=2, projetar=False, **{como: lambda x: vindas.append(x) or False})
+            self.assertEqual((e.exception.codigo, len(vindas)), (6, 1))
 
     def test_a_callbacks_exception_comes_out_of_the_call(self):
         class Minha(Exception):
@@ -106,6 +127,9 @@ class Modulo(unittest.TestCase):
                 with self.assertRaises(Minha) as e:
                     self.liga.temporadas_linhas(1, divisao=2, projetar=False, **argumentos)
                 self.assertEqual(str(e.exception), "from the callback")
+        with self.assertRaises(Minha) as e:
+            self.liga.temporadas(1, divisao=2, projetar=False, a_cada_partida=levantar)
+        self.assertEqual(str(e.exception), "from the callback")
 
     def test_a_number_the_c_interface_cannot_hold_is_refused(self):
         jogo = self.liga.partida("GCB", "EDO")
@@ -273,7 +297,7 @@ class Modulo(unittest.TestCase):
         self.assertEqual(self.liga.clube("GCB")["nome"], "Grêmio Campo Belo")
         self.assertIn(self.liga.clube("GCB"), self.liga.clubes())
         self.assertEqual(self.liga.regras, "")
-        self.assertEqual(partida.versao(), "2.0.0")
+        self.assertEqual(partida.versao(), "2.1.0")
         elenco = self.liga.jogadores("GCB")
         self.assertTrue(elenco[0]["goleiro"] and not elenco[-1]["goleiro"])
         self.assertEqual(len({j["cod"] for j in elenco}), len(elenco))
