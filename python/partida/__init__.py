@@ -211,6 +211,7 @@ if _lib.partida_versao_numero() // 10000 != _ABI:
     raise ImportError("libpartida %s is not of interface %d" % (_lib.partida_versao().decode(), _ABI))
 
 
+# The line's event kinds by their number in the C interface (PARTIDA_EVENTO_*).
 _EVENTOS = ("gol", "chute_fora", "trave", "defesa", "impedimento", "desarme", "interceptacao", "intervalo",
             "fim_de_jogo", "formacao", "substituicao")
 _LANCES = ("conducao", "passe", "bola_alta", "disputa", "chute", "gol", "bola_do_goleiro", "falta", "saida")

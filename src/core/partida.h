@@ -10,6 +10,7 @@
 
 #include "core/sorteio.h"
 #include "core/tempo.h"
+#include "core/tipos_de_evento.h"
 #include "registros_da_liga.h"
 
 namespace jogo {
@@ -93,25 +94,26 @@ struct lado_da_partida {
 
 // What the rules did, told as it happens: the sounds, the boxes and the match sheet are
 // fed from the frame's list. Slots are the side's (GOLEIRO_NOS_NUMEROS for its keeper).
+//
+// What each kind tells (kinds: core/tipos_de_evento.h):
+//   chute          `slot` of `lado` shot or headed (`de_cabeca`) at goal
+//   gol            `slot` of `lado` scored
+//   defesa         the keeper of `lado` caught the ball; `outro` shot it, when it was a shot
+//   impedimento    `slot` of `lado` was caught offside
+//   desarme        `slot` of `lado` won the ball from the other side's `outro`
+//   interceptacao  `slot` of `lado` cut out a ball the other side's `outro` lost (`de_passe`: a pass)
+//   trave          the shot of `slot` of `lado` came off the post
+//   chute_fora     the shot of `slot` of `lado` went wide: a goal kick
+//   passe          `slot` of `lado` played the ball to a team-mate `outro` along the ground
+//   cruzamento     ... or in the air
+//   disputa        `slot` of `lado` fought the other side's carrier `outro` for the ball
+//   reinicio       play restarts after a goal: the conceding side kicks off (`lado` scored)
+//   formacao       side `lado` changed to formation `outro` on its manager's order
+//   substituicao   at `slot` of `lado` the man of code `outro` came on for the one of code `saiu`
+//   intervalo      the first half's whistle
+//   fim_de_jogo    the final whistle
 struct ocorrido {
-    enum class tipo {
-        chute,          // `slot` of `lado` shot or headed (`de_cabeca`) at goal
-        gol,            // `slot` of `lado` scored
-        defesa,         // the keeper of `lado` caught the ball; `outro` shot it, when it was a shot
-        impedimento,    // `slot` of `lado` was caught offside
-        desarme,        // `slot` of `lado` won the ball from the other side's `outro`
-        interceptacao,  // `slot` of `lado` cut out a ball the other side's `outro` lost (`de_passe`: a pass)
-        trave,          // the shot of `slot` of `lado` came off the post
-        chute_fora,     // the shot of `slot` of `lado` went wide: a goal kick
-        passe,          // `slot` of `lado` played the ball to a team-mate along the ground
-        cruzamento,     // ... or in the air
-        disputa,        // `slot` of `lado` fought the other side's carrier `outro` for the ball
-        reinicio,       // play restarts after a goal: the conceding side kicks off (`lado` scored)
-        formacao,       // side `lado` changed to formation `outro` on its manager's order
-        substituicao,   // at `slot` of `lado` the man of code `outro` came on for the one of code `saiu`
-        intervalo,      // the first half's whistle
-        fim_de_jogo,    // the final whistle
-    };
+    using tipo = tipo_evento;
     tipo o_que;
     int lado;  // -1 for the whistles
     int slot = -1;
