@@ -19,7 +19,7 @@ void preencher_lados(const partida& pt, partida_lado (&lados)[2]) {
     posse_inteira(pt, posse[0], posse[1]);
     for (int lado = 0; lado < 2; ++lado) {
         const painel_lado p = painel_do_lado(pt, lado);
-        lados[lado] = {pt.lados[lado].gols, posse[lado], p.chutes, p.passes_errados, p.impedimentos, p.desarmes};
+        lados[lado] = {pt.lados[lado].figuras.gols, posse[lado], p.chutes, p.passes_errados, p.impedimentos, p.desarmes};
     }
 }
 

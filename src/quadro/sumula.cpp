@@ -50,7 +50,7 @@ void anotador::anotar(const partida& pt, const ocorrido& o, int lado, std::vecto
 // The place of an event among the frame's on the sheet: the ball won (by the side that
 // lost it, then the side that won it, slot by slot), shots and goals, the keepers'
 // catches, offside, a ball off the post or out for a goal kick, the whistles. The passes
-// and duels are only counted.
+// and duels are only counted (contar), not listed.
 static int ordem_na_folha(const ocorrido& o) {
     using t = ocorrido::tipo;
     switch (o.o_que) {
@@ -84,7 +84,6 @@ void anotador::observar(const partida& pt) {
                          [](const ocorrido& a, const ocorrido& b) { return ordem_na_folha(a) < ordem_na_folha(b); });
         ocorridos = &em_ordem;
     }
-    sumula& f = folha_;
     // A ball off the post or wide is the last shot's.
     const auto do_chute = [&]() -> std::vector<int> {
         if (ultimo_chute_ < 0) return {};
@@ -93,52 +92,39 @@ void anotador::observar(const partida& pt) {
     for (const ocorrido& o : *ocorridos) {
         const int lado = o.lado;
         switch (o.o_que) {
-            case ocorrido::tipo::passe: ++f.passes; break;
-            case ocorrido::tipo::cruzamento: ++f.cruzamentos; break;
-            case ocorrido::tipo::disputa: ++f.duelos; break;
             case ocorrido::tipo::interceptacao:
-                ++f.interceptacoes;
-                if (o.de_passe) ++f.passes_errados;
                 // The line names the man the side's ball is with at the frame's end: the one
                 // who cut it out, or the team-mate he played it on to at once.
                 anotar(pt, o, lado, {codigo_do_jogador(pt, lado, pt.jogador_bola), codigo_do_jogador(pt, 1 - lado, o.outro)});
                 break;
             case ocorrido::tipo::desarme:
-                ++f.desarmes;
                 anotar(pt, o, lado, {codigo_do_jogador(pt, lado, o.slot), codigo_do_jogador(pt, 1 - lado, o.outro)});
                 break;
             case ocorrido::tipo::chute:
-                ++f.chutes;
-                if (o.de_cabeca) ++f.cabeceios;
                 chutador_[lado] = codigo_do_jogador(pt, lado, o.slot);
                 ultimo_chute_ = lado;
                 break;
             case ocorrido::tipo::gol: {
                 // The scorer is the player the side's ball was with when it went in.
                 const jogadores& autor = pt.lados[lado].jogador[o.slot];
-                f.gols_marcados.push_back(
+                folha_.gols_marcados.push_back(
                     {lado, autor.cod, nome_escrito_de(pt, autor.cod, false), pt.periodo, pt.min, pt.seg});
-                ++f.gols;
                 anotar(pt, o, lado, {codigo_do_jogador(pt, lado, o.slot)});
                 break;
             }
             case ocorrido::tipo::defesa: {
-                ++f.defesas;
                 std::vector<int> quem{codigo_do_jogador(pt, lado, GOLEIRO_NOS_NUMEROS)};
                 if (o.de_chute && chutador_[1 - lado]) quem.push_back(chutador_[1 - lado]);
                 anotar(pt, o, lado, quem);
                 break;
             }
             case ocorrido::tipo::impedimento:
-                ++f.impedimentos;
                 anotar(pt, o, lado, {codigo_do_jogador(pt, lado, o.slot)});
                 break;
             case ocorrido::tipo::trave:
-                ++f.traves;
                 anotar(pt, o, ultimo_chute_, do_chute());
                 break;
             case ocorrido::tipo::chute_fora:
-                ++f.tiros_de_meta;
                 anotar(pt, o, ultimo_chute_, do_chute());
                 break;
             case ocorrido::tipo::intervalo: anotar(pt, o, -1, {}); break;
@@ -153,6 +139,9 @@ void anotador::observar(const partida& pt) {
                 folha_.eventos.back().formacao = o.outro;
                 break;
             }
+            case ocorrido::tipo::passe:
+            case ocorrido::tipo::cruzamento:
+            case ocorrido::tipo::disputa:
             case ocorrido::tipo::reinicio: break;
         }
     }
@@ -161,8 +150,8 @@ void anotador::observar(const partida& pt) {
 painel_lado painel_do_lado(const partida& pt, int lado) {
     int posse[2];
     percentuais_posse(pt.lados[0].posse, pt.lados[1].posse, posse[0], posse[1]);
-    const lado_da_partida& l = pt.lados[lado];
-    return {posse[lado], l.chutes, l.passes_errados, l.impedimentos, l.desarmes};
+    const figuras_lado& f = pt.lados[lado].figuras;
+    return {posse[lado], f.chutes, f.passes_errados, f.impedimentos, f.desarmes};
 }
 
 void posse_inteira(const partida& pt, int& casa, int& fora) {
@@ -367,8 +356,8 @@ std::string sumula_json(const partida& pt, const sumula& s, unsigned semente) {
         .texto(latin1_para_utf8(pt.liga->nome_escrito_clube[pt.lados[1].clube]))
         .chave("placar")
         .lista()
-        .inteiro(pt.lados[0].gols)
-        .inteiro(pt.lados[1].gols)
+        .inteiro(pt.lados[0].figuras.gols)
+        .inteiro(pt.lados[1].figuras.gols)
         .fim();
     // How the match ended, and when: a match left before full time (Escape, the close
     // button, a signal, a recording cut short) is no result, and says so.

@@ -1,5 +1,6 @@
 // The match sheet: what happened in a match, noted frame by frame from what the rules
-// state, for the result line at full time and the statistics report.
+// state, for the result line at full time. Its figures are not the sheet's to count: the
+// match counts them from the same events as they are told (core/contagem.h).
 #pragma once
 
 #include <string>
@@ -34,9 +35,6 @@ struct evento {
 };
 
 struct sumula {
-    int passes = 0, cruzamentos = 0, passes_errados = 0, interceptacoes = 0;
-    int duelos = 0, desarmes = 0, chutes = 0, cabeceios = 0, gols = 0;
-    int traves = 0, tiros_de_meta = 0, defesas = 0, impedimentos = 0;
     std::vector<gol_marcado> gols_marcados;
     std::vector<evento> eventos;
 };
