@@ -58,6 +58,8 @@ int montar_dia(const partida_liga* liga, const partida_confronto* confronto, par
         if (!medido(confronto->escalacao[lado])) return sem_tamanho(erro, nome, "partida_escalacao_iniciar");
         const partida_escalacao dada = lido(*confronto->escalacao[lado]);
         // The squad's counts are taken as given: the check refuses any beyond the arrays.
+        static_assert(sizeof dada.goleiros / sizeof(int) == FAIXA_NUM_GOLEIROS.maximo &&
+                      sizeof dada.jogadores / sizeof(int) == FAIXA_NUM_JOGADORES.maximo);
         const campos_do_elenco campos{nome + ".num_goleiros", nome + ".num_jogadores", nome + ".goleiros",
                                       nome + ".jogadores", lado == 0 ? confronto->mandante : confronto->visitante};
         const recusa_do_elenco r = conferir_escalacao(lg, clube, dada.goleiros, dada.num_goleiros, dada.jogadores,
