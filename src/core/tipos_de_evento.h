@@ -54,6 +54,11 @@ constexpr int NUM_EVENTOS_DA_LINHA = 0
     static_assert(numero >= 0 && numero < NUM_EVENTOS_DA_LINHA, "the line's kinds are numbered 0, 1, 2... in turn");
 JOGO_EVENTOS_DA_LINHA(JOGO_X)
 #undef JOGO_X
+#define JOGO_X(nome)                                                                  \
+    static_assert(static_cast<int>(tipo_evento::nome) >= NUM_EVENTOS_DA_LINHA, \
+                  "the kinds the line does not list are numbered after those it does");
+JOGO_EVENTOS_DO_JOGO(JOGO_X)
+#undef JOGO_X
 
 // Whether the result line lists events of this kind.
 constexpr bool na_linha(tipo_evento t) {
