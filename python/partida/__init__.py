@@ -251,6 +251,7 @@ _lib.partida_temporadas_receber.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Opc
 
 
 
+# The line's event kinds by their number in the C interface (PARTIDA_EVENTO_*).
 _EVENTOS = ("gol", "chute_fora", "trave", "defesa", "impedimento", "desarme", "interceptacao", "intervalo",
             "fim_de_jogo", "formacao", "substituicao")
 _LANCES = ("conducao", "passe", "bola_alta", "disputa", "chute", "gol", "bola_do_goleiro", "falta", "saida")

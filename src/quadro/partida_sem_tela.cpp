@@ -143,8 +143,9 @@ resultado_partida partida_sem_tela::terminar() {
     resultado_partida r;
     r.quadros = quadros_;
     for (int lado = 0; lado < 2; ++lado) {
-        r.placar[lado] = pt_.lados[lado].gols;
+        r.placar[lado] = pt_.lados[lado].figuras.gols;
         r.painel[lado] = painel_do_lado(pt_, lado);
+        r.figuras[lado] = pt_.lados[lado].figuras;
     }
     r.folha = anotador_.folha();
     const plataforma_virtual& p = plataforma_;

@@ -60,6 +60,7 @@ struct opcoes_partida {
 struct resultado_partida {
     int placar[2] = {};  // goals: home, away
     painel_lado painel[2] = {};
+    figuras_lado figuras[2] = {};  // each side's, as the match counted them from its events
     sumula folha;
     std::string caixa_intervalo, caixa_resultado;  // the texts of the two message boxes
     std::vector<amostra> sons;                     // every sound started, in order

@@ -199,7 +199,7 @@ void sons_e_avisos(visor& v, const partida& pt, int ms_do_lance) {
                 tocar(v, amostra::fimjogo);
                 char texto[160];
                 std::snprintf(texto, sizeof texto, "Fim de Jogo!\nResultado Final:\n%s %dx%d %s",
-                              pt.liga->equipe[pt.lados[0].clube].nome, pt.lados[0].gols, pt.lados[1].gols,
+                              pt.liga->equipe[pt.lados[0].clube].nome, pt.lados[0].figuras.gols, pt.lados[1].figuras.gols,
                               pt.liga->equipe[pt.lados[1].clube].nome);
                 abrir_caixa(v, pt, texto);
                 break;

@@ -37,12 +37,12 @@ bool intercepta(partida& pt, int lado, int i) {
         pt.lancamento == lance::bola_do_goleiro || pt.lancamento == lance::falta)
         return false;
     if (lado == 0 && pt.bola.altura > 51) return false;
-    ++(pt.lados[1 - lado].passes_errados);
     // A pass cut out is its passer's; any other loose ball (a shot, a ball kept in a
     // duel, the kick-off) is lost by the man the side's ball is with.
     const int perdeu = pt.lancamento == lance::passe_rasteiro ? pt.ultimo_passador : pt.jogador_bola;
-    ++pt.lados[1 - lado].numeros[perdeu].passes_perdidos;
-    ocorreu(pt, ocorrido::tipo::interceptacao, lado, i, perdeu).de_passe = pt.lancamento == lance::passe_rasteiro;
+    ocorrido cortou{ocorrido::tipo::interceptacao, lado, i, perdeu};
+    cortou.de_passe = pt.lancamento == lance::passe_rasteiro;
+    ocorreu(pt, cortou);
     para_bola(pt);
     passa_bola(pt, lado, i);
     return true;
@@ -82,8 +82,6 @@ bool desarma(partida& pt, int lado, int i) {
     if (ganhou) {
         ocorreu(pt, ocorrido::tipo::desarme, lado, i, pt.jogador_bola);
         passa_bola(pt, lado, i);
-        ++(pt.lados[lado].desarmes);
-        ++pt.lados[lado].numeros[i].desarmes;
         pt.narra_drible = 0;
     } else {
         pt.narra_drible = 1;  // the carrier beat him and keeps the ball

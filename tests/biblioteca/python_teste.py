@@ -8,6 +8,7 @@ import ctypes
 import io
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -31,6 +32,20 @@ class Modulo(unittest.TestCase):
         linha = programa("--sem-tela", "--semente", "6", "--mandante", "GCB", "--visitante", "EDO")
         self.assertEqual(self.liga.jogar_linha("GCB", "EDO", semente=6) + "\n", linha)
         self.assertEqual(self.liga.jogar("GCB", "EDO", semente=6), json.loads(linha))
+
+    def test_the_event_kinds_are_the_librarys(self):
+        # The library checks its header's PARTIDA_EVENTO_ constants against the engine's one
+        # list of kinds as it is built (names and numbers); the module's names, and the kinds
+        # the result line's documentation lists, are that header's, in its order.
+        fonte = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        with open(os.path.join(fonte, "include", "partida.h"), encoding="utf-8") as f:
+            constantes = re.findall(r"PARTIDA_EVENTO_([A-Z_]+) = ([0-9]+)", f.read())
+        self.assertEqual({int(numero): nome.lower() for nome, numero in constantes},
+                         dict(enumerate(partida._EVENTOS)))
+        with open(os.path.join(fonte, "docs", "resultado.md"), encoding="utf-8") as f:
+            tabela = f.read().split("The kinds of event")[1].split("|---|---|---|\n")[1].split("\n\n")[0]
+        documentados = re.findall(r"^\| `([a-z_]+)` \|", tabela, re.MULTILINE)
+        self.assertEqual(tuple(documentados), partida._EVENTOS)
 
     def test_a_leagues_data_folder_is_refused_as_c_refuses_it(self):
         erro, liga = partida._Erro(), ctypes.c_void_p()

@@ -17,6 +17,7 @@
 
 #include "biblioteca/jogo.h"
 #include "comum/numero.h"
+#include "core/contagem.h"
 #include "data/carregar.h"
 #include "data/formacao.h"
 #include "data/formato.h"
@@ -31,18 +32,21 @@ struct medida {
     int (*ler)(const jogo::resultado_partida&);
 };
 
+// Both sides' figures together.
+jogo::figuras_lado ambos(const jogo::resultado_partida& r) { return jogo::somadas(r.figuras[0], r.figuras[1]); }
+
 const medida MEDIDAS[] = {
     {"gols", "goals", [](const jogo::resultado_partida& r) { return r.placar[0] + r.placar[1]; }},
-    {"chutes", "shots", [](const jogo::resultado_partida& r) { return r.folha.chutes; }},
+    {"chutes", "shots", [](const jogo::resultado_partida& r) { return ambos(r).chutes; }},
     {"passes", "passes and crosses played",
-     [](const jogo::resultado_partida& r) { return r.folha.passes + r.folha.cruzamentos; }},
+     [](const jogo::resultado_partida& r) { return ambos(r).passes + ambos(r).cruzamentos; }},
     {"passes_errados", "balls lost to an interception",
-     [](const jogo::resultado_partida& r) { return r.folha.passes_errados; }},
-    {"desarmes", "tackles won", [](const jogo::resultado_partida& r) { return r.folha.desarmes; }},
-    {"impedimentos", "offsides", [](const jogo::resultado_partida& r) { return r.folha.impedimentos; }},
-    {"chute_fora", "shots wide, goal kicks", [](const jogo::resultado_partida& r) { return r.folha.tiros_de_meta; }},
-    {"trave", "shots on the post", [](const jogo::resultado_partida& r) { return r.folha.traves; }},
-    {"defesas", "balls the keepers caught", [](const jogo::resultado_partida& r) { return r.folha.defesas; }},
+     [](const jogo::resultado_partida& r) { return ambos(r).passes_cortados; }},
+    {"desarmes", "tackles won", [](const jogo::resultado_partida& r) { return ambos(r).desarmes; }},
+    {"impedimentos", "offsides", [](const jogo::resultado_partida& r) { return ambos(r).impedimentos; }},
+    {"chute_fora", "shots wide, goal kicks", [](const jogo::resultado_partida& r) { return ambos(r).chutes_fora; }},
+    {"trave", "shots on the post", [](const jogo::resultado_partida& r) { return ambos(r).traves; }},
+    {"defesas", "balls the keepers caught", [](const jogo::resultado_partida& r) { return ambos(r).defesas; }},
     {"posse", "the home side's share, %", [](const jogo::resultado_partida& r) { return r.painel[0].posse; }},
     {"quadros", "frames (not in the result line)", [](const jogo::resultado_partida& r) { return r.quadros; }},
 };
