@@ -17,6 +17,7 @@
 #include "present/desenho.h"
 #include "present/janela.h"
 #include "present/recursos.h"
+#include "quadro/parado.h"
 #include "quadro/replay.h"
 #include "quadro/quadro.h"
 #include "sim/tique.h"
@@ -154,8 +155,8 @@ void BM_TocarReplay(benchmark::State& estado) {
     vis.contareplay = QUADROS_REPLAY;
     const int antes = partida.p().quadros_mostrados;
     for (auto _ : estado) {
-        vis.replay_pedido = true;
-        replay_tocar(vis, pt);
+        comecar_replay(vis, pt, true);
+        while (vis.estado == estado_do_visor::replay) passo_replay(vis, pt);
     }
     const double mostrados = partida.p().quadros_mostrados - antes;
     estado.counters["seg_por_quadro"] =

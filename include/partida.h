@@ -48,11 +48,11 @@ extern "C" {
 /* The interface's version: a program built against MAIOR.x runs with any library of
  * the same MAIOR and a MENOR at least as high. */
 #define PARTIDA_VERSAO_MAIOR 2
-#define PARTIDA_VERSAO_MENOR 0
+#define PARTIDA_VERSAO_MENOR 1
 #define PARTIDA_VERSAO_REVISAO 0
 #define PARTIDA_VERSAO_NUMERO (PARTIDA_VERSAO_MAIOR * 10000 + PARTIDA_VERSAO_MENOR * 100 + PARTIDA_VERSAO_REVISAO)
 
-/* The library's own version at run time, as "2.0.0", and as PARTIDA_VERSAO_NUMERO. */
+/* The library's own version at run time, as "2.1.0", and as PARTIDA_VERSAO_NUMERO. */
 PARTIDA_API const char* partida_versao(void);
 PARTIDA_API int partida_versao_numero(void);
 
@@ -358,6 +358,15 @@ static inline void partida_ordem_iniciar(partida_ordem* x) {
  * substitution, a match ended) once the orders given before it are played is refused with
  * PARTIDA_ERRO_ARGUMENTO saying why, and nothing is kept of it. */
 PARTIDA_API int partida_jogo_comandar(partida_jogo* jogo, const partida_ordem* ordem, partida_erro* erro);
+
+/* Records the match to `arquivo` from its kick-off, as partida_gravar does, with every order
+ * given to it (partida_jogo_comandar) at its frame: `partida --rever ARQUIVO` and partida_rever
+ * play it again, orders and all. Call it before the first frame (refused after it, or a second
+ * time, with PARTIDA_ERRO_ARGUMENTO). The file takes its name when the result is taken
+ * (partida_jogo_resultado), the match left there if it had not ended; a match closed without
+ * its result leaves no file. Refused as partida_gravar refuses (PARTIDA_ERRO_ARGUMENTO,
+ * PARTIDA_ERRO_GRAVACAO). */
+PARTIDA_API int partida_jogo_gravar(partida_jogo* jogo, const char* arquivo, partida_erro* erro);
 /* Event `indice` (0..num_eventos-1) of the match so far. */
 PARTIDA_API int partida_jogo_evento(const partida_jogo* jogo, int indice, partida_evento* evento, partida_erro* erro);
 /* Ends the match where it stands and hands its result over (free it with
@@ -429,6 +438,75 @@ typedef int (*partida_saida)(void* dados, const char* linha, size_t tamanho);
 PARTIDA_API int partida_temporadas_linhas(const partida_liga* liga, const partida_opcoes_temporada* opcoes,
                                           partida_saida saida, partida_progresso progresso, void* dados, char** texto,
                                           partida_erro* erro);
+
+/* ---- A season's results as numbers ----
+ * The same seasons, each match and each season's table handed over as a struct as well as
+ * (or instead of) its line: a game reads the numbers without parsing JSON. */
+
+/* A match of a season, as its line tells it. */
+typedef struct partida_disputada {
+    size_t tamanho;          /* the destination's disputada_tamanho: partida_destino_temporada_iniciar */
+    int temporada;           /* the season's place in the run, from 0 (its seed: the first's + temporada) */
+    int indice;              /* the match's place in its season, from 0 */
+    int rodada;              /* the round, from 1 */
+    int mandante, visitante; /* club indices (partida_liga_clube) */
+    partida_lado lado[2];    /* home's and away's goals and statistics panel, as the line gives them */
+    uint32_t semente;        /* the match's own seed, the line's "semente" */
+} partida_disputada;
+
+/* A club's row of a season's table. */
+typedef struct partida_linha_tabela {
+    size_t tamanho;  /* the destination's linha_tabela_tamanho */
+    int posicao;     /* from 1 */
+    int clube;       /* club index (partida_liga_clube) */
+    int jogos, vitorias, empates, derrotas, gols_pro, gols_contra, saldo;
+    int pontos;      /* three a win, one a draw */
+} partida_linha_tabela;
+
+/* A season's final table, as its line tells it. */
+typedef struct partida_tabela {
+    size_t tamanho;                /* the destination's tabela_tamanho */
+    int temporada;                 /* the season's place in the run, from 0 */
+    int num_linhas;                /* the division's clubs */
+    partida_linha_tabela* linhas;  /* first place first, each linha_tabela_tamanho apart; the library's, valid
+                                    * during the call */
+    uint32_t semente;              /* the season's seed */
+} partida_tabela;
+
+/* Called on the calling thread with each match once played, and with each season's table
+ * after its last match, in the order the program prints their lines (a struct after its
+ * line). The struct is the library's, valid during the call. A non-zero return stops the
+ * seasons (PARTIDA_ERRO_INTERROMPIDO). */
+typedef int (*partida_receber_disputada)(void* dados, const partida_disputada* disputada);
+typedef int (*partida_receber_tabela)(void* dados, const partida_tabela* tabela);
+
+/* Where a run of seasons goes: any of lines, matches, tables and progress (each NULL for
+ * none). partida_destino_temporada_iniciar sets the sizes of the structs the program takes. */
+typedef struct partida_destino_temporada {
+    size_t tamanho;              /* sizeof(partida_destino_temporada): partida_destino_temporada_iniciar */
+    size_t disputada_tamanho;    /* sizeof(partida_disputada) */
+    size_t tabela_tamanho;       /* sizeof(partida_tabela) */
+    size_t linha_tabela_tamanho; /* sizeof(partida_linha_tabela): the step between a table's rows */
+    void* dados;                 /* handed to every callback */
+    partida_saida linha;         /* each line, as partida_temporadas_linhas hands them */
+    partida_receber_disputada disputada; /* each match, also with `projetar` (which leaves out their lines) */
+    partida_receber_tabela tabela;       /* each season's table */
+    partida_progresso progresso;
+} partida_destino_temporada;
+
+static inline void partida_destino_temporada_iniciar(partida_destino_temporada* x) {
+    memset(x, 0, sizeof *x);
+    x->tamanho = sizeof *x;
+    x->disputada_tamanho = sizeof(partida_disputada);
+    x->tabela_tamanho = sizeof(partida_tabela);
+    x->linha_tabela_tamanho = sizeof(partida_linha_tabela);
+}
+
+/* The seasons, each line, match and table handed to `destino` as it comes (nothing held):
+ * the lines are partida_temporadas_linhas's, byte for byte, whatever else is taken. `texto`
+ * as there. */
+PARTIDA_API int partida_temporadas_receber(const partida_liga* liga, const partida_opcoes_temporada* opcoes,
+                                           const partida_destino_temporada* destino, char** texto, partida_erro* erro);
 
 /* Frees memory the library handed out (NULL is fine). */
 PARTIDA_API void partida_liberar(void* memoria);

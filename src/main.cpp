@@ -124,8 +124,11 @@ const char USO[] =
     "and C resumes; R replays the last attack (Enter or Escape ends the replay).\n"
     "The managers' orders: F1 to F6 change the home side's formation to 0..5\n"
     "(3-4-3, 4-4-2, 4-3-3, 3-5-2, 5-3-2, 4-5-1) from the next frame, its ten taking\n"
-    "the new slots by their lines; with Shift held, the away side's. A recording\n"
-    "holds them: played back, the match changes shape where it did.\n"
+    "the new slots by their lines; F7 brings a fresh man of the bench on for the\n"
+    "outfielder with least left to run on (one of his line where the bench has one),\n"
+    "F8 the bench's keeper for the keeper (five changes a side, a man off cannot\n"
+    "come back); with Shift held, the away side's. A recording holds every order at\n"
+    "its tick: played back, the match changes where it did.\n"
     "SIGTERM, SIGINT and SIGHUP end a window match as Escape does. A match left\n"
     "before full time prints its line too, with\n"
     "\"fim\":{\"motivo\":\"interrompida\",...}.\n"
@@ -435,30 +438,49 @@ void dizer_interrompida(const std::string& arquivo, bool passou_do_fim, int minu
                      minuto, segundo);
 }
 
-// The match in the window, played by the window module (loaded only now).
-int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto_pedido& c,
-               const jogo::gravacao* revista) {
-    jogo::pedido_da_janela p;
-    p.pt = &pt;
-    p.lg = &lg;
+// What a match's runner is asked for by the command line: the fixture, the seed, a
+// recording to make or to play.
+jogo::opcoes_partida opcoes_do_runner(jogo::liga& lg, const opcoes& o, const confronto_pedido& c,
+                                      const jogo::gravacao* revista) {
+    jogo::opcoes_partida p;
     p.semente = o.semente;
-    p.formacoes = c.pedido ? nullptr : o.formacoes;
-    p.dia = &c.dia;
-    p.revista = revista;
-    p.rever = o.rever;
+    p.partida = &c.dia;
+    if (!c.pedido) std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
+    p.rever = revista;
+    if (!revista && !o.gravar.empty()) {
+        p.gravar = o.gravar;
+        p.cabecalho = cabecalho(lg, o, c);
+    }
     p.rapido = o.rapido;
     p.vezes = o.vezes;
-    p.gravar = o.gravar;
-    if (!o.gravar.empty()) p.cabecalho = cabecalho(lg, o, c);
-    p.raiz = o.raiz;
-    jogo::fim_da_janela fim;
-    jogo::jogar_na_janela()(p, fim);
-    if (fim.status != 0) throw std::runtime_error(fim.erro);
-    if (fim.interrompida) {
-        dizer_interrompida(o.rever, fim.passou_do_fim, fim.minuto, fim.segundo);
+    return p;
+}
+
+// The line of the match as it ended, and its status: a recording played back that does
+// not reach full time (its viewer's Escape, or a file its program never finished) says so.
+int dizer_resultado(const opcoes& o, const jogo::resultado_partida& r, const jogo::gravacao* revista) {
+    if (!r.gravacao_divergente.empty()) throw jogo::erro_gravacao(r.gravacao_divergente);
+    // Said, not hidden: a user who missed the goals' replays knows why.
+    if (r.replays_desligados)
+        std::fputs("partida: replays were switched off: this machine drew fewer than 40 frames a second of play\n",
+                   stderr);
+    // Left before full time, the line still tells the match as far as it went.
+    std::printf("%s\n", r.json.c_str());
+    if (revista && !r.ate_o_fim) {
+        dizer_interrompida(o.rever, r.passou_do_fim, r.minuto_final, r.segundo_final);
         return STATUS_INTERROMPIDA;
     }
     return 0;
+}
+
+// The match in the window, played by the window module (loaded only now).
+int com_janela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto_pedido& c,
+               const jogo::gravacao* revista) {
+    const jogo::opcoes_partida p = opcoes_do_runner(lg, o, c, revista);
+    jogo::fim_da_janela fim;
+    jogo::jogar_na_janela()(pt, lg, p, fim);
+    if (fim.status != 0) throw std::runtime_error(fim.erro);
+    return dizer_resultado(o, fim.resultado, revista);
 }
 
 // --narracao: the commentary line with the match clock, each time it changes, as a
@@ -487,29 +509,12 @@ int sem_tela(jogo::partida& pt, jogo::liga& lg, const opcoes& o, const confronto
     // A match whose seed was drawn says it at once, as a season does: the result line,
     // which tells it too, comes only at full time.
     if (!o.tem_semente) std::fprintf(stderr, "partida: seed %u (--semente %u plays it again)\n", o.semente, o.semente);
-    jogo::opcoes_partida p;
-    p.semente = o.semente;
-    // Nobody watches: the engine alone, unless a recording is made or played.
+    jogo::opcoes_partida p = opcoes_do_runner(lg, o, c, revista);
+    // Nobody watches: the engine alone.
     p.assistida = false;
-    p.rever = revista;
-    if (!revista && !o.gravar.empty()) {
-        p.gravar = o.gravar;
-        p.cabecalho = cabecalho(lg, o, c);
-    }
     narrador narrar(pt);
     if (o.narracao) p.apos_quadro = [&] { narrar(); };
-    p.partida = &c.dia;
-    if (!c.pedido) std::copy(o.formacoes, o.formacoes + 2, p.formacoes);
-    const jogo::resultado_partida r = jogo::jogar_sem_tela(pt, lg, p);
-    if (r.respostas_sobrando)
-        throw jogo::erro_gravacao("the recording " + o.rever +
-                                  " holds more than the match asked for (it was made by other rules, or is corrupt)");
-    std::printf("%s\n", r.json.c_str());
-    if (revista && !r.ate_o_fim) {
-        dizer_interrompida(o.rever, r.passou_do_fim, r.minuto_final, r.segundo_final);
-        return STATUS_INTERROMPIDA;
-    }
-    return 0;
+    return dizer_resultado(o, jogo::jogar_sem_tela(pt, lg, p), revista);
 }
 
 // Started from the menu entry (--do-menu), the program has no terminal for its standard
@@ -564,7 +569,8 @@ int principal(int argc, char** argv) {
         }
         return o.sem_tela ? sem_tela(pt, lg, o, c, revista.get()) : com_janela(pt, lg, o, c, revista.get());
     } catch (const std::exception& e) {
-        // The window, if one opened, is closed already: the message is the last thing seen.
+        // Close the window first, so the message is the last thing the user sees.
+        jogo::fechar_janela();
         std::fprintf(stderr, "partida: %s\n", e.what());
         mostrar_na_tela(o, std::string("partida: ") + e.what());
         return 1;

@@ -4,6 +4,7 @@
     liga = partida.Liga("/path/to/league")        # the folder holding data/config/
     linha = liga.jogar("GCB", "EDO", semente=6)   # the result line, as a dict
     proj = liga.temporadas(50, divisao=1, jobs=2)  # the projection of 50 seasons
+    [t] = liga.temporadas(1, projetar=False)      # a season's matches and table, as numbers
 
 A thin layer over libpartida's C interface (include/partida.h) through ctypes: nothing
 to compile, the same library a game links, and the interpreter's lock released while the
@@ -31,6 +32,8 @@ import os
 __all__ = ["Liga", "Jogo", "Erro", "versao"]
 
 _ABI = 2
+# The interface's release that brought the last call the module makes (seasons as numbers).
+_VERSAO_MINIMA = 20100
 
 
 def _carregar():
@@ -165,11 +168,47 @@ class _OpcoesTemporada(_Medido):
                            ("fios", ctypes.c_int), ("projetar", ctypes.c_int)]
 
 
+class _Disputada(_Medido):
+    _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in ("temporada", "indice", "rodada", "mandante",
+                                                             "visitante")] + \
+        [("lado", _Lado * 2), ("semente", ctypes.c_uint32)]
+
+
+_COLUNAS = ("jogos", "vitorias", "empates", "derrotas", "gols_pro", "gols_contra", "saldo", "pontos")
+
+
+class _LinhaTabela(_Medido):
+    _fields_ = _TAMANHO + [("posicao", ctypes.c_int), ("clube", ctypes.c_int)] + \
+        [(nome, ctypes.c_int) for nome in _COLUNAS]
+
+
+class _Tabela(_Medido):
+    _fields_ = _TAMANHO + [("temporada", ctypes.c_int), ("num_linhas", ctypes.c_int),
+                           ("linhas", ctypes.POINTER(_LinhaTabela)), ("semente", ctypes.c_uint32)]
+
+
 _PROGRESSO = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_longlong, ctypes.c_longlong)
 _SAIDA = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t)
+_RECEBER_DISPUTADA = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(_Disputada))
+_RECEBER_TABELA = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(_Tabela))
+
+
+class _Destino(_Medido):
+    _fields_ = _TAMANHO + [("disputada_tamanho", ctypes.c_size_t), ("tabela_tamanho", ctypes.c_size_t),
+                           ("linha_tabela_tamanho", ctypes.c_size_t), ("dados", ctypes.c_void_p),
+                           ("linha", _SAIDA), ("disputada", _RECEBER_DISPUTADA), ("tabela", _RECEBER_TABELA),
+                           ("progresso", _PROGRESSO)]
+
+    def __init__(self):
+        super().__init__(ctypes.sizeof(_Disputada), ctypes.sizeof(_Tabela), ctypes.sizeof(_LinhaTabela))
 
 _lib = _carregar()
 _lib.partida_versao.restype = ctypes.c_char_p
+if _lib.partida_versao_numero() // 10000 != _ABI:
+    raise ImportError("libpartida %s is not of interface %d" % (_lib.partida_versao().decode(), _ABI))
+if _lib.partida_versao_numero() < _VERSAO_MINIMA:
+    raise ImportError("libpartida %s is older than the module, which needs %d.%d"
+                      % (_lib.partida_versao().decode(), _VERSAO_MINIMA // 10000, _VERSAO_MINIMA // 100 % 100))
 _lib.partida_liga_abrir.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
 _lib.partida_liga_fechar.argtypes = [ctypes.c_void_p]
 _lib.partida_liga_regras.argtypes = [ctypes.c_void_p]
@@ -194,6 +233,7 @@ _lib.partida_jogo_avancar.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POIN
                                       ctypes.POINTER(_Erro)]
 _lib.partida_jogo_estado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Estado), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_comandar.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Ordem), ctypes.POINTER(_Erro)]
+_lib.partida_jogo_gravar.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.POINTER(_Erro)]
 _lib.partida_jogo_evento.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(_Evento), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_resultado.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Resultado), ctypes.POINTER(_Erro)]
 _lib.partida_jogo_fechar.argtypes = [ctypes.c_void_p]
@@ -206,11 +246,12 @@ _lib.partida_liberar.argtypes = [ctypes.c_void_p]
 _lib.partida_erro_liberar.argtypes = [ctypes.POINTER(_Erro)]
 _lib.partida_temporadas_linhas.argtypes = [ctypes.c_void_p, ctypes.POINTER(_OpcoesTemporada), _SAIDA, _PROGRESSO,
                                            ctypes.c_void_p, ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
+_lib.partida_temporadas_receber.argtypes = [ctypes.c_void_p, ctypes.POINTER(_OpcoesTemporada), ctypes.POINTER(_Destino),
+                                            ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(_Erro)]
 
-if _lib.partida_versao_numero() // 10000 != _ABI:
-    raise ImportError("libpartida %s is not of interface %d" % (_lib.partida_versao().decode(), _ABI))
 
 
+# The line's event kinds by their number in the C interface (PARTIDA_EVENTO_*).
 _EVENTOS = ("gol", "chute_fora", "trave", "defesa", "impedimento", "desarme", "interceptacao", "intervalo",
             "fim_de_jogo", "formacao", "substituicao")
 _LANCES = ("conducao", "passe", "bola_alta", "disputa", "chute", "gol", "bola_do_goleiro", "falta", "saida")
@@ -235,7 +276,7 @@ def _lado(l):
 
 
 def versao():
-    """The library's version, as "2.0.0"."""
+    """The library's version, as "2.1.0"."""
     return _lib.partida_versao().decode()
 
 
@@ -451,35 +492,97 @@ class Liga:
                        _numero("semente", semente, _UINT32), (ctypes.POINTER(_Escalacao) * 2)(*ponteiros))
         return c, guardadas
 
-    def temporadas(self, n, divisao=1, semente=1, jobs=2, projetar=True, progresso=None):
+    def temporadas(self, n, divisao=1, semente=1, jobs=2, projetar=True, progresso=None, a_cada_partida=None,
+                   a_cada_tabela=None):
         """Plays `n` seasons of a division on `jobs` threads. With `projetar` the projection
-        of them (a dict, the line `partida --temporadas N` ends with); without, every line
-        `partida --temporada` prints (match lines and tables) as dicts. `progresso(feitas, total)`
-        is called after each match; returning False stops the run (Erro, code 6)."""
-        linhas = [json.loads(l) for l in self.temporadas_linhas(n, divisao, semente, jobs, projetar, progresso)]
-        return linhas[-1] if projetar else linhas
+        of them (a dict, the line `partida --temporadas N` ends with). Without, each season as a
+        dict built from the numbers the engine hands over (no line is parsed): its "temporada"
+        (from 0), "semente", "partidas" (each match in the order played: "temporada", "indice"
+        (its place in the season), "rodada", "semente", the clubs "mandante" and "visitante"
+        (each as clubes() gives it), "placar" and both sides' panels "lados") and "tabela" (each
+        club's row in order: "posicao", "clube", "jogos", "vitorias", "empates", "derrotas",
+        "gols_pro", "gols_contra", "saldo", "pontos"), the numbers of the program's lines. With
+        `a_cada_partida` or `a_cada_tabela`, each match or season's table is handed to it as it
+        comes instead, none held (returning False stops the run), and the text the program
+        shows a person at the end is returned. `progresso(feitas, total)` is called after each
+        match; returning False stops the run (Erro, code 6)."""
+        if projetar:
+            linhas = self.temporadas_linhas(n, divisao, semente, jobs, True, progresso)
+            return json.loads(linhas[-1])
+        temporadas = []
+
+        def guardar_partida(p):
+            if not temporadas or "tabela" in temporadas[-1]:
+                temporadas.append({"temporada": p["temporada"], "partidas": []})
+            temporadas[-1]["partidas"].append(p)
+
+        def guardar_tabela(t):
+            if not temporadas or "tabela" in temporadas[-1]:
+                temporadas.append({"temporada": t["temporada"], "partidas": []})
+            temporadas[-1].update(t)
+
+        if a_cada_partida is None and a_cada_tabela is None:
+            self._temporadas(n, divisao, semente, jobs, False, progresso, partida=guardar_partida,
+                             tabela=guardar_tabela)
+            return temporadas
+        return self._temporadas(n, divisao, semente, jobs, False, progresso, partida=a_cada_partida,
+                                tabela=a_cada_tabela)
 
     def temporadas_linhas(self, n, divisao=1, semente=1, jobs=2, projetar=True, progresso=None, a_cada_linha=None):
-        """The same, the lines themselves as the program prints them (without newlines). With
-        `a_cada_linha`, each line is handed to it as it comes instead, none held (many seasons
-        of match lines are gigabytes; returning False stops the run, so a file's write will
-        do), and the text the program shows a person at the end is returned."""
+        """The lines themselves as the program prints them (without newlines): with `projetar`
+        each season's table line and the projection's, without every match's line and each
+        season's table line. With `a_cada_linha`, each line is handed to it as it comes instead,
+        none held (many seasons of match lines are gigabytes; returning False stops the run, so
+        a file's write will do), and the text the program shows a person at the end is
+        returned."""
+        linhas = []
+        texto = self._temporadas(n, divisao, semente, jobs, projetar, progresso,
+                                 linha=a_cada_linha or linhas.append)
+        return texto if a_cada_linha else linhas
+
+    def _temporadas(self, n, divisao, semente, jobs, projetar, progresso, linha=None, partida=None, tabela=None):
+        # One run through partida_temporadas_receber, each of lines, matches and tables handed
+        # to the function given for it; the text for a person returned.
         o = _OpcoesTemporada(_numero("divisao", divisao), _numero("semente", semente, _UINT32), _numero("n", n),
                              _numero("jobs", jobs), 1 if projetar else 0)
         chamadas = _Chamadas()
-        avisar = chamadas.envolver(progresso) if progresso else (lambda _f, _t: 0)
-        chamar = _PROGRESSO(lambda _d, feitas, total: avisar(feitas, total))
-        linhas = []
-        guardar = chamadas.envolver(a_cada_linha or linhas.append)
-        saida = _SAIDA(lambda _d, linha, tamanho: guardar(ctypes.string_at(linha, tamanho).decode()))
+        d = _Destino()
+        # The callbacks are kept here as long as the call: ctypes frees one no longer referenced.
+        if progresso:
+            avisar = chamadas.envolver(progresso)
+            d.progresso = _PROGRESSO(lambda _d, feitas, total: avisar(feitas, total))
+        if linha:
+            guardar_linha = chamadas.envolver(linha)
+            d.linha = _SAIDA(lambda _d, texto, tamanho: guardar_linha(ctypes.string_at(texto, tamanho).decode()))
+        if partida:
+            guardar_partida = chamadas.envolver(partida)
+            d.disputada = _RECEBER_DISPUTADA(lambda _d, p: guardar_partida(self._disputada(p.contents)))
+        if tabela:
+            guardar_tabela = chamadas.envolver(tabela)
+            d.tabela = _RECEBER_TABELA(lambda _d, t: guardar_tabela(self._tabela(t.contents)))
         texto, erro = ctypes.c_void_p(), _Erro()
-        codigo = _lib.partida_temporadas_linhas(self._liga, ctypes.byref(o), saida, chamar, None, ctypes.byref(texto),
-                                                ctypes.byref(erro))
+        codigo = _lib.partida_temporadas_receber(self._liga, ctypes.byref(o), ctypes.byref(d), ctypes.byref(texto),
+                                                 ctypes.byref(erro))
         try:
             _conferir(codigo, erro, chamadas)
-            return ctypes.string_at(texto).decode() if a_cada_linha else linhas
+            return ctypes.string_at(texto).decode()
         finally:
             _lib.partida_liberar(texto)
+
+    def _disputada(self, p):
+        # A season's match as the module gives it, from the interface's struct.
+        return {"temporada": p.temporada, "indice": p.indice, "rodada": p.rodada, "semente": p.semente,
+                "mandante": dict(self._clubes[p.mandante]), "visitante": dict(self._clubes[p.visitante]),
+                "placar": [p.lado[0].gols, p.lado[1].gols], "lados": [_lado(p.lado[0]), _lado(p.lado[1])]}
+
+    def _tabela(self, t):
+        linhas = []
+        for i in range(t.num_linhas):
+            l = t.linhas[i]
+            d = {"posicao": l.posicao, "clube": dict(self._clubes[l.clube])}
+            d.update({nome: getattr(l, nome) for nome in _COLUNAS})
+            linhas.append(d)
+        return {"temporada": t.temporada, "semente": t.semente, "tabela": linhas}
 
 
 class Jogo:
@@ -500,6 +603,13 @@ class Jogo:
         if getattr(self, "_jogo", None):
             _lib.partida_jogo_fechar(self._jogo)
             self._jogo = None
+
+    def gravar(self, arquivo):
+        """Records the match to `arquivo` from its kick-off, with the orders given to it at
+        their frames: `partida --rever` and Liga.rever play it again. Only before the first
+        frame; the file is made when resultado() is taken."""
+        erro = _Erro()
+        _conferir(_lib.partida_jogo_gravar(self._jogo, os.fsencode(arquivo), ctypes.byref(erro)), erro)
 
     def mudar_formacao(self, lado, formacao):
         """Side `lado` (0 home, 1 away) changes to formation `formacao` (0..5) at the start of

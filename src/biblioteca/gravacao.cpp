@@ -1,5 +1,6 @@
-// Recordings through the C interface: a match played and recorded as the program records
-// one, and a recording (the program's or the library's) played again headless.
+// Recordings through the C interface: a match recorded as the program records one, with
+// the orders given to it, and a recording (the program's or the library's) played again
+// headless.
 #include <algorithm>
 #include <string>
 
@@ -19,30 +20,30 @@ int partida_gravar(const partida_liga* liga, const partida_confronto* confronto,
     if (!liga || !confronto || !arquivo || !resultado)
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "liga, confronto, arquivo or resultado is NULL");
     if (const int codigo = jogo::biblioteca::conferir_resultado(resultado, erro); codigo != PARTIDA_OK) return codigo;
-    // The match's options take an empty name for no recording: it would play and say it was recorded.
+    partida_jogo* j = nullptr;
+    if (const int codigo = partida_jogo_abrir(liga, confronto, &j, erro); codigo != PARTIDA_OK) return codigo;
+    const std::unique_ptr<partida_jogo, void (*)(partida_jogo*)> dono(j, partida_jogo_fechar);
+    if (const int codigo = partida_jogo_gravar(j, arquivo, erro); codigo != PARTIDA_OK) return codigo;
+    return guardar(erro, [&] {
+        jogo::biblioteca::jogar_ate_o_fim(*j, *resultado);
+        return ok(erro);
+    });
+}
+
+int partida_jogo_gravar(partida_jogo* jogo, const char* arquivo, partida_erro* erro) {
+    if (!jogo || !arquivo) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "jogo or arquivo is NULL");
+    // An empty name would be no recording: the match would play and say it was recorded.
     if (!*arquivo) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "arquivo is empty: a recording needs a file's name");
-    partida_confronto c;
-    if (const int codigo = jogo::biblioteca::ler_confronto(confronto, c, erro); codigo != PARTIDA_OK) return codigo;
-    if (c.escalacao[0] || c.escalacao[1])
+    if (jogo->confronto.escalacao[0] || jogo->confronto.escalacao[1])
         return falhar(erro, PARTIDA_ERRO_ARGUMENTO,
                       "a recording names its sides by club and formation: squads given in memory (escalacao) cannot "
                       "be recorded");
+    if (jogo->revista) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "a match played from a recording is not recorded");
+    if (jogo->jogo->gravando()) return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "the match is being recorded already");
+    if (jogo->jogo->quadros() > 0 || jogo->encerrado)
+        return falhar(erro, PARTIDA_ERRO_ARGUMENTO, "a match is recorded from its kick-off: this one has been played");
     return guardar(erro, [&] {
-        auto j = std::make_unique<partida_jogo>();
-        const int codigo = jogo::biblioteca::montar_dia(liga, &c, j->dia, erro);
-        if (codigo != PARTIDA_OK) return codigo;
-        const jogo::liga& lg = *liga->lg;
-        jogo::cabecalho_gravacao& h = j->opcoes.cabecalho;
-        h.versao = PARTIDA_VERSAO;
-        h.semente = c.semente;
-        h.liga = liga->impressao;
-        h.mandante = lg.equipe[j->dia.lados[0].clube].cod;
-        h.visitante = lg.equipe[j->dia.lados[1].clube].cod;
-        std::copy(c.formacao, c.formacao + 2, h.formacoes);
-        j->opcoes.semente = c.semente;
-        j->opcoes.gravar = arquivo;
-        jogo::biblioteca::comecar(*liga, *j);
-        jogo::biblioteca::jogar_ate_o_fim(*j, *resultado);
+        jogo::biblioteca::gravar_jogo(*jogo, arquivo);
         return ok(erro);
     });
 }
@@ -81,14 +82,28 @@ int partida_rever(const partida_liga* liga, const char* arquivo, partida_resulta
         j->opcoes.rever = j->revista.get();
         jogo::biblioteca::comecar(*liga, *j);
         const jogo::resultado_partida r = jogo::biblioteca::jogar_ate_o_fim(*j, *resultado);
-        if (r.respostas_sobrando) {
+        if (!r.gravacao_divergente.empty()) {
             partida_resultado_liberar(resultado);
-            throw jogo::erro_gravacao(
-                "the recording " + nome +
-                " holds more than the match asked for (it was made by other rules, or is corrupt)");
+            throw jogo::erro_gravacao(r.gravacao_divergente);
         }
         return ok(erro);
     });
 }
 
 }  // extern "C"
+
+namespace jogo::biblioteca {
+
+void gravar_jogo(partida_jogo& j, const std::string& arquivo) {
+    const jogo::liga& lg = *j.liga->lg;
+    jogo::cabecalho_gravacao h;
+    h.versao = PARTIDA_VERSAO;
+    h.semente = j.confronto.semente;
+    h.liga = j.liga->impressao;
+    h.mandante = lg.equipe[j.dia.lados[0].clube].cod;
+    h.visitante = lg.equipe[j.dia.lados[1].clube].cod;
+    std::copy(j.confronto.formacao, j.confronto.formacao + 2, h.formacoes);
+    j.jogo->gravar(arquivo, h);
+}
+
+}  // namespace jogo::biblioteca

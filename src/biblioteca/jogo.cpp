@@ -2,6 +2,7 @@
 // read as the screen would draw it, and ended into its result.
 #include "biblioteca/jogo.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/latin1.h"
@@ -22,6 +23,17 @@ void comecar(const partida_liga& liga, partida_jogo& j) {
     // The league is only read: the match plays copies of its records.
     j.jogo = std::make_unique<partida_sem_tela>(*j.pt, *liga.lg, j.opcoes);
     preencher_quem(*j.pt, j.quem);
+}
+
+std::unique_ptr<partida_jogo> abrir_jogo(const partida_liga& liga, const partida_do_dia& dia, unsigned semente,
+                                         const int (&formacoes)[2]) {
+    auto j = std::make_unique<partida_jogo>();
+    j->dia = dia;
+    j->liga = &liga;
+    j->opcoes.semente = semente;
+    std::copy(formacoes, formacoes + 2, j->opcoes.formacoes);
+    comecar(liga, *j);
+    return j;
 }
 
 namespace {
@@ -91,11 +103,11 @@ int partida_jogo_abrir(const partida_liga* liga, const partida_confronto* confro
     partida_confronto c;
     if (const int codigo = jogo::biblioteca::ler_confronto(confronto, c, erro); codigo != PARTIDA_OK) return codigo;
     return guardar(erro, [&] {
-        auto novo = std::make_unique<partida_jogo>();
-        const int codigo = jogo::biblioteca::montar_dia(liga, &c, novo->dia, erro);
+        jogo::partida_do_dia dia{};
+        const int codigo = jogo::biblioteca::montar_dia(liga, &c, dia, erro);
         if (codigo != PARTIDA_OK) return codigo;
-        novo->opcoes.semente = c.semente;
-        jogo::biblioteca::comecar(*liga, *novo);
+        auto novo = jogo::biblioteca::abrir_jogo(*liga, dia, c.semente);
+        novo->confronto = c;
         *jogo = novo.release();
         return ok(erro);
     });

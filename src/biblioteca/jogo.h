@@ -14,6 +14,8 @@
 
 struct partida_jogo {
     jogo::partida_do_dia dia{};
+    partida_confronto confronto{};        // as asked for (read within its tamanho): what a recording names
+    const partida_liga* liga = nullptr;  // the league it plays over
     jogo::opcoes_partida opcoes;  // the runner keeps a reference to it
     std::unique_ptr<jogo::partida> pt = std::make_unique<jogo::partida>();
     std::unique_ptr<jogo::gravacao> revista;  // the recording it plays, if any
@@ -43,8 +45,20 @@ int montar_dia(const partida_liga* liga, const partida_confronto* confronto, par
 // by the next, nor a sixth substitution follow five); "" when it can.
 std::string ordem_recusada(const partida_jogo& j, const ordem& dada);
 
+// Records `j`, set up and not yet played, to `arquivo`: its header names the league, the
+// seed, the clubs and formations asked for. Throws erro_gravacao when it cannot be written.
+void gravar_jogo(partida_jogo& j, const std::string& arquivo);
+
 // Sets up `j`'s match from its fixture and seed (both already in it), and who plays it.
 void comecar(const partida_liga& liga, partida_jogo& j);
+
+// The match of fixture `dia` (a day's fixture as read from its file, or one montar_dia
+// made) from `semente`, each side in formation formacoes[lado] (-1: the fixture's; another
+// lines the fixture's squad up again for it, as the program's --formacoes does), set up at
+// its kick-off: the runner every match of the interface plays on. Throws on a fixture the
+// league refuses.
+std::unique_ptr<partida_jogo> abrir_jogo(const partida_liga& liga, const partida_do_dia& dia, unsigned semente,
+                                         const int (&formacoes)[2] = {-1, -1});
 
 // What the interface says of a match as it stands: both sides' panels (possession as the
 // result line gives it), each starter, one event.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "biblioteca/jogo.h"
+#include "core/tipos_de_evento.h"
 #include "data/latin1.h"
 #include "quadro/sumula.h"
 
@@ -18,7 +19,7 @@ void preencher_lados(const partida& pt, partida_lado (&lados)[2]) {
     posse_inteira(pt, posse[0], posse[1]);
     for (int lado = 0; lado < 2; ++lado) {
         const painel_lado p = painel_do_lado(pt, lado);
-        lados[lado] = {pt.lados[lado].gols, posse[lado], p.chutes, p.passes_errados, p.impedimentos, p.desarmes};
+        lados[lado] = {pt.lados[lado].figuras.gols, posse[lado], p.chutes, p.passes_errados, p.impedimentos, p.desarmes};
     }
 }
 
@@ -72,16 +73,26 @@ void preencher_figuras(const partida& pt, partida_numeros (&numeros)[2][11]) {
         }
 }
 
-// The interface numbers the events as the sheet does.
-static_assert(static_cast<int>(tipo_evento::gol) == PARTIDA_EVENTO_GOL &&
-              static_cast<int>(tipo_evento::interceptacao) == PARTIDA_EVENTO_INTERCEPTACAO &&
-              static_cast<int>(tipo_evento::fim_de_jogo) == PARTIDA_EVENTO_FIM_DE_JOGO &&
-              static_cast<int>(tipo_evento::formacao) == PARTIDA_EVENTO_FORMACAO &&
-              static_cast<int>(tipo_evento::substituicao) == PARTIDA_EVENTO_SUBSTITUICAO);
+// The C interface's event numbers are the list's (core/tipos_de_evento.h): each of the
+// line's kinds has its PARTIDA_EVENTO_ constant, named as the line names it and numbered
+// as the list numbers it.
+namespace {
+constexpr bool mesmo_nome(const char* na_linha, const char* no_c) {
+    for (; *na_linha && *no_c; ++na_linha, ++no_c)
+        if (*na_linha != (*no_c >= 'A' && *no_c <= 'Z' ? *no_c - 'A' + 'a' : *no_c)) return false;
+    return *na_linha == *no_c;
+}
+}  // namespace
+#define JOGO_X(nome, C, numero)                                                                          \
+    static_assert(PARTIDA_EVENTO_##C == numero && static_cast<int>(tipo_evento::nome) == PARTIDA_EVENTO_##C && \
+                      mesmo_nome(#nome, #C),                                                             \
+                  "PARTIDA_EVENTO_" #C " is not the list's " #nome);
+JOGO_EVENTOS_DA_LINHA(JOGO_X)
+#undef JOGO_X
 
 partida_evento evento_c(const evento& e) {
     partida_evento c{};
-    c.tipo = static_cast<int>(e.tipo);
+    c.tipo = static_cast<int>(e.tipo);  // numbered as the interface numbers it
     c.tempo = e.tempo;
     c.minuto = e.minuto;
     c.segundo = e.segundo;

@@ -140,6 +140,130 @@ void ler_campo(cabecalho_gravacao& c, const linha_cabecalho& l, const std::strin
     }
 }
 
+// The words of a record's line.
+std::vector<std::string> palavras(const std::string& linha) {
+    std::vector<std::string> p;
+    std::size_t i = 0;
+    while (i < linha.size()) {
+        const std::size_t fim = linha.find(' ', i);
+        p.push_back(linha.substr(i, fim == std::string::npos ? std::string::npos : fim - i));
+        if (fim == std::string::npos) break;
+        i = fim + 1;
+    }
+    return p;
+}
+
+// One record's line, `n` its number among them (for messages); throws saying which field is wrong.
+registro ler_registro(const std::string& linha, int n, const std::string& nome) {
+    const std::string onde = nome + " is corrupt (record " + std::to_string(n) + ", ";
+    for (const unsigned char c : linha)
+        if (c < 0x20 || c == 0x7F) throw erro_gravacao(onde.substr(0, onde.size() - 2) + ": '" + trecho(linha) + "' holds a control byte)");
+    const std::vector<std::string> p = palavras(linha);
+    const auto numero = [&](std::size_t k, const char* campo, long long minimo, long long maximo) {
+        long long v = 0;
+        if (!ler_inteiro(p[k].c_str(), minimo, maximo, v))
+            throw erro_gravacao(onde + "field " + campo + ": '" + trecho(p[k]) + "' is not a whole number from " +
+                                std::to_string(minimo) + " to " + std::to_string(maximo) + ")");
+        return static_cast<int>(v);
+    };
+    const auto campos = [&](std::size_t quantos) {
+        if (p.size() != quantos)
+            throw erro_gravacao(onde + "'" + trecho(linha) + "': " + trecho(p[1]) + " takes " +
+                                std::to_string(quantos - 2) + (quantos == 3 ? " number)" : " numbers)"));
+    };
+    if (p.size() < 2) throw erro_gravacao(onde + "'" + trecho(linha) + "' is no record)");
+    registro r;
+    r.tique = numero(0, "tick", 0, MAXIMO_TIQUES_GRAVADOS);
+    using t = registro::tipo;
+    const std::string& o_que = p[1];
+    if (o_que == "formacao") {
+        campos(4);
+        r.o_que = t::ordem;
+        r.do_tecnico.o_que = ordem::tipo::formacao;
+        r.do_tecnico.lado = numero(2, "side", 0, 1);
+        r.do_tecnico.formacao = numero(3, "formation", 0, 5);
+    } else if (o_que == "substituicao") {
+        campos(5);
+        r.o_que = t::ordem;
+        r.do_tecnico.o_que = ordem::tipo::substituicao;
+        r.do_tecnico.lado = numero(2, "side", 0, 1);
+        r.do_tecnico.sai = numero(3, "off", 0, 10);
+        r.do_tecnico.entra = numero(4, "on", 0, 2147483647ll);
+    } else if (o_que == "encerrar") {
+        campos(2);
+        r.o_que = t::encerrar;
+    } else if (o_que == "pausa") {
+        campos(3);
+        r.o_que = t::pausa;
+        r.passos = numero(2, "ticks", 1, 2147483647ll);
+    } else if (o_que == "replay") {
+        campos(4);
+        r.o_que = t::replay;
+        r.pedido = numero(2, "asked", 0, 1) == 1;
+        r.passos = numero(3, "pictures", -1, 2147483647ll);
+    } else if (o_que == "rapido") {
+        campos(3);
+        r.o_que = t::rapido;
+        r.ligado = numero(2, "on", 0, 1) == 1;
+    } else {
+        throw erro_gravacao(onde + "'" + trecho(o_que) + "' is no kind of record)");
+    }
+    return r;
+}
+
+// The records from byte `i` on, up to "fim <ticks>" and nothing after it; a file its
+// program never finished (`cortada`) holds them up to its last flush.
+void ler_registros(gravacao& g, const std::string& bytes, std::size_t i, bool cortada, const std::string& nome) {
+    int ate = 0;  // the ticks the last flush noted
+    for (int n = 1;; ++n) {
+        const std::size_t fim = bytes.find('\n', i);
+        if (fim == std::string::npos) {
+            // No end: its program stopped before closing it. What was flushed plays; a
+            // line cut by the stop is no record.
+            if (!cortada) throw erro_gravacao(nome + " is truncated (it has no end)");
+            g.completa = false;
+            g.tiques = ate;
+            while (!g.registros.empty() && g.registros.back().tique >= ate) g.registros.pop_back();
+            return;
+        }
+        if (fim - i > MAXIMO_LINHA)
+            throw erro_gravacao(nome + " is corrupt (record " + std::to_string(n) + " is longer than " +
+                                std::to_string(MAXIMO_LINHA) + " bytes)");
+        const std::string linha = bytes.substr(i, fim - i);
+        i = fim + 1;
+        const int ultimo = g.registros.empty() ? 0 : g.registros.back().tique;
+        if (linha.rfind("fim ", 0) == 0) {
+            const std::vector<std::string> p = palavras(linha);
+            long long tiques = 0;
+            if (p.size() != 2 || !ler_inteiro(p[1].c_str(), std::max(ultimo, ate), MAXIMO_TIQUES_GRAVADOS, tiques))
+                throw erro_gravacao(nome + " is corrupt (its end '" + trecho(linha) +
+                                    "' is not the ticks played, from its last record's to " +
+                                    std::to_string(MAXIMO_TIQUES_GRAVADOS) + ")");
+            g.tiques = static_cast<int>(tiques);
+            if (i != bytes.size())
+                throw erro_gravacao(nome + " is corrupt (" + std::to_string(bytes.size() - i) + " bytes after its end)");
+            // Closed by its program, its compressed data must end whole, with their check.
+            if (cortada) throw erro_gravacao(nome + " is truncated (in its compressed data's end)");
+            return;
+        }
+        const std::vector<std::string> p = palavras(linha);
+        if (p.size() == 2 && p[1] == "ate") {
+            long long t = 0;
+            if (!ler_inteiro(p[0].c_str(), std::max(ultimo, ate), MAXIMO_TIQUES_GRAVADOS, t))
+                throw erro_gravacao(nome + " is corrupt (record " + std::to_string(n) + ", field tick: '" +
+                                    trecho(p[0]) + "' goes back in time)");
+            ate = static_cast<int>(t);
+            continue;
+        }
+        const registro r = ler_registro(linha, n, nome);
+        if (r.tique < std::max(ultimo, ate))
+            throw erro_gravacao(nome + " is corrupt (record " + std::to_string(n) + ", field tick: " +
+                                std::to_string(r.tique) + " comes after tick " + std::to_string(std::max(ultimo, ate)) +
+                                ")");
+        g.registros.push_back(r);
+    }
+}
+
 }  // namespace
 
 std::string motivo_do_sistema() { return std::strerror(errno); }
@@ -156,6 +280,25 @@ std::string texto_cabecalho(const cabecalho_gravacao& c) {
     return s.str();
 }
 
+bool operator==(const registro& a, const registro& b) { return texto_do_registro(a) == texto_do_registro(b); }
+
+std::string texto_do_registro(const registro& r) {
+    std::string s = std::to_string(r.tique);
+    using t = registro::tipo;
+    switch (r.o_que) {
+        case t::ordem:
+            if (r.do_tecnico.o_que == ordem::tipo::formacao)
+                return s + " formacao " + std::to_string(r.do_tecnico.lado) + " " + std::to_string(r.do_tecnico.formacao);
+            return s + " substituicao " + std::to_string(r.do_tecnico.lado) + " " + std::to_string(r.do_tecnico.sai) +
+                   " " + std::to_string(r.do_tecnico.entra);
+        case t::encerrar: return s + " encerrar";
+        case t::pausa: return s + " pausa " + std::to_string(r.passos);
+        case t::replay: return s + " replay " + (r.pedido ? "1 " : "0 ") + std::to_string(r.passos);
+        case t::rapido: return s + (r.ligado ? " rapido 1" : " rapido 0");
+    }
+    return s;
+}
+
 gravacao gravacao::ler(const std::string& arquivo) {
     bool cortada = false;
     const std::string bytes = descomprimir(arquivo, cortada);
@@ -165,6 +308,7 @@ gravacao gravacao::ler(const std::string& arquivo) {
 gravacao gravacao::interpretar(const std::string& bytes, bool cortada, const std::string& arquivo) {
     const std::string nome = "the recording " + arquivo;
     gravacao g;
+    g.arquivo = arquivo;
     // The header: one field a line, each once, up to a blank line.
     std::size_t i = 0;
     std::vector<linha_cabecalho> linhas;
@@ -204,7 +348,9 @@ gravacao gravacao::interpretar(const std::string& bytes, bool cortada, const std
     c.formato = inteiro_do_campo(nome, "format", formato, 0, 2147483647ll);
     if (c.formato < FORMATO_GRAVACAO)
         throw erro_gravacao(nome + " is of format " + std::to_string(c.formato) + ", from an older partida " +
-                            (c.formato < 3 ? "whose seeds played other matches" : "that asked the window's keys otherwise") +
+                            (c.formato < 3   ? "whose seeds played other matches"
+                             : c.formato < 5 ? "that kept the answers to the window's key questions, not the commands"
+                                             : "") +
                             "; this program reads format " + std::to_string(FORMATO_GRAVACAO));
     if (c.formato != FORMATO_GRAVACAO)
         throw erro_gravacao(nome + " is of format " + std::to_string(c.formato) + "; this program reads format " +
@@ -223,33 +369,7 @@ gravacao gravacao::interpretar(const std::string& bytes, bool cortada, const std
         throw erro_gravacao(nome + " is corrupt (fields mandante and visitante: " + std::to_string(c.mandante) +
                             " and " + std::to_string(c.visitante) + " are no pairing)");
 
-    // The answers, up to the end mark, then their count and nothing after it.
-    const std::size_t inicio = i;
-    while (i < bytes.size() && bytes[i] != static_cast<char>(FIM_DAS_RESPOSTAS)) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        if (tecla_da_resposta(b) < 0)
-            throw erro_gravacao(nome + " is corrupt (byte " + std::to_string(b) + " at " + std::to_string(i) +
-                                " is no answer)");
-        ++i;
-    }
-    g.respostas.assign(bytes.begin() + static_cast<std::ptrdiff_t>(inicio),
-                       bytes.begin() + static_cast<std::ptrdiff_t>(i));
-    if (i >= bytes.size()) {
-        // No end mark: its program stopped before closing it. What was flushed plays.
-        if (!cortada) throw erro_gravacao(nome + " is truncated (it has no end mark)");
-        g.completa = false;
-        return g;
-    }
-    if (bytes.size() - i < 9) throw erro_gravacao(nome + " is truncated (in its end mark)");
-    unsigned long long contadas = 0;
-    for (int k = 0; k < 8; ++k) contadas |= static_cast<unsigned long long>(static_cast<unsigned char>(bytes[i + 1 + k])) << (8 * k);
-    if (contadas != g.respostas.size())
-        throw erro_gravacao(nome + " is corrupt (" + std::to_string(g.respostas.size()) + " answers where it counts " +
-                            std::to_string(contadas) + ")");
-    if (bytes.size() != i + 9)
-        throw erro_gravacao(nome + " is corrupt (" + std::to_string(bytes.size() - i - 9) + " bytes after its end)");
-    // Closed by its program, its compressed data must end whole, with their check.
-    if (cortada) throw erro_gravacao(nome + " is truncated (in its compressed data's end)");
+    ler_registros(g, bytes, i, cortada, nome);
     return g;
 }
 

@@ -1,11 +1,13 @@
-// A match on record. The match is a function of its seed, its league and each key it
-// asks about (the game's time moves one tick a frame, whatever the pace): so a
-// recording keeps the answers, in the order asked, and a match played from it is the
-// same match, frame for frame, picture for picture, in the window or headless.
+// A match on record. A match is a function of its seed, its league and the commands it
+// was given, tick by tick (comando.h): so a recording keeps what came in and when, and a
+// match played from it is the same match, in the window or headless. It keeps too what
+// the viewer did that changes no play (a pause, a replay asked for or cut short, fast
+// mode), so the window shows it again as it was seen.
 //
-// The file is gzip: a text header, then one byte an answer (0x80 | key << 1 | held),
-// then an end mark and the count of answers. It is flushed every few seconds as the
-// match goes, so a program stopped by force leaves a file that plays up to there (the
+// The file is gzip: a text header, then one line a record, "<tick> <what> [numbers]", the
+// ticks never going back, then "fim <ticks>" with the count of ticks the match played. It
+// is flushed every few seconds as the match goes, each flush noting the ticks played so far
+// ("<tick> ate"), so a program stopped by force leaves a file that plays up to there (the
 // temporary <name>.gravando-XXXXXX that arquivo_gravacao renames when it is whole).
 #pragma once
 
@@ -14,26 +16,43 @@
 #include <string>
 #include <vector>
 
-#include "core/plataforma.h"
+#include "core/comando.h"
 
 namespace jogo {
 
 struct liga;
 
-// 4: the window asks the managers' keys (F1..F6, Shift) too; a recording of format 3 holds
-// the answers of a window that asked fewer, and of format 2 the seeds of another random source.
-constexpr int FORMATO_GRAVACAO = 4;
+// 5: commands by tick. Format 4 held the answers to the window's key questions, 3 those of
+// a window that asked fewer, 2 the seeds of another random source.
+constexpr int FORMATO_GRAVACAO = 5;
 
-// An answer's byte: a key asked about and whether it was held. The end mark is no answer.
-constexpr unsigned char FIM_DAS_RESPOSTAS = 0xFF;
-inline unsigned char byte_da_resposta(tecla t, bool apertada) {
-    return static_cast<unsigned char>(0x80 | static_cast<int>(t) << 1 | (apertada ? 1 : 0));
-}
-// The key a byte answers about, or -1 for a byte that is no answer.
-inline int tecla_da_resposta(unsigned char b) {
-    const int t = (b >> 1) & 0x3F;
-    return b >= 0x80 && b != FIM_DAS_RESPOSTAS && t < NUM_TECLAS ? t : -1;
-}
+// No match plays this many ticks (about 96 000 at most, with a long stoppage): a record
+// past it is no record of a match.
+constexpr int MAXIMO_TIQUES_GRAVADOS = 2000000;
+
+// One thing a recording holds, at the tick it came in: before the tick that makes the
+// match's `tique` count go from `tique` to `tique + 1`.
+struct registro {
+    enum class tipo {
+        ordem,     // a manager's order (`ordem`), played in that tick
+        encerrar,  // the viewer left the match there, before full time
+        pausa,     // play stood still `passos` ticks of real time before that tick
+        replay,    // a replay was shown before that tick: asked for (`pedido`, the R key) or a
+                   // goal's, cut after `passos` pictures (-1: shown whole)
+        rapido,    // fast mode switched on (`ligado`) or off
+    };
+    int tique = 0;
+    tipo o_que = tipo::ordem;
+    ordem do_tecnico;
+    int passos = 0;
+    bool pedido = false;
+    bool ligado = false;
+};
+
+bool operator==(const registro& a, const registro& b);
+
+// A record's line, without its newline, as the reader takes it back.
+std::string texto_do_registro(const registro& r);
 
 // A recording that cannot be written, or read and played: the message says which and
 // why (no such file, not a recording, another format or version, another league,
@@ -42,7 +61,7 @@ struct erro_gravacao : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// What a recording holds besides the answers: what makes the same match start.
+// What makes the same match start.
 struct cabecalho_gravacao {
     int formato = FORMATO_GRAVACAO;
     std::string versao;       // the program's version
@@ -55,12 +74,16 @@ struct cabecalho_gravacao {
 // The header as it is written: the text the reader takes back.
 std::string texto_cabecalho(const cabecalho_gravacao& c);
 
-// A recording read whole: its header and its answers.
+// A recording read whole: its header and its records.
 struct gravacao {
+    std::string arquivo;  // its file's name, as given, for messages
     cabecalho_gravacao cabecalho;
-    std::vector<unsigned char> respostas;
+    std::vector<registro> registros;
+    // The ticks its match played, to full time or to the viewer's leaving it.
+    int tiques = 0;
     // False for a file its program never finished (stopped by force): it holds the
-    // answers up to its last flush, and the match it plays stops there.
+    // records up to its last flush, and the match it plays stops at `tiques`, the last
+    // tick that flush noted.
     bool completa = true;
 
     // Reads a recording file, as untrusted input: only a regular file, decompressed
@@ -79,7 +102,7 @@ void conferir_origem(const cabecalho_gravacao& h, const std::string& arquivo, co
 // `campo`; a code the league does not hold makes the header corrupt (erro_gravacao).
 int clube_gravado(const liga& lg, const std::string& arquivo, int cod, const char* campo);
 
-// Far above a whole match's answers (a few hundred kilobytes, with an hour of pause):
+// Far above a whole match's records (a few kilobytes, with a pause a flush):
 // a file that decompresses past it is refused, not allocated.
 constexpr std::size_t MAXIMO_DESCOMPRIMIDO = 32u << 20;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/campo.h"
+#include "core/contagem.h"
 #include "core/saida.h"
 
 namespace jogo {
@@ -22,7 +23,8 @@ static void lado_inicial(lado_da_partida& l) {
     l.novo_alvo_goleiro = 1;
     encher(l.novo_alvo_festa, 1);
     for (float& f : l.folego) f = 1;
-    l.gols = l.chutes = l.passes_errados = l.impedimentos = l.desarmes = l.posse = 0;
+    l.figuras = figuras_lado{};
+    l.posse = 0;
     for (numeros_jogador& n : l.numeros) n = numeros_jogador{};
     for (substituicao_feita& s : l.substituicoes) s = substituicao_feita{};
     l.num_substituicoes = 0;
@@ -69,13 +71,16 @@ void estado_inicial(partida& pt) {
     pt.apito_final = false;
 }
 
-ocorrido& ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot, int outro) {
-    ocorrido o{o_que, lado, slot, outro};
+void ocorreu(partida& pt, ocorrido o) {
     o.periodo = pt.periodo;
     o.min = pt.min;
     o.seg = pt.seg;
     pt.ocorridos.push_back(o);
-    return pt.ocorridos.back();
+    contar(pt, o);
+}
+
+void ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot, int outro) {
+    ocorreu(pt, ocorrido{o_que, lado, slot, outro});
 }
 
 bool ocorreu_neste_tique(const partida& pt, ocorrido::tipo o_que) {

@@ -10,6 +10,7 @@
 
 #include "core/sorteio.h"
 #include "core/tempo.h"
+#include "core/tipos_de_evento.h"
 #include "registros_da_liga.h"
 
 namespace jogo {
@@ -32,10 +33,25 @@ enum class lance : int {
 // Each starter's own figures, for the result line (the screen shows only the sides'):
 // outfield slots 0..9, and the keeper at GOLEIRO_NOS_NUMEROS. A side's figures are the
 // sums of its players': goals the score, shots its shots, balls lost its misplaced
-// passes, tackles, offsides.
+// passes, tackles, offsides. Both are counted from the match's events, as they are told
+// (contar, core/contagem.h), and nowhere else.
 constexpr int GOLEIRO_NOS_NUMEROS = 10;
 struct numeros_jogador {
     int gols, chutes, passes, passes_perdidos, desarmes, impedimentos, defesas;
+};
+
+// What a side did: its score, its statistics panel's figures and the sheet's.
+struct figuras_lado {
+    int gols;
+    int chutes, cabeceios;      // shots at goal, headers among them
+    int passes, cruzamentos;    // balls played to a team-mate along the ground, and in the air
+    int duelos, desarmes;       // duels fought for the other side's ball, and those won
+    int interceptacoes;         // the other side's loose balls it cut out
+    int passes_errados;         // its loose balls the other side cut out, passes or not (the panel's)
+    int passes_cortados;        // ... those of them that were passes
+    int impedimentos;
+    int traves, chutes_fora;    // its shots off the post, and wide for a goal kick
+    int defesas;                // its keeper's catches
 };
 
 // The modern rule: a side brings on at most five men in a match.
@@ -77,11 +93,7 @@ struct lado_da_partida {
     float folego[10];
 
     // Score and statistics
-    int gols;
-    int chutes;
-    int passes_errados;  // its loose balls the other side cut out, passes or not
-    int impedimentos;
-    int desarmes;
+    figuras_lado figuras;
     int posse;                    // half-second samples of play with the ball: its share is of both sides' samples
     numeros_jogador numeros[11];  // each starter's, the keeper at GOLEIRO_NOS_NUMEROS
 
@@ -91,27 +103,29 @@ struct lado_da_partida {
     int num_substituicoes;
 };
 
-// What the rules did, told as it happens: the sounds, the boxes and the match sheet are
-// fed from the frame's list. Slots are the side's (GOLEIRO_NOS_NUMEROS for its keeper).
+// What the rules did, told as it happens: counted into the figures as it is told (ocorreu),
+// and the sounds, the boxes and the match sheet are fed from the frame's list. Slots are the
+// side's (GOLEIRO_NOS_NUMEROS for its keeper).
+//
+// What each kind tells (kinds: core/tipos_de_evento.h):
+//   chute          `slot` of `lado` shot or headed (`de_cabeca`) at goal
+//   gol            `slot` of `lado` scored
+//   defesa         the keeper of `lado` caught the ball; `outro` shot it, when it was a shot
+//   impedimento    `slot` of `lado` was caught offside
+//   desarme        `slot` of `lado` won the ball from the other side's `outro`
+//   interceptacao  `slot` of `lado` cut out a ball the other side's `outro` lost (`de_passe`: a pass)
+//   trave          the shot of `slot` of `lado` came off the post
+//   chute_fora     the shot of `slot` of `lado` went wide: a goal kick
+//   passe          `slot` of `lado` played the ball to a team-mate `outro` along the ground
+//   cruzamento     ... or in the air
+//   disputa        `slot` of `lado` fought the other side's carrier `outro` for the ball
+//   reinicio       play restarts after a goal: the conceding side kicks off (`lado` scored)
+//   formacao       side `lado` changed to formation `outro` on its manager's order
+//   substituicao   at `slot` of `lado` the man of code `outro` came on for the one of code `saiu`
+//   intervalo      the first half's whistle
+//   fim_de_jogo    the final whistle
 struct ocorrido {
-    enum class tipo {
-        chute,          // `slot` of `lado` shot or headed (`de_cabeca`) at goal
-        gol,            // `slot` of `lado` scored
-        defesa,         // the keeper of `lado` caught the ball; `outro` shot it, when it was a shot
-        impedimento,    // `slot` of `lado` was caught offside
-        desarme,        // `slot` of `lado` won the ball from the other side's `outro`
-        interceptacao,  // `slot` of `lado` cut out a ball the other side's `outro` lost (`de_passe`: a pass)
-        trave,          // the shot of `slot` of `lado` came off the post
-        chute_fora,     // the shot of `slot` of `lado` went wide: a goal kick
-        passe,          // `slot` of `lado` played the ball to a team-mate along the ground
-        cruzamento,     // ... or in the air
-        disputa,        // `slot` of `lado` fought the other side's carrier `outro` for the ball
-        reinicio,       // play restarts after a goal: the conceding side kicks off (`lado` scored)
-        formacao,       // side `lado` changed to formation `outro` on its manager's order
-        substituicao,   // at `slot` of `lado` the man of code `outro` came on for the one of code `saiu`
-        intervalo,      // the first half's whistle
-        fim_de_jogo,    // the final whistle
-    };
+    using tipo = tipo_evento;
     tipo o_que;
     int lado;  // -1 for the whistles
     int slot = -1;
@@ -207,8 +221,10 @@ struct partida {
 // which the match is set up with.
 void estado_inicial(partida& pt);
 
-// A rule tells what it did: appended to the frame's list with the match clock.
-ocorrido& ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot = -1, int outro = -1);
+// A rule tells what it did: stamped with the match clock, appended to the frame's list and
+// counted into the figures (contar).
+void ocorreu(partida& pt, ocorrido o);
+void ocorreu(partida& pt, ocorrido::tipo o_que, int lado, int slot = -1, int outro = -1);
 
 // Direction of play: in the first half the home side attacks toward growing x.
 inline bool primeiro_tempo(const partida& pt) { return pt.periodo == 1; }

@@ -14,10 +14,10 @@ constexpr int NUM_AMOSTRAS = 9;
 
 // The keys the match reads. There are no key events: a key counts while it is held
 // at the moment it is asked about.
-// F1..F6 give the home side's manager's order to change to formation 0..5, with Shift
-// the away side's.
-enum class tecla { esc, p, c, r, enter, mais_numerico, menos_numerico, f1, f2, f3, f4, f5, f6, shift };
-constexpr int NUM_TECLAS = 14;
+// F1..F6 give the home side's manager's order to change to formation 0..5, F7 and F8 a
+// substitution (an outfielder, the keeper), with Shift the away side's.
+enum class tecla { esc, p, c, r, enter, mais_numerico, menos_numerico, f1, f2, f3, f4, f5, f6, f7, f8, shift };
+constexpr int NUM_TECLAS = 16;
 
 // How much faster than real time fast mode plays: a person can still follow the
 // match, which lasts about forty seconds so.
@@ -44,9 +44,13 @@ public:
     // with no real time to keep (headless) has nothing to change.
     virtual void ritmo(int /*vezes*/) {}
     virtual void tocar(amostra qual, int vol, int pan, int freq, bool repetir) = 0;
-    // A modal message; returns when the user has closed it. The game's time stands
-    // still while it is open.
-    virtual void mensagem(const char* texto) = 0;
+    // Opens a message box over the window and returns at once; the viewer waits, playing
+    // nothing, while mensagem_aberta() says the user has not closed it. The game's time
+    // stands still meanwhile, and the pace starts again from when it was closed.
+    virtual void abrir_mensagem(const char* texto) = 0;
+    virtual bool mensagem_aberta() { return false; }
+    // Closes the box the user has not (the match is being left).
+    virtual void fechar_mensagem() {}
     // Puts the finished frame on the screen, masked like every sprite.
     virtual void mostrar(BITMAP* quadro) = 0;
     virtual bool apertada(tecla t) = 0;

@@ -19,7 +19,7 @@ void plataforma_virtual::tocar(amostra qual, int vol, int pan, int freq, bool re
     sons.push_back({qual, vol, pan, freq, repetir, quadros_mostrados, tempo_de_jogo_us()});
 }
 
-void plataforma_virtual::mensagem(const char* texto) {
+void plataforma_virtual::abrir_mensagem(const char* texto) {
     mensagens.emplace_back(texto);
     if (ao_mensagem) ao_mensagem();
     compasso_.retomar();

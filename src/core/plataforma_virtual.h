@@ -29,7 +29,7 @@ public:
     bool em_dia() override { return em_dia_; }
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override;
     // Recorded, then closed at once, as a user would close it.
-    void mensagem(const char* texto) override;
+    void abrir_mensagem(const char* texto) override;
     void mostrar(BITMAP* quadro) override;
     bool apertada(tecla t) override { return teclas_[static_cast<int>(t)]; }
     void modo_rapido(bool ligado) override {
@@ -56,7 +56,7 @@ public:
     std::vector<som> sons;
     std::vector<std::string> mensagens;
     std::function<void()> ao_mostrar;   // runs after each screen copy (keys, checks)
-    std::function<void()> ao_mensagem;  // runs while a message box is open
+    std::function<void()> ao_mensagem;  // runs as a message box opens, before it is closed
 
 private:
     long long agora_us() override { return real_us; }

@@ -1,51 +1,37 @@
-// A recording's answers given back to the match, in the order it asks.
+// A recording's records given back to the match at their ticks.
 #include "core/reprodutor.h"
 
 namespace jogo {
 
-reprodutor::reprodutor(const gravacao& g, plataforma& saida, bool ritmo_gravado, int vezes)
-    : g_(g), saida_(saida), ritmo_gravado_(ritmo_gravado), vezes_(vezes < 1 ? 1 : vezes) {
-    aplicar_ritmo();
+void reprodutor::outras_regras(const char* o_que) const {
+    throw erro_gravacao("the recording " + g_.arquivo + " " + o_que + " (it was made by other rules, or is corrupt)");
 }
 
-void reprodutor::aplicar_ritmo() {
-    saida_.ritmo(ritmo_gravado_ ? (rapido_gravado_ ? VEZES_MODO_RAPIDO : 1) * vezes_ : 0);
+const registro* reprodutor::proximo(int tique) {
+    if (pos_ >= g_.registros.size()) return nullptr;
+    const registro& r = g_.registros[pos_];
+    if (r.tique < tique) outras_regras("holds a record for a tick the match did not stop at");
+    if (r.tique > tique) return nullptr;
+    ++pos_;
+    return &r;
 }
 
-void reprodutor::modo_rapido(bool ligado) {
-    if (ligado == rapido_gravado_) return;
-    rapido_gravado_ = ligado;
-    aplicar_ritmo();
-}
-
-// The viewer's keypad keys are read once a frame, where the frame waits for its tick.
-void reprodutor::esperar_tique() {
-    if (saida_.apertada(tecla::mais_numerico) && ritmo_gravado_) {
-        ritmo_gravado_ = false;
-        aplicar_ritmo();
+bool reprodutor::segue(int tique) {
+    if (g_.completa) {
+        if (tique > g_.tiques) outras_regras("ends before the match does");
+        return true;
     }
-    if (saida_.apertada(tecla::menos_numerico) && !ritmo_gravado_) {
-        ritmo_gravado_ = true;
-        aplicar_ritmo();
-    }
-    saida_.esperar_tique();
+    // Its program was stopped here: the match ends with what was flushed.
+    if (tique < g_.tiques) return true;
+    passou_do_fim_ = true;
+    return false;
 }
 
-bool reprodutor::apertada(tecla t) {
-    if (t == tecla::esc && saida_.apertada(tecla::esc)) return true;  // the viewer ends it
-    if (terminou()) {
-        if (g_.completa)
-            throw erro_gravacao("the recording ends where the match asks about a key (it was made by other rules, "
-                                "or is corrupt)");
-        // Its program was stopped here: the match ends at its next look at Escape.
-        passou_do_fim_ = true;
-        return t == tecla::esc;
-    }
-    const unsigned char b = g_.respostas[pos_++];
-    if (tecla_da_resposta(b) != static_cast<int>(t))
-        throw erro_gravacao("the recording holds another answer where the match asks about a key (it was made by "
-                            "other rules, or is corrupt)");
-    return b & 1;
+// A match left before full time (its viewer's Escape) ends where it was left.
+void reprodutor::conferir_fim(int tique, bool apito_final) const {
+    if (!apito_final) return;
+    if (pos_ < g_.registros.size() || (g_.completa && tique != g_.tiques))
+        outras_regras("holds more than the match asked for");
 }
 
 }  // namespace jogo

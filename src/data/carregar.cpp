@@ -37,8 +37,9 @@ avisos_dados ler_liga(liga& lg, const std::string& raiz) {
 }
 
 void aplicar_partida(partida& pt, liga& lg, const partida_do_dia& p) {
+    conferir_escalacoes(lg, p, arquivo_config(lg.raiz, ARQUIVO_LISTA));
     por_elencos(pt, lg, p);
-    conferir_elencos(pt, lg, p, arquivo_config(lg.raiz, ARQUIVO_JOGADORES), arquivo_config(lg.raiz, ARQUIVO_LISTA));
+    conferir_elencos(pt, p, arquivo_config(lg.raiz, ARQUIVO_JOGADORES));
     calcular_publico(pt, lg);
     // Each side wears its club's colours (turned into triples when the league was read),
     // unless they clash.

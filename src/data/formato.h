@@ -24,8 +24,10 @@ constexpr const char* ARQUIVO_REGRAS = "regras.txt";
 constexpr faixa FAIXA_CLUBE{0, MAX_TIMES - 1};
 constexpr faixa FAIXA_ESTADIO{0, MAX_ESTADIOS - 1};
 constexpr faixa FAIXA_FORMACAO{0, NUM_FORMACOES - 1};
-constexpr faixa FAIXA_COD_JOGADOR{1, MAX_JOGADORES};
-constexpr faixa FAIXA_COD_GOLEIRO{PRIMEIRO_COD_GOLEIRO, PRIMEIRO_COD_GOLEIRO + MAX_GOLEIROS - 1};
+// How many of each a side's squad lists: a keeper in goal and ten outfield starters at
+// least, and as many as travel (data/conferir_escalacao.h checks the rest of a squad).
+constexpr faixa FAIXA_NUM_GOLEIROS{1, MAX_ELENCO_GOL};
+constexpr faixa FAIXA_NUM_JOGADORES{10, MAX_ELENCO_LINHA};
 // What the match steps need of a listed player: the steering step a speed below
 // 400, the tackle duel a playing line of 0, 1 or 2.
 constexpr faixa FAIXA_VELOCIDADE{0, 399};
@@ -143,15 +145,16 @@ void campos(partida_do_dia& p, V& v) {
     v("tat_home", p.lados[0].formacao, FAIXA_FORMACAO);
     v("tat_away", p.lados[1].formacao, FAIXA_FORMACAO);
     v.fim_de_linha();
-    v("num_gol_home", p.lados[0].num_goleiros, faixa{0, MAX_ELENCO_GOL});
-    v("num_gol_away", p.lados[1].num_goleiros, faixa{0, MAX_ELENCO_GOL});
-    v("num_jog_home", p.lados[0].num_jogadores, faixa{0, MAX_ELENCO_LINHA});
-    v("num_jog_away", p.lados[1].num_jogadores, faixa{0, MAX_ELENCO_LINHA});
+    v("num_gol_home", p.lados[0].num_goleiros, FAIXA_NUM_GOLEIROS);
+    v("num_gol_away", p.lados[1].num_goleiros, FAIXA_NUM_GOLEIROS);
+    v("num_jog_home", p.lados[0].num_jogadores, FAIXA_NUM_JOGADORES);
+    v("num_jog_away", p.lados[1].num_jogadores, FAIXA_NUM_JOGADORES);
     v.fim_de_linha();
-    v.lista("goleirohome", p.lados[0].goleiros, p.lados[0].num_goleiros, FAIXA_COD_GOLEIRO);
-    v.lista("jogadorhome", p.lados[0].jogadores, p.lados[0].num_jogadores, FAIXA_COD_JOGADOR);
-    v.lista("goleiroaway", p.lados[1].goleiros, p.lados[1].num_goleiros, FAIXA_COD_GOLEIRO);
-    v.lista("jogadoraway", p.lados[1].jogadores, p.lados[1].num_jogadores, FAIXA_COD_JOGADOR);
+    // Any int: whose man each code names is the squad's check (conferir_escalacao).
+    v.lista("goleirohome", p.lados[0].goleiros, p.lados[0].num_goleiros, QUALQUER);
+    v.lista("jogadorhome", p.lados[0].jogadores, p.lados[0].num_jogadores, QUALQUER);
+    v.lista("goleiroaway", p.lados[1].goleiros, p.lados[1].num_goleiros, QUALQUER);
+    v.lista("jogadoraway", p.lados[1].jogadores, p.lados[1].num_jogadores, QUALQUER);
 }
 
 }  // namespace jogo

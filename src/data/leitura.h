@@ -26,13 +26,16 @@ void ler_estadios(liga& lg, const arquivo_dados& a);
 void ler_player(liga& lg, const arquivo_dados& a);
 partida_do_dia ler_lista(const arquivo_dados& a);
 
-// The clubs, formations and squads of fixture `p` into the match set-up; squad
-// slots it leaves empty play as zero records.
+// The clubs, formations and squads of fixture `p` (checked: conferir_escalacoes) into the
+// match set-up; the bench places past its lists hold zero records.
 void por_elencos(partida& pt, const liga& lg, const partida_do_dia& p);
 
-// The attributes the match steps depend on, for every player of the day's squads, and
-// that each squad is of its own club.
-void conferir_elencos(const partida& pt, const liga& lg, const partida_do_dia& p, const arquivo_dados& jogadores_txt,
-                      const arquivo_dados& lista_txt);
+// Each squad of fixture `p` (conferir_escalacao), refused as a field of its file: before
+// anything is taken from the tables by its codes.
+void conferir_escalacoes(const liga& lg, const partida_do_dia& p, const arquivo_dados& lista_txt);
+
+// The attributes the match steps depend on, for every player of the day's squads (put in
+// the match by por_elencos).
+void conferir_elencos(const partida& pt, const partida_do_dia& p, const arquivo_dados& jogadores_txt);
 
 }  // namespace jogo

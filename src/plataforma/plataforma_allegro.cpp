@@ -55,11 +55,21 @@ void plataforma_allegro::tocar(amostra qual, int vol, int pan, int freq, bool re
     if (com_som_ && s) play_sample(s, vol, pan, freq, repetir ? 1 : 0);
 }
 
+void plataforma_allegro::abrir_mensagem(const char* texto) {
+    caixa_.abrir(texto);
+    caixa_aberta_ = true;
+}
+
 // The game's time stands still while the box is open; the pace starts again from
-// when the viewer closes it, however long that took.
-void plataforma_allegro::mensagem(const char* texto) {
-    caixa_de_mensagem(texto, fim_pedido);
+// when the viewer closes it, however long that took. The close button and the signals
+// that end a match close it.
+bool plataforma_allegro::mensagem_aberta() {
+    if (!caixa_aberta_) return false;
+    if (caixa_.aberta() && fim_pedido()) caixa_.fechar();
+    if (caixa_.aberta()) return true;
+    caixa_aberta_ = false;
     compasso_.retomar();
+    return false;
 }
 
 void plataforma_allegro::mostrar(BITMAP* quadro) {
@@ -69,7 +79,8 @@ void plataforma_allegro::mostrar(BITMAP* quadro) {
 bool plataforma_allegro::apertada(tecla t) {
     static const int codigos[NUM_TECLAS] = {KEY_ESC,      KEY_P,         KEY_C,  KEY_R,  KEY_ENTER,
                                             KEY_PLUS_PAD, KEY_MINUS_PAD, KEY_F1, KEY_F2, KEY_F3,
-                                            KEY_F4,       KEY_F5,        KEY_F6, KEY_LSHIFT};
+                                            KEY_F4,       KEY_F5,        KEY_F6, KEY_F7,
+                                            KEY_F8,       KEY_LSHIFT};
     if (t == tecla::shift && key[KEY_RSHIFT]) return true;
     if (t == tecla::esc && fim_pedido()) return true;
     return key[codigos[static_cast<int>(t)]] != 0;

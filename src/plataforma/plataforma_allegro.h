@@ -4,6 +4,7 @@
 
 #include "core/compasso.h"
 #include "core/plataforma.h"
+#include "plataforma/caixa.h"
 
 namespace jogo {
 
@@ -28,7 +29,9 @@ public:
     bool em_dia() override { return em_dia_; }
     void ritmo(int vezes) override { compasso_.ritmo(vezes); }
     void tocar(amostra qual, int vol, int pan, int freq, bool repetir) override;
-    void mensagem(const char* texto) override;
+    void abrir_mensagem(const char* texto) override;
+    bool mensagem_aberta() override;
+    void fechar_mensagem() override { caixa_.fechar(); }
     void mostrar(BITMAP* quadro) override;
     bool apertada(tecla t) override;
 
@@ -38,6 +41,8 @@ private:
     relogio_da_maquina maquina_;
     compasso compasso_{maquina_};
     bool em_dia_ = true;
+    caixa_de_mensagem caixa_;
+    bool caixa_aberta_ = false;  // a box was opened and not yet seen closed
 };
 
 }  // namespace jogo

@@ -15,8 +15,9 @@ namespace {
 
 // The module: beside the program in its build folder, else where the install put it
 // relative to the program (PARTIDA_JANELA_INSTALADA, from the program's folder).
+void* carregado = nullptr;
+
 void* modulo(std::string& erro) {
-    static void* carregado = nullptr;
     if (carregado) return carregado;
     const fs::path pasta = fs::path(executavel_atual()).parent_path();
     for (const fs::path& p : {pasta / "partida-janela.so", pasta / PARTIDA_JANELA_INSTALADA}) {
@@ -54,6 +55,11 @@ jogar_na_janela_t jogar_na_janela() {
 mostrar_mensagem_t mostrar_mensagem() {
     std::string erro;
     return reinterpret_cast<mostrar_mensagem_t>(funcao(MOSTRAR_MENSAGEM, erro));
+}
+
+void fechar_janela() {
+    if (!carregado) return;
+    if (void* f = dlsym(carregado, FECHAR_JANELA)) reinterpret_cast<fechar_janela_t>(f)();
 }
 
 }  // namespace jogo

@@ -34,11 +34,11 @@ static void compor_bandeiras(const partida& pt, cena& c) {
 static void compor_estatisticas(const partida& pt, cena& c) {
     percentuais_posse(pt.lados[0].posse, pt.lados[1].posse, c.posse[0], c.posse[1]);
     for (int lado = 0; lado < 2; ++lado) {
-        c.placar[lado] = pt.lados[lado].gols;
-        c.chutes[lado] = pt.lados[lado].chutes;
-        c.passes_errados[lado] = pt.lados[lado].passes_errados;
-        c.impedimentos[lado] = pt.lados[lado].impedimentos;
-        c.desarmes[lado] = pt.lados[lado].desarmes;
+        c.placar[lado] = pt.lados[lado].figuras.gols;
+        c.chutes[lado] = pt.lados[lado].figuras.chutes;
+        c.passes_errados[lado] = pt.lados[lado].figuras.passes_errados;
+        c.impedimentos[lado] = pt.lados[lado].figuras.impedimentos;
+        c.desarmes[lado] = pt.lados[lado].figuras.desarmes;
     }
 }
 

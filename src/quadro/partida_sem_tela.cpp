@@ -1,4 +1,5 @@
-// The headless match runner.
+// The match runner: the engine alone, or watched by a viewer; recorded, or played from a
+// recording.
 #include "quadro/partida_sem_tela.h"
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "data/liga.h"
 #include "quadro/quadro.h"
 #include "quadro/tela_do_visor.h"
+#include "sim/ordens.h"
 #include "sim/preparar.h"
 #include "sim/tique.h"
 
@@ -31,45 +33,108 @@ void montar_partida(partida& pt, visor& v, liga& lg, plataforma_virtual& p, unsi
 void desmontar_partida(partida&, visor& v) { fechar_visor(v); }
 
 partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& o)
-    : pt_(pt), v_(o.vendo ? *o.vendo : proprio_), o_(o),
-      assistida_(o.assistida || o.desenhar || o.rever || !o.gravar.empty() || o.vendo) {
+    : pt_(pt), lg_(lg), v_(o.vendo ? *o.vendo : proprio_), o_(o),
+      assistida_(o.assistida || o.desenhar || o.vendo || o.na_plataforma) {
+    if (o.rever) revendo_ = std::make_unique<reprodutor>(*o.rever);
     if (!assistida_) {
         // The engine alone: no media library, no platform, nothing but the match.
         preparar_partida(pt, lg, o.semente, o.formacoes, o.partida);
         pt.bandeiras = false;
-        anotador_.comecar(pt);
-        return;
+    } else {
+        montar_partida(pt, v_, lg, plataforma_, o.semente, o.desenhar, o.formacoes, o.partida, o.na_plataforma);
+        v_.revendo = revendo_.get();
+        v_.vezes = o.vezes < 1 ? 1 : o.vezes;
+        if (o.rever)
+            v_.ritmo_livre = o.rapido;
+        else
+            v_.acelerado = o.rapido;
     }
-    plataforma* usada = &plataforma_;
-    if (o.rever) {
-        revendo_ = std::make_unique<reprodutor>(*o.rever, plataforma_, false);
-        usada = revendo_.get();
-    }
-    montar_partida(pt, v_, lg, plataforma_, o.semente, o.desenhar, o.formacoes, o.partida, usada);
     // The file is opened once the league has been read: broken data leaves no file.
     if (!o.gravar.empty()) {
         try {
-            gravando_ = std::make_unique<gravador>(plataforma_, o.gravar, o.cabecalho, arquivos_da_liga(lg.raiz));
+            gravar(o.gravar, o.cabecalho);
         } catch (...) {
-            desmontar_partida(pt, v_);
+            if (assistida_) desmontar_partida(pt, v_);
             throw;
         }
-        v_.plat = gravando_.get();
     }
-    plataforma_.ao_mostrar = o.ao_mostrar;
-    if (o.ao_montar) o.ao_montar(plataforma_);
+    if (assistida_) {
+        plataforma_.ao_mostrar = o.ao_mostrar;
+        if (o.ao_montar) o.ao_montar(plataforma_);
+    }
     anotador_.comecar(pt);
+}
+
+void partida_sem_tela::gravar(const std::string& arquivo, const cabecalho_gravacao& c) {
+    if (gravando_ || quadros_ > 0 || revendo_)
+        throw std::logic_error("a match is recorded from its kick-off, once, and not while it plays a recording");
+    gravando_ = std::make_unique<gravador>(arquivo, c, arquivos_da_liga(lg_.raiz));
+    v_.gravando = gravando_.get();
+}
+
+void partida_sem_tela::marcar(registro r) {
+    if (!gravando_) return;
+    r.tique = pt_.tique;
+    gravando_->anotar(r);
 }
 
 partida_sem_tela::~partida_sem_tela() {
     if (!desmontada_ && assistida_) desmontar_partida(pt_, v_);
 }
 
+// The engine alone from a recording: its orders and its leaving at their ticks; what its
+// viewer did changes no play.
+comando partida_sem_tela::do_revendo(const comando& c) {
+    comando r = c;
+    if (!revendo_->segue(pt_.tique)) {
+        r.encerrar = true;
+        return r;
+    }
+    while (const registro* g = revendo_->proximo(pt_.tique)) {
+        if (g->o_que == registro::tipo::encerrar) r.encerrar = true;
+        if (g->o_que != registro::tipo::ordem) continue;
+        const std::string motivo =
+            r.do_tecnico.o_que != ordem::tipo::nenhuma ? "two orders in one tick" : ordem_invalida(pt_, g->do_tecnico);
+        if (!motivo.empty())
+            throw erro_gravacao("the recording " + revendo_->gravada().arquivo + " gives an order the match cannot play (" + motivo +
+                                "): it was made by other rules, or is corrupt");
+        r.do_tecnico = g->do_tecnico;
+    }
+    return r;
+}
+
+void partida_sem_tela::anotar(const comando& c) {
+    registro r;
+    r.tique = pt_.tique;
+    if (c.do_tecnico.o_que != ordem::tipo::nenhuma) {
+        r.do_tecnico = c.do_tecnico;
+        gravando_->anotar(r);
+    }
+    if (c.encerrar && !pt_.apito_final) {
+        r.o_que = registro::tipo::encerrar;
+        gravando_->anotar(r);
+    }
+}
+
 bool partida_sem_tela::jogar_quadro(const comando& c) {
     if (terminou()) return false;
-    ++quadros_;
-    const bool segue = assistida_ ? quadro(v_, pt_) : jogar_tique(pt_, c);
-    anotador_.observar(pt_);
+    bool segue = true;
+    if (assistida_) {
+        const int antes = v_.tiques_jogados;
+        segue = passo(v_, pt_);
+        terminou_ = !segue;
+        // A step that played no tick (a pause, a replay, a box open) has nothing to note.
+        if (v_.tiques_jogados == antes) return segue;
+        ++quadros_;
+        anotador_.observar(pt_);
+    } else {
+        const comando dado = revendo_ ? do_revendo(c) : c;
+        if (gravando_) anotar(dado);
+        segue = jogar_tique(pt_, dado);
+        if (gravando_) gravando_->jogados(pt_.tique);
+        ++quadros_;
+        anotador_.observar(pt_);
+    }
     if (o_.apos_quadro) o_.apos_quadro();
     terminou_ = !segue;
     return segue;
@@ -79,8 +144,9 @@ resultado_partida partida_sem_tela::terminar() {
     resultado_partida r;
     r.quadros = quadros_;
     for (int lado = 0; lado < 2; ++lado) {
-        r.placar[lado] = pt_.lados[lado].gols;
+        r.placar[lado] = pt_.lados[lado].figuras.gols;
         r.painel[lado] = painel_do_lado(pt_, lado);
+        r.figuras[lado] = pt_.lados[lado].figuras;
     }
     r.folha = anotador_.folha();
     const plataforma_virtual& p = plataforma_;
@@ -88,14 +154,25 @@ resultado_partida partida_sem_tela::terminar() {
     if (p.mensagens.size() > 1) r.caixa_resultado = p.mensagens.back();
     for (const auto& s : p.sons) r.sons.push_back(s.qual);
     r.ate_o_fim = pt_.apito_final;
+    r.replays_desligados = v_.replay_lento;
     r.minuto_final = pt_.min;
     r.segundo_final = pt_.seg;
-    r.passou_do_fim = revendo_ && revendo_->passou_do_fim();
-    r.respostas_sobrando = revendo_ && pt_.apito_final && !revendo_->terminou();
+    if (revendo_) {
+        r.passou_do_fim = revendo_->passou_do_fim();
+        try {
+            revendo_->conferir_fim(pt_.tique, pt_.apito_final);
+        } catch (const erro_gravacao& e) {
+            r.gravacao_divergente = e.what();
+        }
+    }
     r.json = sumula_json(pt_, r.folha, o_.semente);
     if (assistida_) desmontar_partida(pt_, v_);
     desmontada_ = true;
-    if (gravando_) gravando_->fechar();
+    if (gravando_) {
+        // Ended by its caller before full time: the recording says it was left there.
+        if (!pt_.apito_final && !terminou_) anotar(comando{true, {}});
+        gravando_->fechar(pt_.tique);
+    }
     return r;
 }
 

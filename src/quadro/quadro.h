@@ -1,4 +1,4 @@
-// One frame of a watched match: the viewer's keys, a tick of the engine, what it told.
+// A watched match, a step of the viewer's outer loop at a time.
 #pragma once
 
 namespace jogo {
@@ -6,7 +6,11 @@ namespace jogo {
 struct partida;
 struct visor;
 
-// Plays one frame; false when the program is to end (Escape, or full time).
+// One step: a tick of play with what the viewer makes of it, or a step of a pause, a
+// replay or a box open (the game's time standing still). False when the program is to
+// end (Escape, or full time and its box closed).
+bool passo(visor& v, partida& pt);
+// The steps up to the next tick played, that one included: a frame of the game's time.
 bool quadro(visor& v, partida& pt);
 
 // The sounds of what the engine told this tick, in the order it told them, and the

@@ -4,34 +4,10 @@
 
 #include "core/campo.h"
 #include "core/partida.h"
-#include "core/plataforma.h"
 #include "quadro/tela_do_visor.h"
 #include "quadro/visor.h"
 
 namespace jogo {
-
-static bool bola_esta_no_centro(const partida& pt) { return pt.bola.x == BOLA_CENTRO_X && pt.bola.y == BOLA_CENTRO_Y; }
-
-// Play stands still while a replay is shown: the game's time does not move, so the
-// match after it is the one played without it. Replays switched off on a slow machine
-// show nothing and take no time.
-void replay_tocar(visor& v, partida& pt) {
-    if (!v.plat->apertada(tecla::r) && !v.replay_pedido) return;
-    v.replay_pedido = false;
-    v.segundos_em_jogo = 0;
-    const bool mostrar = v.desenha && v.tela->tem_replay() && !v.sem_replay;
-    // Each picture stays two ticks, at the platform's pace.
-    for (int per = 0; per < v.contareplay && !v.plat->apertada(tecla::enter) && !v.plat->apertada(tecla::esc);
-         ++per) {
-        if (!mostrar) continue;
-        v.tela->desenhar_replay(pt, per);
-        v.plat->mostrar(v.tela->buffer());
-        v.plat->esperar_parado();
-        v.plat->esperar_parado();
-    }
-    // After a goal the ball waits on the centre spot: the whistle restarts play.
-    if (!v.sem_replay && bola_esta_no_centro(pt)) tocar(v, amostra::fimjogo);
-}
 
 // The band just inside the half a side attacks, about 75 to 145 px from the centre spot.
 void replay_marca_inicio(visor& v, const partida& pt) {
@@ -49,6 +25,7 @@ void replay_guarda(visor& v, const partida& pt) {
     if (!(ms_desde(pt, pt.comeco) > 2000 && v.segundos_em_jogo >= 2 && v.mostrafps <= 39 && !v.sem_replay)) return;
     if (v.tela) v.tela->largar_replay();
     v.sem_replay = true;
+    v.replay_lento = true;
 }
 
 void replay_gravar(visor& v) {

@@ -10,9 +10,6 @@ constexpr int QUADROS_REPLAY = 320;
 struct partida;
 struct visor;
 
-// Plays the ring on R or after a goal's restart, the game's time standing still; a
-// viewer that draws nothing shows nothing and asks the same keys.
-void replay_tocar(visor& v, partida& pt);
 void replay_marca_inicio(visor& v, const partida& pt);  // a new recording starts as an attack enters its band
 void replay_guarda(visor& v, const partida& pt);        // a slow machine switches replays off for good
 // Every second frame joins the ring: its scene kept when the viewer draws, else only counted.

@@ -23,23 +23,6 @@ void anotador::comecar(const partida&) {
     ultimo_chute_ = -1;
 }
 
-const char* nome_do_evento(tipo_evento t) {
-    switch (t) {
-        case tipo_evento::gol: return "gol";
-        case tipo_evento::chute_fora: return "chute_fora";
-        case tipo_evento::trave: return "trave";
-        case tipo_evento::defesa: return "defesa";
-        case tipo_evento::impedimento: return "impedimento";
-        case tipo_evento::desarme: return "desarme";
-        case tipo_evento::interceptacao: return "interceptacao";
-        case tipo_evento::intervalo: return "intervalo";
-        case tipo_evento::fim_de_jogo: return "fim_de_jogo";
-        case tipo_evento::formacao: return "formacao";
-        case tipo_evento::substituicao: return "substituicao";
-    }
-    return "";
-}
-
 const char* nome_escrito_de(const partida& pt, int cod, bool goleiro) {
     if (goleiro) {
         const int i = cod - PRIMEIRO_COD_GOLEIRO;
@@ -57,17 +40,17 @@ int codigo_do_jogador(const partida& pt, int lado, int slot) {
 // sheet always has (the result lines on record hold it): half time, whose frame puts the
 // clock to 45:00, keeps the clock of its whistle, and a substitution, made before the
 // tick's play, the clock it was made at, as the side's players in the line tell it.
-void anotador::anotar(const partida& pt, const ocorrido& o, int lado, tipo_evento t, std::vector<int> jogadores) {
+void anotador::anotar(const partida& pt, const ocorrido& o, int lado, std::vector<int> jogadores) {
     if (o.o_que == ocorrido::tipo::intervalo || o.o_que == ocorrido::tipo::substituicao)
-        folha_.eventos.push_back({o.periodo, o.min, o.seg, lado, t, std::move(jogadores)});
+        folha_.eventos.push_back({o.periodo, o.min, o.seg, lado, o.o_que, std::move(jogadores)});
     else
-        folha_.eventos.push_back({pt.periodo, pt.min, pt.seg, lado, t, std::move(jogadores)});
+        folha_.eventos.push_back({pt.periodo, pt.min, pt.seg, lado, o.o_que, std::move(jogadores)});
 }
 
 // The place of an event among the frame's on the sheet: the ball won (by the side that
 // lost it, then the side that won it, slot by slot), shots and goals, the keepers'
 // catches, offside, a ball off the post or out for a goal kick, the whistles. The passes
-// and duels are only counted.
+// and duels are only counted (contar), not listed.
 static int ordem_na_folha(const ocorrido& o) {
     using t = ocorrido::tipo;
     switch (o.o_que) {
@@ -101,7 +84,6 @@ void anotador::observar(const partida& pt) {
                          [](const ocorrido& a, const ocorrido& b) { return ordem_na_folha(a) < ordem_na_folha(b); });
         ocorridos = &em_ordem;
     }
-    sumula& f = folha_;
     // A ball off the post or wide is the last shot's.
     const auto do_chute = [&]() -> std::vector<int> {
         if (ultimo_chute_ < 0) return {};
@@ -110,68 +92,56 @@ void anotador::observar(const partida& pt) {
     for (const ocorrido& o : *ocorridos) {
         const int lado = o.lado;
         switch (o.o_que) {
-            case ocorrido::tipo::passe: ++f.passes; break;
-            case ocorrido::tipo::cruzamento: ++f.cruzamentos; break;
-            case ocorrido::tipo::disputa: ++f.duelos; break;
             case ocorrido::tipo::interceptacao:
-                ++f.interceptacoes;
-                if (o.de_passe) ++f.passes_errados;
                 // The line names the man the side's ball is with at the frame's end: the one
                 // who cut it out, or the team-mate he played it on to at once.
-                anotar(pt, o, lado, tipo_evento::interceptacao,
-                       {codigo_do_jogador(pt, lado, pt.jogador_bola), codigo_do_jogador(pt, 1 - lado, o.outro)});
+                anotar(pt, o, lado, {codigo_do_jogador(pt, lado, pt.jogador_bola), codigo_do_jogador(pt, 1 - lado, o.outro)});
                 break;
             case ocorrido::tipo::desarme:
-                ++f.desarmes;
-                anotar(pt, o, lado, tipo_evento::desarme,
-                       {codigo_do_jogador(pt, lado, o.slot), codigo_do_jogador(pt, 1 - lado, o.outro)});
+                anotar(pt, o, lado, {codigo_do_jogador(pt, lado, o.slot), codigo_do_jogador(pt, 1 - lado, o.outro)});
                 break;
             case ocorrido::tipo::chute:
-                ++f.chutes;
-                if (o.de_cabeca) ++f.cabeceios;
                 chutador_[lado] = codigo_do_jogador(pt, lado, o.slot);
                 ultimo_chute_ = lado;
                 break;
             case ocorrido::tipo::gol: {
                 // The scorer is the player the side's ball was with when it went in.
                 const jogadores& autor = pt.lados[lado].jogador[o.slot];
-                f.gols_marcados.push_back(
+                folha_.gols_marcados.push_back(
                     {lado, autor.cod, nome_escrito_de(pt, autor.cod, false), pt.periodo, pt.min, pt.seg});
-                ++f.gols;
-                anotar(pt, o, lado, tipo_evento::gol, {codigo_do_jogador(pt, lado, o.slot)});
+                anotar(pt, o, lado, {codigo_do_jogador(pt, lado, o.slot)});
                 break;
             }
             case ocorrido::tipo::defesa: {
-                ++f.defesas;
                 std::vector<int> quem{codigo_do_jogador(pt, lado, GOLEIRO_NOS_NUMEROS)};
                 if (o.de_chute && chutador_[1 - lado]) quem.push_back(chutador_[1 - lado]);
-                anotar(pt, o, lado, tipo_evento::defesa, quem);
+                anotar(pt, o, lado, quem);
                 break;
             }
             case ocorrido::tipo::impedimento:
-                ++f.impedimentos;
-                anotar(pt, o, lado, tipo_evento::impedimento, {codigo_do_jogador(pt, lado, o.slot)});
+                anotar(pt, o, lado, {codigo_do_jogador(pt, lado, o.slot)});
                 break;
             case ocorrido::tipo::trave:
-                ++f.traves;
-                anotar(pt, o, ultimo_chute_, tipo_evento::trave, do_chute());
+                anotar(pt, o, ultimo_chute_, do_chute());
                 break;
             case ocorrido::tipo::chute_fora:
-                ++f.tiros_de_meta;
-                anotar(pt, o, ultimo_chute_, tipo_evento::chute_fora, do_chute());
+                anotar(pt, o, ultimo_chute_, do_chute());
                 break;
-            case ocorrido::tipo::intervalo: anotar(pt, o, -1, tipo_evento::intervalo, {}); break;
-            case ocorrido::tipo::fim_de_jogo: anotar(pt, o, -1, tipo_evento::fim_de_jogo, {}); break;
+            case ocorrido::tipo::intervalo: anotar(pt, o, -1, {}); break;
+            case ocorrido::tipo::fim_de_jogo: anotar(pt, o, -1, {}); break;
             case ocorrido::tipo::substituicao:
-                anotar(pt, o, lado, tipo_evento::substituicao, {o.outro, o.saiu});
+                anotar(pt, o, lado, {o.outro, o.saiu});
                 break;
             case ocorrido::tipo::formacao: {
                 std::vector<int> dez;
                 for (int i = 0; i < 10; ++i) dez.push_back(codigo_do_jogador(pt, lado, i));
-                anotar(pt, o, lado, tipo_evento::formacao, dez);
+                anotar(pt, o, lado, dez);
                 folha_.eventos.back().formacao = o.outro;
                 break;
             }
+            case ocorrido::tipo::passe:
+            case ocorrido::tipo::cruzamento:
+            case ocorrido::tipo::disputa:
             case ocorrido::tipo::reinicio: break;
         }
     }
@@ -180,8 +150,8 @@ void anotador::observar(const partida& pt) {
 painel_lado painel_do_lado(const partida& pt, int lado) {
     int posse[2];
     percentuais_posse(pt.lados[0].posse, pt.lados[1].posse, posse[0], posse[1]);
-    const lado_da_partida& l = pt.lados[lado];
-    return {posse[lado], l.chutes, l.passes_errados, l.impedimentos, l.desarmes};
+    const figuras_lado& f = pt.lados[lado].figuras;
+    return {posse[lado], f.chutes, f.passes_errados, f.impedimentos, f.desarmes};
 }
 
 void posse_inteira(const partida& pt, int& casa, int& fora) {
@@ -386,8 +356,8 @@ std::string sumula_json(const partida& pt, const sumula& s, unsigned semente) {
         .texto(latin1_para_utf8(pt.liga->nome_escrito_clube[pt.lados[1].clube]))
         .chave("placar")
         .lista()
-        .inteiro(pt.lados[0].gols)
-        .inteiro(pt.lados[1].gols)
+        .inteiro(pt.lados[0].figuras.gols)
+        .inteiro(pt.lados[1].figuras.gols)
         .fim();
     // How the match ended, and when: a match left before full time (Escape, the close
     // button, a signal, a recording cut short) is no result, and says so.

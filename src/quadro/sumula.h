@@ -1,5 +1,6 @@
 // The match sheet: what happened in a match, noted frame by frame from what the rules
-// state, for the result line at full time and the statistics report.
+// state, for the result line at full time. Its figures are not the sheet's to count: the
+// match counts them from the same events as they are told (core/contagem.h).
 #pragma once
 
 #include <string>
@@ -23,22 +24,7 @@ struct painel_lado {
     int posse, chutes, passes_errados, impedimentos, desarmes;
 };
 
-// One event of the match, as the result line lists them.
-enum class tipo_evento {
-    gol,
-    chute_fora,
-    trave,
-    defesa,
-    impedimento,
-    desarme,
-    interceptacao,
-    intervalo,
-    fim_de_jogo,
-    formacao,      // a manager's change of shape: `formacao`, and the ten in their new slots
-    substituicao,  // a man on from the bench for a man off, in that order
-};
-const char* nome_do_evento(tipo_evento t);
-
+// One event of the match, as the result line lists them: of a kind it lists (na_linha).
 struct evento {
     int tempo;            // the half: 1 or 2
     int minuto, segundo;  // the match clock when it happened
@@ -49,9 +35,6 @@ struct evento {
 };
 
 struct sumula {
-    int passes = 0, cruzamentos = 0, passes_errados = 0, interceptacoes = 0;
-    int duelos = 0, desarmes = 0, chutes = 0, cabeceios = 0, gols = 0;
-    int traves = 0, tiros_de_meta = 0, defesas = 0, impedimentos = 0;
     std::vector<gol_marcado> gols_marcados;
     std::vector<evento> eventos;
 };
@@ -66,7 +49,7 @@ public:
     const sumula& folha() const { return folha_; }
 
 private:
-    void anotar(const partida& pt, const ocorrido& o, int lado, tipo_evento t, std::vector<int> jogadores);
+    void anotar(const partida& pt, const ocorrido& o, int lado, std::vector<int> jogadores);
     sumula folha_;
     int chutador_[2] = {0, 0};  // code of each side's last shooter, 0 before any shot
     int ultimo_chute_ = -1;     // the side that shot last

@@ -57,9 +57,9 @@ void decide_chute(partida& pt, int lado, const gol& g) {
 
     if (pelo_alto) reiniciar(pt, pt.cabecada);
     pt.lancamento = lance::chute;
-    ++pt.lados[lado].chutes;
-    ++pt.lados[lado].numeros[pt.jogador_bola].chutes;
-    ocorreu(pt, ocorrido::tipo::chute, lado, pt.jogador_bola).de_cabeca = pelo_alto;
+    ocorrido chutou{ocorrido::tipo::chute, lado, pt.jogador_bola};
+    chutou.de_cabeca = pelo_alto;
+    ocorreu(pt, chutou);
     pt.bola.alvo_x = g.mira;
     pt.bola.alvo_y = mira_do_chute(pt, static_cast<float>(MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA)), lado,
                                    pt.jogador_bola, pelo_alto, cruzador);
@@ -72,9 +72,7 @@ void marca_gol(partida& pt, int lado, const gol& g) {
     reiniciar(pt, pt.roubada);
     pt.golaco = true;
     reiniciar(pt, pt.tempo_gol);
-    ++pt.lados[lado].gols;
-    ++pt.lados[lado].numeros[pt.jogador_bola].gols;  // the player the side's ball was with
-    ocorreu(pt, ocorrido::tipo::gol, lado, pt.jogador_bola);
+    ocorreu(pt, ocorrido::tipo::gol, lado, pt.jogador_bola);  // the player the side's ball was with
     pt.lancamento = lance::gol;
     pt.bola.x += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.

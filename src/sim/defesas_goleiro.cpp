@@ -36,8 +36,9 @@ void agarra(partida& pt, int lado) {
     replanejar_todos(pt);
     reiniciar(pt, pt.tiro_meta);
     pt.defendido = true;
-    ++pt.lados[lado].numeros[GOLEIRO_NOS_NUMEROS].defesas;
-    ocorreu(pt, ocorrido::tipo::defesa, lado, GOLEIRO_NOS_NUMEROS).de_chute = de_chute;
+    ocorrido defendeu{ocorrido::tipo::defesa, lado, GOLEIRO_NOS_NUMEROS};
+    defendeu.de_chute = de_chute;
+    ocorreu(pt, defendeu);
 }
 
 }  // namespace

@@ -36,8 +36,6 @@ int defensor_da_linha(const partida& pt, int defesa, bool gol_direita, float& li
 void marcar_impedimento(partida& pt, int ataque, int defesa, int condicao, bool gol_direita) {
     pt.lancamento = lance::falta;
     pt.impedimento = true;
-    ++(pt.lados[ataque].impedimentos);
-    ++pt.lados[ataque].numeros[pt.jogador_bola].impedimentos;
     ocorreu(pt, ocorrido::tipo::impedimento, ataque, pt.jogador_bola);
     std::strcpy(pt.jogadoranterior, pt.lados[ataque].jogador[pt.jogador_bola].nome);
 

@@ -56,7 +56,7 @@ void mudar_formacao(partida& pt, int lado, int formacao) {
         if (pt.ultimo_passador < 10) pt.ultimo_passador = novo_slot(de_antes, pt.ultimo_passador);
     }
     for (int& novo : l.novo_alvo) novo = 1;  // everyone finds his place in the new shape
-    ocorreu(pt, ocorrido::tipo::formacao, lado).outro = formacao;
+    ocorreu(pt, ocorrido::tipo::formacao, lado, -1, formacao);
 }
 
 // Where side `l` lists the man of code `cod` among its outfielders (`goleiro`: its
@@ -130,7 +130,9 @@ void substituir(partida& pt, int lado, int sai, int entra) {
         l.folego[sai] = 1;
     }
     l.numeros[sai] = numeros_jogador{};
-    ocorreu(pt, ocorrido::tipo::substituicao, lado, sai, entra).saiu = s.saiu;
+    ocorrido trocou{ocorrido::tipo::substituicao, lado, sai, entra};
+    trocou.saiu = s.saiu;
+    ocorreu(pt, trocou);
 }
 
 }  // namespace

@@ -105,7 +105,6 @@ void passar(partida& pt, lance ultimolanc) {
     pt.jogador_bola = recebedor(pt, lado, direita, do_goleiro ? GOLEIRO_NOS_NUMEROS : pt.jogador_bola);
     // The ball goes where it goes either way; only a ball to another man is a pass.
     pt.bola_para_si = pt.jogador_bola == pt.ultimo_passador;
-    if (!pt.bola_para_si) ++pt.lados[lado].numeros[pt.ultimo_passador].passes;
     const jogadores& r = pt.lados[lado].jogador[pt.jogador_bola];
     pt.bola.alvo_x = direita ? r.x + 10 : r.x - 10;  // just in front of him
     pt.bola.alvo_y = r.y;

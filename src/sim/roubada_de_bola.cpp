@@ -42,12 +42,12 @@ bool pode_cortar(const partida& pt, int lado) {
 bool intercepta(partida& pt, const corte_do_passe& corte, int lado, int i) {
     const jogadores& j = pt.lados[lado].jogador[i];
     if (!alcanca_bola(pt, j.x, j.y, alcance_do_corte(pt, corte, lado, i))) return false;
-    ++(pt.lados[1 - lado].passes_errados);
     // A pass cut out is its passer's; any other loose ball (a shot, a ball kept in a
     // duel, the kick-off) is lost by the man the side's ball is with.
     const int perdeu = pt.lancamento == lance::passe_rasteiro ? pt.ultimo_passador : pt.jogador_bola;
-    ++pt.lados[1 - lado].numeros[perdeu].passes_perdidos;
-    ocorreu(pt, ocorrido::tipo::interceptacao, lado, i, perdeu).de_passe = pt.lancamento == lance::passe_rasteiro;
+    ocorrido cortou{ocorrido::tipo::interceptacao, lado, i, perdeu};
+    cortou.de_passe = pt.lancamento == lance::passe_rasteiro;
+    ocorreu(pt, cortou);
     para_bola(pt);
     passa_bola(pt, lado, i);
     return true;
@@ -92,8 +92,6 @@ bool desarma(partida& pt, int lado, int i) {
     if (ganhou) {
         ocorreu(pt, ocorrido::tipo::desarme, lado, i, pt.jogador_bola);
         passa_bola(pt, lado, i);
-        ++(pt.lados[lado].desarmes);
-        ++pt.lados[lado].numeros[i].desarmes;
         pt.narra_drible = 0;
     } else {
         pt.narra_drible = 1;  // the carrier beat him and keeps the ball

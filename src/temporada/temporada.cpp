@@ -31,12 +31,12 @@ namespace jogo {
 
 namespace {
 
-// What a worker sends back: the score, then the match's result line.
+// What a worker sends back: each side's goals and panel, then the match's result line.
 struct resultado_do_filho {
-    std::int32_t casa, fora;
+    lado_disputado lados[2];
 };
 
-// Plays one match in a match object of its own: its score, then its result line.
+// Plays one match in a match object of its own: its numbers, then its result line.
 std::string jogar_uma(liga& lg, const partida_do_dia& p, std::uint32_t semente) {
     const auto pt = std::make_unique<partida>();
     opcoes_partida o;
@@ -45,11 +45,17 @@ std::string jogar_uma(liga& lg, const partida_do_dia& p, std::uint32_t semente) 
     o.assistida = false;  // a season's matches are only their results
     const resultado_partida r = jogar_sem_tela(*pt, lg, o);
     if (!r.ate_o_fim) throw std::runtime_error("the match did not reach full time");
-    const resultado_do_filho placar{r.placar[0], r.placar[1]};
-    return std::string(reinterpret_cast<const char*>(&placar), sizeof placar) + r.json;
+    resultado_do_filho numeros{};
+    int posse[2];
+    posse_inteira(*pt, posse[0], posse[1]);  // as the line gives it
+    for (int lado = 0; lado < 2; ++lado) {
+        const painel_lado& c = r.painel[lado];
+        numeros.lados[lado] = {r.placar[lado], posse[lado], c.chutes, c.passes_errados, c.impedimentos, c.desarmes};
+    }
+    return std::string(reinterpret_cast<const char*>(&numeros), sizeof numeros) + r.json;
 }
 
-// In a worker process: plays one match and sends its score and result line down `fd`.
+// In a worker process: plays one match and sends its numbers and result line down `fd`.
 int jogar_no_filho(liga& lg, const partida_do_dia& p, std::uint32_t semente, int fd) {
     try {
         const std::string saida = jogar_uma(lg, p, semente);
@@ -64,6 +70,7 @@ int jogar_no_filho(liga& lg, const partida_do_dia& p, std::uint32_t semente, int
 // so that what would stop a match is refused before any match is played.
 struct temporada_montada {
     std::vector<clube_tabela> clubes;  // by place in the division
+    std::vector<int> linhas;           // each one's row of the league's club table
     std::vector<confronto> jogos;
     std::vector<partida_do_dia> partidas;
 };
@@ -77,6 +84,7 @@ temporada_montada montar(liga& lg, int divisao) {
                              (clubes.empty() ? "no club" : "one club") +
                              " in data/config/times.txt (field divisao); a season needs two or more");
     temporada_montada t;
+    t.linhas = clubes;
     std::vector<escalacao> elencos;
     for (const int c : clubes) {
         t.clubes.push_back({lg.equipe[c].cod, latin1_para_utf8(lg.nome_escrito_clube[c])});
@@ -117,15 +125,27 @@ std::optional<falha_temporadas> jogar_temporadas(liga& lg, const opcoes_temporad
             return "sent a result that cannot be read";
         std::memcpy(&r, saida_do_filho.data(), sizeof r);
         const long long i = tarefa % por_temporada;
-        placares[i] = {r.casa, r.fora};
+        const int temporada = static_cast<int>(tarefa / por_temporada);
+        const confronto& j = t.jogos[i];
+        placares[i] = {r.lados[0].gols, r.lados[1].gols};
         std::string erro;
         // The match's own line begins with its seed: the round goes before it.
         if (!o.projetar)
-            erro = d.linha("{\"rodada\":" + std::to_string(t.jogos[i].rodada) + "," +
-                           std::string(saida_do_filho, sizeof r + 1));
+            erro = d.linha("{\"rodada\":" + std::to_string(j.rodada) + "," + std::string(saida_do_filho, sizeof r + 1));
+        if (erro.empty() && d.jogo) {
+            const jogo_disputado feito{temporada,
+                                       static_cast<int>(i),
+                                       j.rodada,
+                                       semente_de(tarefa),
+                                       t.linhas[static_cast<std::size_t>(j.mandante)],
+                                       t.linhas[static_cast<std::size_t>(j.visitante)],
+                                       {r.lados[0], r.lados[1]}};
+            erro = d.jogo(feito);
+        }
         if (erro.empty() && i + 1 == por_temporada) {
             tabela = classificar(t.clubes, t.jogos, placares);
             erro = d.linha(tabela_json(tabela));
+            if (erro.empty() && d.tabela) erro = d.tabela(temporada, semente_da_temporada(tarefa), tabela, t.linhas);
             somar_temporada(proj, tabela, semente_da_temporada(tarefa));
         }
         if (!erro.empty()) {

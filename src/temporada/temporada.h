@@ -8,6 +8,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "temporada/tabela.h"
 
 namespace jogo {
 
@@ -29,11 +32,34 @@ struct erro_temporada : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A season's match as numbers, what its line tells: a side's goals and statistics panel
+// (possession in whole percent as the line gives it).
+struct lado_disputado {
+    int gols, posse, chutes, passes_errados, impedimentos, desarmes;
+};
+struct jogo_disputado {
+    int temporada;  // from 0
+    int indice;     // the match's place in its season, from 0
+    int rodada;
+    std::uint32_t semente;
+    int mandante, visitante;  // rows of the league's club table
+    lado_disputado lados[2];
+};
+
 // Where the lines of a season run go, a line at a time (without its newline), and how
-// far it is.
+// far it is; and, for a caller that takes numbers, each match and table as they are.
 struct destino_temporadas {
     // Takes one line of the output; "" or why it could not be written, which stops the run.
     std::function<std::string(const std::string& linha)> linha;
+    // Each match once played, after its line (with `projetar` too); may be empty. "" or why
+    // the run stops.
+    std::function<std::string(const jogo_disputado& jogo)> jogo;
+    // Each season's table, after its line: the season (from 0), its seed, the table and
+    // the league's club-table row of each club by its place in the division (linha_tabela::clube).
+    // May be empty. "" or why the run stops.
+    std::function<std::string(int temporada, std::uint32_t semente, const std::vector<linha_tabela>& tabela,
+                              const std::vector<int>& clubes_da_liga)>
+        tabela;
     // After each match, in the order played: false stops the run. May be empty.
     std::function<bool(long long feitas, long long total)> progresso;
     // The last season's table as text, and the projection's, for a person.

@@ -115,7 +115,7 @@ partida_escalacao escalar(partida_liga* liga, int clube, int formacao) {
 }
 
 TEST(Biblioteca, SaysItsVersion) {
-    EXPECT_STREQ(partida_versao(), "2.0.0");
+    EXPECT_STREQ(partida_versao(), "2.1.0");
     EXPECT_EQ(partida_versao_numero(), PARTIDA_VERSAO_NUMERO);
 }
 
@@ -291,6 +291,119 @@ TEST(Biblioteca, ASeasonIsTheProgramsLines) {
     EXPECT_TRUE(c.em_ordem);
     EXPECT_EQ(c.ultima, c.total);
     EXPECT_EQ(c.total, 380);
+}
+
+// What a season's match line says of the numbers handed over with it: its round and seed
+// first, its score, its clubs' codes and both panels, as the line writes them.
+std::vector<std::string> trechos_da_linha(partida_liga* liga, const partida_disputada& d) {
+    partida_clube c[2] = {novo(partida_clube_iniciar), novo(partida_clube_iniciar)};
+    partida_liga_clube(liga, d.mandante, &c[0], nullptr);
+    partida_liga_clube(liga, d.visitante, &c[1], nullptr);
+    const auto painel = [](const partida_lado& l) {
+        return "{\"posse\":" + std::to_string(l.posse) + ",\"chutes\":" + std::to_string(l.chutes) +
+               ",\"passes_errados\":" + std::to_string(l.passes_errados) + ",\"impedimentos\":" +
+               std::to_string(l.impedimentos) + ",\"desarmes\":" + std::to_string(l.desarmes) + "}";
+    };
+    return {"{\"rodada\":" + std::to_string(d.rodada) + ",\"semente\":" + std::to_string(d.semente) + ",",
+            "\"placar\":[" + std::to_string(d.lado[0].gols) + "," + std::to_string(d.lado[1].gols) + "]",
+            "\"estatisticas\":{\"mandante\":" + painel(d.lado[0]) + ",\"visitante\":" + painel(d.lado[1]) + "}",
+            "\"clubes\":{\"mandante\":{\"cod\":" + std::to_string(c[0].cod) + ",",
+            "\"visitante\":{\"cod\":" + std::to_string(c[1].cod) + ","};
+}
+
+// The table line as the numbers handed over write it, each club's code and name the league's.
+std::string linha_da_tabela(partida_liga* liga, const partida_tabela& t) {
+    std::string s = "{\"tabela\":[";
+    for (int i = 0; i < t.num_linhas; ++i) {
+        const partida_linha_tabela& l = t.linhas[i];
+        partida_clube c = novo(partida_clube_iniciar);
+        partida_liga_clube(liga, l.clube, &c, nullptr);
+        s += std::string(i ? "," : "") + "{\"posicao\":" + std::to_string(l.posicao) + ",\"cod\":" +
+             std::to_string(c.cod) + ",\"nome\":\"" + c.nome + "\",\"jogos\":" + std::to_string(l.jogos) +
+             ",\"vitorias\":" + std::to_string(l.vitorias) + ",\"empates\":" + std::to_string(l.empates) +
+             ",\"derrotas\":" + std::to_string(l.derrotas) + ",\"gols_pro\":" + std::to_string(l.gols_pro) +
+             ",\"gols_contra\":" + std::to_string(l.gols_contra) + ",\"saldo\":" + std::to_string(l.saldo) +
+             ",\"pontos\":" + std::to_string(l.pontos) + "}";
+    }
+    return s + "]}";
+}
+
+// The same season taken as lines and as numbers at once: the lines are the program's, byte
+// for byte, each match handed over right after its line with the numbers the line tells,
+// in the order played, and the table after its line says what the line says.
+TEST(Biblioteca, TheNumbersOfASeasonAreWhatItsLinesSay) {
+#ifdef PARTIDA_SANITIZE
+    GTEST_SKIP() << "380 matches twice: the release build and the thread sanitizer's play them";
+#endif
+    liga_aberta l;
+    const partida_opcoes_temporada o{sizeof(partida_opcoes_temporada), 2, 5, 1, 2, 0};
+    struct recebidos {
+        partida_liga* liga = nullptr;
+        std::vector<std::string> linhas;
+        std::string todas;
+        int disputadas = 0, tabelas = 0;
+        bool certas = true;
+        std::string falha;
+    } r;
+    r.liga = l.liga;
+    partida_destino_temporada d = novo(partida_destino_temporada_iniciar);
+    d.dados = &r;
+    d.linha = [](void* dados, const char* texto, std::size_t n) {
+        auto& k = *static_cast<recebidos*>(dados);
+        k.linhas.emplace_back(texto, n);
+        k.todas.append(texto, n).append("\n");
+        return 0;
+    };
+    d.disputada = [](void* dados, const partida_disputada* p) {
+        auto& k = *static_cast<recebidos*>(dados);
+        const std::string& linha = k.linhas.back();
+        bool certa = p->tamanho == sizeof *p && p->temporada == 0 && p->indice == k.disputadas &&
+                     k.linhas.size() == static_cast<std::size_t>(k.disputadas) + 1;
+        const std::vector<std::string> trechos = trechos_da_linha(k.liga, *p);
+        certa = certa && linha.rfind(trechos[0], 0) == 0;
+        for (const std::string& t : trechos) certa = certa && linha.find(t) != std::string::npos;
+        if (!certa && k.falha.empty()) k.falha = "match " + std::to_string(k.disputadas) + ": " + linha;
+        k.certas = k.certas && certa;
+        ++k.disputadas;
+        return 0;
+    };
+    d.tabela = [](void* dados, const partida_tabela* t) {
+        auto& k = *static_cast<recebidos*>(dados);
+        ++k.tabelas;
+        EXPECT_EQ(t->tamanho, sizeof *t);
+        EXPECT_EQ(t->temporada, 0);
+        EXPECT_EQ(t->semente, 5u);
+        EXPECT_EQ(t->num_linhas, 20);
+        EXPECT_EQ(linha_da_tabela(k.liga, *t), k.linhas.back());
+        return 0;
+    };
+    erro_c erro;
+    ASSERT_EQ(partida_temporadas_receber(l.liga, &o, &d, nullptr, &erro), PARTIDA_OK) << erro.mensagem;
+    EXPECT_EQ(r.todas, saida_do_programa("--temporada --divisao 2 --semente 5"));
+    EXPECT_TRUE(r.certas) << r.falha;
+    EXPECT_EQ(r.disputadas, 380);
+    EXPECT_EQ(r.tabelas, 1);
+}
+
+// With `projetar` the matches' lines are left out, not their numbers; a callback of numbers
+// stops the run as a line's does.
+TEST(Biblioteca, AProjectionsMatchesAreHandedOverAsNumbers) {
+    liga_aberta l;
+    const partida_opcoes_temporada o{sizeof(partida_opcoes_temporada), 1, 1, 3, 2, 1};
+    struct contagem {
+        int linhas = 0, disputadas = 0;
+    } c;
+    partida_destino_temporada d = novo(partida_destino_temporada_iniciar);
+    d.dados = &c;
+    d.linha = [](void* dados, const char*, std::size_t) { return ++static_cast<contagem*>(dados)->linhas, 0; };
+    d.disputada = [](void* dados, const partida_disputada*) {
+        return ++static_cast<contagem*>(dados)->disputadas == 3 ? 1 : 0;
+    };
+    erro_c erro;
+    EXPECT_EQ(partida_temporadas_receber(l.liga, &o, &d, nullptr, &erro), PARTIDA_ERRO_INTERROMPIDO);
+    EXPECT_NE(std::string(erro.mensagem).find("match's callback"), std::string::npos) << erro.mensagem;
+    EXPECT_EQ(c.disputadas, 3);
+    EXPECT_EQ(c.linhas, 0);
 }
 
 TEST(Biblioteca, AProgressCallbackStopsTheSeason) {
@@ -582,6 +695,16 @@ TEST(Biblioteca, AStructWithoutItsSizeIsRefused) {
     partida_estado e{};
     partida_evento ev{};
     partida_opcoes_temporada o{};
+    const partida_opcoes_temporada opcoes = novo(partida_opcoes_temporada_iniciar);
+    const partida_destino_temporada destino{};
+    // A callback given with the size of the struct it takes not set.
+    partida_destino_temporada sem_disputada = novo(partida_destino_temporada_iniciar), sem_tabela = sem_disputada,
+                              sem_linha_tabela = sem_disputada;
+    sem_disputada.disputada = [](void*, const partida_disputada*) { return 0; };
+    sem_disputada.disputada_tamanho = 0;
+    sem_tabela.tabela = sem_linha_tabela.tabela = [](void*, const partida_tabela*) { return 0; };
+    sem_tabela.tabela_tamanho = 0;
+    sem_linha_tabela.linha_tabela_tamanho = 1;
     partida_resultado pronto = novo(partida_resultado_iniciar), sem_passo = pronto;
     sem_passo.evento_tamanho = 0;
     const auto linha = [](void*, const char*, std::size_t) { return 0; };
@@ -602,6 +725,14 @@ TEST(Biblioteca, AStructWithoutItsSizeIsRefused) {
         {"evento.tamanho", [&](partida_erro* x) { return partida_jogo_evento(jogo, 0, &ev, x); }},
         {"opcoes.tamanho",
          [&](partida_erro* x) { return partida_temporadas_linhas(l.liga, &o, linha, nullptr, nullptr, nullptr, x); }},
+        {"destino.tamanho",
+         [&](partida_erro* x) { return partida_temporadas_receber(l.liga, &opcoes, &destino, nullptr, x); }},
+        {"destino.disputada_tamanho",
+         [&](partida_erro* x) { return partida_temporadas_receber(l.liga, &opcoes, &sem_disputada, nullptr, x); }},
+        {"destino.tabela_tamanho",
+         [&](partida_erro* x) { return partida_temporadas_receber(l.liga, &opcoes, &sem_tabela, nullptr, x); }},
+        {"destino.linha_tabela_tamanho",
+         [&](partida_erro* x) { return partida_temporadas_receber(l.liga, &opcoes, &sem_linha_tabela, nullptr, x); }},
     };
     for (const caso& k : casos) {
         SCOPED_TRACE(k.motivo);
@@ -753,8 +884,10 @@ struct partida_com_ordens {
     std::vector<partida_estado> depois;      // the state after the frame each order was played in
 };
 
-// GCB against EDO from seed 8, stepped to its end with `ordens` given as their minutes come.
-partida_com_ordens com_ordens(partida_liga* liga, const std::vector<ordem_no_minuto>& ordens) {
+// GCB against EDO from seed 8, stepped to its end with `ordens` given as their minutes come;
+// recorded to `gravar` when given.
+partida_com_ordens com_ordens(partida_liga* liga, const std::vector<ordem_no_minuto>& ordens,
+                              const std::string& gravar = "") {
     partida_confronto c = novo(partida_confronto_iniciar);
     c.mandante = clube(liga, "GCB");
     c.visitante = clube(liga, "EDO");
@@ -762,6 +895,9 @@ partida_com_ordens com_ordens(partida_liga* liga, const std::vector<ordem_no_min
     partida_jogo* jogo = nullptr;
     erro_c erro;
     EXPECT_EQ(partida_jogo_abrir(liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    if (!gravar.empty()) {
+        EXPECT_EQ(partida_jogo_gravar(jogo, gravar.c_str(), &erro), PARTIDA_OK) << erro.mensagem;
+    }
     partida_com_ordens p;
     std::size_t dadas = 0;
     int segue = 1, a_jogar = 0;
@@ -892,6 +1028,53 @@ TEST(Biblioteca, AManagerBringsMenOnFromTheBench) {
         EXPECT_EQ(impedimentos, p.lado[lado].impedimentos);
     }
     EXPECT_EQ(com_ordens(l.liga, ordens).linha, p.linha) << "the same orders at the same frames: the same match";
+
+    // Recorded, the orders play again at their frames: in the library and in the program.
+    const std::string arquivo =
+        (std::filesystem::temp_directory_path() / ("ordens_" + std::to_string(::getpid()) + ".partida")).string();
+    EXPECT_EQ(com_ordens(l.liga, ordens, arquivo).linha, p.linha) << "recording changes nothing of the match";
+    partida_resultado r = novo(partida_resultado_iniciar);
+    erro_c erro;
+    ASSERT_EQ(partida_rever(l.liga, arquivo.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
+    EXPECT_EQ(linha_de(r), p.linha);
+    partida_resultado_liberar(&r);
+    EXPECT_EQ(saida_do_programa("--sem-tela --rever " + arquivo), p.linha + "\n");
+    std::filesystem::remove(arquivo);
+
+    // A match is recorded from its kick-off, once, to a file with a name.
+    partida_confronto c = novo(partida_confronto_iniciar);
+    c.mandante = clube(l.liga, "GCB");
+    c.visitante = clube(l.liga, "EDO");
+    partida_jogo* jogo = nullptr;
+    ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    const struct {
+        const char* caso;
+        const char* arquivo;
+        int quadros;  // played before it is asked
+        const char* motivo;
+    } recusas[] = {
+        {"no name", "", 0, "arquivo is empty"},
+        {"a second time", arquivo.c_str(), 0, "is being recorded already"},
+    };
+    ASSERT_EQ(partida_jogo_gravar(jogo, arquivo.c_str(), &erro), PARTIDA_OK) << erro.mensagem;
+    for (const auto& k : recusas) {
+        SCOPED_TRACE(k.caso);
+        int segue = 0;
+        partida_jogo_avancar(jogo, k.quadros, &segue, &erro);
+        EXPECT_EQ(partida_jogo_gravar(jogo, k.arquivo, &erro), PARTIDA_ERRO_ARGUMENTO);
+        EXPECT_NE(std::string(erro.mensagem).find(k.motivo), std::string::npos) << erro.mensagem;
+    }
+    EXPECT_EQ(partida_jogo_gravar(nullptr, arquivo.c_str(), &erro), PARTIDA_ERRO_ARGUMENTO);
+    // Closed without its result, the match leaves no file.
+    partida_jogo_fechar(jogo);
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
+    // Once a frame is played, it is too late.
+    ASSERT_EQ(partida_jogo_abrir(l.liga, &c, &jogo, &erro), PARTIDA_OK) << erro.mensagem;
+    int segue = 0;
+    partida_jogo_avancar(jogo, 1, &segue, &erro);
+    EXPECT_EQ(partida_jogo_gravar(jogo, arquivo.c_str(), &erro), PARTIDA_ERRO_ARGUMENTO);
+    EXPECT_NE(std::string(erro.mensagem).find("this one has been played"), std::string::npos) << erro.mensagem;
+    partida_jogo_fechar(jogo);
     EXPECT_NE(p.linha, sem_trocas.linha);
     EXPECT_TRUE(sem_trocas.entraram.empty());
     EXPECT_EQ(vezes(sem_trocas.linha, "\"entrou\""), 0);
@@ -1023,7 +1206,7 @@ TEST(Biblioteca, RecordingsPlayAgainAsTheProgramPlaysThem) {
     {
         std::ifstream f(nossa, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        std::ofstream(deles, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        std::ofstream(deles, std::ios::binary) << bytes.substr(0, bytes.size() - 12);
     }
     ASSERT_EQ(partida_rever(l.liga, deles.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
     EXPECT_EQ(r.terminou, 0);
@@ -1084,8 +1267,12 @@ TEST(Biblioteca, ARecordingThatCannotBeWrittenIsRefusedLeavingAndHoldingNothing)
     }
 
     const std::string alvo = (pasta / "cheio.partida").string();
-    // 0: at its opening; 200: its header written, at its close.
-    for (const rlim_t limite : {rlim_t{0}, rlim_t{200}}) {
+    // 0: at its opening; a byte short of the whole recording: its header written, at its close.
+    ASSERT_EQ(partida_gravar(liga, &c, alvo.c_str(), &r, &erro), PARTIDA_OK) << erro.mensagem;
+    partida_resultado_liberar(&r);
+    const rlim_t inteira = fs::file_size(alvo);
+    fs::remove(alvo);
+    for (const rlim_t limite : {rlim_t{0}, inteira - 1}) {
         SCOPED_TRACE("files of at most " + std::to_string(limite) + " bytes");
         const int descritores = jogo::descritores_abertos();
         std::vector<int> codigos;

@@ -1,8 +1,8 @@
 /* A client of libpartida in C, built against the header it is given: today's, or one as an
  * earlier release of the major would have it (menor.sh makes that one: each growing struct
  * without its newest field). Run with today's library it plays a match whole and a frame at
- * a time, lists a club, picks a squad, starts a season and is refused once, every struct it
- * hands over followed by guard bytes: a byte the library wrote past a struct, or a guard it
+ * a time, lists a club, picks a squad, starts a season, takes a season's numbers and is
+ * refused once, every struct it hands over followed by guard bytes: a byte the library wrote past a struct, or a guard it
  * read as a field, fails it. It prints what both builds must print alike.
  *   cliente_menor PASTA */
 #include <stdio.h>
@@ -77,6 +77,46 @@ static int duas_linhas(void* dados, const char* linha, size_t tamanho) {
     return ++l->vistas == 2;
 }
 
+/* A season's numbers as the program's header sizes their structs: each match and the
+ * table printed, the rows read a step of the program's own sizeof apart. */
+struct numeros {
+    int disputadas, linhas, tabelas;
+};
+
+static int contar_linha(void* dados, const char* linha, size_t tamanho) {
+    (void)linha;
+    (void)tamanho;
+    ++((struct numeros*)dados)->linhas;
+    return 0;
+}
+
+static int disputada(void* dados, const partida_disputada* d) {
+    struct numeros* n = (struct numeros*)dados;
+    conferir(d->tamanho == sizeof *d && d->indice == n->disputadas && n->linhas == n->disputadas + 1,
+             "a match's numbers, in order, after its line, at the program's size");
+    printf("disputada %d %d %d %d-%d %d-%d %d-%d %d-%d\n", d->temporada, d->indice, d->rodada, d->mandante,
+           d->visitante, d->lado[0].gols, d->lado[1].gols, d->lado[0].posse, d->lado[1].posse, d->lado[0].chutes,
+           d->lado[1].chutes);
+    ++n->disputadas;
+    return 0;
+}
+
+static int tabela(void* dados, const partida_tabela* t) {
+    int i, jogos = 0;
+    conferir(t->tamanho == sizeof *t && t->num_linhas > 1 && t->linhas != NULL, "a table at the program's size");
+    for (i = 0; i < t->num_linhas; ++i) {
+        const partida_linha_tabela* l = &t->linhas[i];
+        conferir(l->tamanho == sizeof *l && l->posicao == i + 1 && l->saldo == l->gols_pro - l->gols_contra,
+                 "a table's row at the program's size");
+        jogos += l->jogos;
+        printf("linha %d %d %d %d %d %d %d\n", l->posicao, l->clube, l->jogos, l->vitorias, l->empates,
+               l->derrotas, l->saldo);
+    }
+    conferir(jogos == 2 * ((struct numeros*)dados)->disputadas, "every match in the table, twice");
+    ++((struct numeros*)dados)->tabelas;
+    return 0;
+}
+
 int main(int argc, char** argv) {
     GUARDADO(partida_erro) erro;
     GUARDADO(partida_clube) clube;
@@ -87,6 +127,8 @@ int main(int argc, char** argv) {
     GUARDADO(partida_evento) evento;
     GUARDADO(partida_opcoes_temporada) opcoes;
     GUARDADO(partida_estado) * estado;
+    GUARDADO(partida_destino_temporada) destino;
+    struct numeros numeros = {0, 0, 0};
     partida_liga* liga = NULL;
     partida_jogo* jogo = NULL;
     int casa = -1, fora = -1, segue = 0;
@@ -176,6 +218,20 @@ int main(int argc, char** argv) {
                  PARTIDA_ERRO_INTERROMPIDO,
              "the season stopped after two lines");
     guarda_intacta(opcoes.guarda, "partida_opcoes_temporada");
+
+    /* A season's matches and table as numbers, its lines counted: the guard after the
+     * destination would be read as a progress callback if read at all. */
+    opcoes.x.fios = 2;
+    ARMAR(destino, partida_destino_temporada_iniciar);
+    destino.x.dados = &numeros;
+    destino.x.linha = contar_linha;
+    destino.x.disputada = disputada;
+    destino.x.tabela = tabela;
+    conferir(partida_temporadas_receber(liga, &opcoes.x, &destino.x, NULL, &erro.x) == PARTIDA_OK,
+             "partida_temporadas_receber");
+    guarda_intacta(destino.guarda, "partida_destino_temporada");
+    conferir(numeros.tabelas == 1 && numeros.linhas == numeros.disputadas + 1, "one table, a line each");
+    printf("temporada %d %d %d\n", numeros.disputadas, numeros.tabelas, numeros.linhas);
 
     partida_erro_liberar(&erro.x);
     guarda_intacta(erro.guarda, "partida_erro");

@@ -1,12 +1,14 @@
 """The Python module over libpartida: a match is the program's line as a dict, a season
-its lines, a projection its last line; refusals are exceptions with the engine's message;
-Python threads play matches at once, each giving its own line; a number that would not fit
-the C interface is refused, never wrapped; a club is named one way in every call; a
-callback's own exception comes out of the call."""
+its lines or the numbers they tell (built from the engine's structs), a projection its
+last line; refusals are exceptions with the engine's message; Python threads play matches
+at once, each giving its own line; a number that would not fit the C interface is refused,
+never wrapped; a club is named one way in every call; a callback's own exception comes out
+of the call."""
 import ctypes
 import io
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -31,6 +33,20 @@ class Modulo(unittest.TestCase):
         self.assertEqual(self.liga.jogar_linha("GCB", "EDO", semente=6) + "\n", linha)
         self.assertEqual(self.liga.jogar("GCB", "EDO", semente=6), json.loads(linha))
 
+    def test_the_event_kinds_are_the_librarys(self):
+        # The library checks its header's PARTIDA_EVENTO_ constants against the engine's one
+        # list of kinds as it is built (names and numbers); the module's names, and the kinds
+        # the result line's documentation lists, are that header's, in its order.
+        fonte = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        with open(os.path.join(fonte, "include", "partida.h"), encoding="utf-8") as f:
+            constantes = re.findall(r"PARTIDA_EVENTO_([A-Z_]+) = ([0-9]+)", f.read())
+        self.assertEqual({int(numero): nome.lower() for nome, numero in constantes},
+                         dict(enumerate(partida._EVENTOS)))
+        with open(os.path.join(fonte, "docs", "resultado.md"), encoding="utf-8") as f:
+            tabela = f.read().split("The kinds of event")[1].split("|---|---|---|\n")[1].split("\n\n")[0]
+        documentados = re.findall(r"^\| `([a-z_]+)` \|", tabela, re.MULTILINE)
+        self.assertEqual(tuple(documentados), partida._EVENTOS)
+
     def test_a_leagues_data_folder_is_refused_as_c_refuses_it(self):
         erro, liga = partida._Erro(), ctypes.c_void_p()
         codigo = partida._lib.partida_liga_abrir(b"data", ctypes.byref(liga), ctypes.byref(erro))
@@ -44,10 +60,25 @@ class Modulo(unittest.TestCase):
     def test_a_season_and_a_projection_are_the_programs_lines(self):
         linhas = programa("--temporada", "--divisao", "2", "--semente", "5").splitlines()
         vistos = []
-        self.assertEqual(self.liga.temporadas(1, divisao=2, semente=5, projetar=False,
-                                              progresso=lambda feitas, total: vistos.append(feitas)),
-                         [json.loads(l) for l in linhas])
+        self.assertEqual(self.liga.temporadas_linhas(1, divisao=2, semente=5, projetar=False,
+                                                     progresso=lambda feitas, total: vistos.append(feitas)), linhas)
         self.assertEqual(vistos, list(range(1, 381)))
+        # The season as numbers, built from the structs the engine hands over: every match
+        # and the table say what the program's lines say.
+        temporadas = self.liga.temporadas(1, divisao=2, semente=5, projetar=False)
+        self.assertEqual([(t["temporada"], t["semente"]) for t in temporadas], [(0, 5)])
+        jogos = [json.loads(l) for l in linhas[:-1]]
+        self.assertEqual(len(temporadas[0]["partidas"]), len(jogos))
+        for indice, (p, j) in enumerate(zip(temporadas[0]["partidas"], jogos)):
+            self.assertEqual((p["temporada"], p["indice"], p["rodada"], p["semente"], p["placar"]),
+                             (0, indice, j["rodada"], j["semente"], j["placar"]))
+            self.assertEqual([p["mandante"], p["visitante"]],
+                             [self.liga.clube(j["clubes"][lado]["cod"]) for lado in ("mandante", "visitante")])
+            self.assertEqual(p["lados"], [dict(j["estatisticas"][lado], gols=j["placar"][i])
+                                          for i, lado in enumerate(("mandante", "visitante"))])
+        tabela = [dict({k: v for k, v in l.items() if k != "clube"}, cod=l["clube"]["cod"], nome=l["clube"]["nome"])
+                  for l in temporadas[0]["tabela"]]
+        self.assertEqual(tabela, json.loads(linhas[-1])["tabela"])
         # One spelling of each name: a match line's clubs are the table's, by name, and a
         # scorer is named as in the line's own list of players.
         tabela = {c["nome"] for c in json.loads(linhas[-1])["tabela"]}
@@ -93,6 +124,11 @@ class Modulo(unittest.TestCase):
         with self.assertRaises(partida.Erro) as e:
             self.liga.temporadas_linhas(1, divisao=2, projetar=False, a_cada_linha=lambda l: vindas.append(l) or False)
         self.assertEqual((e.exception.codigo, len(vindas)), (6, 1))
+        for como in ("a_cada_partida", "a_cada_tabela"):
+            vindas = []
+            with self.subTest(como), self.assertRaises(partida.Erro) as e:
+                self.liga.temporadas(2, divisao=2, projetar=False, **{como: lambda x: vindas.append(x) or False})
+            self.assertEqual((e.exception.codigo, len(vindas)), (6, 1))
 
     def test_a_callbacks_exception_comes_out_of_the_call(self):
         class Minha(Exception):
@@ -106,6 +142,9 @@ class Modulo(unittest.TestCase):
                 with self.assertRaises(Minha) as e:
                     self.liga.temporadas_linhas(1, divisao=2, projetar=False, **argumentos)
                 self.assertEqual(str(e.exception), "from the callback")
+        with self.assertRaises(Minha) as e:
+            self.liga.temporadas(1, divisao=2, projetar=False, a_cada_partida=levantar)
+        self.assertEqual(str(e.exception), "from the callback")
 
     def test_a_number_the_c_interface_cannot_hold_is_refused(self):
         jogo = self.liga.partida("GCB", "EDO")
@@ -273,7 +312,7 @@ class Modulo(unittest.TestCase):
         self.assertEqual(self.liga.clube("GCB")["nome"], "Grêmio Campo Belo")
         self.assertIn(self.liga.clube("GCB"), self.liga.clubes())
         self.assertEqual(self.liga.regras, "")
-        self.assertEqual(partida.versao(), "2.0.0")
+        self.assertEqual(partida.versao(), "2.1.0")
         elenco = self.liga.jogadores("GCB")
         self.assertTrue(elenco[0]["goleiro"] and not elenco[-1]["goleiro"])
         self.assertEqual(len({j["cod"] for j in elenco}), len(elenco))

@@ -11,7 +11,7 @@ preparar_artefatos
 GRAVAR_COM_PAUSA=$(realpath "$5")
 FIGURAS=$PWD/data/texturas/InGame
 
-"$GRAVAR_COM_PAUSA" "$TMP/meio.rec" 1 $((30 * 64)) $((64 * 240)) > /dev/null
+"$GRAVAR_COM_PAUSA" "$TMP/meio.rec" 1 $((64 * 240)) $((30 * 64)) > /dev/null
 iniciar_partida --rever "$TMP/meio.rec" --vezes 8
 esperar_pausa meio
 cp "$TMP/meio.png" "$ARTEFATOS/em_jogo_30s.png"

@@ -60,7 +60,7 @@ jogar() {
   (cd "$liga" && "$GERAR_DADOS" --fixture 4 18 "$casa" "$fora" > /dev/null)
   "$ALVOS" "$casa" "$fora" > "$TMP/alvos.txt"
   convert "$liga/data/texturas/InGame/back2.bmp" "$TMP/campo.png"
-  esperada=$(cd "$liga" && "$GRAVAR_COM_PAUSA" "$TMP/saida.rec" "$SEMENTE" $((APITO - 4)) "$PAUSA")
+  esperada=$(cd "$liga" && "$GRAVAR_COM_PAUSA" "$TMP/saida.rec" "$SEMENTE" "$PAUSA" $((APITO - 4)))
   [[ "$esperada" == *'"formacao":'"$casa"'}'*'"formacao":'"$fora"'}'* ]] ||
     falhar "the fixture's formations $casa and $fora are not in the result line: $esperada"
 

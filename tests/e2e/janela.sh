@@ -18,10 +18,15 @@ geometria=$(identify -format '%wx%h' "$TMP/inicio.png")
 pausado=$(cpu_em_2s)
 [ "$pausado" -lt 100 ] || falhar "paced frames burn the processor ($pausado ticks in 2 s)"
 
-# The clock starts 16 s after start-up.
-sleep 15
-foto_com_relogio jogando
-antes=$(relogio jogando)
+# The clock starts 16 s of the game's time after start-up: on a busy machine the game's
+# time may fall behind the real clock, so the test waits for it rather than for a time.
+sleep 13
+for _ in $(seq 1 60); do
+  foto_com_relogio jogando
+  antes=$(relogio jogando)
+  [ "$antes" -eq 0 ] || break
+  sleep 1
+done
 [ "$antes" -gt 0 ] || falhar "the clock has not started"
 
 # P pauses: the clock shown stands still however long the pause lasts.

@@ -135,9 +135,10 @@ r=$("$PARTIDA" -C "$REC" --sem-tela --rever "$REC/m.rec")
 [ "$r" = "$a" ] || falhar "--rever gave another match: $r"
 # A recording that cannot be written (a full disk: here no file may pass a size) is said
 # once, with status 1; nothing is left beside its name and an older recording there stays
-# whole. 0 bytes: at its opening; 150: its header written, at the half-time box's flush.
+# whole. 0 bytes: at its opening; a byte short of the whole recording: its header
+# written, at its close.
 antes=$(sha256sum < "$REC/m.rec")
-for limite in 0 150; do
+for limite in 0 $(($(stat -c %s "$REC/m.rec") - 1)); do
   status=0
   erro=$( (trap '' XFSZ; exec prlimit --fsize=$limite "$PARTIDA" -C "$REC" --sem-tela --semente 6 --gravar "$REC/m.rec") \
          2>&1 >/dev/null) || status=$?
@@ -147,7 +148,7 @@ for limite in 0 150; do
   [ -z "$(find "$REC" -maxdepth 1 -name 'm.rec.*')" ] || falhar "files of at most $limite bytes: a file left behind"
 done
 # Cut short (its program killed), a recording plays to where it stops: status 3, no result.
-head -c 200 "$REC/m.rec" > "$REC/cortada.rec"
+head -c $(($(stat -c %s "$REC/m.rec") - 12)) "$REC/m.rec" > "$REC/cortada.rec"
 head -c 20 "$REC/m.rec" > "$REC/sem_cabecalho.rec"
 for caso in "cortada.rec:3:the program that made it was stopped there" "sem_cabecalho.rec:1:is truncated (in its header)" \
             "nao_existe.rec:1:cannot read the recording $REC/nao_existe.rec: No such file or directory"; do

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # One whole match of the real program with the generated data, as a user sees it: the
-# kick-off, the half-time box closed with a key, the second half, a goal's commentary
-# when a goal comes and its replay, and the result box, whose score is the one on the
-# panel; closing it ends the program with status 0. Screenshots are kept in the build tree.
-# The match is seed 6 recorded headless and played in the window at twice its pace: what
-# is played cannot depend on how busy the machine is (a starved program once walked its
-# players on too slowly or switched its replays off), only when the screen is looked at.
+# kick-off, the half-time box closed with a key, the second half, each goal's commentary
+# and its replay, and the result box, whose score is the one on the panel; closing it ends
+# the program with status 0. Screenshots are kept in the build tree.
+# The match is seed 6 recorded headless and played in the window at twice its pace, with
+# pauses recorded at the moments to be read (each half's kick-off line, each goal's line, a
+# frame mid first half, two frames of the second half's kick-off sequence): the screen holds
+# each until the test has read it and pressed C. What is played and what is read cannot
+# depend on how busy the machine is, only how long the test takes.
 set -euo pipefail
 export LC_ALL=C  # club names are Latin-1: one byte, one character
 source "$(dirname "$0")/comum.sh"
 
 preparar_teste "$@"
+GRAVAR_COM_PAUSA=$(realpath "$5")
 DADOS=$PWD/data
 preparar_artefatos
 # Nothing stale from an earlier run: screenshots, and the log of every look at the screen.
@@ -23,13 +26,12 @@ registrar_caixas
 guardar() { cp "$TMP/$1.png" "$ARTEFATOS/$2.png"; }
 periodo() { ler "$1" 645 65 14 | sed 's/ *$//'; }
 mmss() { printf '%02d:%02d' $(($1 / 60)) $(($1 % 60)); }
-agora_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
-VEZES=2  # the recording's pace: every span of the match below is in real seconds / VEZES
+VEZES=2  # the recording's pace
 
 # One look at the screen: screenshot "tela", its clock in match seconds (empty where it
-# cannot be read, as in a replay), its commentary line, and whether the replay badge is
-# on it. A replay shows its badge for seconds: a look with the badge after one without
-# starts a new replay.
+# cannot be read, as in a replay), its commentary line, whether the replay badge is on it
+# and whether the pause picture is. A replay shows its badge for seconds: a look with the
+# badge after one without starts a new replay.
 REPLAYS=0
 SELO=0
 olhar() {
@@ -38,70 +40,86 @@ olhar() {
   RELOGIO=$(ler_relogio tela)
   NARRACAO=$(ler_narracao tela)
   SELO=$(ler_figura tela 40 100 "$DADOS"/texturas/InGame/r{1,2,3,4,5,6}.bmp)
+  PAUSADO=$(ler_figura tela 250 300 "$FIGURA_PAUSA")
   if [ "$SELO" != 0 ] && [ "$antes" = 0 ]; then
     REPLAYS=$((REPLAYS + 1))
     [ "$REPLAYS" -gt 1 ] || guardar tela partida_replay
   fi
   local marca=""
   [ "$SELO" = 0 ] || marca=" [replay]"
+  [ "$PAUSADO" = 0 ] || marca=" [pause]"
   echo "$((SECONDS - INICIO)) s ${RELOGIO:+$(mmss "$RELOGIO")} $NARRACAO$marca" >> "$ARTEFATOS/partida_narracao.txt"
 }
 
-# A goal is celebrated for about 5 s with its line, then replayed: sightings less than
-# 15 s apart are the same goal.
-GOLS_VISTOS=()
-ULTIMO_GOL=-100
-ver_gol() {
-  [[ "$NARRACAO" =~ ^(.+)\ eh\ Gooooooolllll!!!!!$ ]] || return 0
-  if [ ${#GOLS_VISTOS[@]} -eq 0 ]; then
-    guardar tela gol
-    guardar tela partida_gol
-  fi
-  if [ $((SECONDS - ULTIMO_GOL)) -gt 15 ]; then
-    GOLS_VISTOS+=("${BASH_REMATCH[1]} (${RELOGIO:+$(mmss "$RELOGIO")})")
-  fi
-  ULTIMO_GOL=$SECONDS
+# C held until the recorded pause is over: the match goes on.
+retomar() {
+  xdotool keydown c
+  local n=0
+  while pausado tela_retomada; do
+    n=$((n + 1))
+    [ "$n" -le 100 ] || falhar "C did not end the recorded pause"
+    kill -0 "$PID" 2>/dev/null || falhar "the program ended in a pause: $(cat "$TMP/erros.txt")"
+    sleep 0.1
+  done
+  xdotool keyup c
 }
 
-# Looks at the screen about once a second until message box $1 opens, for at most
-# $2 s since start-up; a goal seen on the way is kept, and so is the screen mid-half.
-MEIO=""
+# What each recorded pause holds, in the order they come.
+INICIO_JOGO="" MEIO="" SEGUNDO_TEMPO=0 RELOGIOS_DA_SAIDA=""
+GOLS_VISTOS=()
+ver_pausa() {
+  if [ -z "$INICIO_JOGO" ]; then
+    # The first: the kick-off line, 16 s after start-up, the clock not yet running.
+    [ "$NARRACAO" = "E Comeca o Jogo!!!" ] || falhar "the first pause holds '$NARRACAO', not the kick-off line"
+    [ "$(periodo tela)" = "Primeiro Tempo" ] || falhar "the half reads '$(periodo tela)' at the kick-off"
+    [ -n "$RELOGIO" ] && [ "$RELOGIO" -le 60 ] || falhar "the clock reads '$RELOGIO' at the kick-off line"
+    guardar tela partida_inicio
+    INICIO_JOGO=$((SECONDS - INICIO))
+  elif [[ "$NARRACAO" =~ ^(.+)\ eh\ Gooooooolllll!!!!!$ ]]; then
+    [ ${#GOLS_VISTOS[@]} -gt 0 ] || { guardar tela gol; guardar tela partida_gol; }
+    GOLS_VISTOS+=("${BASH_REMATCH[1]} (${RELOGIO:+$(mmss "$RELOGIO")})")
+  elif [[ "$NARRACAO" == "E Comeca o Segundo Tempo"* ]]; then
+    :  # the second half's kick-off line, after its sequence
+  elif [ "$(caixas_abertas)" -eq 1 ]; then
+    # Within the second half's kick-off sequence: the clock holds 45:00, the half is the
+    # second (the players walking on pass over the top strip, hiding it at times).
+    RELOGIOS_DA_SAIDA+=" ${RELOGIO:-?}"
+    if [ "$(periodo tela)" = "Segundo Tempo" ]; then SEGUNDO_TEMPO=1; fi
+  fi
+  if [ -z "$MEIO" ] && [ "$(caixas_abertas)" -eq 0 ] && [ -n "$RELOGIO" ] && [ "$RELOGIO" -ge 1350 ]; then
+    guardar tela partida_meio_do_primeiro_tempo
+    MEIO=$RELOGIO
+  fi
+}
+
+# Looks at the screen until message box $1 opens, for at most $2 s since start-up: each
+# recorded pause is read and ended; between them the looks count the replays.
 jogar_ate_caixa() {
-  local caixa=$1 limite=$2 t0 espera
+  local caixa=$1 limite=$2
   while [ "$(caixas_abertas)" -lt "$caixa" ]; do
     kill -0 "$PID" 2>/dev/null || falhar "the program ended before message box $caixa: $(cat "$TMP/erros.txt")"
     [ $((SECONDS - INICIO)) -le "$limite" ] || falhar "no message box $caixa after $limite s"
-    t0=$(agora_ms)
     olhar
-    ver_gol
-    if [ -z "$MEIO" ] && [ "$caixa" -eq 1 ] && [ -n "$RELOGIO" ] && [ "$RELOGIO" -ge 1350 ]; then
-      guardar tela partida_meio_do_primeiro_tempo
-      MEIO=$RELOGIO
+    if [ "$PAUSADO" = 1 ]; then
+      ver_pausa
+      retomar
+    else
+      sleep 0.2
     fi
-    espera=$((1000 / VEZES - ($(agora_ms) - t0)))
-    if [ "$espera" -gt 0 ]; then sleep "0.$(printf '%03d' "$espera")"; fi
   done
 }
 
-"$PARTIDA" --sem-tela --semente 6 --gravar "$TMP/seis.rec" > "$TMP/esperada.txt"
+"$GRAVAR_COM_PAUSA" "$TMP/seis.rec" 6 $((64 * 600)) saida gols intervalo 5600 > "$TMP/esperada.txt"
+cmp -s "$TMP/esperada.txt" <("$PARTIDA" --sem-tela --semente 6) || falhar "the pauses changed the recorded match"
 INICIO=$SECONDS
 # Seed 6 scores goals.
 iniciar_partida --rever "$TMP/seis.rec" --vezes "$VEZES"
-
-# Kick-off: the line that starts the match shows for 2 s, 16 s after start-up.
-until olhar; [ "$NARRACAO" = "E Comeca o Jogo!!!" ]; do
-  [ -z "$RELOGIO" ] || [ "$RELOGIO" -le 60 ] || falhar "the clock reads $(mmss "$RELOGIO") and the kick-off line never showed"
-  [ $((SECONDS - INICIO)) -le 40 ] || falhar "no kick-off line 40 s after start-up"
-  kill -0 "$PID" 2>/dev/null || falhar "the program ended before the kick-off"
-done
-guardar tela partida_inicio
-INICIO_JOGO=$((SECONDS - INICIO))
-[ "$(periodo tela)" = "Primeiro Tempo" ] || falhar "the half reads '$(periodo tela)' at the kick-off"
 
 # Half time: 45 match minutes at 20 match seconds a second after the 16 s sequence,
 # then the referee waits for the ball in the middle zone.
 jogar_ate_caixa 1 400
 INTERVALO=$((SECONDS - INICIO))
+[ -n "$INICIO_JOGO" ] || falhar "no kick-off line before half time"
 [ -n "$MEIO" ] || falhar "no screenshot of the clock past 22:30 in the first half"
 [ "$INTERVALO" -ge $((150 / VEZES)) ] || falhar "half time after only $INTERVALO s"
 [ "$(texto_caixa 1)" = "Fim do Primeiro Tempo" ] || falhar "first box: '$(texto_caixa 1)'"
@@ -109,38 +127,14 @@ CAIXA=$(janela_caixa)
 import -window root "$TMP/intervalo.png"
 guardar intervalo partida_intervalo
 # The user takes a while to close the box; the time it stands open is not the second
-# half's (checked below).
+# half's: its kick-off sequence starts when the box closes (the two frames read below).
 sleep 10
 fechar_caixa "$CAIXA"
-FECHADA=$(agora_ms)
-
-# The second half: through a new kick-off sequence the clock reads 45:00 and the half
-# "Segundo Tempo" (the players walking on pass over the top strip, hiding it at times).
-relogio_visto="" periodo_visto=""
-for _ in $(seq 1 30); do
-  olhar
-  if [ "$RELOGIO" = 2700 ]; then relogio_visto=1; fi
-  if [ "$(periodo tela)" = "Segundo Tempo" ]; then periodo_visto=1; fi
-  [ -n "$relogio_visto" ] && [ -n "$periodo_visto" ] && break
-  sleep 0.3
-done
-[ -n "$relogio_visto" ] || falhar "the clock never read 45:00 after half time"
-[ -n "$periodo_visto" ] || falhar "the half never read 'Segundo Tempo' after half time"
-# The 16 s kick-off sequence of the second half starts when the box closes: it still
-# holds the clock 8 to 13 s of the match later.
-leituras=""
-while [ $(($(agora_ms) - FECHADA)) -lt $((8000 / VEZES)) ]; do sleep 0.2; done
-while [ $(($(agora_ms) - FECHADA)) -lt $((13000 / VEZES)) ]; do
-  olhar
-  [ -n "$RELOGIO" ] && leituras="$leituras $RELOGIO"
-  sleep 0.2
-done
-[ -n "$leituras" ] || falhar "no clock reading 8 to 13 s after half time"
-for r in $leituras; do
-  [ "$r" = 2700 ] || falhar "the clock read $(mmss "$r") within the second half's kick-off sequence"
-done
 jogar_ate_caixa 2 800
 FIM=$((SECONDS - INICIO))
+[ "$RELOGIOS_DA_SAIDA" = " 2700 2700" ] ||
+  falhar "the clock read$RELOGIOS_DA_SAIDA 8 and 12 s into the second half's kick-off sequence, not 45:00"
+[ "$SEGUNDO_TEMPO" = 1 ] || falhar "the half never read 'Segundo Tempo' in the second half's kick-off sequence"
 
 # Full time: the box's score line names both clubs as the header does, and its score is
 # the one the panel's digits show.
@@ -181,19 +175,19 @@ for parte in 10 35 65 90; do
   [ "$fortes" -gt 1000 ] || falhar "only silence was played $parte % into the match ($fortes loud samples)"
 done
 
-# Goals are told on the commentary line while they are celebrated.
-if [ ${#GOLS_VISTOS[@]} -eq 0 ]; then
-  [ $((gols1 + gols2)) -eq 0 ] || falhar "$((gols1 + gols2)) goals scored, none seen on the commentary line"
-  echo "note: no goal in this match; no goal screenshot"
-fi
+# Each goal is told on the commentary line while it is celebrated (a pause held each).
+gols=$((gols1 + gols2))
+[ ${#GOLS_VISTOS[@]} -eq "$gols" ] || falhar "$gols goals scored, ${#GOLS_VISTOS[@]} seen on the commentary line"
+[ "$gols" -gt 0 ] || echo "note: no goal in this match; no goal screenshot"
 # Goals are replayed, with the badge on the screen, and nothing else is: the user pressed
 # no R. A goal whose attack began before the ring last went round is shown from the wrap
-# on, which can be shorter than the one-second looks; so a match of two goals or more
-# must show at least two replays (a replay guard that fires after the first one shows
-# one), and never more than its goals. The headless tests count every goal's replay.
-gols=$((gols1 + gols2))
+# on, which can be shorter than a look; so a match of two goals or more must show at
+# least two replays, and never more than its goals. A machine too busy to draw 40 frames
+# a second switches replays off, and the program says so: then none need be seen.
 [ "$REPLAYS" -le "$gols" ] || falhar "$gols goals scored, $REPLAYS replays seen"
-if [ "$gols" -ge 2 ]; then
+if grep -q "replays were switched off" "$TMP/erros.txt"; then
+  echo "note: this machine was too busy to draw the replays, and the program said so; $REPLAYS seen"
+elif [ "$gols" -ge 2 ]; then
   [ "$REPLAYS" -ge 2 ] || falhar "$gols goals scored, $REPLAYS replays seen"
 elif [ "$gols" -eq 1 ]; then
   [ "$REPLAYS" -eq 1 ] || echo "note: the one goal's replay was not seen (shorter than a look?)"

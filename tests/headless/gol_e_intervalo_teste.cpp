@@ -31,8 +31,8 @@ TEST_F(GolEIntervalo, AGoalIsCelebratedThenReplayedThenTheOtherSideKicksOff) {
     ASSERT_TRUE(pt.golaco) << "no goal in the first half of seed 6";
     const int lado = pt.time_bola, autor = pt.jogador_bola;
     EXPECT_EQ(pt.lancamento, lance::gol);
-    EXPECT_EQ(pt.lados[0].gols + pt.lados[1].gols, 1);
-    EXPECT_EQ(pt.lados[lado].gols, 1);
+    EXPECT_EQ(pt.lados[0].figuras.gols + pt.lados[1].figuras.gols, 1);
+    EXPECT_EQ(pt.lados[lado].figuras.gols, 1);
     // The net and the scoring side's sound in the frame of the goal.
     EXPECT_EQ(p.quantos(amostra::rede), 1);
     EXPECT_EQ(p.quantos(lado == 0 ? amostra::sgol : amostra::sgolfora), 1);

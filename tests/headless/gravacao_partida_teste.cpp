@@ -28,12 +28,16 @@ struct partida_jogada {
     bool ate_o_fim = false;
 };
 
-// A match of seed 6 on `p` as the platform `usada` sees it, drawn, keys pressed at given
-// frames: P at 2000 and C after 200 pictures of the pause, R at 6000, the home manager's F2
-// held from 3000 to 3002 (one order: 4-4-2), Shift and F5 at 4500 (the away side's 5-3-2)
-// when `ordens`, Escape at `escape` (0: never).
-partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape, bool ordens = true) {
-    montar_partida(pt, vis, lg, p, 6, true, nullptr, nullptr, usada);
+// A match of seed 6 on `p`, drawn, recorded to `g` or played from `r`; unless played
+// from a recording, keys pressed at given frames: P at 2000 and C after 200 pictures of
+// the pause, R at 6000, the home manager's F2 held from 3000 to 3002 (one order: 4-4-2),
+// Shift and F5 at 4500 (the away side's 5-3-2) and F7 at 5000 (the home side's most tired
+// man off) when `ordens`, Escape at `escape` (0: never).
+partida_jogada jogar(plataforma_virtual& p, gravador* g, reprodutor* r, int escape, bool ordens = true) {
+    montar_partida(pt, vis, lg, p, 6, true);
+    vis.gravando = g;
+    vis.revendo = r;
+    if (r) escape = 0, ordens = false;
     anotador a;
     a.comecar(pt);
     bool pausado = false;
@@ -42,13 +46,14 @@ partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape, bool 
         if (pausado && ++pausa == 200) p.apertar(tecla::c);
     };
     for (int n = 1; n < 100000; ++n) {
-        pausado = n == 2000;
-        p.apertar(tecla::p, n == 2000);
+        pausado = n == 2000 && !r;
+        p.apertar(tecla::p, n == 2000 && !r);
         p.apertar(tecla::c, false);
-        p.apertar(tecla::r, n == 6000);
+        p.apertar(tecla::r, n == 6000 && !r);
         p.apertar(tecla::f2, ordens && n >= 3000 && n <= 3002);
         p.apertar(tecla::f5, ordens && n == 4500);
         p.apertar(tecla::shift, ordens && n == 4500);
+        p.apertar(tecla::f7, ordens && n == 5000);
         p.apertar(tecla::esc, n == escape);
         const bool segue = quadro(vis, pt);
         a.observar(pt);
@@ -62,6 +67,7 @@ partida_jogada jogar(plataforma_virtual& p, plataforma* usada, int escape, bool 
     }
     j.caixas = p.mensagens;
     j.ate_o_fim = pt.apito_final;
+    if (g) g->fechar(pt.tique);
     desmontar_partida(pt, vis);
     return j;
 }
@@ -82,8 +88,8 @@ TEST_F(GravacaoPartida, AMatchPlayedFromItsRecordingIsTheSameMatch) {
             cabecalho_gravacao c;
             c.versao = PARTIDA_VERSAO;
             c.liga = impressao_da_liga(".");
-            gravador g(p, arquivo, c);
-            original = jogar(p, &g, escape);
+            gravador g(arquivo, c);
+            original = jogar(p, &g, nullptr, escape);
         }
         EXPECT_EQ(original.ate_o_fim, escape == 0);
         // Each key that went down gave one order, to its side.
@@ -95,19 +101,21 @@ TEST_F(GravacaoPartida, AMatchPlayedFromItsRecordingIsTheSameMatch) {
         EXPECT_EQ(vezes("\"tipo\":\"formacao\""), 2) << original.json;
         EXPECT_EQ(vezes("\"lado\":\"mandante\",\"tipo\":\"formacao\",\"formacao\":1"), 1);
         EXPECT_EQ(vezes("\"lado\":\"visitante\",\"tipo\":\"formacao\",\"formacao\":4"), 1);
+        EXPECT_EQ(vezes("\"lado\":\"mandante\",\"tipo\":\"substituicao\""), 1) << original.json;
         EXPECT_EQ(original.caixas.size(), escape ? 0u : 2u);
-        EXPECT_LT(fs::file_size(arquivo), 100u * 1024) << "a whole match in well under 100 KB";
+        EXPECT_LT(fs::file_size(arquivo), 2u * 1024) << "a whole match in a few records";
 
         const gravacao g = gravacao::ler(arquivo);
         plataforma_virtual p;
-        reprodutor r(g, p, false);
-        const partida_jogada outra = jogar(p, &r, 0);  // the keys come from the recording
+        reprodutor r(g);
+        const partida_jogada outra = jogar(p, nullptr, &r, 0);  // what came in comes from the recording
         EXPECT_EQ(outra.json, original.json);
         EXPECT_EQ(outra.sons, original.sons);
         EXPECT_EQ(outra.quadros_dos_sons, original.quadros_dos_sons);
         EXPECT_EQ(outra.caixas, original.caixas);
         EXPECT_EQ(outra.ate_o_fim, original.ate_o_fim);
-        EXPECT_TRUE(r.terminou()) << "every answer of the recording was asked for";
+        EXPECT_TRUE(r.terminou()) << "every record was played";
+        EXPECT_NO_THROW(r.conferir_fim(pt.tique, outra.ate_o_fim));
     }
 }
 
@@ -123,7 +131,7 @@ TEST_F(GravacaoPartida, KeysPausesReplaysAndASlowMachineChangeNothingOfTheMatch)
         SCOPED_TRACE(custo ? "frames that take 40 ms to draw" : "frames drawn on time");
         plataforma_virtual p;
         p.custo_quadro_us = custo;
-        const partida_jogada vista = jogar(p, &p, 0, false);
+        const partida_jogada vista = jogar(p, nullptr, nullptr, 0, false);
         EXPECT_EQ(vista.json, sem_tela);
         if (custo) {
             EXPECT_LT(p.quadros_mostrados, 10000) << "a slow machine draws a part of the frames";

@@ -12,6 +12,7 @@
 
 #include "estado_teste.h"
 #include "conferir_desenho.h"
+#include "core/contagem.h"
 #include "core/partida.h"
 #include "data/carregar.h"
 #include "data/escalacao.h"
@@ -64,10 +65,10 @@ public:
             if (!na_tela(l.goleiro[0].x, l.goleiro[0].y)) return falhar("keeper off the bitmap");
         }
 
-        const int estatisticas[] = {pt.lados[0].gols,         pt.lados[1].gols,           pt.lados[0].chutes,
-                                    pt.lados[1].chutes,       pt.lados[0].passes_errados, pt.lados[1].passes_errados,
-                                    pt.lados[0].impedimentos, pt.lados[1].impedimentos,   pt.lados[0].desarmes,
-                                    pt.lados[1].desarmes,     pt.lados[0].posse,          pt.lados[1].posse};
+        const int estatisticas[] = {pt.lados[0].figuras.gols,         pt.lados[1].figuras.gols,           pt.lados[0].figuras.chutes,
+                                    pt.lados[1].figuras.chutes,       pt.lados[0].figuras.passes_errados, pt.lados[1].figuras.passes_errados,
+                                    pt.lados[0].figuras.impedimentos, pt.lados[1].figuras.impedimentos,   pt.lados[0].figuras.desarmes,
+                                    pt.lados[1].figuras.desarmes,     pt.lados[0].posse,          pt.lados[1].posse};
         for (int k = 0; k < 12; ++k) {
             if (estatisticas[k] < antes[k]) return falhar("statistic " + std::to_string(k) + " went down");
             antes[k] = estatisticas[k];
@@ -144,8 +145,18 @@ TEST(PartidasInteiras, EveryMatchKeepsTheRulesFromKickOffToFullTime) {
         }
         EXPECT_EQ(por_lado[0], r.placar[0]);
         EXPECT_EQ(por_lado[1], r.placar[1]);
-        EXPECT_EQ(r.painel[0].chutes + r.painel[1].chutes, r.folha.chutes);
-        EXPECT_EQ(r.painel[0].impedimentos + r.painel[1].impedimentos, r.folha.impedimentos);
+        // The sheet lists each counted event once: its list and the figures agree.
+        const figuras_lado ambos = somadas(r.figuras[0], r.figuras[1]);
+        std::map<tipo_evento, int> listados;
+        for (const evento& e : r.folha.eventos) ++listados[e.tipo];
+        EXPECT_EQ(listados[tipo_evento::gol], r.placar[0] + r.placar[1]);
+        EXPECT_EQ(listados[tipo_evento::impedimento], ambos.impedimentos);
+        EXPECT_EQ(listados[tipo_evento::desarme], ambos.desarmes);
+        EXPECT_EQ(listados[tipo_evento::interceptacao], ambos.interceptacoes);
+        EXPECT_EQ(listados[tipo_evento::defesa], ambos.defesas);
+        EXPECT_EQ(listados[tipo_evento::trave], ambos.traves);
+        EXPECT_EQ(listados[tipo_evento::chute_fora], ambos.chutes_fora);
+        EXPECT_EQ(r.painel[0].chutes + r.painel[1].chutes, ambos.chutes);
         EXPECT_GE(r.painel[0].posse + r.painel[1].posse, 99);  // two whole shares of 100
         EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.placar[0], r.placar[1]));
         ++gols_por_partida[r.placar[0] + r.placar[1]];
@@ -184,7 +195,7 @@ TEST(PartidasInteiras, EveryPairOfFormationsPlaysToFullTimeByTheRules) {
                 EXPECT_TRUE(r.ate_o_fim);
                 EXPECT_EQ(r.caixa_resultado, caixa_esperada(r.placar[0], r.placar[1]));
                 gols += r.placar[0] + r.placar[1];
-                impedimentos += r.folha.impedimentos;
+                impedimentos += somadas(r.figuras[0], r.figuras[1]).impedimentos;
                 ++partidas;
             }
     // Football, not a procession of offsides: formation 0 against itself has a few a
@@ -203,8 +214,8 @@ TEST(PartidasInteiras, TheSameSeedPlaysTheSameMatch) {
         EXPECT_EQ(a.json, b.json);
         EXPECT_EQ(a.quadros, b.quadros);
         EXPECT_EQ(a.sons, b.sons);
-        EXPECT_EQ(a.folha.passes, b.folha.passes);
-        EXPECT_EQ(a.folha.desarmes, b.folha.desarmes);
+        EXPECT_EQ(somadas(a.figuras[0], a.figuras[1]).passes, somadas(b.figuras[0], b.figuras[1]).passes);
+        EXPECT_EQ(somadas(a.figuras[0], a.figuras[1]).desarmes, somadas(b.figuras[0], b.figuras[1]).desarmes);
     }
     // And another seed, another match.
     opcoes_partida o;
@@ -233,7 +244,7 @@ TEST(PartidasInteiras, LeavingTheDrawingOutChangesNothingOfTheMatch) {
         EXPECT_GT(conferir.conferidos, 10000);
     }
     EXPECT_EQ(sem.json, com.json);
-    EXPECT_EQ(sem.folha.passes, com.folha.passes);
+    EXPECT_EQ(somadas(sem.figuras[0], sem.figuras[1]).passes, somadas(com.figuras[0], com.figuras[1]).passes);
     EXPECT_EQ(sem.quadros, com.quadros);
     EXPECT_EQ(sem.sons, com.sons);
 }

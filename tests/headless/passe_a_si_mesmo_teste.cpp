@@ -8,6 +8,7 @@
 #include <string>
 
 #include "estado_teste.h"
+#include "core/contagem.h"
 #include "core/partida.h"
 #include "data/liga.h"
 #include "quadro/narracao.h"
@@ -39,8 +40,8 @@ void somar_o_campo(impressao_fnv& f) {
             f.somar(l.jogador[i].x);
             f.somar(l.jogador[i].y);
         }
-    for (const int v : {pt.time_bola, pt.jogador_bola, static_cast<int>(pt.lancamento), pt.lados[0].gols,
-                        pt.lados[1].gols, pt.min, pt.seg})
+    for (const int v : {pt.time_bola, pt.jogador_bola, static_cast<int>(pt.lancamento), pt.lados[0].figuras.gols,
+                        pt.lados[1].figuras.gols, pt.min, pt.seg})
         f.somar(v);
 }
 
@@ -102,8 +103,9 @@ TEST(PasseASiMesmo, IsNeitherCountedNorHeardNorToldAndTheFootballStaysTheSame) {
     EXPECT_EQ(falha, "");
     EXPECT_GE(a_si, 10) << "the match holds balls played to oneself";
     EXPECT_GT(passes, 50);
-    // The sheet counts what the players' figures count, and no more.
-    EXPECT_EQ(r.folha.passes + r.folha.cruzamentos, contados);
+    // The sides' figures count what the players' figures count, and no more.
+    const figuras_lado ambos = somadas(r.figuras[0], r.figuras[1]);
+    EXPECT_EQ(ambos.passes + ambos.cruzamentos, contados);
     EXPECT_EQ(campo.h, CAMPO_DA_SEMENTE_6);
 }
 

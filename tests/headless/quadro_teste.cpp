@@ -237,8 +237,8 @@ TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
     std::strcpy(lg.equipe[pt.lados[0].clube].nome, "Uniao");
     std::strcpy(lg.equipe[pt.lados[1].clube].nome, "Vila");
     pt.periodo = 2;
-    pt.lados[0].gols = 2;
-    pt.lados[1].gols = 1;
+    pt.lados[0].figuras.gols = 2;
+    pt.lados[1].figuras.gols = 1;
     struct caso {
         int minuto;
         float x;
@@ -247,6 +247,7 @@ TEST_F(Quadro, FullTimeWaitsForMinuteNinetyOneAndTheMiddleZone) {
     const caso casos[] = {{90, 377, false}, {91, 300, false}, {91, 500, false}, {91, 301, true}, {91, 499, true}};
     for (const caso& c : casos) {
         pt.apito_final = false;  // each case a match still being played: an ended one plays no tick
+        vis.estado = estado_do_visor::jogando;
         pt.min = c.minuto;
         // The ball rests for a free kick, so nothing moves it during the frame.
         pt.lancamento = lance::falta;
@@ -333,7 +334,7 @@ TEST_F(Quadro, AWholeMatchEndsAtFullTimeWithTheResultBox) {
     ASSERT_EQ(p.mensagens.size(), 2u);
     EXPECT_EQ(p.mensagens[0], "Fim do Primeiro Tempo");
     EXPECT_EQ(p.mensagens[1], std::string("Fim de Jogo!\nResultado Final:\n") + lg.equipe[pt.lados[0].clube].nome +
-                                  " " + std::to_string(pt.lados[0].gols) + "x" + std::to_string(pt.lados[1].gols) +
+                                  " " + std::to_string(pt.lados[0].figuras.gols) + "x" + std::to_string(pt.lados[1].figuras.gols) +
                                   " " + lg.equipe[pt.lados[1].clube].nome);
     EXPECT_EQ(p.sons.back().qual, amostra::fimjogo);
     // The whistle waits for the ball to reach the middle after the 90th minute.

@@ -1,5 +1,5 @@
-// The match sheet notes what the rules told in each frame: its counts, its events in
-// their order, and who each event names.
+// The match sheet notes what the rules told in each frame: its events in their order, and
+// who each event names. (Their figures are counted as they are told: contagem_teste.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,30 +86,6 @@ TEST_F(Anotador, EachEventNamesItsPlayersInTheSheetsOrder) {
         for (const auto& q : c.quadros) quadro_com(q);
         EXPECT_EQ(linhas(a.folha()), c.eventos);
     }
-}
-
-TEST_F(Anotador, CountsFollowTheEvents) {
-    ocorrido cabeceio = o(t::chute, 0, 9);
-    cabeceio.de_cabeca = true;
-    ocorrido passe_cortado = o(t::interceptacao, 1, 4, 6);
-    passe_cortado.de_passe = true;
-    quadro_com({o(t::passe, 0, 1, 2), o(t::cruzamento, 0, 2, 9)});
-    quadro_com({cabeceio, o(t::chute_fora, 0, 9)});
-    quadro_com({o(t::disputa, 1, 3, 9), o(t::disputa, 0, 5, 3), o(t::desarme, 0, 5, 3)});
-    quadro_com({passe_cortado});
-    quadro_com({o(t::interceptacao, 0, 4, 6)});  // a loose ball, no pass
-    quadro_com({o(t::impedimento, 0, 9)});
-    const sumula& f = a.folha();
-    EXPECT_EQ(f.passes, 1);
-    EXPECT_EQ(f.cruzamentos, 1);
-    EXPECT_EQ(f.chutes, 1);
-    EXPECT_EQ(f.cabeceios, 1);
-    EXPECT_EQ(f.tiros_de_meta, 1);
-    EXPECT_EQ(f.duelos, 2);
-    EXPECT_EQ(f.desarmes, 1);
-    EXPECT_EQ(f.interceptacoes, 2);
-    EXPECT_EQ(f.passes_errados, 1);
-    EXPECT_EQ(f.impedimentos, 1);
 }
 
 // Events are stamped with the clock as their frame ends; the half-time whistle, whose

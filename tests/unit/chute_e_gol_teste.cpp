@@ -68,10 +68,10 @@ TEST_F(ChuteEGol, ShotNextToTheLineIsAGoalInTheSameFrame) {
 
         chute_e_gol(pt);
 
-        EXPECT_EQ(pt.lados[a.lado].gols, 1);
-        EXPECT_EQ(pt.lados[1 - a.lado].gols, 0);
-        EXPECT_EQ(pt.lados[a.lado].chutes, 1);
-        EXPECT_EQ(pt.lados[1 - a.lado].chutes, 0);
+        EXPECT_EQ(pt.lados[a.lado].figuras.gols, 1);
+        EXPECT_EQ(pt.lados[1 - a.lado].figuras.gols, 0);
+        EXPECT_EQ(pt.lados[a.lado].figuras.chutes, 1);
+        EXPECT_EQ(pt.lados[1 - a.lado].figuras.chutes, 0);
         EXPECT_STREQ(pt.jogadorchute, pt.lados[a.lado].jogador[6].nome);
         EXPECT_TRUE(pt.golaco);
         EXPECT_EQ(pt.lancamento, lance::gol);
@@ -109,7 +109,7 @@ TEST_F(ChuteEGol, BallAtTheLineByHeight) {
             SetUp();
             chute_no_ar(a, linha(a.direita), c.y);
             chute_e_gol(pt);
-            EXPECT_EQ(pt.lados[a.lado].gols, c.esperado == GOL ? 1 : 0);
+            EXPECT_EQ(pt.lados[a.lado].figuras.gols, c.esperado == GOL ? 1 : 0);
             EXPECT_EQ(contar(ocorrido::tipo::trave), c.esperado == TRAVE ? 1 : 0);
             EXPECT_EQ(contar(ocorrido::tipo::chute_fora), c.esperado == META ? 1 : 0);
             EXPECT_EQ(pt.lancamento, c.esperado == GOL     ? lance::gol
@@ -127,7 +127,7 @@ TEST_F(ChuteEGol, JustShortOfTheLineNothingHappens) {
         chute_no_ar(a, x, 310);
         chute_e_gol(pt);
         EXPECT_EQ(pt.lancamento, lance::chute);
-        EXPECT_EQ(pt.lados[a.lado].gols, 0);
+        EXPECT_EQ(pt.lados[a.lado].figuras.gols, 0);
         EXPECT_EQ(pt.time_bola, a.lado);
     }
 }
@@ -211,7 +211,7 @@ TEST_F(ChuteEGol, PostReboundShootsAtOnceOnlyIfTheReceiversAreCheckedSecond) {
             if (pt.lancamento == lance::chute) {
                 ++chutes_na_hora;
                 EXPECT_FLOAT_EQ(pt.bola.alvo_x, a.direita ? -20 : 785);
-                EXPECT_EQ(pt.lados[defensores].chutes, 1);
+                EXPECT_EQ(pt.lados[defensores].figuras.chutes, 1);
             }
         }
         ASSERT_GT(rebotes, 100);
@@ -247,7 +247,7 @@ TEST_F(ChuteEGol, GoalKickPlacesTheDefendingKeeperAndTheBall) {
         EXPECT_FLOAT_EQ(outro.x, 111);
         EXPECT_FLOAT_EQ(outro.y, 222);
         EXPECT_EQ(ms_desde(pt, pt.tiro_meta), 0);
-        EXPECT_EQ(pt.lados[a.lado].gols, 0);
+        EXPECT_EQ(pt.lados[a.lado].figuras.gols, 0);
         for (int i = 0; i < 10; ++i) EXPECT_TRUE(pt.lados[0].novo_alvo[i] == 1 && pt.lados[1].novo_alvo[i] == 1) << i;
     }
 }
@@ -262,7 +262,7 @@ TEST_F(ChuteEGol, OwnGoalLinesAreNotWatched) {
             chute_e_gol(pt);
             EXPECT_EQ(pt.lancamento, lance::chute);
             EXPECT_EQ(pt.time_bola, a.lado);
-            EXPECT_EQ(pt.lados[0].gols + pt.lados[1].gols, 0);
+            EXPECT_EQ(pt.lados[0].figuras.gols + pt.lados[1].figuras.gols, 0);
             EXPECT_EQ(contar(ocorrido::tipo::trave), 0);
             EXPECT_EQ(ms_desde(pt, pt.tiro_meta), 3000);
         }
@@ -343,7 +343,7 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
         std::strcpy(pt.jogadorchute, pt.lados[a.lado].jogador[7].nome);
         chute_e_gol(pt);
         ASSERT_TRUE(pt.golaco);
-        ASSERT_EQ(pt.lados[a.lado].gols, 1);
+        ASSERT_EQ(pt.lados[a.lado].figuras.gols, 1);
         EXPECT_STREQ(pt.jogadorchute, pt.lados[a.lado].jogador[7].nome);
 
         // The ball in the net is still past the line and the scorer stands in the zone.
@@ -356,8 +356,8 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
             EXPECT_TRUE(pt.golaco) << t;
             EXPECT_EQ(contar(ocorrido::tipo::reinicio), 0) << t;
             EXPECT_EQ(pt.lancamento, lance::gol) << t;
-            EXPECT_EQ(pt.lados[a.lado].gols, 1) << t;
-            EXPECT_EQ(pt.lados[a.lado].chutes, 0) << t;
+            EXPECT_EQ(pt.lados[a.lado].figuras.gols, 1) << t;
+            EXPECT_EQ(pt.lados[a.lado].figuras.chutes, 0) << t;
             EXPECT_EQ(pt.time_bola, a.lado) << t;
         }
         reiniciar(pt, pt.tempo_gol, 5001);
@@ -366,7 +366,7 @@ TEST_F(ChuteEGol, GoalThenRestartOnlyAfterMoreThanFiveSeconds) {
         EXPECT_EQ(contar(ocorrido::tipo::reinicio), 1);
         EXPECT_FALSE(pt.golaco);
         EXPECT_EQ(pt.time_bola, 1 - a.lado);
-        EXPECT_EQ(pt.lados[a.lado].gols, 1);
+        EXPECT_EQ(pt.lados[a.lado].figuras.gols, 1);
     }
 }
 
@@ -392,7 +392,7 @@ TEST_F(ChuteEGol, ShootingZoneBoundsAreInclusive) {
             pt.bola.largura = 51;  // a ball in the air is always headed from the zone
             chute_e_gol(pt);
             EXPECT_EQ(pt.lancamento == lance::chute, c.dentro);
-            EXPECT_EQ(pt.lados[a.lado].chutes, c.dentro ? 1 : 0);
+            EXPECT_EQ(pt.lados[a.lado].figuras.chutes, c.dentro ? 1 : 0);
         }
 }
 
@@ -443,7 +443,7 @@ TEST_F(ChuteEGol, CrossReachingAReceiverInTheZoneIsAlwaysAHeader) {
             ASSERT_TRUE(pt.chute_de_cabeca);
             ASSERT_TRUE(em_cabeceio(pt));
             ASSERT_EQ(ms_desde(pt, pt.cabecada), 0);
-            ASSERT_EQ(pt.lados[a.lado].chutes, 1);
+            ASSERT_EQ(pt.lados[a.lado].figuras.chutes, 1);
             ASSERT_STREQ(pt.jogadorchute, pt.lados[a.lado].jogador[8].nome);
         }
 }
@@ -463,7 +463,7 @@ TEST_F(ChuteEGol, PassStillInFlightIsNotShot) {
                 pt.bola.alvo_y = 305.1f;  // just over 5 px from its target
                 chute_e_gol(pt);
                 ASSERT_EQ(pt.lancamento, estado);
-                ASSERT_EQ(pt.lados[a.lado].chutes, 0);
+                ASSERT_EQ(pt.lados[a.lado].figuras.chutes, 0);
             }
         }
 }
@@ -479,7 +479,7 @@ TEST_F(ChuteEGol, NoShotWhileShotGoalOrKeepersBall) {
             bola(400, 300);
             chute_e_gol(pt);
             EXPECT_EQ(pt.lancamento, estado);
-            EXPECT_EQ(pt.lados[a.lado].chutes, 0);
+            EXPECT_EQ(pt.lados[a.lado].figuras.chutes, 0);
             EXPECT_EQ(contar(ocorrido::tipo::chute), 0);
         }
 }
@@ -522,12 +522,12 @@ TEST_F(ChuteEGol, OnlyTheSideInPossessionShoots) {
         bola(400, 300);
         pt.bola.alvo_x = 300;
         chute_e_gol(pt);
-        EXPECT_EQ(pt.lados[0].chutes + pt.lados[1].chutes, 0);
+        EXPECT_EQ(pt.lados[0].figuras.chutes + pt.lados[1].figuras.chutes, 0);
         pt.time_bola = a.lado;
         pt.lancamento = lance::conducao;
         chute_e_gol(pt);
-        EXPECT_EQ(pt.lados[a.lado].chutes, 1);
-        EXPECT_EQ(pt.lados[1 - a.lado].chutes, 0);
+        EXPECT_EQ(pt.lados[a.lado].figuras.chutes, 1);
+        EXPECT_EQ(pt.lados[1 - a.lado].figuras.chutes, 0);
     }
 }
 

@@ -1,5 +1,5 @@
-// A recording keeps the key answers a match gets, in order, and gives them back; a
-// file is read as untrusted input: anything that is not a whole recording of this
+// A recording keeps what came into a match, tick by tick, and gives it back at its ticks;
+// a file is read as untrusted input: anything that is not a whole recording of this
 // format is refused saying what and why, and one its program never closed plays up
 // to where it was flushed.
 #include <gtest/gtest.h>
@@ -22,7 +22,6 @@
 #include "processo_teste.h"
 #include "core/gravacao.h"
 #include "core/gravador.h"
-#include "core/plataforma_virtual.h"
 #include "core/reprodutor.h"
 
 namespace jogo {
@@ -46,14 +45,28 @@ protected:
     }
     void TearDown() override { fs::remove_all(pasta); }
 
-    // A recording of `n` answers about R, held every third time.
+    // A recording of `n` records of every kind, two at each tenth tick, closed after tick 10n.
     void gravar(int n) {
-        plataforma_virtual p;
-        gravador g(p, arquivo, cabecalho);
+        gravador g(arquivo, cabecalho);
+        for (const registro& r : exemplo(n)) g.anotar(r);
+        g.fechar(10 * n);
+    }
+    static std::vector<registro> exemplo(int n) {
+        std::vector<registro> rs;
         for (int i = 0; i < n; ++i) {
-            p.apertar(tecla::r, i % 3 == 0);
-            g.apertada(tecla::r);
+            registro r;
+            r.tique = 10 * (i / 2);
+            switch (i % 6) {
+                case 0: r.do_tecnico = {ordem::tipo::formacao, 1, 4, 0, 0}; break;
+                case 1: r.do_tecnico = {ordem::tipo::substituicao, 0, 0, 10, 2147483647}; break;
+                case 2: r.o_que = registro::tipo::pausa; r.passos = 640 + i; break;
+                case 3: r.o_que = registro::tipo::replay; r.pedido = i % 4 == 3; r.passos = i % 5 - 1; break;
+                case 4: r.o_que = registro::tipo::rapido; r.ligado = i % 4 == 0; break;
+                default: r.o_que = registro::tipo::encerrar; break;
+            }
+            rs.push_back(r);
         }
+        return rs;
     }
 
     std::string bytes() const { return ler_bytes(arquivo); }
@@ -102,8 +115,8 @@ protected:
     cabecalho_gravacao cabecalho;
 };
 
-TEST_F(Gravacao, TheAnswersComeBackInOrderWithTheHeader) {
-    gravar(10);
+TEST_F(Gravacao, TheRecordsComeBackAtTheirTicksWithTheHeader) {
+    gravar(12);
     const gravacao g = gravacao::ler(arquivo);
     EXPECT_TRUE(g.completa);
     EXPECT_EQ(g.cabecalho.versao, "9.9.9");
@@ -113,68 +126,98 @@ TEST_F(Gravacao, TheAnswersComeBackInOrderWithTheHeader) {
     EXPECT_EQ(g.cabecalho.visitante, 17);
     EXPECT_EQ(g.cabecalho.formacoes[0], 1);
     EXPECT_EQ(g.cabecalho.formacoes[1], 5);
+    EXPECT_EQ(g.tiques, 120);
+    EXPECT_EQ(g.registros, exemplo(12));
 
-    plataforma_virtual saida;
-    reprodutor r(g, saida, false);
-    for (int i = 0; i < 10; ++i) ASSERT_EQ(r.apertada(tecla::r), i % 3 == 0) << "key " << i;
-    EXPECT_TRUE(r.terminou());
+    reprodutor r(g);
+    std::vector<registro> dados;
+    for (int t = 0; t <= 120; ++t) {
+        ASSERT_TRUE(r.segue(t));
+        while (const registro* x = r.proximo(t)) {
+            EXPECT_EQ(x->tique, t);
+            dados.push_back(*x);
+        }
+    }
+    EXPECT_EQ(dados, exemplo(12));
+    EXPECT_NO_THROW(r.conferir_fim(120, true));
 }
 
-TEST_F(Gravacao, AMatchThatAsksWhatTheRecordingDoesNotHoldIsStopped) {
-    gravar(2);
+TEST_F(Gravacao, AMatchThatDoesNotGoWhereTheRecordingWentIsStopped) {
+    gravar(4);  // records at ticks 0 and 10, its match ended at tick 40
     const gravacao g = gravacao::ler(arquivo);
-    plataforma_virtual saida;
-    {
-        reprodutor r(g, saida, false);
-        EXPECT_THROW(r.apertada(tecla::p), erro_gravacao) << "another key";
-    }
-    {
-        reprodutor r(g, saida, false);
-        r.apertada(tecla::r);
-        r.apertada(tecla::r);
-        EXPECT_THROW(r.apertada(tecla::r), erro_gravacao) << "past the end of a whole recording";
-    }
-    {
-        // Escape on the viewer's keyboard ends the match wherever it is.
-        reprodutor r(g, saida, false);
-        saida.apertar(tecla::esc);
-        EXPECT_TRUE(r.apertada(tecla::esc));
+    const struct {
+        const char* caso;
+        std::function<void(reprodutor&)> jogar;
+        const char* mensagem;  // "" where it plays on
+    } casos[] = {
+        {"a tick with records passed by", [](reprodutor& r) { r.proximo(0); r.proximo(0); r.proximo(11); },
+         "holds a record for a tick the match did not stop at"},
+        {"full time with records left", [](reprodutor& r) { r.conferir_fim(40, true); },
+         "holds more than the match asked for"},
+        {"full time at another tick", [](reprodutor& r) { for (int t = 0; t <= 10; ++t) while (r.proximo(t)) {} r.conferir_fim(39, true); },
+         "holds more than the match asked for"},
+        {"the match going on past the recording's end", [](reprodutor& r) { r.segue(41); }, "ends before the match does"},
+        // Its viewer left it (Escape): it ends where it was left, whatever the recording holds.
+        {"left before full time", [](reprodutor& r) { r.conferir_fim(5, false); }, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        reprodutor r(g);
+        std::string m;
+        try {
+            c.jogar(r);
+        } catch (const erro_gravacao& e) {
+            m = e.what();
+        }
+        if (*c.mensagem == 0) {
+            EXPECT_EQ(m, "");
+        } else {
+            EXPECT_NE(m.find(std::string("the recording ") + arquivo + " " + c.mensagem), std::string::npos) << m;
+            EXPECT_NE(m.find("(it was made by other rules, or is corrupt)"), std::string::npos) << m;
+        }
     }
 }
 
 // A program stopped by force (SIGKILL, a crash) leaves what it flushed: the match plays
-// that far, then ends at its next look at Escape, with nothing else held.
+// the ticks that flush noted, then ends there.
 TEST_F(Gravacao, ARecordingItsProgramNeverClosedPlaysUpToItsLastFlush) {
-    plataforma_virtual p;
-    auto g = std::make_unique<gravador>(p, arquivo, cabecalho);
-    for (int i = 0; i < 7; ++i) {
-        p.apertar(tecla::p, i % 2 == 1);
-        g->apertada(tecla::p);
-    }
-    g->descarregar();
+    auto g = std::make_unique<gravador>(arquivo, cabecalho);
+    for (const registro& r : exemplo(5)) g->anotar(r);  // up to tick 20
+    g->descarregar(25);
+    // A record of the tick the flush is at, written before that tick was played, and one
+    // after it: the match stops before either.
+    registro depois;
+    depois.tique = 25;
+    depois.o_que = registro::tipo::rapido;
+    g->anotar(depois);
+    g->descarregar(25);
     // The name asked for is taken only by a whole recording: until then the flushed
-    // answers are in the temporary file beside it, which a program killed leaves.
+    // records are in the temporary file beside it, which a program killed leaves.
     EXPECT_FALSE(fs::exists(arquivo));
     ASSERT_NE(temporario(), "");
     const std::string ate_aqui = ler_bytes(temporario());
     g.reset();
-    EXPECT_EQ(temporario(), "") << "closed, it took its name";
+    EXPECT_EQ(temporario(), "") << "abandoned, it leaves nothing";
+    EXPECT_FALSE(fs::exists(arquivo));
     escrever(ate_aqui);
 
     const gravacao lida = gravacao::ler(arquivo);
     EXPECT_FALSE(lida.completa);
-    ASSERT_EQ(lida.respostas.size(), 7u);
-    plataforma_virtual saida;
-    reprodutor r(lida, saida, false);
-    for (int i = 0; i < 7; ++i) ASSERT_EQ(r.apertada(tecla::p), i % 2 == 1);
+    EXPECT_EQ(lida.tiques, 25);
+    EXPECT_EQ(lida.registros, exemplo(5));
+    reprodutor r(lida);
+    for (int t = 0; t < 25; ++t) {
+        ASSERT_TRUE(r.segue(t));
+        while (r.proximo(t)) {
+        }
+    }
     EXPECT_FALSE(r.passou_do_fim());
-    EXPECT_FALSE(r.apertada(tecla::c));
-    EXPECT_TRUE(r.apertada(tecla::esc));
+    EXPECT_FALSE(r.segue(25));
     EXPECT_TRUE(r.passou_do_fim());
 }
 
 TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhatAndWhy) {
-    gravar(4);
+    gravar(4);  // records at ticks 0 and 10, the end at 40
     const std::string inteira = bytes();
     const std::string dentro = conteudo();
     const std::size_t corpo = dentro.find("\n\n") + 2;
@@ -199,17 +242,18 @@ TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhatAndWhy) {
         {"empty", [&] { escrever(""); }, "is not a recording of partida"},
         {"gzip of something else", [&] { escrever_gz("hello\n\n"); }, "is not a recording of partida"},
         {"an older format", [&] { escrever_gz("partida gravacao 2\nversao 1.0.0\n\n"); },
-         "is of format 2, from an older partida whose seeds played other matches; this program reads format 4"},
-        {"the format before the managers' keys", [&] { escrever_gz("partida gravacao 3\nversao 1.0.0\n\n"); },
-         "is of format 3, from an older partida that asked the window's keys otherwise; this program reads format 4"},
-        {"a newer format", [&] { escrever_gz("partida gravacao 5\nversao 1.0.0\n\n"); }, "is of format 5; this program reads format 4"},
+         "is of format 2, from an older partida whose seeds played other matches; this program reads format 5"},
+        {"the format of key answers", [&] { escrever_gz("partida gravacao 4\nversao 1.0.0\n\n"); },
+         "is of format 4, from an older partida that kept the answers to the window's key questions, not the "
+         "commands; this program reads format 5"},
+        {"a newer format", [&] { escrever_gz("partida gravacao 6\nversao 1.0.0\n\n"); }, "is of format 6; this program reads format 5"},
         {"a format that is no number", [&] { escrever_gz("partida gravacao 2x\n\n"); }, "(field format: '2x' is not a whole number"},
         {"cut in its compressed data", [&] { escrever(inteira.substr(0, 30)); }, "is truncated (in its header)"},
         {"cut in its gzip trailer", [&] { escrever(inteira.substr(0, inteira.size() - 3)); },
          "is truncated (in its compressed data's end)"},
-        {"cut in its end mark", [&] { escrever_gz(dentro.substr(0, dentro.size() - 4)); }, "is truncated (in its end mark)"},
-        {"no end mark, though its data end whole", [&] { escrever_gz(dentro.substr(0, dentro.size() - 9)); },
-         "is truncated (it has no end mark)"},
+        {"cut in its end", [&] { escrever_gz(dentro.substr(0, dentro.size() - 2)); }, "is truncated (it has no end)"},
+        {"no end, though its data end whole", [&] { escrever_gz(dentro.substr(0, dentro.find("fim "))); },
+         "is truncated (it has no end)"},
         {"a byte changed in its compressed data",
          [&] {
              std::string b = inteira;
@@ -217,13 +261,23 @@ TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhatAndWhy) {
              escrever(b);
          },
          "is corrupt"},
-        {"an answer more than it counts", [&] { std::string c = dentro; c.insert(corpo, 1, '\x80'); escrever_gz(c); },
-         "is corrupt (5 answers where it counts 4)"},
-        {"a byte that is no answer", [&] { std::string c = dentro; c.insert(corpo, 1, '\x01'); escrever_gz(c); },
-         "is corrupt (byte 1 at "},
-        {"a key past the last", [&] { std::string c = dentro; c.insert(corpo, 1, '\x9E'); escrever_gz(c); },
-         "is corrupt (byte 158 at "},
-        {"bytes after its count", [&] { escrever_gz(dentro + "xy"); }, "is corrupt (2 bytes after its end)"},
+        {"a record of no kind", [&] { std::string c = dentro; c.insert(corpo, "5 bola 1\n"); escrever_gz(c); },
+         "is corrupt (record 1, 'bola' is no kind of record)"},
+        {"a record with a number missing", [&] { std::string c = dentro; c.insert(corpo, "5 pausa\n"); escrever_gz(c); },
+         "is corrupt (record 1, '5 pausa': pausa takes 1 number)"},
+        {"a record going back in time", [&] { trocar("10 pausa", "20 rapido 1\n10 pausa"); },
+         "field tick: 10 comes after tick 20)"},
+        {"a record past any match", [&] { std::string c = dentro; c.insert(corpo, "2000001 rapido 1\n"); escrever_gz(c); },
+         "(record 1, field tick: '2000001' is not a whole number from 0 to 2000000)"},
+        {"a side that is none", [&] { trocar("formacao 1 4", "formacao 2 4"); }, "field side: '2' is not a whole number from 0 to 1)"},
+        {"a formation that is none", [&] { trocar("formacao 1 4", "formacao 1 6"); }, "field formation: '6' is not a whole number from 0 to 5)"},
+        {"a slot that is none", [&] { trocar("substituicao 0 10", "substituicao 0 11"); }, "field off: '11' is not a whole number from 0 to 10)"},
+        {"a pause of no ticks", [&] { trocar("pausa 642", "pausa 0"); }, "field ticks: '0' is not a whole number from 1"},
+        {"a control byte in a record", [&] { trocar("pausa 642", "pausa\x1b[2J 642"); }, "is corrupt (record 4: '10 pausa\\x1b[2J 642' holds a control byte)"},
+        {"a record line of ten megabytes", [&] { std::string c = dentro; c.insert(corpo, std::string(10u << 20, '7') + "\n"); escrever_gz(c); },
+         "is corrupt (record 1 is longer than 200 bytes)"},
+        {"an end before its last record", [&] { trocar("fim 40", "fim 5"); }, "its end 'fim 5' is not the ticks played"},
+        {"bytes after its end", [&] { escrever_gz(dentro + "xy"); }, "is corrupt (2 bytes after its end)"},
         {"an unknown field", [&] { trocar("liga", "velocidade 3\nliga"); }, "is corrupt (unknown header field 'velocidade')"},
         {"a field twice", [&] { trocar("liga", "semente 5\nliga"); }, "is corrupt (field semente given twice)"},
         {"a field missing", [&] { trocar("semente 4000000123\n", ""); }, "is corrupt (field semente missing)"},
@@ -252,8 +306,8 @@ TEST_F(Gravacao, WhatIsNoWholeRecordingOfThisFormatIsRefusedSayingWhatAndWhy) {
          "(field semente: '1\\x9b' is not a whole number"},
         {"a NUL inside a number", [&] { trocar("semente 4000000123", std::string("semente 6\0junk", 14)); },
          "(field semente: '6\\x00junk' holds a control byte)"},
-        {"a NUL after the format", [&] { trocar("gravacao 4", std::string("gravacao 4\0", 11)); },
-         "(field format: '4\\x00' holds a control byte)"},
+        {"a NUL after the format", [&] { trocar("gravacao 5", std::string("gravacao 5\0", 11)); },
+         "(field format: '5\\x00' holds a control byte)"},
         {"a NUL inside the version", [&] { trocar("versao 9.9.9", std::string("versao 9.9.9\0x", 14)); },
          "(field versao: '9.9.9\\x00x' holds a control byte)"},
     };
@@ -286,7 +340,7 @@ TEST_F(Gravacao, ARecordingThatDecompressesPastTheCapIsRefused) {
     gzFile f = gzopen(arquivo.c_str(), "wb9");
     const std::string cabeca = texto_cabecalho(cabecalho);
     gzwrite(f, cabeca.data(), static_cast<unsigned>(cabeca.size()));
-    const std::string bloco(1 << 20, '\x80');
+    const std::string bloco(1 << 20, '\n');
     for (std::size_t escrito = 0; escrito <= MAXIMO_DESCOMPRIMIDO; escrito += bloco.size())
         gzwrite(f, bloco.data(), static_cast<unsigned>(bloco.size()));
     gzclose(f);
@@ -299,7 +353,6 @@ TEST_F(Gravacao, ARecordingThatDecompressesPastTheCapIsRefused) {
 // does not have yet (its rules profile) is not made; nothing is created to find that out.
 // An older recording is written over.
 TEST_F(Gravacao, TheRecorderWritesOverNothingButARecording) {
-    plataforma_virtual p;
     const std::string liga = (pasta / "lista.txt").string();
     std::ofstream(liga) << "0 1 2\n";
     const std::string perfil = (pasta / "regras.txt").string();  // a league file not there
@@ -327,7 +380,7 @@ TEST_F(Gravacao, TheRecorderWritesOverNothingButARecording) {
     for (const auto& r : recusas) {
         SCOPED_TRACE(r.arquivo);
         try {
-            gravador g(p, r.arquivo, cabecalho, {liga, perfil});
+            gravador g(r.arquivo, cabecalho, {liga, perfil});
             ADD_FAILURE() << "written";
         } catch (const erro_gravacao& e) {
             EXPECT_NE(std::string(e.what()).find(r.mensagem), std::string::npos) << e.what();
@@ -340,7 +393,7 @@ TEST_F(Gravacao, TheRecorderWritesOverNothingButARecording) {
 
     gravar(50);
     gravar(3);
-    EXPECT_EQ(gravacao::ler(arquivo).respostas.size(), 3u) << "an older recording is written over";
+    EXPECT_EQ(gravacao::ler(arquivo).registros.size(), 3u) << "an older recording is written over";
 }
 
 // Two recorders on one name (a match in the window and one headless) each write a file of
@@ -349,22 +402,21 @@ TEST_F(Gravacao, TwoRecordersOnOneNameLeaveOneWholeRecording) {
     for (const bool primeiro_fecha_antes : {true, false}) {
         SCOPED_TRACE(primeiro_fecha_antes ? "the first closes first" : "the second closes first");
         fs::remove(arquivo);
-        plataforma_virtual p;
-        auto um = std::make_unique<gravador>(p, arquivo, cabecalho);
-        auto outro = std::make_unique<gravador>(p, arquivo, cabecalho);
+        auto um = std::make_unique<gravador>(arquivo, cabecalho);
+        auto outro = std::make_unique<gravador>(arquivo, cabecalho);
         // Each past a flush, as two matches some seconds long are.
+        const std::vector<registro> muitos = exemplo(3000);
         for (int i = 0; i < 3000; ++i) {
-            p.apertar(tecla::r, i % 7 == 0);
-            um->apertada(tecla::r);
-            if (i < 2000) outro->apertada(tecla::p);
+            um->anotar(muitos[i]);
+            if (i < 2000) outro->anotar(muitos[i]);
         }
-        um->descarregar();
-        outro->descarregar();
-        (primeiro_fecha_antes ? um : outro)->fechar();
-        (primeiro_fecha_antes ? outro : um)->fechar();
+        um->descarregar(0);
+        outro->descarregar(0);
+        (primeiro_fecha_antes ? um : outro)->fechar(15000);
+        (primeiro_fecha_antes ? outro : um)->fechar(15000);
         const gravacao g = gravacao::ler(arquivo);
         EXPECT_TRUE(g.completa);
-        EXPECT_EQ(g.respostas.size(), primeiro_fecha_antes ? 2000u : 3000u);
+        EXPECT_EQ(g.registros.size(), primeiro_fecha_antes ? 2000u : 3000u);
         EXPECT_EQ(nomes(), std::vector<std::string>{"partida.rec"}) << "no file of theirs left";
     }
 }
@@ -384,7 +436,7 @@ TEST_F(Gravacao, ARecordingThatCannotBeWrittenLeavesNothingAndHoldsNothing) {
         {"a full disk at open, an older recording there", 0, ate::abrir, true},
         {"a full disk at a flush", 1024, ate::descarregar, false},
         {"a full disk at the close", 1024, ate::fechar, true},
-        {"a full disk met by the destructor, which is silent", 1024, ate::destruir, false},
+        {"a full disk met by a recording abandoned unclosed, which is silent", 1024, ate::destruir, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -397,19 +449,19 @@ TEST_F(Gravacao, ARecordingThatCannotBeWrittenLeavesNothingAndHoldsNothing) {
         erros_capturados erros;
         for (int vez = 0; vez < 20; ++vez) {
             limite_de_arquivo limite(c.limite);
-            plataforma_virtual p;
             try {
-                gravador g(p, arquivo, cabecalho);
-                // Answers drawn at random, which compress to more than the limit, though
+                gravador g(arquivo, cabecalho);
+                // Records drawn at random, which compress to more than the limit, though
                 // less than the compressor holds before it writes (so it writes at a flush).
                 std::minstd_rand sorteio(7);
-                for (int i = 0; i < 3000; ++i) {
-                    const tecla t = static_cast<tecla>(sorteio() % NUM_TECLAS);
-                    p.apertar(t, sorteio() % 2 == 0);
-                    g.apertada(t);
+                for (int i = 0; i < 300; ++i) {
+                    registro r;
+                    r.tique = i;
+                    r.do_tecnico = {ordem::tipo::substituicao, 1, 3, 0, static_cast<int>(sorteio() >> 1)};
+                    g.anotar(r);
                 }
-                if (c.onde == ate::descarregar) g.descarregar();
-                if (c.onde == ate::fechar) g.fechar();
+                if (c.onde == ate::descarregar) g.descarregar(300);
+                if (c.onde == ate::fechar) g.fechar(300);
             } catch (const erro_gravacao& e) {
                 erro = e.what();
             }

@@ -53,7 +53,7 @@ protected:
         EXPECT_FALSE(pt.impedimento);
         EXPECT_EQ(contar(ocorrido::tipo::impedimento), 0);
         EXPECT_EQ(pt.time_bola, GetParam().lado);
-        EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, 0);
+        EXPECT_EQ(pt.lados[0].figuras.impedimentos + pt.lados[1].figuras.impedimentos, 0);
     }
 
     int defesa = 1;
@@ -67,8 +67,8 @@ TEST_P(Impedimento, ReceiverBeyondTheLastOutfieldDefenderIsOffside) {
     EXPECT_EQ(pt.lancamento, lance::falta);
     EXPECT_TRUE(pt.impedimento);
     EXPECT_EQ(contar(ocorrido::tipo::impedimento), 1);
-    EXPECT_EQ(pt.lados[ataque].impedimentos, 1);
-    EXPECT_EQ(pt.lados[defesa].impedimentos, 0);
+    EXPECT_EQ(pt.lados[ataque].figuras.impedimentos, 1);
+    EXPECT_EQ(pt.lados[defesa].figuras.impedimentos, 0);
     EXPECT_STREQ(pt.jogadoranterior, ataque == 0 ? "Casa 7" : "Fora 7");
     EXPECT_EQ(pt.time_bola, defesa);
     EXPECT_EQ(pt.jogador_bola, 0);
@@ -168,7 +168,7 @@ TEST_P(Impedimento, OnlyAPassUnderWayIsJudged) {
         impedimento_existe(pt);
         EXPECT_EQ(pt.impedimento, c.impedido);
         EXPECT_EQ(pt.lancamento, c.impedido ? lance::falta : c.lancamento);
-        EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, c.impedido ? 1 : 0);
+        EXPECT_EQ(pt.lados[0].figuras.impedimentos + pt.lados[1].figuras.impedimentos, c.impedido ? 1 : 0);
     }
 }
 
@@ -178,14 +178,14 @@ TEST_P(Impedimento, OnlyTheSideOnTheBallIsJudged) {
     pt.time_bola = defesa;
     impedimento_existe(pt);
     EXPECT_NE(pt.lancamento, lance::falta);
-    EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, 0);
+    EXPECT_EQ(pt.lados[0].figuras.impedimentos + pt.lados[1].figuras.impedimentos, 0);
 }
 
 // Each call gives at most one free kick, and a second call during it nothing more.
 TEST_P(Impedimento, OneFreeKickPerOffside) {
     impedimento_existe(pt);
     impedimento_existe(pt);
-    EXPECT_EQ(pt.lados[0].impedimentos + pt.lados[1].impedimentos, 1);
+    EXPECT_EQ(pt.lados[0].figuras.impedimentos + pt.lados[1].figuras.impedimentos, 1);
     EXPECT_EQ(pt.time_bola, defesa);
 }
 

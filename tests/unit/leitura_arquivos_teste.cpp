@@ -117,14 +117,15 @@ TEST_F(LeituraArquivos, SurplusTokensAtTheEndOfAFileAreIgnored) {
 TEST_F(LeituraArquivos, FixtureCopiesTheListedRecordsInOrder) {
     // Counts: keepers home and away, then outfield; lists side by side.
     // Club 0's squad holds the first records of both tables, club 39's the last.
-    liga.lista = "0 39 0 0 2 3 12 1  721 723  1 20 5 6 7 8 9 10 11 12 13 14  838 839 840  800";
+    liga.lista = "0 39 0 0 2 3 12 10  721 723  1 20 5 6 7 8 9 10 11 12 13 14  838 839 840  800 781 782 783 784 785 "
+                 "786 787 788 789";
     liga.carregar();
     EXPECT_EQ(pt.lados[0].clube, 0);
     EXPECT_EQ(pt.lados[1].clube, 39);
     EXPECT_EQ(pt.lados[0].num_goleiros, 2);
     EXPECT_EQ(pt.lados[1].num_goleiros, 3);
     EXPECT_EQ(pt.lados[0].num_jogadores, 12);
-    EXPECT_EQ(pt.lados[1].num_jogadores, 1);
+    EXPECT_EQ(pt.lados[1].num_jogadores, 10);
     // Code 1 and code 721 are the first records of their tables, 800 and 840 the last.
     EXPECT_STREQ(pt.lados[0].jogador[0].nome, lg.jogador[0].nome);
     EXPECT_EQ(pt.lados[0].jogador[0].cod, 1);
@@ -147,25 +148,31 @@ TEST_F(LeituraArquivos, SquadsAreCopiesTheMatchMayMove) {
     EXPECT_EQ(lg.goleiro[0].y, 0);
 }
 
-TEST_F(LeituraArquivos, ShortSquadsPlayWithZeroRecords) {
-    liga.lista = "0 1 0 0 0 1 3 10  1 2 3  724  21 22 23 24 25 26 27 28 29 30";
+// A side lists a keeper and ten starters at least: the bench's places it leaves empty hold
+// zero records.
+TEST_F(LeituraArquivos, TheBenchsEmptyPlacesHoldZeroRecords) {
     liga.carregar();
-    EXPECT_EQ(pt.lados[0].num_goleiros, 0);
-    EXPECT_EQ(pt.lados[0].num_jogadores, 3);
-    EXPECT_STREQ(pt.lados[0].goleiro[0].nome, "");
-    EXPECT_EQ(pt.lados[0].goleiro[0].numero, 0);
-    for (int i = 3; i < 17; ++i) {
+    EXPECT_EQ(pt.lados[0].num_goleiros, 1);
+    EXPECT_EQ(pt.lados[0].num_jogadores, 10);
+    for (int i = 1; i < MAX_ELENCO_GOL; ++i) {
+        EXPECT_STREQ(pt.lados[0].goleiro[i].nome, "") << "keeper " << i;
+        EXPECT_EQ(pt.lados[0].goleiro[i].numero, 0) << "keeper " << i;
+    }
+    for (int i = 10; i < MAX_ELENCO_LINHA; ++i) {
         EXPECT_STREQ(pt.lados[0].jogador[i].nome, "") << "slot " << i;
         EXPECT_EQ(pt.lados[0].jogador[i].velocidade, 0) << "slot " << i;
     }
 }
 
 TEST_F(LeituraArquivos, ASecondLeagueLeavesNoSquadSlotsOfTheFirst) {
+    liga.lista = "0 1 0 0 2 3 12 10  721 722  1 2 3 4 5 6 7 8 9 10 11 12  724 725 726  21 22 23 24 25 26 27 28 29 30";
     liga.carregar();
-    liga.lista = "0 1 0 0 0 0 0 0";
+    ASSERT_STRNE(pt.lados[0].jogador[11].nome, "");
+    ASSERT_STRNE(pt.lados[1].goleiro[2].nome, "");
+    liga.lista = "0 1 0 0 1 1 10 10  721  1 2 3 4 5 6 7 8 9 10  724  21 22 23 24 25 26 27 28 29 30";
     liga.carregar();
-    EXPECT_STREQ(pt.lados[0].jogador[0].nome, "");
-    EXPECT_STREQ(pt.lados[1].goleiro[0].nome, "");
+    EXPECT_STREQ(pt.lados[0].jogador[11].nome, "");
+    EXPECT_STREQ(pt.lados[1].goleiro[2].nome, "");
 }
 
 TEST_F(LeituraArquivos, FormationsOneToFiveAreAccepted) {

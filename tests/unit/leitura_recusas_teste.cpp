@@ -137,49 +137,55 @@ const caso_recusa CASOS[] = {
     {"away formation -1", [](liga_teste& l) { l.lista.replace(6, 1, "-1"); },
      "data/config/lista.txt: record 1, field tat_away: -1 is out of range 0..5"},
     {"four home keepers", [](liga_teste& l) { l.lista.replace(8, 1, "4"); },
-     "data/config/lista.txt: record 1, field num_gol_home: 4 is out of range 0..3"},
+     "data/config/lista.txt: record 1, field num_gol_home: 4 is out of range 1..3"},
     {"away keepers -1", [](liga_teste& l) { l.lista.replace(10, 1, "-1"); },
-     "data/config/lista.txt: record 1, field num_gol_away: -1 is out of range 0..3"},
+     "data/config/lista.txt: record 1, field num_gol_away: -1 is out of range 1..3"},
     {"18 home players", [](liga_teste& l) { l.lista.replace(12, 2, "18"); },
-     "data/config/lista.txt: record 1, field num_jog_home: 18 is out of range 0..17"},
+     "data/config/lista.txt: record 1, field num_jog_home: 18 is out of range 10..17"},
     {"away players -1", [](liga_teste& l) { l.lista.replace(15, 2, "-1"); },
-     "data/config/lista.txt: record 1, field num_jog_away: -1 is out of range 0..17"},
-    {"keeper code 720", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 0 0 720 724"; },
-     "data/config/lista.txt: record 1, field goleirohome[0]: 720 is out of range 721..840"},
-    {"keeper code 841", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 0 0 721 841"; },
-     "data/config/lista.txt: record 1, field goleiroaway[0]: 841 is out of range 721..840"},
-    {"outfield code 0", [](liga_teste& l) { l.lista = "0 1 0 0 0 0 2 0 5 0"; },
-     "data/config/lista.txt: record 1, field jogadorhome[1]: 0 is out of range 1..800"},
-    {"outfield code 801", [](liga_teste& l) { l.lista = "0 1 0 0 0 0 0 1 801"; },
-     "data/config/lista.txt: record 1, field jogadoraway[0]: 801 is out of range 1..800"},
+     "data/config/lista.txt: record 1, field num_jog_away: -1 is out of range 10..17"},
+    {"no home side", [](liga_teste& l) { l.lista = "0 1 0 0 0 1 0 10 724 21 22 23 24 25 26 27 28 29 30"; },
+     "data/config/lista.txt: record 1, field num_gol_home: 0 is out of range 1..3"},
+    {"three away players", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 10 3 721 1 2 3 4 5 6 7 8 9 10 724 21 22 23"; },
+     "data/config/lista.txt: record 1, field num_jog_away: 3 is out of range 10..17"},
+    {"keeper code 720", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 10 10 720 1 2 3 4 5 6 7 8 9 10 724 21 22 23 24 25 26 27 28 29 30"; },
+     "data/config/lista.txt: record 1, field goleirohome[0]: no keeper of the league has code 720"},
+    {"keeper code 841", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 10 10 721 1 2 3 4 5 6 7 8 9 10 841 21 22 23 24 25 26 27 28 29 30"; },
+     "data/config/lista.txt: record 1, field goleiroaway[0]: no keeper of the league has code 841"},
+    {"outfield code 0", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 10 10 721 5 0 3 4 6 7 8 9 10 11 724 21 22 23 24 25 26 27 28 29 30"; },
+     "data/config/lista.txt: record 1, field jogadorhome[1]: no player of the league has code 0"},
+    {"outfield code 801", [](liga_teste& l) { l.lista = "0 1 0 0 1 1 10 10 721 1 2 3 4 5 6 7 8 9 10 724 801 22 23 24 25 26 27 28 29 30"; },
+     "data/config/lista.txt: record 1, field jogadoraway[0]: no player of the league has code 801"},
 
     // Each squad is of its own club: a club's cod typed for its place would play one club's
     // squad under another's name and colours.
     {"home club's cod typed for its place", [](liga_teste& l) { l.lista.replace(0, 3, "1 2"); },
-     "data/config/lista.txt: record 1, field goleirohome[0]: keeper 721 (Goleiro 721) plays for club 0 (Clube 0), "
-     "not for the home club, club 1 (Clube 1); cod_home is the club's place in times.txt, counted from 0, not its cod"},
+     "data/config/lista.txt: record 1, field goleirohome[0]: keeper 721 is not of Clube 1 (cod 2): a keeper of "
+     "Clube 0 (cod 1) and an outfield player of Clube 36 (cod 37) have that code; the side's club is given by its "
+     "place in the league, counted from 0, not by its cod"},
     {"an away player of another club", [](liga_teste& l) { l.lista.replace(l.lista.rfind("30"), 2, "41"); },
-     "data/config/lista.txt: record 1, field jogadoraway[9]: player 41 (Jogador 41) plays for club 2 (Clube 2), "
-     "not for the away club, club 1 (Clube 1)"},
+     "data/config/lista.txt: record 1, field jogadoraway[9]: player 41 (Jogador 41) plays for Clube 2 (cod 3), "
+     "not for Clube 1 (cod 2)"},
     {"a starter of no club", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[4], 22, "77"); },
-     "data/config/lista.txt: record 1, field jogadorhome[4]: player 5 (Jogador 5) plays for no club of times.txt "
-     "(codtime 77), not for the home club, club 0 (Clube 0)"},
+     "data/config/lista.txt: record 1, field jogadorhome[4]: player 5 (Jogador 5) plays for no club of the league "
+     "(codtime 77), not for Clube 0 (cod 1)"},
 
     // One man cannot play twice: the second place is refused, naming the first.
     {"a home starter listed twice", [](liga_teste& l) {
          l.lista = "0 1 0 0 1 1 10 10\n721\n1 2 3 4 5 6 3 8 9 10\n724\n21 22 23 24 25 26 27 28 29 30\n"; },
-     "data/config/lista.txt: record 1, field jogadorhome[6]: player 3 (Jogador 3) is jogadorhome[2] too; one man "
+     "data/config/lista.txt: record 1, field jogadorhome[6]: player 3 (Jogador 3) is listed at place 2 too; one man "
      "cannot play twice for a side"},
     {"an away substitute who also starts", [](liga_teste& l) {
          l.lista = "0 1 0 0 1 1 10 12\n721\n1 2 3 4 5 6 7 8 9 10\n724\n21 22 23 24 25 26 27 28 29 30 31 21\n"; },
-     "data/config/lista.txt: record 1, field jogadoraway[11]: player 21 (Jogador 21) is jogadoraway[0] too; one man "
-     "cannot play twice for a side"},
-    {"an away keeper listed twice", [](liga_teste& l) { l.lista = "0 1 0 0 1 3 0 0 721 724 725 724"; },
-     "data/config/lista.txt: record 1, field goleiroaway[2]: keeper 724 (Goleiro 724) is goleiroaway[0] too; one man "
-     "cannot play twice for a side"},
-    {"a home keeper listed twice", [](liga_teste& l) { l.lista = "0 1 0 0 2 1 0 0 721 721 724"; },
-     "data/config/lista.txt: record 1, field goleirohome[1]: keeper 721 (Goleiro 721) is goleirohome[0] too; one man "
-     "cannot play twice for a side"},
+     "data/config/lista.txt: record 1, field jogadoraway[11]: player 21 (Jogador 21) is listed at place 0 too; one "
+     "man cannot play twice for a side"},
+    {"an away keeper listed twice", [](liga_teste& l) { l.lista = "0 1 0 0 1 3 10 10 721 1 2 3 4 5 6 7 8 9 10 724 725 724 21 22 23 24 25 26 27 28 29 30"; },
+     "data/config/lista.txt: record 1, field goleiroaway[2]: keeper 724 (Goleiro 724) is listed at place 0 too; one "
+     "man cannot play twice for a side"},
+    {"a home keeper listed twice", [](liga_teste& l) {
+         l.lista = "0 1 0 0 2 1 10 10 721 721 1 2 3 4 5 6 7 8 9 10 724 21 22 23 24 25 26 27 28 29 30"; },
+     "data/config/lista.txt: record 1, field goleirohome[1]: keeper 721 (Goleiro 721) is listed at place 0 too; one "
+     "man cannot play twice for a side"},
 
     // A ground cannot hold a negative crowd or charge a negative price.
     {"capacity -80000", [](liga_teste& l) { liga_teste::trocar_token(l.estadios[2], 4, "-80000"); },
@@ -206,14 +212,16 @@ const caso_recusa CASOS[] = {
      "data/config/times.txt: record 40, field home: -1 is out of range 0..37"},
 
     // Attributes the match steps depend on, for the players of the day's squads.
-    {"starter at speed 400", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[11], 10, "400"); l.lista = "0 1 0 0 0 0 1 0 12"; },
+    {"starter at speed 400", [](liga_teste& l) {
+         liga_teste::trocar_token(l.jogadores[11], 10, "400");
+         l.lista = "0 1 0 0 1 1 10 10 721 12 2 3 4 5 6 7 8 9 10 724 21 22 23 24 25 26 27 28 29 30"; },
      "data/config/jogadores.txt: record 12, field velocidade: 400 is out of range 0..399"},
     {"negative speed", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[24], 10, "-1"); },
      "data/config/jogadores.txt: record 25, field velocidade: -1 is out of range 0..399"},
     {"away substitute at speed 1000", [](liga_teste& l) {
-         liga_teste::trocar_token(l.jogadores[99], 10, "1000");
-         l.lista = "0 1 0 0 0 0 0 12 21 22 23 24 25 26 27 28 29 30 31 100"; },
-     "data/config/jogadores.txt: record 100, field velocidade: 1000 is out of range 0..399"},
+         liga_teste::trocar_token(l.jogadores[39], 10, "1000");
+         l.lista = "0 1 0 0 1 1 10 12 721 1 2 3 4 5 6 7 8 9 10 724 21 22 23 24 25 26 27 28 29 30 31 40"; },
+     "data/config/jogadores.txt: record 40, field velocidade: 1000 is out of range 0..399"},
     {"line 3", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[2], 21, "3"); },
      "data/config/jogadores.txt: record 3, field posicao: 3 is out of range 0..2"},
     {"line -1", [](liga_teste& l) { liga_teste::trocar_token(l.jogadores[29], 21, "-1"); },
@@ -238,8 +246,8 @@ const caso_recusa TEXTOS_CITADOS[] = {
          liga_teste::trocar_token(l.jogadores[40], 2, "Jo\x1b]0;x\x07");
          liga_teste::trocar_token(l.times[2], 2, "Clube\x85" "2");
          l.lista.replace(l.lista.rfind("30"), 2, "41"); },
-     "data/config/lista.txt: record 1, field jogadoraway[9]: player 41 (Jo\\x1b]0;x\\x07) plays for club 2 "
-     "(Clube\\x852), not for the away club, club 1 (Clube 1)"},
+     "data/config/lista.txt: record 1, field jogadoraway[9]: player 41 (Jo\\x1b]0;x\\x07) plays for Clube\\x852 "
+     "(cod 3), not for Clube 1 (cod 2)"},
 };
 
 TEST_F(LeituraRecusas, TheFilesOwnTextIsQuotedEscaped) {
@@ -326,7 +334,7 @@ TEST_F(LeituraRecusas, OnlyThePlayersOfTheDaysSquadsMustBeFitToPlay) {
     liga_teste::trocar_token(liga.jogadores[12], 10, "0");
     liga_teste::trocar_token(liga.jogadores[13], 21, "0");
     liga_teste::trocar_token(liga.jogadores[14], 21, "2");
-    liga.lista = "0 1 0 0 0 0 4 0 12 13 14 15";
+    liga.lista = "0 1 0 0 1 1 10 10 721 12 13 14 15 1 2 3 4 5 6 724 21 22 23 24 25 26 27 28 29 30";
     liga.carregar();
     EXPECT_EQ(lg.jogador[499].velocidade, 400);
     EXPECT_EQ(pt.lados[0].jogador[0].velocidade, 399);
@@ -334,7 +342,7 @@ TEST_F(LeituraRecusas, OnlyThePlayersOfTheDaysSquadsMustBeFitToPlay) {
 
 // A club may meet itself, so one man may stand on both sides: only a side lists him once.
 TEST_F(LeituraRecusas, AManListedOnceForEachSideOfAClubPlayingItselfIsAccepted) {
-    liga.lista = "0 0 0 0 1 1 2 2 721 1 2 721 1 2";
+    liga.lista = "0 0 0 0 1 1 10 10 721 1 2 3 4 5 6 7 8 9 10 721 1 2 3 4 5 6 7 8 9 10";
     EXPECT_EQ(liga.erro(), "");
 }
 

@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "estado_teste.h"
 #include "pixels_teste.h"
 #include "present/janela.h"
 #include "present/lista.h"

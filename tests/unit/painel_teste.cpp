@@ -59,8 +59,8 @@ TEST_F(Painel, PossessionPercentagesAreTruncatedShares) {
 }
 
 TEST_F(Painel, StatisticsLinesOfEachSide) {
-    pt.lados[0].chutes = 4, pt.lados[0].passes_errados = 12, pt.lados[0].impedimentos = 1, pt.lados[0].desarmes = 9;
-    pt.lados[1].chutes = 7, pt.lados[1].passes_errados = 0, pt.lados[1].impedimentos = 3, pt.lados[1].desarmes = 15;
+    pt.lados[0].figuras.chutes = 4, pt.lados[0].figuras.passes_errados = 12, pt.lados[0].figuras.impedimentos = 1, pt.lados[0].figuras.desarmes = 9;
+    pt.lados[1].figuras.chutes = 7, pt.lados[1].figuras.passes_errados = 0, pt.lados[1].figuras.impedimentos = 3, pt.lados[1].figuras.desarmes = 15;
     paineis_estatisticas(jan.rec.buffer);
     EXPECT_TRUE(mostra_texto(jan.rec.buffer, 20, 633, "Chutes a Gol....4", home2, home1));
     EXPECT_TRUE(mostra_texto(jan.rec.buffer, 20, 648, "Passes Errados..12", home2, home1));
@@ -116,7 +116,7 @@ TEST_F(Painel, LongTextsStayInsideTheirPanels) {
     std::strcpy(e.local, "Sao Joao da Boa Vista do Norte");
     pt.publico = 2147483647;
     pt.renda = 98765.4f;
-    pt.lados[1].desarmes = 1234;
+    pt.lados[1].figuras.desarmes = 1234;
     std::strcpy(lg.equipe[pt.lados[0].clube].nome, "Associacao Atletica Ponte Pr");  // 28 of 29
     std::strcpy(lg.equipe[pt.lados[1].clube].nome, "Bandeirante de Piracema");
     desenhar_quadro(jan, pt);
@@ -216,7 +216,7 @@ TEST_F(Painel, ScoresOfTenOrMoreShareTheDigitsPlace) {
     // The frame with no digits: a nil score drawn from transparent digits.
     BITMAP* zero = jan.rec.placar[0];
     jan.rec.placar[0] = figura_solida(zero->w, zero->h, makecol(255, 0, 255));
-    pt.lados[0].gols = 0, pt.lados[1].gols = 0;
+    pt.lados[0].figuras.gols = 0, pt.lados[1].figuras.gols = 0;
     desenhar_quadro(jan, pt);
     BITMAP* sem_digitos = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     blit(jan.rec.buffer, sem_digitos, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
@@ -228,7 +228,7 @@ TEST_F(Painel, ScoresOfTenOrMoreShareTheDigitsPlace) {
     };
     for (const caso c : {caso{10, 3}, caso{4, 23}, caso{99, 11}}) {
         SCOPED_TRACE(::testing::Message() << c.casa << "x" << c.fora);
-        pt.lados[0].gols = c.casa, pt.lados[1].gols = c.fora;
+        pt.lados[0].figuras.gols = c.casa, pt.lados[1].figuras.gols = c.fora;
         desenhar_quadro(jan, pt);
         BITMAP* esperado = create_bitmap(LARGURA_TELA, ALTURA_TELA);
         blit(sem_digitos, esperado, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
@@ -245,7 +245,7 @@ TEST_F(Painel, ScoresOfTenOrMoreShareTheDigitsPlace) {
     }
     destroy_bitmap(sem_digitos);
 
-    pt.lados[0].gols = 9, pt.lados[1].gols = 2;
+    pt.lados[0].figuras.gols = 9, pt.lados[1].figuras.gols = 2;
     desenhar_quadro(jan, pt);
     EXPECT_TRUE(mostra_figura(jan.rec.buffer, 310, 0, jan.rec.placar[9]));
     EXPECT_TRUE(mostra_figura(jan.rec.buffer, 435, 0, jan.rec.placar[2]));

@@ -301,7 +301,7 @@ TEST_F(RolaBola, ABallToHimselfCutOutIsHisLoss) {
     EXPECT_EQ(pt.time_bola, 1);
     EXPECT_EQ(pt.jogador_bola, 2);
     EXPECT_EQ(pt.lados[0].numeros[8].passes_perdidos, 1);
-    EXPECT_EQ(pt.lados[0].passes_errados, 1);
+    EXPECT_EQ(pt.lados[0].figuras.passes_errados, 1);
     EXPECT_EQ(pt.lados[0].numeros[8].passes, 0);
 }
 

@@ -220,7 +220,7 @@ TEST_F(RoubadaDeBola, OnlyALooseBallCanBeInterceptedNeverACross) {
             duelo_perdido(pt.lados[lado].jogador[4]);  // at the carrier's feet he may only tackle, and surely lose
             roubada_de_bola(pt);
             EXPECT_EQ(pt.time_bola, e.interceptavel ? lado : 1 - lado);
-            EXPECT_EQ(pt.lados[0].passes_errados + pt.lados[1].passes_errados, e.interceptavel ? 1 : 0);
+            EXPECT_EQ(pt.lados[0].figuras.passes_errados + pt.lados[1].figuras.passes_errados, e.interceptavel ? 1 : 0);
             EXPECT_EQ(pt.lancamento, e.lancamento == lance::conducao ? lance::disputa : e.lancamento);
         }
     }
@@ -248,15 +248,15 @@ TEST_F(RoubadaDeBola, AGroundPassThroughAnOpponentIsCutOutWhereItIs) {
         SCOPED_TRACE(::testing::Message() << "interceptor side " << lado);
         SetUp();
         bola_solta(1 - lado, lance::passe_rasteiro);
-        pt.lados[0].passes_errados = 3;
-        pt.lados[1].passes_errados = 5;
+        pt.lados[0].figuras.passes_errados = 3;
+        pt.lados[1].figuras.passes_errados = 5;
         na_bola(pt.lados[lado].jogador[7]);
         roubada_de_bola(pt);
         EXPECT_EQ(pt.time_bola, lado);
         EXPECT_EQ(pt.jogador_bola, 7);
-        EXPECT_EQ(pt.lados[0].passes_errados, lado == 1 ? 4 : 3);  // the passer's side counts the miss
-        EXPECT_EQ(pt.lados[1].passes_errados, lado == 0 ? 6 : 5);
-        EXPECT_EQ(pt.lados[0].desarmes + pt.lados[1].desarmes, 0);
+        EXPECT_EQ(pt.lados[0].figuras.passes_errados, lado == 1 ? 4 : 3);  // the passer's side counts the miss
+        EXPECT_EQ(pt.lados[1].figuras.passes_errados, lado == 0 ? 6 : 5);
+        EXPECT_EQ(pt.lados[0].figuras.desarmes + pt.lados[1].figuras.desarmes, 0);
         EXPECT_EQ(pt.lancamento, lance::passe_rasteiro);
         EXPECT_EQ(pt.bola.alvo_x, BX);
         EXPECT_EQ(pt.bola.alvo_y, BY);
@@ -273,7 +273,7 @@ TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
     na_bola(pt.lados[0].jogador[2]);
     roubada_de_bola(pt);
     EXPECT_EQ(pt.jogador_bola, 2);
-    EXPECT_EQ(pt.lados[1].passes_errados, 1);
+    EXPECT_EQ(pt.lados[1].figuras.passes_errados, 1);
 
     // Tackle, lost by slot 2: slot 5, who would surely win, gets no duel this frame.
     SetUp();
@@ -287,7 +287,7 @@ TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
     EXPECT_EQ(pt.time_bola, 1);
     EXPECT_EQ(pt.jogador_bola, 6);
     EXPECT_EQ(pt.narra_drible, 1);
-    EXPECT_EQ(pt.lados[0].desarmes, 0);
+    EXPECT_EQ(pt.lados[0].figuras.desarmes, 0);
 
     // Tackle, won by slot 2: the ball goes to him, counted once.
     SetUp();
@@ -298,7 +298,7 @@ TEST_F(RoubadaDeBola, OfTwoPlayersOnTheBallTheLowerSlotActs) {
     duelo_ganho(pt.lados[0].jogador[5], pt.lados[1].jogador[6]);
     roubada_de_bola(pt);
     EXPECT_EQ(pt.jogador_bola, 2);
-    EXPECT_EQ(pt.lados[0].desarmes, 1);
+    EXPECT_EQ(pt.lados[0].figuras.desarmes, 1);
 }
 
 TEST_F(RoubadaDeBola, CoolDownsHoldUpToTheirLimits) {
@@ -339,8 +339,8 @@ TEST_F(RoubadaDeBola, InTheSameSlotOnlyThePlayerWithoutTheBallActs) {
         roubada_de_bola(pt);
         EXPECT_EQ(pt.time_bola, 1 - dono);
         EXPECT_EQ(pt.jogador_bola, 3);
-        EXPECT_EQ(pt.lados[0].passes_errados, dono == 0 ? 1 : 0);
-        EXPECT_EQ(pt.lados[1].passes_errados, dono == 1 ? 1 : 0);
+        EXPECT_EQ(pt.lados[0].figuras.passes_errados, dono == 0 ? 1 : 0);
+        EXPECT_EQ(pt.lados[1].figuras.passes_errados, dono == 1 ? 1 : 0);
     }
 }
 
@@ -356,7 +356,7 @@ TEST_F(RoubadaDeBola, ABeatenTacklerLeavesTheCarrierWithTheBall) {
         EXPECT_EQ(pt.lancamento, lance::disputa);
         EXPECT_EQ(pt.time_bola, 1 - lado);
         EXPECT_EQ(pt.jogador_bola, 6);
-        EXPECT_EQ(pt.lados[0].desarmes + pt.lados[1].desarmes + pt.lados[0].passes_errados + pt.lados[1].passes_errados,
+        EXPECT_EQ(pt.lados[0].figuras.desarmes + pt.lados[1].figuras.desarmes + pt.lados[0].figuras.passes_errados + pt.lados[1].figuras.passes_errados,
                   0);
         EXPECT_EQ(flags_erguidas(), 0);
         EXPECT_EQ(ms_desde(pt, pt.roubada), 0);
@@ -385,9 +385,9 @@ TEST_F(RoubadaDeBola, AWonTackleChangesSidesAndCounts) {
         EXPECT_EQ(pt.jogador_bola, 8);
         EXPECT_EQ(pt.lancamento, lance::disputa);
         EXPECT_EQ(pt.narra_drible, 0);
-        EXPECT_EQ(pt.lados[0].desarmes, lado == 0 ? 1 : 0);
-        EXPECT_EQ(pt.lados[1].desarmes, lado == 1 ? 1 : 0);
-        EXPECT_EQ(pt.lados[0].passes_errados + pt.lados[1].passes_errados, 0);
+        EXPECT_EQ(pt.lados[0].figuras.desarmes, lado == 0 ? 1 : 0);
+        EXPECT_EQ(pt.lados[1].figuras.desarmes, lado == 1 ? 1 : 0);
+        EXPECT_EQ(pt.lados[0].figuras.passes_errados + pt.lados[1].figuras.passes_errados, 0);
         EXPECT_EQ(flags_erguidas(), 20);
         EXPECT_EQ(ms_desde(pt, pt.roubada), 0);
         EXPECT_EQ(pt.bola.alvo_x, BX);

@@ -92,10 +92,10 @@ protected:
 TEST_F(SumulaJson, TheLineIsOneJsonObjectWithTheClubsScoreScorersAndPanels) {
     nomear(pt.lados[0].clube, "Alfa");
     nomear(pt.lados[1].clube, "Beta");
-    pt.lados[0].gols = 2, pt.lados[1].gols = 1;
+    pt.lados[0].figuras.gols = 2, pt.lados[1].figuras.gols = 1;
     pt.lados[0].posse = 3, pt.lados[1].posse = 1;
-    pt.lados[0].chutes = 4, pt.lados[0].passes_errados = 12, pt.lados[0].impedimentos = 1, pt.lados[0].desarmes = 9;
-    pt.lados[1].chutes = 7, pt.lados[1].passes_errados = 0, pt.lados[1].impedimentos = 3, pt.lados[1].desarmes = 15;
+    pt.lados[0].figuras.chutes = 4, pt.lados[0].figuras.passes_errados = 12, pt.lados[0].figuras.impedimentos = 1, pt.lados[0].figuras.desarmes = 9;
+    pt.lados[1].figuras.chutes = 7, pt.lados[1].figuras.passes_errados = 0, pt.lados[1].figuras.impedimentos = 3, pt.lados[1].figuras.desarmes = 15;
     sumula s;
     s.gols_marcados = {{0, 11, "Um", 1, 3, 5}, {1, 22, "Dois", 1, 44, 59}, {0, 33, "Tres", 2, 90, 0}};
 

@@ -1,50 +1,92 @@
 // make calibrar: plays N seasons of a division of the league in data/ (the seasons
 // `partida --temporada` plays, on threads) and sets the football they show beside a
-// real top division's, each figure with the range the rules profile is tuned to.
+// real top division's, each figure with the range the rules profile is tuned to. A client
+// of libpartida's C interface: the league opened and the seasons played through it, each
+// match and table read as the numbers it hands over.
 //   calibrar [seasons > 0] [first seed] [division] [threads]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "comum/json.h"
+#include "comum/barra_progresso.h"
 #include "comum/numero.h"
-#include "data/carregar.h"
-#include "data/liga.h"
-#include "temporada/temporada.h"
+#include "partida.h"
 
 namespace {
 
 struct partida_lida {
-    int casa, fora;          // club codes
+    int casa, fora;          // club indices
     int gols[2], chutes[2];  // home, away
     int posse_casa;          // %
 };
 
 struct temporada_lida {
     std::vector<partida_lida> partidas;
-    std::map<int, int> pontos;  // club code: points
+    std::map<int, int> pontos;  // club index: points
 };
 
+// Why a call of the interface failed, as an exception; the message freed.
+void conferir(int codigo, partida_erro& erro) {
+    if (codigo == PARTIDA_OK) return;
+    const std::string mensagem = erro.mensagem ? erro.mensagem : "code " + std::to_string(codigo);
+    partida_erro_liberar(&erro);
+    throw std::runtime_error(mensagem);
+}
+
 // A club's level: the mean of every skill rating of its players and keepers in the league.
-std::map<int, double> nivel_dos_clubes(const jogo::liga& lg) {
-    std::map<int, double> soma, n;
-    for (const jogo::jogadores& j : lg.jogador) {
-        if (j.cod == 0) continue;
-        const int notas[] = {j.velocidade, j.chute, j.passe, j.finta, j.cruzamento, j.cabeceio, j.desarme, j.intercep};
-        for (int v : notas) soma[j.codtime] += v, n[j.codtime] += 1;
-    }
-    for (const jogo::goleiros& g : lg.goleiro) {
-        if (g.cod == 0) continue;
-        const int notas[] = {g.defesa, g.reflexo, g.saidagol};
-        for (int v : notas) soma[g.codtime] += v, n[g.codtime] += 1;
-    }
+std::map<int, double> nivel_dos_clubes(const partida_liga* liga) {
     std::map<int, double> r;
-    for (const auto& [clube, s] : soma) r[clube] = s / n[clube];
+    partida_erro erro;
+    partida_erro_iniciar(&erro);
+    for (int c = 0; c < partida_liga_num_clubes(liga); ++c) {
+        double soma = 0, n = 0;
+        for (int i = 0; i < partida_liga_num_jogadores(liga, c); ++i) {
+            partida_jogador j;
+            partida_jogador_iniciar(&j);
+            conferir(partida_liga_jogador(liga, c, i, &j, &erro), erro);
+            const std::vector<int> notas =
+                j.goleiro ? std::vector<int>{j.defesa, j.reflexo, j.saidagol}
+                          : std::vector<int>{j.velocidade, j.chute, j.passe, j.finta, j.cruzamento, j.cabeceio,
+                                             j.desarme, j.intercep};
+            for (int v : notas) soma += v, n += 1;
+        }
+        if (n > 0) r[c] = soma / n;
+    }
     return r;
+}
+
+// What the seasons hand over, gathered season by season; a progress bar on a terminal.
+struct coleta {
+    std::vector<temporada_lida> ts{1};
+    jogo::barra_progresso barra{stderr};
+};
+
+int receber_partida(void* dados, const partida_disputada* d) {
+    partida_lida p{};
+    p.casa = d->mandante;
+    p.fora = d->visitante;
+    for (int l = 0; l < 2; ++l) p.gols[l] = d->lado[l].gols, p.chutes[l] = d->lado[l].chutes;
+    p.posse_casa = d->lado[0].posse;
+    static_cast<coleta*>(dados)->ts.back().partidas.push_back(p);
+    return 0;
+}
+
+int receber_tabela(void* dados, const partida_tabela* t) {
+    std::vector<temporada_lida>& ts = static_cast<coleta*>(dados)->ts;
+    for (int i = 0; i < t->num_linhas; ++i) ts.back().pontos[t->linhas[i].clube] = t->linhas[i].pontos;
+    ts.emplace_back();
+    return 0;
+}
+
+int avancar(void* dados, long long feitas, long long total) {
+    static_cast<coleta*>(dados)->barra.mostrar(feitas, total);
+    return 0;
 }
 
 // Spearman's rank correlation (ties take their mean rank).
@@ -74,43 +116,6 @@ double pearson(const std::vector<double>& a, const std::vector<double>& b) {
     return va > 0 && vb > 0 ? c / std::sqrt(va * vb) : 0;
 }
 double spearman(const std::vector<double>& a, const std::vector<double>& b) { return pearson(postos(a), postos(b)); }
-
-int inteiro(const jogo::valor_json* v) { return v ? static_cast<int>(v->numero) : 0; }
-
-// The lines a season run printed: its matches, then its table.
-std::vector<temporada_lida> ler_saida(std::FILE* f) {
-    std::vector<temporada_lida> ts(1);
-    std::rewind(f);
-    std::string linha;
-    for (int c; (c = std::fgetc(f)) != EOF;) {
-        if (c != '\n') {
-            linha += static_cast<char>(c);
-            continue;
-        }
-        jogo::valor_json v;
-        jogo::leitor_json leitor(linha);
-        linha.clear();
-        if (!leitor.ler(v)) continue;
-        if (const jogo::valor_json* tabela = v["tabela"]) {
-            for (const jogo::valor_json& l : tabela->itens) ts.back().pontos[inteiro(l["cod"])] = inteiro(l["pontos"]);
-            ts.emplace_back();
-            continue;
-        }
-        const jogo::valor_json *placar = v["placar"], *est = v["estatisticas"], *clubes = v["clubes"];
-        if (!placar || !est || !clubes || placar->itens.size() != 2) continue;
-        partida_lida p{};
-        p.casa = inteiro((*(*clubes)["mandante"])["cod"]);
-        p.fora = inteiro((*(*clubes)["visitante"])["cod"]);
-        for (int l = 0; l < 2; ++l) {
-            p.gols[l] = static_cast<int>(placar->itens[l].numero);
-            p.chutes[l] = inteiro((*(*est)[l ? "visitante" : "mandante"])["chutes"]);
-        }
-        p.posse_casa = inteiro((*(*est)["mandante"])["posse"]);
-        ts.back().partidas.push_back(p);
-    }
-    ts.pop_back();  // the empty one after the last table
-    return ts;
-}
 
 struct linha_tabela {
     const char* o_que;
@@ -155,21 +160,36 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto lg = std::make_unique<jogo::liga>();
-        jogo::ler_liga(*lg, ".");
-        const std::map<int, double> nivel = nivel_dos_clubes(*lg);
+        partida_erro erro;
+        partida_erro_iniciar(&erro);
+        partida_liga* aberta = nullptr;
+        conferir(partida_liga_abrir(".", &aberta, &erro), erro);
+        const std::unique_ptr<partida_liga, void (*)(partida_liga*)> liga(aberta, partida_liga_fechar);
+        std::istringstream avisos(partida_liga_avisos(liga.get()));
+        for (std::string aviso; std::getline(avisos, aviso);) std::fprintf(stderr, "calibrar: %s\n", aviso.c_str());
+        const std::map<int, double> nivel = nivel_dos_clubes(liga.get());
 
-        jogo::opcoes_temporada o;
+        partida_opcoes_temporada o;
+        partida_opcoes_temporada_iniciar(&o);
         o.divisao = static_cast<int>(divisao);
         o.semente = static_cast<std::uint32_t>(primeira);
         o.temporadas = static_cast<int>(n);
-        o.processos = static_cast<int>(fios);
-        std::FILE* saida = std::tmpfile();
-        if (!saida) throw std::runtime_error("cannot make a temporary file");
-        const int status = jogo::jogar_temporadas(o, saida, stderr);
-        if (status != 0) return status;
-        const std::vector<temporada_lida> ts = ler_saida(saida);
-        std::fclose(saida);
+        o.fios = static_cast<int>(fios);
+        coleta c;
+        partida_destino_temporada d;
+        partida_destino_temporada_iniciar(&d);
+        d.dados = &c;
+        d.disputada = receber_partida;
+        d.tabela = receber_tabela;
+        d.progresso = avancar;
+        char* texto = nullptr;
+        const int codigo = partida_temporadas_receber(liga.get(), &o, &d, &texto, &erro);
+        c.barra.apagar();
+        if (texto) std::fputs(texto, stderr);
+        partida_liberar(texto);
+        conferir(codigo, erro);
+        std::vector<temporada_lida>& ts = c.ts;
+        ts.pop_back();  // the empty one after the last table
 
         long long partidas = 0, gols[2] = {0, 0}, chutes = 0, resultado[3] = {0, 0, 0}, zero_a_zero = 0;
         std::vector<double> posse, diferenca, media_nivel, media_pontos;
@@ -227,8 +247,9 @@ int main(int argc, char** argv) {
             {"bottom club's points (mean)", media(lanterna), "%.1f", "about 20 to 35", 20, 35},
             {"spread of a season's points (sd, mean)", media(desvio_pontos), "%.1f", "about 15", -inf, inf},
         });
-        if (lg->regras.lido)
-            std::printf("\nrules profile %s (data/config/regras.txt)\n", lg->regras.assinatura.c_str());
+        const std::string regras = partida_liga_regras(liga.get());
+        if (!regras.empty())
+            std::printf("\nrules profile %s (data/config/regras.txt)\n", regras.c_str());
         else
             std::printf("\nno rules profile: the rules as the six files alone play them\n");
     } catch (const std::exception& e) {

@@ -1,7 +1,8 @@
 // make stats: plays N matches of the day's fixture from consecutive seeds, headless at
 // the program's tick (1/64 s), and prints how they look in numbers, each figure under the
 // name the result line gives it. Given the two sides' formations (0..5, -1 for the
-// fixture's), it shows how that pairing of formations plays.
+// fixture's), it shows how that pairing of formations plays. The league is opened through
+// libpartida's C interface and every match played by the runner its matches play on.
 //   estatisticas [N] [first seed] [home formation away formation]
 #include <unistd.h>
 
@@ -9,15 +10,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "biblioteca/jogo.h"
 #include "comum/numero.h"
+#include "core/contagem.h"
 #include "data/carregar.h"
 #include "data/formacao.h"
 #include "data/formato.h"
-#include "data/liga.h"
-#include "quadro/partida_sem_tela.h"
 
 namespace {
 
@@ -29,18 +32,21 @@ struct medida {
     int (*ler)(const jogo::resultado_partida&);
 };
 
+// Both sides' figures together.
+jogo::figuras_lado ambos(const jogo::resultado_partida& r) { return jogo::somadas(r.figuras[0], r.figuras[1]); }
+
 const medida MEDIDAS[] = {
     {"gols", "goals", [](const jogo::resultado_partida& r) { return r.placar[0] + r.placar[1]; }},
-    {"chutes", "shots", [](const jogo::resultado_partida& r) { return r.folha.chutes; }},
+    {"chutes", "shots", [](const jogo::resultado_partida& r) { return ambos(r).chutes; }},
     {"passes", "passes and crosses played",
-     [](const jogo::resultado_partida& r) { return r.folha.passes + r.folha.cruzamentos; }},
+     [](const jogo::resultado_partida& r) { return ambos(r).passes + ambos(r).cruzamentos; }},
     {"passes_errados", "balls lost to an interception",
-     [](const jogo::resultado_partida& r) { return r.folha.passes_errados; }},
-    {"desarmes", "tackles won", [](const jogo::resultado_partida& r) { return r.folha.desarmes; }},
-    {"impedimentos", "offsides", [](const jogo::resultado_partida& r) { return r.folha.impedimentos; }},
-    {"chute_fora", "shots wide, goal kicks", [](const jogo::resultado_partida& r) { return r.folha.tiros_de_meta; }},
-    {"trave", "shots on the post", [](const jogo::resultado_partida& r) { return r.folha.traves; }},
-    {"defesas", "balls the keepers caught", [](const jogo::resultado_partida& r) { return r.folha.defesas; }},
+     [](const jogo::resultado_partida& r) { return ambos(r).passes_cortados; }},
+    {"desarmes", "tackles won", [](const jogo::resultado_partida& r) { return ambos(r).desarmes; }},
+    {"impedimentos", "offsides", [](const jogo::resultado_partida& r) { return ambos(r).impedimentos; }},
+    {"chute_fora", "shots wide, goal kicks", [](const jogo::resultado_partida& r) { return ambos(r).chutes_fora; }},
+    {"trave", "shots on the post", [](const jogo::resultado_partida& r) { return ambos(r).traves; }},
+    {"defesas", "balls the keepers caught", [](const jogo::resultado_partida& r) { return ambos(r).defesas; }},
     {"posse", "the home side's share, %", [](const jogo::resultado_partida& r) { return r.painel[0].posse; }},
     {"quadros", "frames (not in the result line)", [](const jogo::resultado_partida& r) { return r.quadros; }},
 };
@@ -87,23 +93,31 @@ int main(int argc, char** argv) {
     const bool terminal = isatty(STDERR_FILENO);
     try {
         // The league is read once, its warnings said once, and every match plays over it.
-        const auto liga = std::make_unique<jogo::liga>();
-        const auto jogo_ = std::make_unique<jogo::partida>();
-        jogo::liga& lg = *liga;
-        jogo::partida& pt = *jogo_;
-        for (const std::string& a : jogo::ler_liga(lg, ".")) std::fprintf(stderr, "estatisticas: %s\n", a.c_str());
+        partida_erro erro;
+        partida_erro_iniciar(&erro);
+        partida_liga* aberta = nullptr;
+        if (partida_liga_abrir(".", &aberta, &erro) != PARTIDA_OK) {
+            const std::string mensagem = erro.mensagem;
+            partida_erro_liberar(&erro);
+            throw std::runtime_error(mensagem);
+        }
+        const std::unique_ptr<partida_liga, void (*)(partida_liga*)> liga(aberta, partida_liga_fechar);
+        std::istringstream avisos(partida_liga_avisos(liga.get()));
+        for (std::string aviso; std::getline(avisos, aviso);) std::fprintf(stderr, "estatisticas: %s\n", aviso.c_str());
         const jogo::partida_do_dia dia = jogo::ler_partida_do_dia(".");
+        const int pedidas[2] = {static_cast<int>(formacoes[0]), static_cast<int>(formacoes[1])};
         std::vector<jogo::resultado_partida> rs;
         for (long long i = 0; i < n; ++i) {
             // The count on a terminal only: carriage returns would fill a log.
             if (terminal) std::fprintf(stderr, "\r%s: match %lld of %lld", titulo.c_str(), i + 1, n);
-            jogo::opcoes_partida o;
-            o.semente = static_cast<unsigned>(primeira + i);
-            o.partida = &dia;
-            o.assistida = false;  // figures only: the engine alone
-            o.formacoes[0] = static_cast<int>(formacoes[0]);
-            o.formacoes[1] = static_cast<int>(formacoes[1]);
-            rs.push_back(jogo::jogar_sem_tela(pt, lg, o));
+            // Set up and played as partida_jogar plays a match (the engine alone), its
+            // figures read from the runner's own account of it.
+            const std::unique_ptr<partida_jogo> partida =
+                jogo::biblioteca::abrir_jogo(*liga, dia, static_cast<unsigned>(primeira + i), pedidas);
+            partida_resultado r;
+            partida_resultado_iniciar(&r);
+            rs.push_back(jogo::biblioteca::jogar_ate_o_fim(*partida, r));
+            partida_resultado_liberar(&r);
         }
         if (terminal) std::fprintf(stderr, "\n");
         tabela(titulo, rs);
