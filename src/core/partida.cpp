@@ -67,7 +67,6 @@ void estado_inicial(partida& pt) {
     pt.jogadoranterior[0] = pt.jogadorchute[0] = '\0';
     pt.ocorridos.clear();
     pt.impedidos[0] = pt.impedidos[1] = 0;
-    pt.bandeiras = true;
     pt.apito_final = false;
 }
 

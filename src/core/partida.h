@@ -203,12 +203,9 @@ struct partida {
     std::vector<ocorrido> ocorridos;
 
     // Where each side's forwards stand offside, as the referee judged it this tick: bit
-    // i for outfield slot i. The screen flags what he sees.
+    // i for outfield slot i. He looks in every tick, watched or not; the screen flags what
+    // he sees.
     unsigned impedidos[2] = {0, 0};
-    // Someone may look at the flags: the referee judges who stands offside in every tick.
-    // A match nobody watches spares him the look but as a pass of the side on the ball is
-    // under way, the only time his judgement plays (impedidos is 0 otherwise).
-    bool bandeiras = true;
 
     // The final whistle has been blown: the match was played to its end.
     bool apito_final = false;

@@ -39,7 +39,6 @@ partida_sem_tela::partida_sem_tela(partida& pt, liga& lg, const opcoes_partida& 
     if (!assistida_) {
         // The engine alone: no media library, no platform, nothing but the match.
         preparar_partida(pt, lg, o.semente, o.formacoes, o.partida);
-        pt.bandeiras = false;
     } else {
         montar_partida(pt, v_, lg, plataforma_, o.semente, o.desenhar, o.formacoes, o.partida, o.na_plataforma);
         v_.revendo = revendo_.get();

@@ -66,10 +66,6 @@ unsigned impedidos(const partida& pt, int ataque, float linha) {
 // within 15 px of its target, he stands offside.
 void checar(partida& pt, int ataque) {
     const bool julga = pt.time_bola == ataque && passe_em_curso(pt);
-    if (!julga && !pt.bandeiras) {
-        pt.impedidos[ataque] = 0;
-        return;
-    }
     const int defesa = 1 - ataque;
     const bool direita = ataca_direita(pt, ataque);
     float linha;
