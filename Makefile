@@ -17,8 +17,13 @@ test: deps-test build-tests data
 # The unit and headless tests under the address and undefined-behaviour sanitizers.
 test-sanitizers: build-sanitizers run-sanitizers
 
+# The sanitizer builds compile the sources in batches (a unity build): a fraction of the
+# time, the same code under the same checks. The release build compiles each file alone,
+# so a file that leans on a neighbour's includes is still caught there.
+UNITY = -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
+
 build-sanitizers:
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_SANITIZE=ON -DBUILD_TESTING=ON
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_SANITIZE=ON -DBUILD_TESTING=ON $(UNITY)
 	cmake --build build-asan -j$(JOBS) --target testes testes_biblioteca
 
 run-sanitizers: data
@@ -29,7 +34,7 @@ run-sanitizers: data
 test-tsan: build-tsan run-tsan
 
 build-tsan:
-	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_TSAN=ON -DBUILD_TESTING=ON
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_TSAN=ON -DBUILD_TESTING=ON $(UNITY)
 	cmake --build build-tsan -j$(JOBS) --target testes_biblioteca
 
 run-tsan: data

@@ -14,7 +14,7 @@ namespace jogo {
 
 namespace {
 
-const char* tipo_de_arquivo(mode_t m) {
+const char* que_arquivo(mode_t m) {
     if (S_ISFIFO(m)) return "a FIFO";
     if (S_ISCHR(m) || S_ISBLK(m)) return "a device";
     if (S_ISSOCK(m)) return "a socket";
@@ -27,9 +27,9 @@ std::string grande_demais(const std::string& exibido) {
 }
 
 // Closes the file however the reading ends.
-struct descritor {
+struct descritor_aberto {
     int fd;
-    ~descritor() { close(fd); }
+    ~descritor_aberto() { close(fd); }
 };
 
 }  // namespace
@@ -38,13 +38,13 @@ bool ler_arquivo_da_liga(const std::string& caminho, const std::string& exibido,
     // O_NONBLOCK: opening a FIFO does not wait for a writer; it is refused below.
     const int fd = open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
-    const descritor d{fd};
+    const descritor_aberto d{fd};
     struct stat st {};
     if (fstat(fd, &st) != 0) throw erro_dados(exibido + ": cannot be read: " + std::strerror(errno));
     // A directory opens but does not read, as any program would say.
     if (S_ISDIR(st.st_mode)) throw erro_dados(exibido + ": cannot be read: " + std::strerror(EISDIR));
     if (!S_ISREG(st.st_mode))
-        throw erro_dados(exibido + ": is not a regular file (it is " + tipo_de_arquivo(st.st_mode) + ")");
+        throw erro_dados(exibido + ": is not a regular file (it is " + que_arquivo(st.st_mode) + ")");
     if (static_cast<unsigned long long>(st.st_size) > MAXIMO_ARQUIVO_DA_LIGA) throw erro_dados(grande_demais(exibido));
     // The size is read again as it goes: a file may grow while it is read.
     bytes.clear();

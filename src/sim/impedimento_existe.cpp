@@ -64,7 +64,7 @@ unsigned impedidos(const partida& pt, int ataque, float linha) {
 
 // The check for side `ataque`: its receiver is offside when, as the ball comes
 // within 15 px of its target, he stands offside.
-void checar(partida& pt, int ataque) {
+void julgar_impedimento(partida& pt, int ataque) {
     const bool julga = pt.time_bola == ataque && passe_em_curso(pt);
     const int defesa = 1 - ataque;
     const bool direita = ataca_direita(pt, ataque);
@@ -84,8 +84,8 @@ void checar(partida& pt, int ataque) {
 // celebrated.
 void impedimento_existe(partida& pt) {
     const int primeiro = primeiro_tempo(pt) ? 0 : 1;
-    checar(pt, primeiro);
-    checar(pt, 1 - primeiro);
+    julgar_impedimento(pt, primeiro);
+    julgar_impedimento(pt, 1 - primeiro);
     if (pt.golaco) pt.impedidos[0] = pt.impedidos[1] = 0;
 }
 

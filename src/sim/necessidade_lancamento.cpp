@@ -15,7 +15,7 @@ bool na_area_de_cruzamento(const jogadores& j, bool direita) {
 // The carrier may cross once he has the ball: it has reached him, or he is
 // running with it or coming out of a tackle. Not during a shot, a celebration, or
 // when a cross is already prepared.
-void checar(partida& pt, int lado) {
+void preparar_cruzamento(partida& pt, int lado) {
     if (pt.time_bola != lado) return;
     if (!na_area_de_cruzamento(pt.lados[lado].jogador[pt.jogador_bola], ataca_direita(pt, lado))) return;
     if (pt.lancamento == lance::chute || pt.lanca || pt.golaco) return;
@@ -31,8 +31,8 @@ void checar(partida& pt, int lado) {
 
 void necessidade_lancamento(partida& pt) {
     const int primeiro = primeiro_tempo(pt) ? 0 : 1;
-    checar(pt, primeiro);
-    checar(pt, 1 - primeiro);
+    preparar_cruzamento(pt, primeiro);
+    preparar_cruzamento(pt, 1 - primeiro);
 }
 
 }  // namespace jogo
