@@ -307,6 +307,30 @@ class Modulo(unittest.TestCase):
             self.assertEqual(e.exception.codigo, 1)
             self.assertIn("arquivo is empty", str(e.exception))
 
+    def test_a_stepped_match_is_recorded_with_its_orders(self):
+        banco = self.liga.escalar("GCB", formacao=0)["jogadores"][10]
+        with tempfile.TemporaryDirectory() as pasta:
+            arquivo = os.path.join(pasta, "ordens.partida")
+            jogo = self.liga.partida("GCB", "EDO", semente=8)
+            jogo.gravar(arquivo)
+            while jogo.estado()["minuto"] < 30 and jogo.avancar(64):
+                pass
+            jogo.mudar_formacao(0, 1)
+            while jogo.estado()["minuto"] < 60 and jogo.avancar(64):
+                pass
+            jogo.substituir(0, 9, banco)
+            while jogo.avancar(1000):
+                pass
+            self.assertFalse(os.path.exists(arquivo), "the file is made when the result is taken")
+            linha = jogo.resultado()
+            self.assertEqual(self.liga.rever(arquivo), linha, "the orders play again at their frames")
+            self.assertEqual(json.loads(programa("--sem-tela", "--rever", arquivo)), linha)
+            tarde = self.liga.partida("GCB", "EDO", semente=8)
+            tarde.avancar(1)
+            with self.assertRaises(partida.Erro) as e:
+                tarde.gravar(arquivo)
+            self.assertIn("has been played", str(e.exception))
+
     def test_the_league(self):
         self.assertEqual(len(self.liga.clubes()), 40)
         self.assertEqual(self.liga.clube("GCB")["nome"], "Grêmio Campo Belo")
