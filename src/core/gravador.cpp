@@ -1,6 +1,8 @@
 // Writing a recording: opened with care, flushed as the match goes, closed with its end.
 #include "core/gravador.h"
 
+#include "core/tempo.h"
+
 #include <chrono>
 #include <stdexcept>
 
@@ -37,7 +39,11 @@ void gravador::anotar(const registro& r) {
     escrever(texto_do_registro(r));
 }
 
+// The real clock is read once a second of the game's time, not in every frame: a flush
+// every two seconds of real time needs no finer look.
 void gravador::jogados(int tiques) {
+    if (tiques - olhado_ < 1000000 / TIQUE_US) return;
+    olhado_ = tiques;
     if (agora_real_us() - ultima_descarga_us_ >= DESCARGA_GRAVACAO_US) descarregar(tiques);
 }
 

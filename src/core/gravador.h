@@ -36,6 +36,7 @@ private:
 
     arquivo_gravacao arquivo_;
     int ultimo_ = 0;  // the last tick written: no record goes back in time
+    int olhado_ = 0;  // the tick the real clock was last read at
     long long ultima_descarga_us_ = 0;
 };
 

@@ -49,9 +49,8 @@ extern "C" __attribute__((visibility("default"))) void partida_jogar_na_janela(j
     }
 }
 
-// The library's message box, where there is a display to show it on.
+// The library's message box (the program asks only where there is a display).
 extern "C" __attribute__((visibility("default"))) void partida_mostrar_mensagem(const char* mensagem) {
-    if (!std::getenv("DISPLAY")) return;
     if (install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) != 0) return;
     allegro_message("%s\n", mensagem);
     allegro_exit();

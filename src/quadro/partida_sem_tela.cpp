@@ -8,9 +8,9 @@
 
 #include "core/partida.h"
 #include "data/liga.h"
+#include "quadro/ordem_gravada.h"
 #include "quadro/quadro.h"
 #include "quadro/tela_do_visor.h"
-#include "sim/ordens.h"
 #include "sim/preparar.h"
 #include "sim/tique.h"
 
@@ -92,12 +92,7 @@ comando partida_sem_tela::do_revendo(const comando& c) {
     while (const registro* g = revendo_->proximo(pt_.tique)) {
         if (g->o_que == registro::tipo::encerrar) r.encerrar = true;
         if (g->o_que != registro::tipo::ordem) continue;
-        const std::string motivo =
-            r.do_tecnico.o_que != ordem::tipo::nenhuma ? "two orders in one tick" : ordem_invalida(pt_, g->do_tecnico);
-        if (!motivo.empty())
-            throw erro_gravacao("the recording " + revendo_->gravada().arquivo + " gives an order the match cannot play (" + motivo +
-                                "): it was made by other rules, or is corrupt");
-        r.do_tecnico = g->do_tecnico;
+        r.do_tecnico = ordem_gravada(*revendo_, pt_, r.do_tecnico, g->do_tecnico);
     }
     return r;
 }

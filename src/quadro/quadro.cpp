@@ -12,11 +12,11 @@
 #include "core/partida.h"
 #include "core/plataforma.h"
 #include "data/liga.h"
+#include "quadro/ordem_gravada.h"
 #include "quadro/parado.h"
 #include "quadro/replay.h"
 #include "quadro/tela_do_visor.h"
 #include "quadro/visor.h"
-#include "sim/ordens.h"
 #include "sim/tique.h"
 
 namespace jogo {
@@ -61,11 +61,6 @@ void esperar_o_tique(visor& v) {
     if (v.plat->em_dia()) ++v.fps;
 }
 
-[[noreturn]] void registro_recusado(const visor& v, const std::string& motivo) {
-    throw erro_gravacao("the recording " + v.revendo->gravada().arquivo + " gives an order the match cannot play (" + motivo +
-                        "): it was made by other rules, or is corrupt");
-}
-
 // What the recording holds for this tick, in its order, up to what stands play still.
 // False: the step is taken (a pause or a replay begins, or the match is left).
 bool comandos_gravados(visor& v, partida& pt, bool& segue) {
@@ -84,10 +79,7 @@ bool comandos_gravados(visor& v, partida& pt, bool& segue) {
                 if (comecar_replay(v, pt, r->pedido, r->passos)) return false;
                 break;
             case registro::tipo::ordem:
-                if (v.ordem_gravada.o_que != ordem::tipo::nenhuma) registro_recusado(v, "two orders in one tick");
-                if (const std::string motivo = ordem_invalida(pt, r->do_tecnico); !motivo.empty())
-                    registro_recusado(v, motivo);
-                v.ordem_gravada = r->do_tecnico;
+                v.ordem_gravada = ordem_gravada(*v.revendo, pt, v.ordem_gravada, r->do_tecnico);
                 break;
             case registro::tipo::encerrar:
                 return segue = sair_da_partida(v, pt);
