@@ -3,8 +3,8 @@
 # threads in a third, under the thread sanitizer), in about the time the builds and the
 # whole-match end to end take.
 #
-# The whole-match end to end plays a recorded match in the window at twice its pace
-# (about three minutes whatever the machine), so it starts first and everything else
+# The whole-match end to end plays a recorded match in the window at four times its pace
+# (about a minute and a half whatever the machine), so it starts first and everything else
 # runs beside it:
 #   - the other end-to-end tests, which mostly wait on the screen;
 #   - at the lowest priority, the package and the many-seed sweeps of the release

@@ -30,7 +30,8 @@ ASOUND
 
 # What every script that plays starts with, given the script's own arguments (the
 # program, ler_tela and pedir_fechamento, as the build passes them): its own X server,
-# the three in $PARTIDA, $LER_TELA and $PEDIR_FECHAMENTO, a folder of its own in $TMP,
+# the three in $PARTIDA, $LER_TELA and $PEDIR_FECHAMENTO (and foto_janela, built beside
+# ler_tela, in $FOTO_JANELA), a folder of its own in $TMP,
 # and a home whose sound goes to $TMP/som.raw. On exit the program ($PID), if it still
 # runs, is ended and the folder removed; a script that keeps more on exit sets its own
 # trap, which calls encerrar_teste last.
@@ -40,6 +41,7 @@ preparar_teste() {
   LER_TELA=$(realpath "$2")
   FIGURA_PAUSA="$PWD/data/texturas/InGame/pausado.bmp"
   PEDIR_FECHAMENTO=$(realpath "$3")
+  FOTO_JANELA="$(dirname "$LER_TELA")/foto_janela"
   TMP=$(mktemp -d)
   PID=""
   trap encerrar_teste EXIT
@@ -135,13 +137,12 @@ esperar_pausa() {
   done
 }
 
-# Screenshot of the window as a BMP the library can read, in true colour: a screen of
-# few colours would otherwise be saved with a palette, which the library reads back
-# at 6 bits a channel.
-foto() {
-  import -window "$JANELA" "$TMP/$1.png"
-  convert "$TMP/$1.png" -type TrueColor "BMP3:$TMP/$1.bmp"
-}
+# Screenshot of the window in $TMP/$1.bmp, a 24-bit BMP that ler_tela, the library and
+# ImageMagick read (foto_janela: a look costs milliseconds, where import and a conversion
+# cost a fifth of a second of processor, most of a whole match's test).
+foto() { "$FOTO_JANELA" "$JANELA" "$TMP/$1.bmp"; }
+# Screenshot $1 kept as $2 (a PNG path), for a person to look at.
+guardar_foto() { convert "$TMP/$1.bmp" "$2"; }
 
 ler() { "$LER_TELA" "$TMP/$1.bmp" "$2" "$3" "$4"; }
 # Which of the pictures $4... is drawn at ($2, $3) of screenshot $1 (1 for the first),
@@ -228,7 +229,7 @@ ler_em_volta() { ler_texto_em "$1" "$2" "$3" livre; }
 
 ler_texto_em() {
   local nome=$1 cx=$2 y=$3 modo=$4 extensao n x0 cores cor texto erros melhor="" erros_melhor=999999
-  extensao=$(convert "$TMP/$nome.png" -crop "800x8+0+$y" +repage -depth 8 txt:- | awk -v cx="$cx" -v modo="$modo" '
+  extensao=$(convert "$TMP/$nome.bmp" -crop "800x8+0+$y" +repage -depth 8 txt:- | awk -v cx="$cx" -v modo="$modo" '
     function so_do_texto(x,   j) {
       for (j = 0; j < 8; j++) if (!((x, j) in pixel) || !(pixel[x, j] in meio)) return 0
       return 1
@@ -253,7 +254,7 @@ ler_texto_em() {
   read -r n x0 cores <<< "$extensao"
   [ "$n" -gt 0 ] || return 0
   for cor in $cores; do
-    convert "$TMP/$nome.png" -crop "800x8+0+$y" +repage -fill '#010203' +opaque "$cor" \
+    convert "$TMP/$nome.bmp" -crop "800x8+0+$y" +repage -fill '#010203' +opaque "$cor" \
       -fill white -opaque "$cor" -fill black -opaque '#010203' "BMP3:$TMP/$nome.tinta.bmp"
     texto=$(ler "$nome.tinta" "$x0" 0 "$n")
     erros=${texto//[^?]/}
@@ -276,7 +277,7 @@ digito_placar() {
   local nome=$1 x=$2 d figura
   for d in 0 1 2 3 4 5 6 7 8 9; do
     figura="$DADOS/texturas/InGame/$d.bmp"
-    convert "$TMP/$nome.png" -crop "$(identify -format '%wx%h' "$figura")+$x+0" +repage "$TMP/digito.png"
+    convert "$TMP/$nome.bmp" -crop "$(identify -format '%wx%h' "$figura")+$x+0" +repage "$TMP/digito.png"
     convert "$TMP/digito.png" \( "$figura" -transparent magenta \) -composite "$TMP/digito_sobre.png"
     if [ "$(compare -metric AE "$TMP/digito.png" "$TMP/digito_sobre.png" null: 2>&1)" = 0 ]; then
       echo "$d"

@@ -14,7 +14,7 @@ FIGURAS=$PWD/data/texturas/InGame
 "$GRAVAR_COM_PAUSA" "$TMP/meio.rec" 1 $((64 * 240)) $((30 * 64)) > /dev/null
 iniciar_partida --rever "$TMP/meio.rec" --vezes 8
 esperar_pausa meio
-cp "$TMP/meio.png" "$ARTEFATOS/em_jogo_30s.png"
+guardar_foto meio "$ARTEFATOS/em_jogo_30s.png"
 
 # 30 s after start-up: about 14 s of play at 20 match seconds a second.
 t=$(relogio meio)
@@ -25,7 +25,7 @@ t=$(relogio meio)
 # many places, and their pixels (not the grass's greens or the white lines) are in each
 # third of its width.
 SEM_PAUSA=(-fill black -draw "rectangle 250,300 549,399")
-convert "$TMP/meio.png" "${SEM_PAUSA[@]}" "$TMP/meio_sem_pausa.png"
+convert "$TMP/meio.bmp" "${SEM_PAUSA[@]}" "$TMP/meio_sem_pausa.png"
 convert "$FIGURAS/back2.bmp" "${SEM_PAUSA[@]}" "$TMP/campo.png"
 diferentes=$(compare -metric AE -extract 800x490+0+96 "$TMP/campo.png" "$TMP/meio_sem_pausa.png" null: 2>&1 || true)
 [ "${diferentes%%.*}" -gt 5000 ] || falhar "the pitch hardly changed ($diferentes pixels)"

@@ -85,7 +85,7 @@ FOTO=sem_escudo jogar "$TMP/sem_escudo" 5 --do-menu
 [ "$(ler_figura sem_escudo 525 5 "$RAIZ/$escudo_fora")" = 1 ] || falhar "the away crest is not drawn beside a stand-in"
 [ "$(ler_figura sem_escudo 230 5 "$TMP/escudo_tirado.bmp")" = 0 ] || falhar "the missing crest is drawn"
 # The stand-in: a shield of one colour (top and foot) edged in another.
-pixel() { convert "$TMP/sem_escudo.png" -format "%[pixel:p{$1,$2}]" info:; }
+pixel() { convert "$TMP/sem_escudo.bmp" -format "%[pixel:p{$1,$2}]" info:; }
 escudo_cima=$(pixel 242 17)
 [ "$(pixel 259 50)" = "$escudo_cima" ] && [ "$(pixel 235 12)" != "$escudo_cima" ] ||
   falhar "no stand-in shield at the home crest's place: $(pixel 242 17) $(pixel 259 50) $(pixel 235 12)"

@@ -21,8 +21,7 @@ NOMES=("3-4-3" "4-4-2" "4-3-3" "3-5-2" "5-3-2" "4-5-1")
 SEMENTE=6
 APITO=1024             # the kick-off whistle: 16 s, in ticks of 1/64 s
 # A minute of pause, 7.5 s at eight times the pace: the screenshot needs one look at the
-# pause picture. Every tick of the pause still shows its picture once the rest plays at
-# full speed, so a longer one only costs the test time (four minutes cost 30 s a match).
+# pause picture, and the test's C ends it then.
 PAUSA=$((64 * 60))
 
 # Pixels of the 25 x 25 square around (x, y) that differ between two pictures.
@@ -67,13 +66,14 @@ jogar() {
   iniciar_partida -C "$liga" --rever "$TMP/saida.rec" --vezes 8
   esperar_pausa saida
   [ "$(relogio saida)" -eq 0 ] || falhar "the clock runs before the kick-off whistle"
-  vazios "$TMP/saida.png"
+  vazios "$TMP/saida.bmp"
   [ -z "$(cat "$TMP/vazios.txt")" ] ||
     falhar "home ${NOMES[$casa]} against away ${NOMES[$fora]}: no body at the kick-off on place(s)$(cat "$TMP/vazios.txt")"
-  cp "$TMP/saida.png" "$ARTEFATOS/formacao_${nome}_saida.png"
+  guardar_foto saida "$ARTEFATOS/formacao_${nome}_saida.png"
 
-  # Keypad plus: the rest at full speed; both boxes closed as a user closes them.
-  segurar KP_Add
+  # C ends the recorded pause and keypad plus, held with it into play, plays the rest at
+  # full speed (a pause reads no keypad); both boxes closed as a user closes them.
+  segurar_ate em_jogo c KP_Add || falhar "C and keypad plus did not end the pause"
   for n in 1 2; do
     caixa=$(janela_caixa)
     fechar_caixa "$caixa"

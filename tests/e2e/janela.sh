@@ -11,7 +11,7 @@ xdotool windowfocus --sync "$JANELA" || true
 sleep 3
 
 foto_com_relogio inicio
-geometria=$(identify -format '%wx%h' "$TMP/inicio.png")
+geometria=$(identify -format '%wx%h' "$TMP/inicio.bmp")
 [ "$geometria" = 800x700 ] || falhar "window is $geometria, not 800x700"
 [ "$(relogio inicio)" -eq 0 ] || falhar "the clock runs during the kick-off sequence"
 # Paced frames sleep between ticks instead of spinning on the clock.

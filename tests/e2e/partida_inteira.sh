@@ -3,7 +3,7 @@
 # kick-off, the half-time box closed with a key, the second half, each goal's commentary
 # and its replay, and the result box, whose score is the one on the panel; closing it ends
 # the program with status 0. Screenshots are kept in the build tree.
-# The match is seed 6 recorded headless and played in the window at twice its pace, with
+# The match is seed 6 recorded headless and played in the window at four times its pace, with
 # pauses recorded at the moments to be read (each half's kick-off line, each goal's line, a
 # frame mid first half, two frames of the second half's kick-off sequence): the screen holds
 # each until the test has read it and pressed C. What is played and what is read cannot
@@ -19,28 +19,31 @@ preparar_artefatos
 # Nothing stale from an earlier run: screenshots, and the log of every look at the screen.
 rm -f "$ARTEFATOS"/partida_*.png "$ARTEFATOS/gol.png" "$ARTEFATOS/partida_narracao.txt"
 # On failure the last look at the screen is kept too.
-trap 's=$?; [ $s -eq 0 ] || cp "$TMP/tela.png" "$ARTEFATOS/partida_falha.png" 2>/dev/null || true
+trap 's=$?; [ $s -eq 0 ] || guardar_foto tela "$ARTEFATOS/partida_falha.png" 2>/dev/null || true
       encerrar_teste' EXIT
 registrar_caixas
 
-guardar() { cp "$TMP/$1.png" "$ARTEFATOS/$2.png"; }
+guardar() { guardar_foto "$1" "$ARTEFATOS/$2.png"; }
 periodo() { ler "$1" 645 65 14 | sed 's/ *$//'; }
 mmss() { printf '%02d:%02d' $(($1 / 60)) $(($1 % 60)); }
-VEZES=2  # the recording's pace
+VEZES=4  # the recording's pace
 
 # One look at the screen: screenshot "tela", its clock in match seconds (empty where it
-# cannot be read, as in a replay), its commentary line, whether the replay badge is on it
-# and whether the pause picture is. A replay shows its badge for seconds: a look with the
-# badge after one without starts a new replay.
+# cannot be read, as in a replay), whether the replay badge is on it and whether the
+# pause picture is, and in a pause its commentary line (read only there: reading a line
+# takes a few conversions of the picture, and the looks between pauses only count the
+# replays). A replay shows its badge for seconds: a look with the badge after one
+# without starts a new replay.
 REPLAYS=0
 SELO=0
 olhar() {
   local antes=$SELO
   foto tela
   RELOGIO=$(ler_relogio tela)
-  NARRACAO=$(ler_narracao tela)
   SELO=$(ler_figura tela 40 100 "$DADOS"/texturas/InGame/r{1,2,3,4,5,6}.bmp)
   PAUSADO=$(ler_figura tela 250 300 "$FIGURA_PAUSA")
+  NARRACAO=""
+  [ "$PAUSADO" = 0 ] || NARRACAO=$(ler_narracao tela)
   if [ "$SELO" != 0 ] && [ "$antes" = 0 ]; then
     REPLAYS=$((REPLAYS + 1))
     [ "$REPLAYS" -gt 1 ] || guardar tela partida_replay
@@ -124,8 +127,7 @@ INTERVALO=$((SECONDS - INICIO))
 [ "$INTERVALO" -ge $((150 / VEZES)) ] || falhar "half time after only $INTERVALO s"
 [ "$(texto_caixa 1)" = "Fim do Primeiro Tempo" ] || falhar "first box: '$(texto_caixa 1)'"
 CAIXA=$(janela_caixa)
-import -window root "$TMP/intervalo.png"
-guardar intervalo partida_intervalo
+import -window root "$ARTEFATOS/partida_intervalo.png"
 # The user takes a while to close the box; the time it stands open is not the second
 # half's: its kick-off sequence starts when the box closes (the two frames read below).
 sleep 10
@@ -144,8 +146,7 @@ IFS=$'\n' read -r -d '' linha1 linha2 linha3 < <(texto_caixa 2; printf '\0') || 
 [[ "$linha3" =~ ^(.+)\ ([0-9]+)x([0-9]+)\ (.+)$ ]] || falhar "no score line in the result box: '$linha3'"
 casa=${BASH_REMATCH[1]} gols1=${BASH_REMATCH[2]} gols2=${BASH_REMATCH[3]} fora=${BASH_REMATCH[4]}
 foto final
-import -window root "$TMP/resultado.png"
-guardar resultado partida_resultado
+import -window root "$ARTEFATOS/partida_resultado.png"
 # Letters the screen font lacks read as '?': any one character there.
 nome_casa=$(ler_em_volta final 260 70)
 nome_fora=$(ler_em_volta final 555 70)
