@@ -26,9 +26,10 @@ build-sanitizers:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPARTIDA_SANITIZE=ON -DBUILD_TESTING=ON $(UNITY)
 	cmake --build build-asan -j$(JOBS) --target testes testes_biblioteca
 
+# Each test program runs in a few processes, not one a test (see the script).
 run-sanitizers: data
-	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j$(JOBS) -LE '^e2e$$'
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ./scripts/testes_em_lotes.sh build-asan $(JOBS) testes testes_biblioteca
 
 # The library's matches and seasons on several threads at once under the thread sanitizer.
 test-tsan: build-tsan run-tsan
@@ -39,7 +40,7 @@ build-tsan:
 
 run-tsan: data
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --output-on-failure \
-		-R 'Biblioteca\.(MatchesOnTwoThreads|ASeason)'
+		-R 'Biblioteca\.(MatchesOnTwoThreads|ASeasonOnTwoThreads)'
 
 # The same league and seeds give the same matches whatever the compiler: clang's build
 # holds the known results, picture fingerprints and the random source's published

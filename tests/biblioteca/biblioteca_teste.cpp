@@ -262,7 +262,7 @@ TEST(Biblioteca, ABadFixtureIsRefused) {
 // the table the program shows a person.
 TEST(Biblioteca, ASeasonIsTheProgramsLines) {
 #ifdef PARTIDA_SANITIZE
-    GTEST_SKIP() << "380 matches twice: the release build and the thread sanitizer's play them";
+    GTEST_SKIP() << "380 matches twice: the release build plays them";
 #endif
     liga_aberta l;
     partida_opcoes_temporada o{sizeof(partida_opcoes_temporada), 2, 5, 1, 2, 0};
@@ -291,6 +291,31 @@ TEST(Biblioteca, ASeasonIsTheProgramsLines) {
     EXPECT_TRUE(c.em_ordem);
     EXPECT_EQ(c.ultima, c.total);
     EXPECT_EQ(c.total, 380);
+}
+
+// A season on two threads hands over the lines one thread gives, in their order, up to
+// where the caller stops it: the threads' run the thread sanitizer watches, over a few
+// rounds (the whole season's lines are the program's, above, in the release build).
+TEST(Biblioteca, ASeasonOnTwoThreadsStoppedEarlyGivesOneThreadsLines) {
+    liga_aberta l;
+    constexpr int LINHAS = 24;
+    const auto linhas_de = [&](int fios) {
+        const partida_opcoes_temporada o{sizeof(partida_opcoes_temporada), 2, 5, 1, fios, 0};
+        std::vector<std::string> linhas;
+        const auto linha = [](void* dados, const char* texto, std::size_t n) -> int {
+            auto& v = *static_cast<std::vector<std::string>*>(dados);
+            v.emplace_back(texto, n);
+            return v.size() == LINHAS;
+        };
+        erro_c erro;
+        EXPECT_EQ(partida_temporadas_linhas(l.liga, &o, linha, nullptr, &linhas, nullptr, &erro),
+                  PARTIDA_ERRO_INTERROMPIDO)
+            << erro.mensagem;
+        return linhas;
+    };
+    const std::vector<std::string> um = linhas_de(1), dois = linhas_de(2);
+    EXPECT_EQ(um.size(), static_cast<std::size_t>(LINHAS));
+    EXPECT_EQ(dois, um);
 }
 
 // What a season's match line says of the numbers handed over with it: its round and seed
@@ -333,7 +358,7 @@ std::string linha_da_tabela(partida_liga* liga, const partida_tabela& t) {
 // in the order played, and the table after its line says what the line says.
 TEST(Biblioteca, TheNumbersOfASeasonAreWhatItsLinesSay) {
 #ifdef PARTIDA_SANITIZE
-    GTEST_SKIP() << "380 matches twice: the release build and the thread sanitizer's play them";
+    GTEST_SKIP() << "380 matches twice: the release build plays them";
 #endif
     liga_aberta l;
     const partida_opcoes_temporada o{sizeof(partida_opcoes_temporada), 2, 5, 1, 2, 0};

@@ -49,6 +49,7 @@ void partida_de_teste() {
     tabelas_zerar(lg);
     esvaziar_elencos(pt);
     zerar(lg);  // the formation table, as the program fills it
+    lg.raiz.clear();  // the league of the folder the tests run in, whatever one was read before
     pt.lados[0].clube = CLUBE_CASA;
     pt.lados[1].clube = CLUBE_FORA;
     nomear(lg.equipe[CLUBE_CASA], "Atletico Serrano");
