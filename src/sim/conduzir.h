@@ -49,6 +49,11 @@ inline void passo_y_depois_x(float& x, float& y, float alvo_x, float alvo_y, flo
 void passos_x_depois_y(float* x, float* y, const float* alvo_x, const float* alvo_y, int n, float velocidade);
 // The same with a pace for each body (the keepers walk with the outfielders). A body that
 // walks y first (passo_y_depois_x) is given with its axes swapped: the step is symmetric.
+// Eight bodies at a time where the processor can (tem_passos_de_oito), else four: the
+// same steps to the last bit, which the tests hold for both.
 void passos_x_depois_y(float* x, float* y, const float* alvo_x, const float* alvo_y, const float* velocidade, int n);
+void passos_de_quatro(float* x, float* y, const float* alvo_x, const float* alvo_y, const float* velocidade, int n);
+void passos_de_oito(float* x, float* y, const float* alvo_x, const float* alvo_y, const float* velocidade, int n);
+bool tem_passos_de_oito();
 
 }  // namespace jogo

@@ -18,16 +18,20 @@ bool passe_em_curso(const partida& pt) {
 // The rearmost outfield defender of `defesa`, whose goal lies to the right when
 // `gol_direita`. The keeper never counts; only a strictly deeper x replaces the
 // line, so among defenders level on it the first slot sets it.
+// Judged every tick for both sides, without a branch for each man: x is mirrored
+// (negated, which is exact) for a goal on the left, so that deeper is always larger,
+// and which man is deeper changes from tick to tick as no branch predictor guesses.
 int defensor_da_linha(const partida& pt, int defesa, bool gol_direita, float& linha) {
-    linha = gol_direita ? 0.0f : 780.0f;
+    const float sentido = gol_direita ? 1.0f : -1.0f;
+    float fundo = gol_direita ? 0.0f : -780.0f;
     int condicao = 0;
     for (int i = 0; i < 10; ++i) {
-        const float x = pt.lados[defesa].jogador[i].x;
-        if (gol_direita ? x > linha : x < linha) {
-            linha = x;
-            condicao = i;
-        }
+        const float x = sentido * pt.lados[defesa].jogador[i].x;
+        const bool mais_fundo = x > fundo;
+        fundo = mais_fundo ? x : fundo;
+        condicao = mais_fundo ? i : condicao;
     }
+    linha = sentido * fundo;
     return condicao;
 }
 
@@ -51,13 +55,15 @@ void marcar_impedimento(partida& pt, int ataque, int defesa, int condicao, bool 
 
 // Who of side `ataque` stands offside: beyond the offside line and beyond the ball,
 // where the ball was played from while a pass is under way. The screen flags them.
+// Mirrored as the line is, and without a branch for each man.
 unsigned impedidos(const partida& pt, int ataque, float linha) {
-    const bool direita = ataca_direita(pt, ataque);
-    const float bola = passe_em_curso(pt) ? pt.bola.origem_x : pt.bola.x;
+    const float sentido = ataca_direita(pt, ataque) ? 1.0f : -1.0f;
+    const float alem_da_linha = sentido * linha;
+    const float alem_da_bola = sentido * (passe_em_curso(pt) ? pt.bola.origem_x : pt.bola.x);
     unsigned quem = 0;
     for (int i = 0; i < 10; ++i) {
-        const float x = pt.lados[ataque].jogador[i].x;
-        if (direita ? x > linha && x > bola : x < linha && x < bola) quem |= 1u << i;
+        const float x = sentido * pt.lados[ataque].jogador[i].x;
+        quem |= static_cast<unsigned>((x > alem_da_linha) & (x > alem_da_bola)) << i;
     }
     return quem;
 }

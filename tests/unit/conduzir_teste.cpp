@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <random>
+#include <string>
 #include <utility>
 
 #include "sim/conduzir.h"
@@ -96,12 +97,24 @@ TEST(Conduzir, TheCrowdsStepIsEachBodysStepBitForBit) {
 
 // With a pace for each body, the crowd's step is still each body's to the last bit, and a
 // body given with its axes swapped takes the y-first step (the away keeper's): crowds of
-// outfielders and keepers mixed, on and off their targets.
-TEST(Conduzir, ACrowdOfPacesStepsEachBodyAsItsOwnStepBitForBit) {
+// outfielders and keepers mixed, on and off their targets; four bodies at a time, eight
+// where this processor can, and whichever the match uses.
+using passos_em_grupo = void (*)(float*, float*, const float*, const float*, const float*, int);
+
+class ConduzirEmGrupos : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ConduzirEmGrupos, ACrowdOfPacesStepsEachBodyAsItsOwnStepBitForBit) {
+    const std::string largura = GetParam();
+    passos_em_grupo passos = passos_x_depois_y;
+    if (largura == "quatro") passos = passos_de_quatro;
+    if (largura == "oito") {
+        if (!tem_passos_de_oito()) GTEST_SKIP() << "this processor has no AVX2";
+        passos = passos_de_oito;
+    }
     std::mt19937 g(11);
     std::uniform_real_distribution<float> campo(-20, 800);
     const float ritmos[] = {-200.0f, -500.0f, -100.0f, 137.0f};
-    for (int n : {22, 21, 24, 3}) {
+    for (int n : {22, 21, 24, 3, 9}) {
         for (int rodada = 0; rodada < 2000; ++rodada) {
             float x[24], y[24], ax[24], ay[24], v[24], x1[24], y1[24];
             bool y_primeiro[24];
@@ -124,7 +137,7 @@ TEST(Conduzir, ACrowdOfPacesStepsEachBodyAsItsOwnStepBitForBit) {
                     std::swap(x[k], y[k]);
                     std::swap(ax[k], ay[k]);
                 }
-            passos_x_depois_y(x, y, ax, ay, v, n);
+            passos(x, y, ax, ay, v, n);
             for (int k = 0; k < n; ++k) {
                 if (y_primeiro[k]) {
                     std::swap(x[k], y[k]);
@@ -139,6 +152,8 @@ TEST(Conduzir, ACrowdOfPacesStepsEachBodyAsItsOwnStepBitForBit) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Larguras, ConduzirEmGrupos, ::testing::Values("quatro", "oito", "a_da_partida"));
 
 }  // namespace
 }  // namespace jogo
