@@ -70,7 +70,8 @@ std::vector<partida_real> ler_partidas(std::istream& in, const std::string& nome
         const bool outra = std::find(std::begin(OUTRAS), std::end(OUTRAS), c) != std::end(OUTRAS);
         if (k < 0 && !outra) continue;
         alguma = true;
-        if (k >= 0 && onde[k] >= 0) throw erro_ligas_reais(onde_esta(nome, n) + ", field " + c + ": the column is named twice");
+        if (k >= 0 && onde[k] >= 0)
+            throw erro_ligas_reais(onde_esta(nome, n) + ", field " + c + ": the column is named twice");
         if (k >= 0) onde[k] = static_cast<int>(i);
     }
     if (!alguma)
@@ -84,7 +85,8 @@ std::vector<partida_real> ler_partidas(std::istream& in, const std::string& nome
             throw erro_ligas_reais(onde_esta(nome, n) + ", field " + std::to_string(i + 1) + ": unknown column \"" + c +
                                    "\"");
     }
-    const std::pair<int, const char*> precisas[] = {{CASA, "HomeTeam"}, {FORA, "AwayTeam"}, {FTHG, "FTHG"}, {FTAG, "FTAG"}};
+    const std::pair<int, const char*> precisas[] = {
+        {CASA, "HomeTeam"}, {FORA, "AwayTeam"}, {FTHG, "FTHG"}, {FTAG, "FTAG"}};
     for (const auto& [k, c] : precisas)
         if (onde[k] < 0) throw erro_ligas_reais(onde_esta(nome, n) + ": the header has no column " + c);
 
@@ -92,10 +94,12 @@ std::vector<partida_real> ler_partidas(std::istream& in, const std::string& nome
     while (linha_seguinte(in, linha, n)) {
         const std::vector<std::string> campos = separar(linha);
         if (campos.size() > cabecalho.size())
-            throw erro_ligas_reais(onde_esta(nome, n) + " has " + std::to_string(campos.size()) + " fields, the header " +
-                                   std::to_string(cabecalho.size()));
+            throw erro_ligas_reais(onde_esta(nome, n) + " has " + std::to_string(campos.size()) +
+                                   " fields, the header " + std::to_string(cabecalho.size()));
         // A short row lacks the columns past its end, as an empty field lacks its own.
-        const auto campo = [&](int k) { return onde[k] >= 0 && onde[k] < static_cast<int>(campos.size()) ? campos[onde[k]] : ""; };
+        const auto campo = [&](int k) -> std::string {
+            return onde[k] >= 0 && onde[k] < static_cast<int>(campos.size()) ? campos[onde[k]] : "";
+        };
         partida_real p;
         p.casa = campo(CASA);
         p.fora = campo(FORA);
@@ -125,8 +129,8 @@ std::vector<temporada_real> ler_pasta(const std::filesystem::path& pasta) {
         std::smatch m;
         const bool certo = std::regex_match(nome, m, FORMA) && (std::stoi(m[2]) + 1) % 100 == std::stoi(m[3]);
         if (!certo)
-            throw erro_ligas_reais(a.path().string() +
-                                   ": not a season's name, <league>-season-<YYYY>.csv with YYYY two years running (1819)");
+            throw erro_ligas_reais(a.path().string() + ": not a season's name, <league>-season-<YYYY>.csv with " +
+                                   "YYYY two years running (1819)");
         std::ifstream in(a.path());
         if (!in) throw erro_ligas_reais(a.path().string() + ": cannot be opened: " + std::strerror(errno));
         temporada_real t;
@@ -158,7 +162,8 @@ figuras_reais calcular_figuras(const std::vector<const temporada_real*>& tempora
         for (const partida_real& p : t->partidas) {
             const int* v = p.numeros;
             for (int k = HS; k < NUM_COLUNAS; k += 2)
-                if (v[k] != FALTA && v[k + 1] != FALTA) contados[k / 2].valor += v[k] + v[k + 1], contados[k / 2].linhas += 1;
+                if (v[k] != FALTA && v[k + 1] != FALTA)
+                    contados[k / 2].valor += v[k] + v[k + 1], contados[k / 2].linhas += 1;
             if (tem(p, {HS, AS, HST, AST})) no_alvo.valor += v[HST] + v[AST], chutes_conferidos.valor += v[HS] + v[AS];
             if (!tem(p, {FTHG, FTAG})) continue;
             const int h = v[FTHG], a = v[FTAG];

@@ -155,7 +155,8 @@ ligas_lidas ler_ligas(const std::string& pasta) {
         r.sem_publico.push_back(calibrar::calcular_figuras(sel[1]));
     }
     if (presentes.empty() || presentes[0] != CINCO[0][0])
-        throw std::runtime_error(pasta + ": no " + CINCO[0][0] + "-season-<YYYY>.csv, the league the figures are set beside");
+        throw std::runtime_error(pasta + ": no " + CINCO[0][0] +
+                                 "-season-<YYYY>.csv, the league the figures are set beside");
     r.nomes = presentes;
     r.todas_com_publico = calibrar::calcular_figuras(todas[0]);
     r.todas_sem_publico = calibrar::calcular_figuras(todas[1]);
@@ -229,9 +230,11 @@ void imprimir_reais(const ligas_lidas& r) {
     const auto junto = [](const calibrar::figuras_reais& sem, const calibrar::figuras_reais& com, campo_real c) {
         return numero("%.1f", sem.*c) + " (" + numero("%.1f", com.*c) + ")";
     };
-    for (const auto& [o_que, c] : {std::pair<const char*, campo_real>{"home wins, %", &calibrar::figuras_reais::vitorias_casa},
-                                   {"away wins, %", &calibrar::figuras_reais::vitorias_fora},
-                                   {"home share of goals, %", &calibrar::figuras_reais::parte_casa}}) {
+    const std::pair<const char*, campo_real> comparadas[] = {
+        {"home wins, %", &calibrar::figuras_reais::vitorias_casa},
+        {"away wins, %", &calibrar::figuras_reais::vitorias_fora},
+        {"home share of goals, %", &calibrar::figuras_reais::parte_casa}};
+    for (const auto& [o_que, c] : comparadas) {
         for (std::size_t i = 0; i < v.size(); ++i) v[i] = junto(r.sem_publico[i], r.com_publico[i], c);
         linha(o_que, v.data(), junto(r.todas_sem_publico, r.todas_com_publico, c));
     }
