@@ -17,7 +17,7 @@
 
 #include "comum/barra_progresso.h"
 #include "comum/numero.h"
-#include "ligas_reais.h"
+#include "ligas_vistas.h"
 #include "partida.h"
 
 namespace {
@@ -119,127 +119,6 @@ double pearson(const std::vector<double>& a, const std::vector<double>& b) {
 }
 double spearman(const std::vector<double>& a, const std::vector<double>& b) { return pearson(postos(a), postos(b)); }
 
-// The real leagues' figures: each league's over its seasons but 2020/21, and over 2020/21
-// alone, which was played without crowds; the same of the leagues together.
-struct ligas_lidas {
-    std::vector<std::string> nomes;  // the files' league names, the five first
-    std::vector<calibrar::figuras_reais> com_publico, sem_publico;
-    calibrar::figuras_reais todas_com_publico, todas_sem_publico;
-};
-
-constexpr int SEM_PUBLICO = 2020;  // the season 2020/21
-const char* const CINCO[][2] = {{"premier-league", "England"}, {"la-liga", "Spain"}, {"bundesliga", "Germany"},
-                                {"serie-a", "Italy"},          {"ligue-1", "France"}};
-
-std::string pais(const std::string& liga) {
-    for (const auto& c : CINCO)
-        if (liga == c[0]) return c[1];
-    return liga;
-}
-
-ligas_lidas ler_ligas(const std::string& pasta) {
-    const std::vector<calibrar::temporada_real> ts = calibrar::ler_pasta(pasta);
-    ligas_lidas r;
-    for (const auto& c : CINCO) r.nomes.push_back(c[0]);
-    for (const calibrar::temporada_real& t : ts)
-        if (std::find(r.nomes.begin(), r.nomes.end(), t.liga) == r.nomes.end()) r.nomes.push_back(t.liga);
-    std::vector<const calibrar::temporada_real*> todas[2];
-    std::vector<std::string> presentes;
-    for (const std::string& liga : r.nomes) {
-        std::vector<const calibrar::temporada_real*> sel[2];
-        for (const calibrar::temporada_real& t : ts)
-            if (t.liga == liga) sel[t.ano == SEM_PUBLICO].push_back(&t), todas[t.ano == SEM_PUBLICO].push_back(&t);
-        if (sel[0].empty() && sel[1].empty()) continue;
-        presentes.push_back(liga);
-        r.com_publico.push_back(calibrar::calcular_figuras(sel[0]));
-        r.sem_publico.push_back(calibrar::calcular_figuras(sel[1]));
-    }
-    if (presentes.empty() || presentes[0] != CINCO[0][0])
-        throw std::runtime_error(pasta + ": no " + CINCO[0][0] +
-                                 "-season-<YYYY>.csv, the league the figures are set beside");
-    r.nomes = presentes;
-    r.todas_com_publico = calibrar::calcular_figuras(todas[0]);
-    r.todas_sem_publico = calibrar::calcular_figuras(todas[1]);
-    return r;
-}
-
-using campo_real = double calibrar::figuras_reais::*;
-
-std::string numero(const char* formato, double v) {
-    if (std::isnan(v)) return "-";
-    char t[32];
-    std::snprintf(t, sizeof t, formato, v);
-    return t;
-}
-
-// England's figure and the range of the leagues': "2.81 (2.61-3.01)".
-std::string real(const ligas_lidas& r, campo_real campo, const char* formato) {
-    double menor = INFINITY, maior = -INFINITY;
-    for (const calibrar::figuras_reais& f : r.com_publico)
-        if (!std::isnan(f.*campo)) menor = std::min(menor, f.*campo), maior = std::max(maior, f.*campo);
-    const std::string ingles = numero(formato, r.com_publico[0].*campo);
-    if (std::isinf(menor)) return ingles;
-    return ingles + " (" + numero(formato, menor) + "-" + numero(formato, maior) + ")";
-}
-
-void imprimir_reais(const ligas_lidas& r) {
-    const auto cabecalho = [&](const char* titulo) {
-        std::printf("%-40s", titulo);
-        for (const std::string& l : r.nomes) std::printf(" %13s", pais(l).c_str());
-        std::printf(" %13s\n", r.nomes.size() == 5 ? "five leagues" : "together");
-    };
-    std::printf("\n");
-    cabecalho("real leagues, 2010/11-2024/25 but 2020/21");
-    const auto linha = [&](const char* o_que, const std::string* valores, const std::string& todas) {
-        std::printf("%-40s", o_que);
-        for (std::size_t i = 0; i < r.nomes.size(); ++i) std::printf(" %13s", valores[i].c_str());
-        std::printf(" %13s\n", todas.c_str());
-    };
-    const struct {
-        const char* o_que;
-        campo_real campo;
-        const char* formato;
-    } figuras[] = {
-        {"goals a match", &calibrar::figuras_reais::gols, "%.2f"},
-        {"  of them scored at home, %", &calibrar::figuras_reais::parte_casa, "%.1f"},
-        {"  of them before half time, %", &calibrar::figuras_reais::parte_primeiro_tempo, "%.1f"},
-        {"home wins, %", &calibrar::figuras_reais::vitorias_casa, "%.1f"},
-        {"draws, %", &calibrar::figuras_reais::empates, "%.1f"},
-        {"away wins, %", &calibrar::figuras_reais::vitorias_fora, "%.1f"},
-        {"0-0, %", &calibrar::figuras_reais::zero_a_zero, "%.1f"},
-        {"shots a match (both sides)", &calibrar::figuras_reais::chutes, "%.1f"},
-        {"  on target a match", &calibrar::figuras_reais::chutes_no_alvo, "%.1f"},
-        {"  on target, %", &calibrar::figuras_reais::parte_no_alvo, "%.1f"},
-        {"fouls a match", &calibrar::figuras_reais::faltas, "%.1f"},
-        {"corners a match", &calibrar::figuras_reais::escanteios, "%.1f"},
-        {"yellow cards a match", &calibrar::figuras_reais::amarelos, "%.2f"},
-        {"red cards a match", &calibrar::figuras_reais::vermelhos, "%.2f"},
-        {"champion's points (38 matches, mean)", &calibrar::figuras_reais::campeao, "%.1f"},
-        {"bottom club's points (38 matches, mean)", &calibrar::figuras_reais::lanterna, "%.1f"},
-        {"spread of a season's points (sd, mean)", &calibrar::figuras_reais::desvio_pontos, "%.1f"},
-    };
-    std::vector<std::string> v(r.nomes.size());
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = std::to_string(r.com_publico[i].partidas);
-    linha("matches", v.data(), std::to_string(r.todas_com_publico.partidas));
-    for (const auto& f : figuras) {
-        for (std::size_t i = 0; i < v.size(); ++i) v[i] = numero(f.formato, r.com_publico[i].*f.campo);
-        linha(f.o_que, v.data(), numero(f.formato, r.todas_com_publico.*f.campo));
-    }
-    std::printf("\n");
-    cabecalho("2020/21, without crowds (other seasons)");
-    const auto junto = [](const calibrar::figuras_reais& sem, const calibrar::figuras_reais& com, campo_real c) {
-        return numero("%.1f", sem.*c) + " (" + numero("%.1f", com.*c) + ")";
-    };
-    const std::pair<const char*, campo_real> comparadas[] = {
-        {"home wins, %", &calibrar::figuras_reais::vitorias_casa},
-        {"away wins, %", &calibrar::figuras_reais::vitorias_fora},
-        {"home share of goals, %", &calibrar::figuras_reais::parte_casa}};
-    for (const auto& [o_que, c] : comparadas) {
-        for (std::size_t i = 0; i < v.size(); ++i) v[i] = junto(r.sem_publico[i], r.com_publico[i], c);
-        linha(o_que, v.data(), junto(r.todas_sem_publico, r.todas_com_publico, c));
-    }
-}
-
 struct linha_tabela {
     const char* o_que;
     double aqui;  // NaN: the seasons' numbers do not hold it
@@ -252,7 +131,7 @@ void imprimir(const std::vector<linha_tabela>& ls) {
     std::printf("%-44s %10s   %-26s %s\n", "", "here", "real: England (5 leagues)", "target");
     for (const linha_tabela& l : ls) {
         char alvo[48];
-        const std::string aqui = numero(l.formato, l.aqui);
+        const std::string aqui = calibrar::numero(l.formato, l.aqui);
         const bool sem_alvo = std::isinf(l.minimo) && std::isinf(l.maximo);
         if (sem_alvo)
             std::snprintf(alvo, sizeof alvo, "-");
@@ -290,7 +169,7 @@ int main(int argc, char** argv) {
     }
     try {
         // The real files first: a broken one stops the tool before the seasons are played.
-        const ligas_lidas reais = ler_ligas(pasta_reais);
+        const calibrar::ligas_lidas reais = calibrar::ler_ligas(pasta_reais);
         partida_erro erro;
         partida_erro_iniciar(&erro);
         partida_liga* aberta = nullptr;
@@ -362,6 +241,7 @@ int main(int argc, char** argv) {
         std::printf("%zu seasons of division %lld, %lld matches, first seed %lld\n\n", ts.size(), divisao, partidas,
                     primeira);
         using calibrar::figuras_reais;
+        using calibrar::real;
         const double nan = NAN;  // figures the seasons' numbers do not hold
         imprimir({
             {"goals a match", total_gols / np, "%.2f", real(reais, &figuras_reais::gols, "%.2f"), 2.5, 2.9},
@@ -393,7 +273,7 @@ int main(int argc, char** argv) {
             std::printf("\nrules profile %s (data/config/regras.txt)\n", regras.c_str());
         else
             std::printf("\nno rules profile: the rules as the six files alone play them\n");
-        imprimir_reais(reais);
+        calibrar::imprimir_reais(reais);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "calibrar: %s\n", e.what());
         return 1;
