@@ -70,7 +70,9 @@ void compor_narracao(const partida& pt, char (&narra)[TAMANHO_NARRACAO]) {
             if (inicio < 12000) return juntar(narra, "Os Times voltam para o Segundo Tempo... ");
             return juntar(narra, "O Juiz vai autorizar o inicio da partida...");
         case lance::chute:
-            if (em_cabeceio(pt)) return juntar(narra, nome, " cabeceia a bola no gol e...");
+            // A header is told as one for its whole flight, not only while its player
+            // rises to it (the moment the screen draws him larger).
+            if (pt.chute_de_cabeca) return juntar(narra, nome, " cabeceia a bola no gol e...");
             return juntar(narra, nome, home ? " chuta a bola no gol e..." : " Chuta a bola no gol e...");
     }
     juntar(narra, nome);  // no event to tell: just who has the ball

@@ -120,8 +120,9 @@ const caso_narracao NARRACOES[] = {
      "Zico cabeceia a bola no gol e..."},
     {"away header", [] { pt.lancamento = lance::chute, pt.chute_de_cabeca = true, reiniciar(pt, pt.cabecada), fora(); },
      "Tostao cabeceia a bola no gol e..."},
-    {"the header's moment over: a shot", [] { pt.lancamento = lance::chute, pt.chute_de_cabeca = true, reiniciar(pt, pt.cabecada, 351); },
-     "Zico chuta a bola no gol e..."},
+    {"the header still flying after its player's moment: still a header",
+     [] { pt.lancamento = lance::chute, pt.chute_de_cabeca = true, reiniciar(pt, pt.cabecada, 8000); },
+     "Zico cabeceia a bola no gol e..."},
     {"shot", [] { pt.lancamento = lance::chute; }, "Zico chuta a bola no gol e..."},
     {"away shot", [] { pt.lancamento = lance::chute, fora(); }, "Tostao Chuta a bola no gol e..."},
     // No rule holds: the holder's name alone.
