@@ -22,9 +22,13 @@ pids=() nomes=()
 for programa in "$@"; do
   for ((i = 0; i < JOBS; i++)); do
     log="$LOGS/$programa.$i.log"
-    # The limit is for a hang, not a measure of speed.
-    (cd "$BUILD/liga_dos_testes" &&
-     GTEST_TOTAL_SHARDS=$JOBS GTEST_SHARD_INDEX=$i exec timeout 1800 "../tests/$programa" --gtest_brief=1) > "$log" 2>&1 &
+    # The limits are for a hang, not a measure of speed: a shard that spins stops at 20
+    # minutes of processor time, which no load changes; one that waits for ever stops
+    # with the whole run's 90 minutes (at the lowest priority beside a busy machine a
+    # shard gets a few per cent of a core, so a wall-clock limit near its processor time
+    # would fail a healthy run).
+    (cd "$BUILD/liga_dos_testes" && ulimit -t 1200 &&
+     GTEST_TOTAL_SHARDS=$JOBS GTEST_SHARD_INDEX=$i exec timeout 5400 "../tests/$programa" --gtest_brief=1) > "$log" 2>&1 &
     pids+=($!) nomes+=("$log")
   done
 done
