@@ -16,6 +16,10 @@
 #include "programa/janela.h"
 #include "quadro/visor.h"
 
+// The module's three entry points, the names the program looks up when it loads it
+// (programa/carregar_janela.cpp): plain C names, seen from outside the module.
+#define MODULO_DA_JANELA extern "C" __attribute__((visibility("default")))
+
 namespace {
 
 jogo::resultado_partida jogar(jogo::partida& pt, jogo::liga& lg, jogo::opcoes_partida p) {
@@ -34,7 +38,7 @@ jogo::resultado_partida jogar(jogo::partida& pt, jogo::liga& lg, jogo::opcoes_pa
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void partida_jogar_na_janela(jogo::partida& pt, jogo::liga& lg,
+MODULO_DA_JANELA void partida_jogar_na_janela(jogo::partida& pt, jogo::liga& lg,
                                                                               const jogo::opcoes_partida& p,
                                                                               jogo::fim_da_janela& fim) {
     // What the program was started with, before the library puts handlers of its own.
@@ -50,10 +54,10 @@ extern "C" __attribute__((visibility("default"))) void partida_jogar_na_janela(j
 }
 
 // The library's message box (the program asks only where there is a display).
-extern "C" __attribute__((visibility("default"))) void partida_mostrar_mensagem(const char* mensagem) {
+MODULO_DA_JANELA void partida_mostrar_mensagem(const char* mensagem) {
     if (install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) != 0) return;
     allegro_message("%s\n", mensagem);
     allegro_exit();
 }
 
-extern "C" __attribute__((visibility("default"))) void partida_fechar_janela() { allegro_exit(); }
+MODULO_DA_JANELA void partida_fechar_janela() { allegro_exit(); }

@@ -178,13 +178,10 @@ figuras_reais calcular_figuras(const std::vector<const temporada_real*>& tempora
         if (clubes.empty()) continue;
         std::vector<double> pts;
         for (const auto& [nome, c] : clubes) pts.push_back(38 * c.first / c.second);
-        const auto [menor, maior] = std::minmax_element(pts.begin(), pts.end());
-        campeao.push_back(*maior);
-        lanterna.push_back(*menor);
-        double m = 0, var = 0;
-        for (double x : pts) m += x / pts.size();
-        for (double x : pts) var += (x - m) * (x - m) / pts.size();
-        desvio.push_back(std::sqrt(var));
+        const pontos_da_tabela tabela = resumir_tabela(pts);
+        campeao.push_back(tabela.campeao);
+        lanterna.push_back(tabela.lanterna);
+        desvio.push_back(tabela.desvio);
     }
     const auto media = [](const std::vector<double>& v) {
         double s = 0;
@@ -213,6 +210,14 @@ figuras_reais calcular_figuras(const std::vector<const temporada_real*>& tempora
     f.lanterna = media(lanterna);
     f.desvio_pontos = media(desvio);
     return f;
+}
+
+pontos_da_tabela resumir_tabela(const std::vector<double>& pontos) {
+    const auto [menor, maior] = std::minmax_element(pontos.begin(), pontos.end());
+    double m = 0, var = 0;
+    for (double x : pontos) m += x / pontos.size();
+    for (double x : pontos) var += (x - m) * (x - m) / pontos.size();
+    return {*maior, *menor, std::sqrt(var)};
 }
 
 }  // namespace calibrar

@@ -56,4 +56,12 @@ struct figuras_reais {
 };
 figuras_reais calcular_figuras(const std::vector<const temporada_real*>& temporadas);
 
+// A season's table by its clubs' points: the champion's, the bottom club's, and their
+// spread (the standard deviation over the clubs). The engine's tables and the real ones
+// are read alike.
+struct pontos_da_tabela {
+    double campeao, lanterna, desvio;
+};
+pontos_da_tabela resumir_tabela(const std::vector<double>& pontos);
+
 }  // namespace calibrar

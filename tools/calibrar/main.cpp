@@ -217,13 +217,12 @@ int main(int argc, char** argv) {
             }
             std::vector<double> pts;
             for (const auto& [clube, v] : t.pontos) pts.push_back(v), pontos_do_clube[clube] += v / ts.size();
+            // Sorted, as the spread has always been summed in this tool.
             std::sort(pts.begin(), pts.end());
-            campeao.push_back(pts.back());
-            lanterna.push_back(pts.front());
-            double m = 0, v = 0;
-            for (double x : pts) m += x / pts.size();
-            for (double x : pts) v += (x - m) * (x - m) / pts.size();
-            desvio_pontos.push_back(std::sqrt(v));
+            const calibrar::pontos_da_tabela tabela = calibrar::resumir_tabela(pts);
+            campeao.push_back(tabela.campeao);
+            lanterna.push_back(tabela.lanterna);
+            desvio_pontos.push_back(tabela.desvio);
         }
         if (partidas == 0) throw std::runtime_error("no match was played");
         for (const auto& [clube, p] : pontos_do_clube)
