@@ -48,11 +48,11 @@ extern "C" {
 /* The interface's version: a program built against MAIOR.x runs with any library of
  * the same MAIOR and a MENOR at least as high. */
 #define PARTIDA_VERSAO_MAIOR 2
-#define PARTIDA_VERSAO_MENOR 1
+#define PARTIDA_VERSAO_MENOR 2
 #define PARTIDA_VERSAO_REVISAO 0
 #define PARTIDA_VERSAO_NUMERO (PARTIDA_VERSAO_MAIOR * 10000 + PARTIDA_VERSAO_MENOR * 100 + PARTIDA_VERSAO_REVISAO)
 
-/* The library's own version at run time, as "2.1.0", and as PARTIDA_VERSAO_NUMERO. */
+/* The library's own version at run time, as "2.2.0", and as PARTIDA_VERSAO_NUMERO. */
 PARTIDA_API const char* partida_versao(void);
 PARTIDA_API int partida_versao_numero(void);
 
@@ -214,7 +214,8 @@ typedef enum partida_tipo_evento {
     PARTIDA_EVENTO_INTERVALO = 7,     /* half time; lado -1 */
     PARTIDA_EVENTO_FIM_DE_JOGO = 8,   /* the final whistle; lado -1 */
     PARTIDA_EVENTO_FORMACAO = 9,      /* lado changed shape on its manager's order: formacao */
-    PARTIDA_EVENTO_SUBSTITUICAO = 10  /* lado brought a man on from its bench: he, then the man off */
+    PARTIDA_EVENTO_SUBSTITUICAO = 10, /* lado brought a man on from its bench: he, then the man off */
+    PARTIDA_EVENTO_CHUTE = 11         /* a shot or header at goal: the shooter (how it ended follows) */
 } partida_tipo_evento;
 
 /* One event of the match, as the result line's "eventos" list it. */
@@ -226,6 +227,15 @@ typedef struct partida_evento {
     int num_jogadores;          /* 0..2 */
     int jogadores[2];           /* the players' codes, the one who acted first */
     int formacao;               /* PARTIDA_EVENTO_FORMACAO: the new shape (the result line names its ten); else -1 */
+    /* Where it happened, for a shot, a goal, a ball wide or off the post (each where the
+     * shot was struck), a save, a tackle and a ball cut out: metres on a 105 x 68 pitch as
+     * `lado` attacks, x from 0 at its own goal line to 105 at the goal it attacks, y from 0
+     * to 68 from the touch line on its left, to a tenth of a metre as the line gives them.
+     * tem_lugar 0: the event has no place (x, y 0). */
+    int tem_lugar;
+    double x, y;
+    int de_cabeca; /* PARTIDA_EVENTO_CHUTE: 1 for a header */
+    int bloqueio;  /* PARTIDA_EVENTO_INTERCEPTACAO: 1 when the ball cut out was a shot (a block) */
 } partida_evento;
 
 static inline void partida_evento_iniciar(partida_evento* x) {

@@ -32,8 +32,8 @@ import os
 __all__ = ["Liga", "Jogo", "Erro", "versao"]
 
 _ABI = 2
-# The interface's release that brought the last call the module makes (seasons as numbers).
-_VERSAO_MINIMA = 20100
+# The interface's release that brought the last thing the module reads (where events happened).
+_VERSAO_MINIMA = 20200
 
 
 def _carregar():
@@ -129,7 +129,8 @@ class _Numeros(ctypes.Structure):
 class _Evento(_Medido):
     _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in
                            ("tipo", "tempo", "minuto", "segundo", "lado", "num_jogadores")] + \
-        [("jogadores", ctypes.c_int * 2), ("formacao", ctypes.c_int)]
+        [("jogadores", ctypes.c_int * 2), ("formacao", ctypes.c_int), ("tem_lugar", ctypes.c_int),
+         ("x", ctypes.c_double), ("y", ctypes.c_double), ("de_cabeca", ctypes.c_int), ("bloqueio", ctypes.c_int)]
 
 
 class _Ordem(_Medido):
@@ -253,7 +254,7 @@ _lib.partida_temporadas_receber.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Opc
 
 # The line's event kinds by their number in the C interface (PARTIDA_EVENTO_*).
 _EVENTOS = ("gol", "chute_fora", "trave", "defesa", "impedimento", "desarme", "interceptacao", "intervalo",
-            "fim_de_jogo", "formacao", "substituicao")
+            "fim_de_jogo", "formacao", "substituicao", "chute")
 _LANCES = ("conducao", "passe", "bola_alta", "disputa", "chute", "gol", "bola_do_goleiro", "falta", "saida")
 
 
@@ -268,6 +269,13 @@ def _evento(e):
          "lado": e.lado, "jogadores": list(e.jogadores[:e.num_jogadores])}
     if _EVENTOS[e.tipo] == "formacao":
         d["formacao"] = e.formacao
+    # Where it happened, as the line gives it (metres as the side attacks).
+    if e.tem_lugar:
+        d["x"], d["y"] = e.x, e.y
+    if e.de_cabeca:
+        d["cabeca"] = True
+    if e.bloqueio:
+        d["bloqueio"] = True
     return d
 
 
@@ -276,7 +284,7 @@ def _lado(l):
 
 
 def versao():
-    """The library's version, as "2.1.0"."""
+    """The library's version, as "2.2.0"."""
     return _lib.partida_versao().decode()
 
 

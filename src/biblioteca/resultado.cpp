@@ -2,6 +2,7 @@
 // each man who came on, the events, and the result line; and the freeing of what it hands
 // over.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -98,6 +99,14 @@ partida_evento evento_c(const evento& e) {
     c.segundo = e.segundo;
     c.lado = e.lado;
     c.formacao = e.formacao;
+    if (e.tem_lugar) {
+        // As the line writes them, to a tenth of a metre: the struct and the line agree.
+        c.tem_lugar = 1;
+        c.x = std::round(e.lugar.x * 10) / 10;
+        c.y = std::round(e.lugar.y * 10) / 10;
+    }
+    c.de_cabeca = e.de_cabeca;
+    c.bloqueio = e.bloqueio;
     // A change of shape is its formation here (the line lists its ten); no other event
     // names more than two men (one who acted, one he acted on).
     if (e.tipo == tipo_evento::formacao) return c;

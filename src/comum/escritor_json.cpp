@@ -92,4 +92,10 @@ escritor_json& escritor_json::nulo() {
     return *this;
 }
 
+escritor_json& escritor_json::logico(bool v) {
+    valor();
+    s_ += v ? "true" : "false";
+    return *this;
+}
+
 }  // namespace jogo

@@ -22,6 +22,7 @@ public:
     escritor_json& decimal(double x, int casas);
     escritor_json& texto(const std::string& utf8);
     escritor_json& nulo();
+    escritor_json& logico(bool v);
 
     // The text written so far; whole once every object and list is closed.
     const std::string& resultado() const { return s_; }

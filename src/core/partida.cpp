@@ -49,6 +49,7 @@ void estado_inicial(partida& pt) {
     pt.lanca = false;
     pt.chute_vencido = false;
     pt.chute_de_cabeca = false;
+    pt.chute_x = pt.chute_y = 0;
     pt.segundo_cansado = -1;
     pt.bola.novo_drible = 1;
     pt.bola.drible_x = pt.bola.drible_y = 0;
@@ -71,6 +72,11 @@ void estado_inicial(partida& pt) {
 }
 
 void ocorreu(partida& pt, ocorrido o) {
+    if (!o.tem_lugar) {
+        o.lugar_x = pt.bola.x;
+        o.lugar_y = pt.bola.y;
+        o.tem_lugar = true;
+    }
     o.periodo = pt.periodo;
     o.min = pt.min;
     o.seg = pt.seg;

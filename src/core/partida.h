@@ -132,7 +132,11 @@ struct ocorrido {
     int outro = -1;
     bool de_cabeca = false;
     bool de_passe = false;
-    bool de_chute = false;              // the ball a keeper caught was a shot
+    bool de_chute = false;              // the ball a keeper caught, or a man cut out, was a shot
+    // Where it happened: the corner of the ball's cell on the pitch, as the ball stood
+    // when it was told, or, for a shot's end (goal, wide, post), where the shot was struck.
+    float lugar_x = 0, lugar_y = 0;
+    bool tem_lugar = false;  // set by ocorreu for every event told in play
     int saiu = 0;                       // a substitution's man off, by his code
     int periodo = 0, min = 0, seg = 0;  // the match clock as it happened
 };
@@ -174,6 +178,7 @@ struct partida {
     bool lanca = false;  // a lofted ball is called for: the next pass is played long
     bool chute_vencido = false;  // the shot in flight has beaten the keeper who touched it
     bool chute_de_cabeca = false;  // the shot in flight is a header
+    float chute_x = 0, chute_y = 0;  // where the last shot was struck (the ball's corner)
     int segundo_cansado = -1;      // the match second the players last tired in
 
     bola_em_jogo bola;

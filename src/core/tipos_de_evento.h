@@ -19,11 +19,11 @@
     X(intervalo, INTERVALO, 7)                \
     X(fim_de_jogo, FIM_DE_JOGO, 8)            \
     X(formacao, FORMACAO, 9)                  \
-    X(substituicao, SUBSTITUICAO, 10)
+    X(substituicao, SUBSTITUICAO, 10)         \
+    X(chute, CHUTE, 11)
 
 // X(name): kinds the line does not list.
 #define JOGO_EVENTOS_DO_JOGO(X) \
-    X(chute)                    \
     X(passe)                    \
     X(cruzamento)               \
     X(disputa)                  \

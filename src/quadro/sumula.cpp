@@ -45,6 +45,24 @@ void anotador::anotar(const partida& pt, const ocorrido& o, int lado, std::vecto
         folha_.eventos.push_back({o.periodo, o.min, o.seg, lado, o.o_que, std::move(jogadores)});
     else
         folha_.eventos.push_back({pt.periodo, pt.min, pt.seg, lado, o.o_que, std::move(jogadores)});
+    evento& e = folha_.eventos.back();
+    switch (o.o_que) {
+        case ocorrido::tipo::chute:
+        case ocorrido::tipo::gol:
+        case ocorrido::tipo::chute_fora:
+        case ocorrido::tipo::trave:
+        case ocorrido::tipo::defesa:
+        case ocorrido::tipo::desarme:
+        case ocorrido::tipo::interceptacao:
+            if (!o.tem_lugar || lado < 0) break;
+            e.tem_lugar = true;
+            // The side's end is the one it played toward in the half the event was told in.
+            e.lugar = em_metros(o.lugar_x, o.lugar_y, (lado == 0) == (o.periodo == 1));
+            e.de_cabeca = o.o_que == ocorrido::tipo::chute && o.de_cabeca;
+            e.bloqueio = o.o_que == ocorrido::tipo::interceptacao && o.de_chute;
+            break;
+        default: break;
+    }
 }
 
 // The place of an event among the frame's on the sheet: the ball won (by the side that
@@ -103,6 +121,7 @@ void anotador::observar(const partida& pt) {
             case ocorrido::tipo::chute:
                 chutador_[lado] = codigo_do_jogador(pt, lado, o.slot);
                 ultimo_chute_ = lado;
+                anotar(pt, o, lado, {chutador_[lado]});
                 break;
             case ocorrido::tipo::gol: {
                 // The scorer is the player the side's ball was with when it went in.
@@ -324,7 +343,11 @@ void evento_json(escritor_json& j, const evento& e) {
     if (e.tipo == tipo_evento::formacao) j.chave("formacao").inteiro(e.formacao);
     j.chave("jogadores").lista();
     for (const int cod : e.jogadores) j.inteiro(cod);
-    j.fim().fim();
+    j.fim();
+    if (e.tem_lugar) j.chave("x").decimal(e.lugar.x, 1).chave("y").decimal(e.lugar.y, 1);
+    if (e.de_cabeca) j.chave("cabeca").logico(true);
+    if (e.bloqueio) j.chave("bloqueio").logico(true);
+    j.fim();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comum/escritor_json.h"
+#include "core/metros.h"
 #include "core/partida.h"
 
 namespace jogo {
@@ -32,6 +33,12 @@ struct evento {
     tipo_evento tipo;
     std::vector<int> jogadores;  // codes of the players involved, the one who acted first
     int formacao = -1;           // a change of shape's new formation
+    // Where it happened (a shot, and how it ended; a save, a tackle, a ball cut out), in
+    // metres as the side `lado` attacks (core/metros.h); not for the other kinds.
+    bool tem_lugar = false;
+    lugar_m lugar{0, 0};
+    bool de_cabeca = false;  // a shot that was a header
+    bool bloqueio = false;   // a ball cut out that was a shot
 };
 
 struct sumula {

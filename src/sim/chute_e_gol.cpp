@@ -35,6 +35,18 @@ constexpr float TRAVE_BAIXA_MIN = 346, TRAVE_BAIXA_MAX = 350;
 constexpr int ESPERA_REINICIO_MS = 5000;  // the goal is celebrated before the kick-off
 constexpr int ESPERA_TRAVE_MS = 200;      // a ball still on the post is not hit twice
 
+// The end of the ball's way at a goal, told where it began: where the shot was struck,
+// when it was one (a goal, a ball wide or off the post); else where the ball is.
+ocorrido fim_do_lance(const partida& pt, ocorrido::tipo o_que, int lado, int slot) {
+    ocorrido o{o_que, lado, slot};
+    if (pt.lancamento == lance::chute) {
+        o.lugar_x = pt.chute_x;
+        o.lugar_y = pt.chute_y;
+        o.tem_lugar = true;
+    }
+    return o;
+}
+
 bool alem(const gol& g, float x, float limite) { return g.sentido * x >= g.sentido * limite; }
 bool entre(float v, float min, float max) { return v >= min && v <= max; }
 
@@ -57,6 +69,8 @@ void decide_chute(partida& pt, int lado, const gol& g) {
 
     if (pelo_alto) reiniciar(pt, pt.cabecada);
     pt.lancamento = lance::chute;
+    pt.chute_x = pt.bola.x;
+    pt.chute_y = pt.bola.y;
     ocorrido chutou{ocorrido::tipo::chute, lado, pt.jogador_bola};
     chutou.de_cabeca = pelo_alto;
     ocorreu(pt, chutou);
@@ -72,7 +86,7 @@ void marca_gol(partida& pt, int lado, const gol& g) {
     reiniciar(pt, pt.roubada);
     pt.golaco = true;
     reiniciar(pt, pt.tempo_gol);
-    ocorreu(pt, ocorrido::tipo::gol, lado, pt.jogador_bola);  // the player the side's ball was with
+    ocorreu(pt, fim_do_lance(pt, ocorrido::tipo::gol, lado, pt.jogador_bola));  // the player the side's ball was with
     pt.lancamento = lance::gol;
     pt.bola.x += 5 * g.sentido;  // the ball rests in the net
     // Each player of the scoring side draws one celebration point for this goal.
@@ -112,9 +126,9 @@ void reinicia(partida& pt, int lado) {
 
 // Off the post the ball falls to either side: an attacking forward or a defender.
 void bate_na_trave(partida& pt, int lado) {
+    ocorreu(pt, fim_do_lance(pt, ocorrido::tipo::trave, lado, pt.jogador_bola));
     pt.lancamento = lance::conducao;
     std::strcpy(pt.jogadoranterior, pt.lados[lado].jogador[pt.jogador_bola].nome);
-    ocorreu(pt, ocorrido::tipo::trave, lado, pt.jogador_bola);
     pt.time_bola = pt.sorteio.abaixo(2);
     pt.jogador_bola = pt.time_bola == lado ? 7 + pt.sorteio.abaixo(3) : pt.sorteio.abaixo(3);
     pt.bola.alvo_x = pt.bola.x;
@@ -125,9 +139,9 @@ void bate_na_trave(partida& pt, int lado) {
 
 // Wide: the defenders' keeper takes the ball on his spot, the ball beside him on the pitch side.
 void tiro_de_meta(partida& pt, int lado, const gol& g) {
+    ocorreu(pt, fim_do_lance(pt, ocorrido::tipo::chute_fora, lado, pt.jogador_bola));
     pt.lancamento = lance::bola_do_goleiro;
     std::strcpy(pt.jogadoranterior, pt.lados[lado].jogador[pt.jogador_bola].nome);
-    ocorreu(pt, ocorrido::tipo::chute_fora, lado, pt.jogador_bola);
     pt.time_bola = 1 - lado;
     goleiros& goleiro = pt.lados[1 - lado].goleiro[0];
     goleiro.x = g.meta_x;

@@ -47,6 +47,7 @@ bool intercepta(partida& pt, const corte_do_passe& corte, int lado, int i) {
     const int perdeu = pt.lancamento == lance::passe_rasteiro ? pt.ultimo_passador : pt.jogador_bola;
     ocorrido cortou{ocorrido::tipo::interceptacao, lado, i, perdeu};
     cortou.de_passe = pt.lancamento == lance::passe_rasteiro;
+    cortou.de_chute = pt.lancamento == lance::chute;  // a shot blocked
     ocorreu(pt, cortou);
     para_bola(pt);
     passa_bola(pt, lado, i);

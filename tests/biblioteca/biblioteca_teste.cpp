@@ -115,7 +115,7 @@ partida_escalacao escalar(partida_liga* liga, int clube, int formacao) {
 }
 
 TEST(Biblioteca, SaysItsVersion) {
-    EXPECT_STREQ(partida_versao(), "2.1.0");
+    EXPECT_STREQ(partida_versao(), "2.2.0");
     EXPECT_EQ(partida_versao_numero(), PARTIDA_VERSAO_NUMERO);
 }
 
@@ -539,6 +539,22 @@ TEST(Biblioteca, SquadsGivenInMemoryPlayAsTheFixtureFileListsThem) {
               std::string::npos);
     EXPECT_EQ(r.num_eventos, vezes(linha, "\"tipo\":"));
     EXPECT_EQ(r.eventos[r.num_eventos - 1].tipo, PARTIDA_EVENTO_FIM_DE_JOGO);
+    // Where things happened: each place on the pitch and in the line, every shot an event.
+    int com_lugar = 0, chutes[2] = {0, 0};
+    std::string lugares;
+    for (int i = 0; i < r.num_eventos; ++i) {
+        const partida_evento& ev = r.eventos[i];
+        if (ev.tipo == PARTIDA_EVENTO_CHUTE) ++chutes[ev.lado];
+        if (!ev.tem_lugar) continue;
+        ++com_lugar;
+        EXPECT_TRUE(ev.x >= 0 && ev.x <= 105 && ev.y >= 0 && ev.y <= 68) << ev.x << " " << ev.y;
+        char lugar[64];
+        std::snprintf(lugar, sizeof lugar, "\"x\":%.1f,\"y\":%.1f", ev.x, ev.y);
+        EXPECT_NE(linha.find(lugar), std::string::npos) << lugar;
+    }
+    EXPECT_GT(com_lugar, 0);
+    EXPECT_EQ(com_lugar, vezes(linha, "\"x\":"));
+    for (int lado = 0; lado < 2; ++lado) EXPECT_EQ(chutes[lado], r.lado[lado].chutes);
     partida_resultado_liberar(&r);
 }
 

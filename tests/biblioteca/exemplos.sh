@@ -23,7 +23,7 @@ for f in include/partida.h "${lib#"$prefixo"/}/pkgconfig/partida.pc" "${lib#"$pr
   [ -e "$prefixo/$f" ] || falhar "not installed: $f"
 done
 [ "$(readlink "$lib/libpartida.so")" = libpartida.so.2 ] &&
-  [ "$(readlink "$lib/libpartida.so.2")" = libpartida.so.2.1.0 ] || falhar "the SONAME's links"
+  [ "$(readlink "$lib/libpartida.so.2")" = libpartida.so.2.2.0 ] || falhar "the SONAME's links"
 export LD_LIBRARY_PATH=$lib
 
 esperado=$("$programa" --sem-tela --semente 6 --mandante GCB --visitante EDO &&

@@ -229,6 +229,11 @@ class Modulo(unittest.TestCase):
         self.assertEqual(jogo.resultado(), inteira)
         self.assertEqual([(e["tipo"], e["minuto"], e["jogadores"]) for e in eventos],
                          [(e["tipo"], e["minuto"], e["jogadores"]) for e in inteira["eventos"]])
+        # Where each happened, as the line gives it.
+        lugares = [(e.get("x"), e.get("y"), e.get("cabeca"), e.get("bloqueio")) for e in eventos]
+        self.assertTrue(any(x is not None for x, _, _, _ in lugares))
+        self.assertEqual(lugares, [(e.get("x"), e.get("y"), e.get("cabeca"), e.get("bloqueio"))
+                                   for e in inteira["eventos"]])
         with self.assertRaises(partida.Erro) as e:
             self.liga.jogar("GCB", "EDO", escalacoes=(None, elenco))
         self.assertIn("escalacao[1].goleiros[0]", str(e.exception))
@@ -336,7 +341,7 @@ class Modulo(unittest.TestCase):
         self.assertEqual(self.liga.clube("GCB")["nome"], "Grêmio Campo Belo")
         self.assertIn(self.liga.clube("GCB"), self.liga.clubes())
         self.assertEqual(self.liga.regras, "")
-        self.assertEqual(partida.versao(), "2.1.0")
+        self.assertEqual(partida.versao(), "2.2.0")
         elenco = self.liga.jogadores("GCB")
         self.assertTrue(elenco[0]["goleiro"] and not elenco[-1]["goleiro"])
         self.assertEqual(len({j["cod"] for j in elenco}), len(elenco))

@@ -1,6 +1,7 @@
 #!/bin/bash
 # make calibrar's tool on the test league: one season of division 1 on two threads gives
-# the whole table, the season's 380 matches counted, each figure with its target and
+# the whole table, the season's 380 matches counted and read (the shots, goals and tackles
+# under the score), each figure with its target and
 # verdict, and says the league plays without a rules profile; a profile in a copy of the
 # league is named by its digest. The real column is read from the project's copy of the
 # real leagues' files (England's goals a match 2.81, the five leagues' range beside it), and
@@ -15,7 +16,11 @@ saida=$("$calibrar" 1 1 1 2 2>/dev/null) || falhar "exit status $?"
 grep -q '^1 seasons of division 1, 380 matches, first seed 1$' <<<"$saida" || falhar "the header: $saida"
 tabela=$(sed '/rules profile/q' <<<"$saida")
 for figura in 'goals a match' 'home wins, %' 'draws, %' 'away wins, %' '0-0, %' 'shots a match' \
-    'home possession: spread' 'rank corr. of club level and mean points' "champion's points" "bottom club's points"; do
+    'of them before half time' 'on target, %' 'median distance to goal' 'from inside the penalty area' \
+    'goals a shot inside the area' 'blocked, %' 'goals by forwards' 'by midfielders, %' 'by defenders, %' \
+    "season's top scorer" 'players with 20 goals' 'tackles won a match' 'won by the away side' \
+    'home possession: spread' 'rank corr. of club level and mean points' "champion's points" "bottom club's points" \
+    "spread of a season's points"; do
     linha=$(grep -F "$figura" <<<"$tabela") || falhar "no line for $figura"
     grep -qE '(ok|OUT)$' <<<"$linha" || falhar "no verdict: $linha"
 done
@@ -23,7 +28,7 @@ grep -q '^no rules profile' <<<"$saida" || falhar "the profile line: $saida"
 grep -qF 'real: England (5 leagues)' <<<"$tabela" || falhar "no real column: $tabela"
 grep -qE '^goals a match +[0-9.]+ +2\.81 \(2\.61-3\.01\) +2\.5 to 2\.9 +(ok|OUT)$' <<<"$tabela" ||
     falhar "England's goals a match: $tabela"
-grep -qE '^  of them before half time, % +- +44\.5 \([0-9.]+-[0-9.]+\) +- *$' <<<"$tabela" ||
+grep -qE '^  of them before half time, % +[0-9]+\.[0-9] +44\.5 \([0-9.]+-[0-9.]+\) +42 to 47 +(ok|OUT)$' <<<"$tabela" ||
     falhar "the first-half share: $tabela"
 grep -qE '^real leagues, 2010/11-2024/25 but 2020/21 +England +Spain +Germany +Italy +France +five leagues$' <<<"$saida" ||
     falhar "no real leagues block: $saida"

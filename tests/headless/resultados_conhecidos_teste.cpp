@@ -44,28 +44,28 @@ struct conhecido {
 };
 
 const conhecido CONHECIDOS[] = {
-    {1, -1, -1, 1, 3, 0x092be76cad33ef13ull},
-    {2, -1, -1, 1, 2, 0xadc4e5a157df4697ull},
-    {3, -1, -1, 1, 0, 0xaf8fb70702a3500full},
-    {4, -1, -1, 0, 3, 0x78d1f1d67c02853eull},
-    {5, -1, -1, 0, 1, 0xdd368ce22839834eull},
-    {6, -1, -1, 0, 1, 0x57f048924d53a828ull},
-    {7, -1, -1, 1, 0, 0x7753727659e365d6ull},
-    {8, -1, -1, 0, 1, 0x8b778ad2a95d666dull},
-    {9, -1, -1, 0, 0, 0x7f88966f2cc23e38ull},
-    {10, -1, -1, 1, 0, 0xc347853d2e22c99eull},
-    {11, -1, -1, 1, 1, 0xfa343ae25242048full},
-    {12, -1, -1, 0, 0, 0x2cf3024a4fc56ee9ull},
-    {13, -1, -1, 2, 0, 0x1ac269a4da811396ull},
-    {14, -1, -1, 1, 2, 0xfebf54e981205270ull},
-    {15, -1, -1, 2, 2, 0x4ecb37411efcb1cfull},
-    {16, -1, -1, 0, 2, 0xd59ba223dc56b613ull},
-    {17, -1, -1, 2, 1, 0xf5dff9f3918b75e2ull},
-    {18, -1, -1, 1, 0, 0x6191775d0b66f2a8ull},
-    {19, -1, -1, 0, 1, 0x412c5d2b7fde33c7ull},
-    {20, -1, -1, 2, 3, 0xa06253ac881a7757ull},
-    {1, 1, 0, 0, 1, 0x0679e0e074e023c9ull},
-    {2, 5, 4, 1, 4, 0x08b5dd22b6457f79ull},
+    {1, -1, -1, 1, 3, 0x587fc03daf3e1cf3ull},
+    {2, -1, -1, 1, 2, 0x80567221553891d1ull},
+    {3, -1, -1, 1, 0, 0x3f9aada9731f0c13ull},
+    {4, -1, -1, 0, 3, 0xdeaf213f9cc33037ull},
+    {5, -1, -1, 0, 1, 0x697bd4ec026c640full},
+    {6, -1, -1, 0, 1, 0x1c66ddb9661e2080ull},
+    {7, -1, -1, 1, 0, 0x7df63989c1aa7605ull},
+    {8, -1, -1, 0, 1, 0xc778bfef483a5df8ull},
+    {9, -1, -1, 0, 0, 0xd34e74427ae323cbull},
+    {10, -1, -1, 1, 0, 0x0efbb9f5086a844bull},
+    {11, -1, -1, 1, 1, 0x499d3df90482f42dull},
+    {12, -1, -1, 0, 0, 0x2567a5ac3338fd3full},
+    {13, -1, -1, 2, 0, 0x0a2a5d8d66a6ede4ull},
+    {14, -1, -1, 1, 2, 0x61365d72c04d87e2ull},
+    {15, -1, -1, 2, 2, 0x7e115f27a07117f3ull},
+    {16, -1, -1, 0, 2, 0xf026f281dbbab7c7ull},
+    {17, -1, -1, 2, 1, 0x406925ec918bf5f1ull},
+    {18, -1, -1, 1, 0, 0x5643a71eb756585full},
+    {19, -1, -1, 0, 1, 0x0edc356b6ec08827ull},
+    {20, -1, -1, 2, 3, 0x4aef4346799ebdbcull},
+    {1, 1, 0, 0, 1, 0xc13ee874f6f2a5afull},
+    {2, 5, 4, 1, 4, 0xd0e651b1e78282c2ull},
 };
 
 class ResultadosConhecidos : public ::testing::Test {
@@ -131,9 +131,9 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 // The same fixture under a rules profile that weighs every effect, seeds 1 to 5: each
 // weight's rule held to the bytes it played when the profile last changed on purpose.
 const std::vector<conhecido> CONHECIDOS_COM_PERFIL = {
-    {1, -1, -1, 0, 1, 0xa34db683b48716e3ull}, {2, -1, -1, 2, 1, 0x050cc13b182d261aull},
-    {3, -1, -1, 3, 1, 0x36fedc4d1fe5b259ull}, {4, -1, -1, 3, 0, 0xb251f1f3075456abull},
-    {5, -1, -1, 1, 1, 0xec31a720fc77362dull},
+    {1, -1, -1, 0, 1, 0xfa6f0a59e322e1b9ull}, {2, -1, -1, 2, 1, 0x774b7329a88dad3full},
+    {3, -1, -1, 3, 1, 0x727cd8f4c38dd90bull}, {4, -1, -1, 3, 0, 0x06131236ba98fa7cull},
+    {5, -1, -1, 1, 1, 0x4a6846e3a183f357ull},
 };
 
 TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
@@ -152,9 +152,9 @@ TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
 // The default league as the generator makes it, with the profile it ships: what `make run`
 // and the seasons play.
 const std::vector<conhecido> CONHECIDOS_DA_LIGA_PADRAO = {
-    {1, -1, -1, 0, 1, 0xd075bd8b67e07e0cull}, {2, -1, -1, 0, 1, 0x567dc27fea90e600ull},
-    {3, -1, -1, 1, 1, 0x657e5e3492523092ull}, {4, -1, -1, 1, 0, 0x1763af914a2aa9a0ull},
-    {5, -1, -1, 2, 0, 0x4f0181aef7657410ull},
+    {1, -1, -1, 0, 1, 0xa5f5b282841f1e26ull}, {2, -1, -1, 0, 1, 0xddae7ce7bbc857e3ull},
+    {3, -1, -1, 1, 1, 0xe3a56153c7056320ull}, {4, -1, -1, 1, 0, 0x97d9cc7733662550ull},
+    {5, -1, -1, 2, 0, 0x846917eaeca8f108ull},
 };
 
 TEST_F(ResultadosConhecidos, TheDefaultLeaguesLinesUnderItsOwnProfileAreUnchanged) {

@@ -24,15 +24,15 @@ multiarch=$(gcc -print-multiarch)
 LIB=$PREFIXO/lib/$multiarch
 PYTHON_DIR=$PREFIXO/lib/python3.$(python3 -c 'import sys; print(sys.version_info.minor)')/dist-packages
 for arquivo in games/partida share/partida/data/config/times.txt share/man/man6/partida.6.gz \
-               "lib/$multiarch/libpartida.so.2.1.0" "lib/$multiarch/libpartida.a" include/partida.h \
+               "lib/$multiarch/libpartida.so.2.2.0" "lib/$multiarch/libpartida.a" include/partida.h \
                "lib/$multiarch/pkgconfig/partida.pc" "lib/$multiarch/cmake/partida/partidaConfig.cmake" \
                "${PYTHON_DIR#"$PREFIXO"/}/partida/__init__.py" share/doc/libpartida-dev/biblioteca.md; do
   [ -f "$PREFIXO/$arquivo" ] || falhar "make install installed no $arquivo"
 done
 [ "$(readlink "$LIB/libpartida.so")" = libpartida.so.2 ] &&
-  [ "$(readlink "$LIB/libpartida.so.2")" = libpartida.so.2.1.0 ] || falhar "the SONAME's links"
+  [ "$(readlink "$LIB/libpartida.so.2")" = libpartida.so.2.2.0 ] || falhar "the SONAME's links"
 # Stripped: the debugging information was most of the libraries' size.
-file "$LIB/libpartida.so.2.1.0" | grep -q ', stripped' || falhar "libpartida.so is not stripped: $(file "$LIB/libpartida.so.2.1.0")"
+file "$LIB/libpartida.so.2.2.0" | grep -q ', stripped' || falhar "libpartida.so is not stripped: $(file "$LIB/libpartida.so.2.2.0")"
 [ "$(readelf -S -W "$LIB/libpartida.a" | grep -c '\.debug_')" -eq 0 ] || falhar "libpartida.a holds debugging information"
 # The install tells where the module went, python3 not looking there.
 grep -qF "PYTHONPATH=$PYTHON_DIR" "$TMP/make.txt" ||
@@ -59,7 +59,7 @@ EOF
 linha_py=$(PYTHONPATH=$PYTHON_DIR python3 "$TMP/jogar.py" "$LIGA" 2> "$TMP/py.txt") ||
   falhar "import partida with PYTHONPATH alone: $(cat "$TMP/py.txt")"
 [ "$linha_py" = "$esperada" ] || falhar "the installed module's line is not the installed program's"
-[ "$(cat "$TMP/py.txt")" = "$LIB/libpartida.so.2.1.0" ] || falhar "the module loaded $(cat "$TMP/py.txt"), not $LIB's"
+[ "$(cat "$TMP/py.txt")" = "$LIB/libpartida.so.2.2.0" ] || falhar "the module loaded $(cat "$TMP/py.txt"), not $LIB's"
 
 # Where the library is not found, ImportError says where it looked and what to set. (Skipped
 # where the machine's linker cache holds a libpartida.so.2, which the module then rightly loads.)
@@ -115,7 +115,7 @@ PASTA_BUSCADA=$TMP/ld/lib/$multiarch instalar_biblioteca
 [ "$(chamadas)" = "ldconfig " ] || falhar "as root into a folder the linker searches: ldconfig calls '$(chamadas)'"
 PASTA_BUSCADA=$TMP/ld/lib/$multiarch DESTDIR=$TMP/palco instalar_biblioteca
 [ -z "$(chamadas)" ] || falhar "ldconfig ran for a DESTDIR staging"
-[ -f "$TMP/palco/$TMP/ld/lib/$multiarch/libpartida.so.2.1.0" ] || falhar "DESTDIR staged no library"
+[ -f "$TMP/palco/$TMP/ld/lib/$multiarch/libpartida.so.2.2.0" ] || falhar "DESTDIR staged no library"
 PASTA_BUSCADA=$TMP/ld/lib/$multiarch USUARIO_FALSO=1000 instalar_biblioteca
 [ -z "$(chamadas)" ] || falhar "ldconfig ran as another user than root"
 grep -q 'Run ldconfig as root' "$TMP/ld.txt" || falhar "a user is not told to run ldconfig: $(cat "$TMP/ld.txt")"

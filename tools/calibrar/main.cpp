@@ -17,6 +17,7 @@
 
 #include "comum/barra_progresso.h"
 #include "comum/numero.h"
+#include "lances.h"
 #include "ligas_vistas.h"
 #include "partida.h"
 
@@ -31,6 +32,7 @@ struct partida_lida {
 struct temporada_lida {
     std::vector<partida_lida> partidas;
     std::map<int, int> pontos;  // club index: points
+    std::map<int, int> gols_do_jogador;  // a player's code: his goals
 };
 
 // Why a call of the interface failed, as an exception; the message freed.
@@ -66,6 +68,8 @@ std::map<int, double> nivel_dos_clubes(const partida_liga* liga) {
 // What the seasons hand over, gathered season by season; a progress bar on a terminal.
 struct coleta {
     std::vector<temporada_lida> ts{1};
+    calibrar::lances lances;
+    std::string erro_de_linha;  // a line that could not be read stops the run
     jogo::barra_progresso barra{stderr};
 };
 
@@ -76,6 +80,18 @@ int receber_partida(void* dados, const partida_disputada* d) {
     for (int l = 0; l < 2; ++l) p.gols[l] = d->lado[l].gols, p.chutes[l] = d->lado[l].chutes;
     p.posse_casa = d->lado[0].posse;
     static_cast<coleta*>(dados)->ts.back().partidas.push_back(p);
+    return 0;
+}
+
+// Each line: a match's is read for the football under its score (a table's adds nothing).
+int receber_linha(void* dados, const char* texto, std::size_t n) {
+    coleta& c = *static_cast<coleta*>(dados);
+    try {
+        calibrar::somar_linha(std::string(texto, n), c.lances, c.ts.back().gols_do_jogador);
+    } catch (const std::exception& e) {
+        c.erro_de_linha = e.what();
+        return 1;
+    }
     return 0;
 }
 
@@ -191,12 +207,14 @@ int main(int argc, char** argv) {
         d.dados = &c;
         d.disputada = receber_partida;
         d.tabela = receber_tabela;
+        d.linha = receber_linha;
         d.progresso = avancar;
         char* texto = nullptr;
         const int codigo = partida_temporadas_receber(liga.get(), &o, &d, &texto, &erro);
         c.barra.apagar();
         if (texto) std::fputs(texto, stderr);
         partida_liberar(texto);
+        if (!c.erro_de_linha.empty()) throw std::runtime_error(c.erro_de_linha);
         conferir(codigo, erro);
         std::vector<temporada_lida>& ts = c.ts;
         ts.pop_back();  // the empty one after the last table
@@ -204,7 +222,7 @@ int main(int argc, char** argv) {
         long long partidas = 0, gols[2] = {0, 0}, chutes = 0, resultado[3] = {0, 0, 0}, zero_a_zero = 0;
         std::vector<double> posse, diferenca, media_nivel, media_pontos;
         std::map<int, double> pontos_do_clube;
-        std::vector<double> campeao, lanterna, desvio_pontos;
+        std::vector<double> campeao, lanterna, desvio_pontos, artilheiro, de_vinte;
         for (const temporada_lida& t : ts) {
             for (const partida_lida& p : t.partidas) {
                 ++partidas;
@@ -223,6 +241,10 @@ int main(int argc, char** argv) {
             campeao.push_back(tabela.campeao);
             lanterna.push_back(tabela.lanterna);
             desvio_pontos.push_back(tabela.desvio);
+            int mais = 0, vinte = 0;
+            for (const auto& [cod, g] : t.gols_do_jogador) mais = std::max(mais, g), vinte += g >= 20;
+            artilheiro.push_back(mais);
+            de_vinte.push_back(vinte);
         }
         if (partidas == 0) throw std::runtime_error("no match was played");
         for (const auto& [clube, p] : pontos_do_clube)
@@ -241,31 +263,52 @@ int main(int argc, char** argv) {
                     primeira);
         using calibrar::figuras_reais;
         using calibrar::real;
-        const double nan = NAN;  // figures the seasons' numbers do not hold
+        const calibrar::lances& l = c.lances;
+        const auto pct = [](long long parte, long long todo) { return todo > 0 ? 100.0 * parte / todo : NAN; };
+        const double por_chute_na_area = l.na_area > 0 ? double(l.gols_de_chute_na_area) / l.na_area : NAN;
+        const double por_chute_fora = l.chutes > l.na_area ? double(l.gols_de_chute_fora_da_area) / (l.chutes - l.na_area)
+                                                           : NAN;
+        const double razao_na_area = por_chute_fora > 0 ? por_chute_na_area / por_chute_fora : NAN;
         imprimir({
             {"goals a match", total_gols / np, "%.2f", real(reais, &figuras_reais::gols, "%.2f"), 2.5, 2.9},
             {"  of them scored at home, %", total_gols > 0 ? 100 * gols[0] / total_gols : 0, "%.1f",
              real(reais, &figuras_reais::parte_casa, "%.1f"), 54, 60},
-            {"  of them before half time, %", nan, "%.1f", real(reais, &figuras_reais::parte_primeiro_tempo, "%.1f"),
-             -inf, inf},
+            {"  of them before half time, %", pct(l.gols_primeiro_tempo, l.gols), "%.1f",
+             real(reais, &figuras_reais::parte_primeiro_tempo, "%.1f"), 42, 47},
             {"home wins, %", 100 * resultado[0] / np, "%.1f", real(reais, &figuras_reais::vitorias_casa, "%.1f"), 43,
              49},
-            {"draws, %", 100 * resultado[1] / np, "%.1f", real(reais, &figuras_reais::empates, "%.1f"), 23, 29},
-            {"away wins, %", 100 * resultado[2] / np, "%.1f", real(reais, &figuras_reais::vitorias_fora, "%.1f"), 25,
-             31},
-            {"0-0, %", 100 * zero_a_zero / np, "%.1f", real(reais, &figuras_reais::zero_a_zero, "%.1f"), -inf, 9},
-            {"shots a match (both sides)", chutes / np, "%.1f", real(reais, &figuras_reais::chutes, "%.1f"), 20, 28},
-            {"  on target, %", nan, "%.1f", real(reais, &figuras_reais::parte_no_alvo, "%.1f"), -inf, inf},
+            {"draws, %", 100 * resultado[1] / np, "%.1f", real(reais, &figuras_reais::empates, "%.1f"), 22, 28},
+            {"away wins, %", 100 * resultado[2] / np, "%.1f", real(reais, &figuras_reais::vitorias_fora, "%.1f"), 27,
+             33},
+            {"0-0, %", 100 * zero_a_zero / np, "%.1f", real(reais, &figuras_reais::zero_a_zero, "%.1f"), 5, 9},
+            {"shots a match (both sides)", chutes / np, "%.1f", real(reais, &figuras_reais::chutes, "%.1f"), 22, 28},
+            {"  on target, %", pct(l.no_alvo, l.chutes), "%.1f", real(reais, &figuras_reais::parte_no_alvo, "%.1f"),
+             34, 42},
+            // The files place no shot: these keep a word from published shot data.
+            {"  median distance to goal, m", calibrar::mediana(l.distancias), "%.1f", "about 17", 13, 20},
+            {"  from inside the penalty area, %", pct(l.na_area, l.chutes), "%.1f", "about 60", 55, inf},
+            {"  goals a shot inside the area / outside", razao_na_area, "%.1f", "about 4", 2.5, inf},
+            {"  blocked, %", pct(l.bloqueados, l.chutes), "%.1f", "about 26", -inf, 30},
+            {"goals by forwards, %", pct(l.gols_por_linha[calibrar::ATAQUE], l.gols), "%.1f", "about 55", 50, 65},
+            {"  by midfielders, %", pct(l.gols_por_linha[calibrar::MEIO], l.gols), "%.1f", "about 32", 25, 38},
+            {"  by defenders, %", pct(l.gols_por_linha[calibrar::DEFESA], l.gols), "%.1f", "about 10", 6, 14},
+            {"season's top scorer, goals (mean)", media(artilheiro), "%.1f", "20 to 32", 20, 32},
+            {"players with 20 goals or more a season", media(de_vinte), "%.1f", "1 to 3", 1, 3},
+            {"tackles won a match (both sides)", l.desarmes / np, "%.1f", "-", 12, inf},
+            {"  won by the away side, %", pct(l.desarmes_do_visitante, l.desarmes), "%.1f", "about 50", 40, inf},
+            {"  by defenders, a match", l.desarmes_por_linha[calibrar::DEFESA] / np, "%.1f", "-", -inf, inf},
+            {"  by midfielders, a match", l.desarmes_por_linha[calibrar::MEIO] / np, "%.1f", "-", -inf, inf},
+            {"  by forwards, a match", l.desarmes_por_linha[calibrar::ATAQUE] / np, "%.1f", "fewest", -inf, inf},
             // The files hold no possession and no club's level: these keep a word.
             {"home possession: spread (sd, points)", std::sqrt(vp), "%.1f", "near 10", 6, inf},
             {"  rank corr. with the level difference", spearman(posse, diferenca), "%.2f", "positive", 0.4, inf},
-            {"rank corr. of club level and mean points", spearman(media_nivel, media_pontos), "%.2f", "strong", 0.9,
+            {"rank corr. of club level and mean points", spearman(media_nivel, media_pontos), "%.2f", "strong", 0.85,
              inf},
-            {"champion's points (mean)", media(campeao), "%.1f", real(reais, &figuras_reais::campeao, "%.1f"), 75, 90},
-            {"bottom club's points (mean)", media(lanterna), "%.1f", real(reais, &figuras_reais::lanterna, "%.1f"), 20,
-             35},
+            {"champion's points (mean)", media(campeao), "%.1f", real(reais, &figuras_reais::campeao, "%.1f"), 84, 94},
+            {"bottom club's points (mean)", media(lanterna), "%.1f", real(reais, &figuras_reais::lanterna, "%.1f"), 19,
+             27},
             {"spread of a season's points (sd, mean)", media(desvio_pontos), "%.1f",
-             real(reais, &figuras_reais::desvio_pontos, "%.1f"), -inf, inf},
+             real(reais, &figuras_reais::desvio_pontos, "%.1f"), 15, 19},
         });
         const std::string regras = partida_liga_regras(liga.get());
         if (!regras.empty())
