@@ -236,6 +236,7 @@ typedef struct partida_evento {
     double x, y;
     int de_cabeca; /* PARTIDA_EVENTO_CHUTE: 1 for a header */
     int bloqueio;  /* PARTIDA_EVENTO_INTERCEPTACAO: 1 when the ball cut out was a shot (a block) */
+    int rebote;    /* PARTIDA_EVENTO_DEFESA: 1 when the keeper stopped the shot but parried it loose */
 } partida_evento;
 
 static inline void partida_evento_iniciar(partida_evento* x) {

@@ -130,7 +130,8 @@ class _Evento(_Medido):
     _fields_ = _TAMANHO + [(nome, ctypes.c_int) for nome in
                            ("tipo", "tempo", "minuto", "segundo", "lado", "num_jogadores")] + \
         [("jogadores", ctypes.c_int * 2), ("formacao", ctypes.c_int), ("tem_lugar", ctypes.c_int),
-         ("x", ctypes.c_double), ("y", ctypes.c_double), ("de_cabeca", ctypes.c_int), ("bloqueio", ctypes.c_int)]
+         ("x", ctypes.c_double), ("y", ctypes.c_double), ("de_cabeca", ctypes.c_int), ("bloqueio", ctypes.c_int),
+         ("rebote", ctypes.c_int)]
 
 
 class _Ordem(_Medido):
@@ -276,6 +277,8 @@ def _evento(e):
         d["cabeca"] = True
     if e.bloqueio:
         d["bloqueio"] = True
+    if e.rebote:
+        d["rebote"] = True
     return d
 
 

@@ -107,6 +107,7 @@ partida_evento evento_c(const evento& e) {
     }
     c.de_cabeca = e.de_cabeca;
     c.bloqueio = e.bloqueio;
+    c.rebote = e.rebote;
     // A change of shape is its formation here (the line lists its ten); no other event
     // names more than two men (one who acted, one he acted on).
     if (e.tipo == tipo_evento::formacao) return c;

@@ -47,9 +47,11 @@ void estado_inicial(partida& pt) {
     pt.bola.origem_y = BOLA_CENTRO_Y;
     pt.bola.velocidade = 1.82f;
     pt.lanca = false;
+    pt.cruzado = false;
     pt.chute_vencido = false;
     pt.chute_de_cabeca = false;
     pt.chute_x = pt.chute_y = 0;
+    pt.espalmada = false;
     pt.segundo_cansado = -1;
     pt.bola.novo_drible = 1;
     pt.bola.drible_x = pt.bola.drible_y = 0;

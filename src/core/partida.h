@@ -133,6 +133,7 @@ struct ocorrido {
     bool de_cabeca = false;
     bool de_passe = false;
     bool de_chute = false;              // the ball a keeper caught, or a man cut out, was a shot
+    bool rebote = false;                // a shot the keeper stopped but parried, loose
     // Where it happened: the corner of the ball's cell on the pitch, as the ball stood
     // when it was told, or, for a shot's end (goal, wide, post), where the shot was struck.
     float lugar_x = 0, lugar_y = 0;
@@ -176,9 +177,14 @@ struct partida {
     int jogador_bola = 0;
     lance lancamento = lance::conducao;  // the state of play
     bool lanca = false;  // a lofted ball is called for: the next pass is played long
+    // The lofted ball in flight is a cross, played from a wide area by the goal line. With
+    // the rules profile's `cruzamento` weight a long ball from anywhere else is a long
+    // pass; without it every lofted ball is called a cross, as it always was.
+    bool cruzado = false;
     bool chute_vencido = false;  // the shot in flight has beaten the keeper who touched it
     bool chute_de_cabeca = false;  // the shot in flight is a header
     float chute_x = 0, chute_y = 0;  // where the last shot was struck (the ball's corner)
+    bool espalmada = false;  // the ball rolling loose was parried by a keeper: he cannot catch it
     int segundo_cansado = -1;      // the match second the players last tired in
 
     bola_em_jogo bola;

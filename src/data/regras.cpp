@@ -19,7 +19,8 @@
 namespace jogo {
 
 const descricao_peso PESOS[NUM_PESOS] = {
-    {"mando", 0, 3, "the home side's lift from a full stadium (tackles won and kept)"},
+    {"mando", 0, 5, "the home side's lift from its crowd: every rating it plays with, 2.5 % a unit with its ground "
+                    "full, less as the crowd is smaller, none on an empty ground"},
     {"chute", 0, 1, "how much nearer the middle of the goal a good shooter aims"},
     {"goleiro", 0, 1, "how often a keeper who touches a shot fails to hold it, against his saving"},
     {"passe", 0, 1, "how much less far a defender reaches for a good passer's ground pass, further for a poor one's"},
@@ -30,6 +31,11 @@ const descricao_peso PESOS[NUM_PESOS] = {
     {"posse", 0, 2, "how often a good passer builds up with passes to free team-mates rather than running"},
     {"forca", 0, 1, "how much a player's strength adds in a tackle duel, tackling or shielding the ball"},
     {"cruzamento", 0, 1, "how much nearer the middle of the goal a header from a good crosser's ball aims"},
+    {"ocasiao", 0, 3, "how readily a carrier shoots where a goal is likely (by distance, angle, the men between and "
+                      "his shooting) rather than from the shooting zone; a shot from further out flies wider and a "
+                      "keeper reaches further for it"},
+    {"pressao", 0, 1, "how hard the side without the ball closes the carrier down: its nearest man runs at him at "
+                      "this share of his own pace (off the ball everyone else walks)"},
 };
 
 namespace {

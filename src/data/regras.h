@@ -21,6 +21,8 @@ enum class peso : int {
     posse,        // keeping the ball: a good passer builds up with passes to free team-mates
     forca,        // strength: the stronger wins more tackles and shields the ball better
     cruzamento,   // crossing: a header from a good crosser's ball aims nearer the middle
+    ocasiao,      // chances: the carrier shoots where a goal is likely, not from range
+    pressao,      // pressing: the nearest man closes the carrier down at his own pace
     quantos
 };
 constexpr int NUM_PESOS = static_cast<int>(peso::quantos);

@@ -43,7 +43,9 @@ void compor_narracao(const partida& pt, char (&narra)[TAMANHO_NARRACAO]) {
     const bool passe = !pt.bola_para_si;
     switch (pt.lancamento) {
         case lance::cruzamento:
-            if (passe) return juntar(narra, pt.jogadoranterior, " tenta um Cruzamento para ", nome);
+            // A long ball from anywhere but a wide area by the goal line is a pass.
+            if (passe && pt.cruzado) return juntar(narra, pt.jogadoranterior, " tenta um Cruzamento para ", nome);
+            if (passe) return juntar(narra, pt.jogadoranterior, " faz um passe em direcao a ", nome);
             return juntar(narra, nome, " vai Conduzindo a Bola...");
         case lance::passe_rasteiro:
             if (passe) return juntar(narra, pt.jogadoranterior, " faz um passe em direcao a ", nome);

@@ -60,6 +60,7 @@ void anotador::anotar(const partida& pt, const ocorrido& o, int lado, std::vecto
             e.lugar = em_metros(o.lugar_x, o.lugar_y, (lado == 0) == (o.periodo == 1));
             e.de_cabeca = o.o_que == ocorrido::tipo::chute && o.de_cabeca;
             e.bloqueio = o.o_que == ocorrido::tipo::interceptacao && o.de_chute;
+            e.rebote = o.o_que == ocorrido::tipo::defesa && o.rebote;
             break;
         default: break;
     }
@@ -347,6 +348,7 @@ void evento_json(escritor_json& j, const evento& e) {
     if (e.tem_lugar) j.chave("x").decimal(e.lugar.x, 1).chave("y").decimal(e.lugar.y, 1);
     if (e.de_cabeca) j.chave("cabeca").logico(true);
     if (e.bloqueio) j.chave("bloqueio").logico(true);
+    if (e.rebote) j.chave("rebote").logico(true);
     j.fim();
 }
 

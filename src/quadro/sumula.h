@@ -39,6 +39,7 @@ struct evento {
     lugar_m lugar{0, 0};
     bool de_cabeca = false;  // a shot that was a header
     bool bloqueio = false;   // a ball cut out that was a shot
+    bool rebote = false;     // a save of a shot the keeper parried loose
 };
 
 struct sumula {

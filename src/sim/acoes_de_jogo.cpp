@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "sim/conduzir.h"
+#include "sim/ocasiao.h"
 #include "sim/passos.h"
+#include "sim/perfil.h"
 #include "sim/regras.h"
 
 namespace jogo {
@@ -30,13 +32,16 @@ void conduzir_com_bola(partida& pt) {
         pt.bola.drible_y = pt.sorteio.abaixo(300) + k.y - 150;
         if (pt.bola.drible_y > 550) pt.bola.drible_y = 550;
         if (pt.bola.drible_y < 85) pt.bola.drible_y = 85;
+        // Near goal he drives at it (the rules profile's `ocasiao`: not without it).
+        pt.bola.drible_y = rumo_ao_gol(pt, pt.time_bola, pt.bola.drible_y);
         pt.bola.alvo_x = pt.bola.drible_x;
         pt.bola.alvo_y = pt.bola.drible_y;
         pt.bola.novo_drible = 0;
     }
-    // A tired carrier runs slower (his pace times what he has left, the pace itself while
-    // nobody tires).
-    const float ritmo = static_cast<float>(k.velocidade) * pt.lados[pt.time_bola].folego[pt.jogador_bola];
+    // A tired carrier runs slower, one lifted by his crowd faster (his pace times what he
+    // has left and his side's lift: the pace itself while nobody tires, without the crowd).
+    const float ritmo = static_cast<float>(k.velocidade) * pt.lados[pt.time_bola].folego[pt.jogador_bola] *
+                        static_cast<float>(animo(pt, pt.time_bola));
     passo_x_depois_y(k.x, k.y, pt.bola.drible_x, pt.bola.drible_y, ritmo);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/saida.h"
 #include "data/formacao.h"
+#include "sim/ocasiao.h"
 #include "sim/passos.h"
 #include "sim/perfil.h"
 #include "sim/regras.h"
@@ -50,23 +51,9 @@ ocorrido fim_do_lance(const partida& pt, ocorrido::tipo o_que, int lado, int slo
 bool alem(const gol& g, float x, float limite) { return g.sentido * x >= g.sentido * limite; }
 bool entre(float v, float min, float max) { return v >= min && v <= max; }
 
-// Shot or header: only when the ball is at the carrier's feet or reaches him this frame.
-void decide_chute(partida& pt, int lado, const gol& g) {
+// The shot itself: the ball flies from where it is to the goal, told, at `mira_y`.
+void chutar(partida& pt, int lado, const gol& g, bool pelo_alto, float mira_y) {
     const jogadores& p = pt.lados[lado].jogador[pt.jogador_bola];
-    if (!entre(p.y, ZONA_Y_MIN, ZONA_Y_MAX)) return;
-    if (pt.lancamento == lance::chute || pt.lancamento == lance::gol || pt.lancamento == lance::bola_do_goleiro) return;
-    if (!bola_no_alvo(pt, 5) && pt.lancamento != lance::conducao && pt.lancamento != lance::disputa) return;
-    // A powerful shooter's zone starts further out (the rules profile's `potencia`): asked
-    // last, as it is the dearest of these checks.
-    const float zona = g.zona - g.sentido * alcance_do_chute(pt, p);
-    if (!alem(g, p.x, zona)) return;
-
-    const int chute = pt.sorteio.abaixo(4);
-    const bool pelo_alto = pt.lancamento == lance::cruzamento || pt.bola.largura > 50;
-    // A lofted ball arriving was played by his side's last passer.
-    const int cruzador = pt.lancamento == lance::cruzamento ? pt.ultimo_passador : -1;
-    if (chute != 2 && !alem(g, p.x, g.certeza) && !pelo_alto) return;
-
     if (pelo_alto) reiniciar(pt, pt.cabecada);
     pt.lancamento = lance::chute;
     pt.chute_x = pt.bola.x;
@@ -75,11 +62,40 @@ void decide_chute(partida& pt, int lado, const gol& g) {
     chutou.de_cabeca = pelo_alto;
     ocorreu(pt, chutou);
     pt.bola.alvo_x = g.mira;
-    pt.bola.alvo_y = mira_do_chute(pt, static_cast<float>(MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA)), lado,
-                                   pt.jogador_bola, pelo_alto, cruzador);
+    pt.bola.alvo_y = mira_y;
     pt.chute_vencido = false;
     pt.chute_de_cabeca = pelo_alto;
     std::strcpy(pt.jogadorchute, p.nome);
+}
+
+// Shot or header: only when the ball is at the carrier's feet or reaches him this frame.
+void decide_chute(partida& pt, int lado, const gol& g) {
+    const jogadores& p = pt.lados[lado].jogador[pt.jogador_bola];
+    if (pt.lancamento == lance::chute || pt.lancamento == lance::gol || pt.lancamento == lance::bola_do_goleiro) return;
+    if (!bola_no_alvo(pt, 5) && pt.lancamento != lance::conducao && pt.lancamento != lance::disputa) return;
+    const bool pelo_alto = pt.lancamento == lance::cruzamento || pt.bola.largura > 50;
+    // A cross arriving was played by his side's last passer.
+    const int cruzador = pt.lancamento == lance::cruzamento && pt.cruzado ? pt.ultimo_passador : -1;
+
+    // Under the rules profile's `ocasiao` he weighs the chance where he stands, anywhere
+    // near goal; the shot flies wider the further out and the poorer the shooter.
+    if (peso_de(pt, peso::ocasiao) > 0) {
+        if (!quer_chutar(pt, lado, pt.jogador_bola, pelo_alto)) return;
+        const float mira = mira_da_ocasiao(pt, lado, pt.jogador_bola, pelo_alto);
+        chutar(pt, lado, g, pelo_alto, mira_do_chute(pt, mira, lado, pt.jogador_bola, pelo_alto, cruzador));
+        return;
+    }
+
+    if (!entre(p.y, ZONA_Y_MIN, ZONA_Y_MAX)) return;
+    // A powerful shooter's zone starts further out (the rules profile's `potencia`): asked
+    // last, as it is the dearest of these checks.
+    const float zona = g.zona - g.sentido * alcance_do_chute(pt, p);
+    if (!alem(g, p.x, zona)) return;
+
+    const int chute = pt.sorteio.abaixo(4);
+    if (chute != 2 && !alem(g, p.x, g.certeza) && !pelo_alto) return;
+    const float mira = static_cast<float>(MIRA_Y + pt.sorteio.abaixo(MIRA_Y_FAIXA));
+    chutar(pt, lado, g, pelo_alto, mira_do_chute(pt, mira, lado, pt.jogador_bola, pelo_alto, cruzador));
 }
 
 void marca_gol(partida& pt, int lado, const gol& g) {

@@ -1,4 +1,8 @@
 // defesas_goleiro: a goalkeeper who touches the ball catches it, whatever it was doing.
+#include <algorithm>
+#include <cmath>
+
+#include "sim/ocasiao.h"
 #include "sim/passos.h"
 #include "sim/perfil.h"
 #include "sim/regras.h"
@@ -6,13 +10,57 @@
 namespace jogo {
 namespace {
 
+// Where a parried ball drops: this many px and up to this many more before the keeper,
+// up to this many px either side of him.
+constexpr int REBOTE_MINIMO = 40, REBOTE_FAIXA = 60, REBOTE_LADO = 60;
+
+// The keeper of `lado` has parried a shot: the ball runs loose to the man of either side
+// nearest the spot before him it drops on, a ball along the ground; he keeps the ball if
+// it is his side's, and a forward of the other side may hit it at once. Told as a save
+// of the shot.
+void rebater(partida& pt, int lado) {
+    const goleiros& k = pt.lados[lado].goleiro[0];
+    const float frente = ataca_direita(pt, lado) ? 1.0f : -1.0f;
+    const float queda_x = k.x + frente * static_cast<float>(REBOTE_MINIMO + pt.sorteio.abaixo(REBOTE_FAIXA));
+    const float queda_y = k.y + static_cast<float>(pt.sorteio.abaixo(2 * REBOTE_LADO + 1)) - REBOTE_LADO;
+    int quem_lado = lado, quem = -1;
+    float menor = 0;
+    for (int l = 0; l < 2; ++l)
+        for (int i = 0; i < 10; ++i) {
+            const jogadores& j = pt.lados[l].jogador[i];
+            const float d = std::max(std::fabs(j.x - queda_x), std::fabs(j.y - queda_y));
+            if (quem < 0 || d < menor) quem_lado = l, quem = i, menor = d;
+        }
+    ocorrido defendeu{ocorrido::tipo::defesa, lado, GOLEIRO_NOS_NUMEROS};
+    defendeu.de_chute = true;
+    defendeu.rebote = true;
+    ocorreu(pt, defendeu);
+    const jogadores& r = pt.lados[quem_lado].jogador[quem];
+    pt.time_bola = quem_lado;
+    pt.jogador_bola = quem;
+    // Nobody's pass: a ball his own side's keeper parried is lost by him if cut out, one
+    // that falls to the other side by the man it falls to.
+    pt.ultimo_passador = quem_lado == lado ? GOLEIRO_NOS_NUMEROS : quem;
+    pt.bola_para_si = quem_lado != lado;
+    pt.lancamento = lance::passe_rasteiro;
+    pt.bola.origem_x = pt.bola.x;
+    pt.bola.origem_y = pt.bola.y;
+    pt.bola.alvo_x = r.x + frente * 10 * (quem_lado == lado ? 1 : -1);
+    pt.bola.alvo_y = r.y;
+    pt.bola.altura = pt.bola.largura = 50;
+    pt.espalmada = true;
+    replanejar_todos(pt);
+}
+
 // The keeper of side `lado` catches the ball if he touches it, unless a keeper already
 // holds it, a goal has just been scored, or a goal kick or catch is less than 3.5 s old
 // (so his own clearance can leave his box).
 void agarra(partida& pt, int lado) {
     const goleiros& k = pt.lados[lado].goleiro[0];
-    if (!toca_bola(pt, k.x, k.y) || pt.defendido || pt.lancamento == lance::bola_do_goleiro ||
-        pt.lancamento == lance::gol || ms_desde(pt, pt.tiro_meta) <= 3500)
+    // Under the rules profile's `ocasiao` he reaches for a shot (alcance_do_goleiro: 0 else).
+    if (!alcanca_bola(pt, k.x, k.y, alcance_do_goleiro(pt, lado)) || pt.defendido ||
+        (pt.espalmada && pt.lancamento == lance::passe_rasteiro) ||
+        pt.lancamento == lance::bola_do_goleiro || pt.lancamento == lance::gol || ms_desde(pt, pt.tiro_meta) <= 3500)
         return;
     const bool de_chute = pt.lancamento == lance::chute;
     // A shot may beat the keeper who gets a hand to it (the rules profile's `goleiro`),
@@ -20,8 +68,13 @@ void agarra(partida& pt, int lado) {
     if (de_chute) {
         if (pt.chute_vencido) return;
         const jogadores& chutador = pt.lados[1 - lado].jogador[pt.jogador_bola];
-        if (pt.time_bola == 1 - lado && chute_vence_goleiro(pt, k, nota_do_chute(chutador, pt.chute_de_cabeca))) {
+        if (pt.time_bola == 1 - lado && chute_vence_goleiro(pt, lado, nota_do_chute(chutador, pt.chute_de_cabeca))) {
             pt.chute_vencido = true;
+            return;
+        }
+        // Or he stops it but cannot hold it (the rules profile's `ocasiao`): it runs loose.
+        if (pt.time_bola == 1 - lado && espalma(pt, lado)) {
+            rebater(pt, lado);
             return;
         }
     }

@@ -1,10 +1,13 @@
 // Off-ball movement: every player not on the ball walks to a target drawn around his
 // formation spot, the keepers wander in front of their goals, and scorers celebrate.
 #include <algorithm>
+#include <cmath>
 
 #include "data/formacao.h"
 #include "sim/conduzir.h"
+#include "sim/ocasiao.h"
 #include "sim/passos.h"
+#include "sim/perfil.h"
 #include "sim/regras.h"
 
 namespace jogo {
@@ -14,6 +17,8 @@ namespace {
 constexpr float VELOCIDADE_SEM_BOLA = -200.0f;
 constexpr float VELOCIDADE_GOLEIRO = -500.0f;
 constexpr float VELOCIDADE_FESTA = -100.0f;
+// The furthest (on either axis) the nearest man is from the carrier when he goes to close him down.
+constexpr float ALCANCE_DA_PRESSAO = 200;
 
 // A side takes its anchors from the end it plays from this half.
 const int* ancora(partida& pt, int lado, int slot, bool da_esquerda) {
@@ -33,6 +38,9 @@ void sortear_alvo(partida& pt, int lado, int i, bool da_esquerda) {
         impulso += 40;
     } else if (tem_bola && j.posicao == 1) {
         espalhamento = 120;
+        // With the ball near goal midfielders run on to the edge of the area (the rules
+        // profile's `ocasiao`: not without it).
+        impulso += chegada_ao_ataque(pt, lado);
     }
     int recuo = 0;
     if (!tem_bola && pt.jogador_bola >= 7 && pt.jogador_bola <= 9)
@@ -84,6 +92,32 @@ struct caminhantes {
     }
 };
 
+// The man of `lado` who closes the carrier down, and his pace; slot -1 for none.
+struct marcador {
+    int slot = -1;
+    float ritmo = VELOCIDADE_SEM_BOLA;
+};
+marcador quem_pressiona(const partida& pt, int lado) {
+    marcador m;
+    const double w = peso_de(pt, peso::pressao);
+    if (w == 0 || pt.time_bola == lado) return m;
+    if (pt.lancamento != lance::conducao && pt.lancamento != lance::disputa) return m;
+    // A side presses in its own half: beyond it, it holds its shape.
+    if (ataca_direita(pt, lado) ? pt.bola.x > BOLA_CENTRO_X : pt.bola.x < BOLA_CENTRO_X) return m;
+    float menor = ALCANCE_DA_PRESSAO;
+    for (int i = 0; i < 10; ++i) {
+        const jogadores& j = pt.lados[lado].jogador[i];
+        const float d = std::max(std::fabs(j.x - pt.bola.x), std::fabs(j.y - pt.bola.y));
+        if (d < menor) menor = d, m.slot = i;
+    }
+    if (m.slot < 0) return m;
+    // His own pace as the weight lets him run it, as a tired man has it.
+    const jogadores& j = pt.lados[lado].jogador[m.slot];
+    const double propria = nota_com_folego(pt, lado, m.slot, j.velocidade);
+    m.ritmo = static_cast<float>(VELOCIDADE_SEM_BOLA + w * (propria - VELOCIDADE_SEM_BOLA));
+    return m;
+}
+
 // A side's plan for this frame: a new target for each walker who asked for one, and a
 // request for the next from each who reaches his. Nothing here reads another body's
 // position, so every draw is made in the same order as walking each in turn, and the
@@ -97,9 +131,17 @@ void planejar_lado(partida& pt, int lado, bool da_esquerda, bool replaneja, cami
                                    pt.lancamento != lance::saida
                                ? pt.jogador_bola
                                : -1;
+    // The man who closes the carrier down (the rules profile's `pressao`): he runs at the
+    // ball, and draws a new target of his own once he stops.
+    const marcador m = quem_pressiona(pt, lado);
     for (int i = 0; i < 10; ++i) {
         if (i == com_a_bola) continue;
         jogadores& j = l.jogador[i];
+        if (i == m.slot) {
+            l.novo_alvo[i] = 1;
+            c.juntar(j.x, j.y, pt.bola.x, pt.bola.y, m.ritmo);
+            continue;
+        }
         if (l.novo_alvo[i] == 1) {
             sortear_alvo(pt, lado, i, da_esquerda);
             l.novo_alvo[i] = 0;

@@ -5,6 +5,7 @@
 
 #include "core/campo.h"
 #include "data/liga.h"
+#include "sim/ocasiao.h"
 #include "sim/regras.h"
 
 namespace jogo {
@@ -25,6 +26,9 @@ constexpr double ALCANCE_MINIMO = -15;
 // How far beyond the half-way line the build-up reaches.
 constexpr float CONSTRUCAO_ALEM_DO_MEIO = 120;
 
+// The lift a full ground gives the home side at the `mando` weight 1.
+constexpr double ANIMO_POR_PESO = 0.025;
+
 // The furthest before the shooting zone a shooter of 100 tries his luck from.
 constexpr double ALCANCE_DO_CHUTE = 100;
 
@@ -32,15 +36,15 @@ constexpr double ALCANCE_DO_CHUTE = 100;
 
 double peso_de(const partida& pt, peso p) { return pt.liga->regras[p]; }
 
-double apoio_da_torcida(const partida& pt, int lado) {
+double animo(const partida& pt, int lado) {
     const double w = peso_de(pt, peso::mando);
-    if (w == 0 || lado != 0) return 0;
+    if (w == 0 || lado != 0) return 1;
     const liga& lg = *pt.liga;
     const int campo = lg.equipe[pt.lados[0].clube].home;
     const int capacidade = campo >= 0 && campo < MAX_ESTADIOS ? lg.estadio[campo].capacidade : 0;
-    if (capacidade <= 0) return 0;
+    if (capacidade <= 0) return 1;
     const double cheio = std::clamp(static_cast<double>(pt.publico) / capacidade, 0.0, 1.0);
-    return 10 * w * cheio;
+    return 1 + ANIMO_POR_PESO * w * cheio;
 }
 
 float alcance_do_chute(const partida& pt, const jogadores& chutador) {
@@ -81,13 +85,17 @@ float mira_do_chute(const partida& pt, float y, int lado, int chutador, bool de_
     return static_cast<float>(y + std::min(puxao, 1.0) * (MEIO_DO_GOL - y));
 }
 
-bool chute_vence_goleiro(partida& pt, const goleiros& g, int chute) {
+bool chute_vence_goleiro(partida& pt, int lado_goleiro, int chute) {
     const double w = peso_de(pt, peso::goleiro);
-    if (w == 0) return false;
+    const double de_perto = chance_de_vencer_o_goleiro(pt, lado_goleiro, chute);
+    if (w == 0 && de_perto == 0) return false;
+    const goleiros& g = pt.lados[lado_goleiro].goleiro[0];
     const double defesa = (std::clamp(g.defesa, 0, 100) + std::clamp(g.reflexo, 0, 100)) / 2.0;
     // Even ratings: a shot beats the keeper half the times the weight allows; each 10
-    // points of difference move that by a tenth.
-    const double chance = w * std::clamp(0.5 + (std::clamp(chute, 0, 100) - defesa) / 100.0, 0.0, 1.0);
+    // points of difference move that by a tenth. Under `ocasiao` a shot from near beats
+    // him more often.
+    const double chance = std::max(w * std::clamp(0.5 + (std::clamp(chute, 0, 100) - defesa) / 100.0, 0.0, 1.0),
+                                   de_perto);
     return pt.sorteio.abaixo(10000) < chance * 10000;
 }
 
@@ -106,8 +114,9 @@ corte_do_passe preparar_corte(const partida& pt, int lado) {
 
 float alcance_do_corte(const partida& pt, const corte_do_passe& c, int lado, int slot) {
     if (!c.algum) return 0;
-    const int intercep = pt.lados[lado].jogador[slot].intercep;
-    const double alcance = c.do_passador + ALCANCE_MAXIMO * c.wi * (std::clamp(intercep, 0, 100) - 50) / 50.0;
+    // As his legs and his crowd have it: a tired man reads the game worse.
+    const double intercep = nota_com_folego(pt, lado, slot, std::clamp(pt.lados[lado].jogador[slot].intercep, 0, 100));
+    const double alcance = c.do_passador + ALCANCE_MAXIMO * c.wi * (intercep - 50) / 50.0;
     return static_cast<float>(std::max(ALCANCE_MINIMO, alcance));
 }
 
@@ -151,7 +160,7 @@ void cansar(partida& pt) {
 }
 
 double nota_com_folego(const partida& pt, int lado, int slot, int nota) {
-    return nota * static_cast<double>(pt.lados[lado].folego[slot]);
+    return nota * static_cast<double>(pt.lados[lado].folego[slot]) * animo(pt, lado);
 }
 
 }  // namespace jogo

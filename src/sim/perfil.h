@@ -10,9 +10,13 @@ namespace jogo {
 
 double peso_de(const partida& pt, peso p);
 
-// Points the crowd adds to side `lado` in a tackle duel: the home side's, up to 10 times
-// the `mando` weight with its ground full; nothing for the away side.
-double apoio_da_torcida(const partida& pt, int lado);
+
+// The lift side `lado` plays with from its crowd (the `mando` weight): 1 for the away side,
+// for every side without the weight, and on an empty ground; the home side's grows with
+// the crowd's share of the ground, to a few hundredths with it full. Every rating the home
+// side plays with is lifted by it (nota_com_folego), so the crowd's edge is spread over the
+// match: duels, pace, passes cut out, the chances a shooter sees and takes, the keeper.
+double animo(const partida& pt, int lado);
 
 // Where a shot aims, from the aim `y` drawn for every shot: pulled toward the middle of
 // the goal by the shooter's `chute` (his `cabeceio` for a header), and for a header by
@@ -40,10 +44,11 @@ double forca_no_duelo(const partida& pt, const jogadores& j);
 // The rating a shot is struck with: `chute`, or `cabeceio` for a header.
 int nota_do_chute(const jogadores& chutador, bool de_cabeca);
 
-// Whether a keeper touching a shot fails to hold it: his saving (`defesa`, `reflexo`)
-// against the shooter's `chute`, as often as the `goleiro` weight says. Draws only with
-// the weight above zero.
-bool chute_vence_goleiro(partida& pt, const goleiros& g, int chute);
+// Whether the keeper of `lado_goleiro` touching a shot fails to hold it: his saving
+// (`defesa`, `reflexo`) against the shooter's `chute`, as often as the `goleiro` weight
+// says, or as the shot's distance says under `ocasiao` (the likelier). Draws only with
+// either weight above zero.
+bool chute_vence_goleiro(partida& pt, int lado_goleiro, int chute);
 
 // How many px further than his touch a defender of side `lado` reaches for the other
 // side's ground pass now flying (less far when negative): by the passer's `passe` and his
@@ -62,8 +67,9 @@ float alcance_do_corte(const partida& pt, const corte_do_passe& c, int lado, int
 // `folego` falls, by his stamina, twice as fast in the last half hour. A rule step.
 void cansar(partida& pt);
 
-// A rating of outfielder `slot` of side `lado` as his legs have it now: the rating times
-// what he has left (the rating itself while nobody tires).
+// A rating of outfielder `slot` of side `lado` as his legs and his crowd have it now: the
+// rating times what he has left and the side's lift (the rating itself while nobody tires
+// and without the crowd's weight).
 double nota_com_folego(const partida& pt, int lado, int slot, int nota);
 
 }  // namespace jogo

@@ -1,7 +1,9 @@
 // Small rules shared by several simulation steps: sides, ends, touches, re-planning.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/campo.h"
 #include "core/partida.h"
@@ -31,6 +33,21 @@ inline bool bola_no_alvo(const partida& pt, float margem) {
 
 // The referee ends a half only with the ball in the middle zone, its ends excluded.
 inline bool bola_no_meio(const partida& pt) { return pt.bola.x > 300 && pt.bola.x < 500; }
+
+// How near the other side's nearest outfielder stands to the line from the ball to (x, y).
+inline float marcacao_na_linha(const partida& pt, int lado, float x, float y) {
+    const float dx = x - pt.bola.x, dy = y - pt.bola.y;
+    const float comprimento2 = dx * dx + dy * dy;
+    float menor = std::numeric_limits<float>::max();
+    for (const jogadores& o : pt.lados[1 - lado].jogador) {
+        const float t = comprimento2 > 0 ? std::clamp(((o.x - pt.bola.x) * dx + (o.y - pt.bola.y) * dy) / comprimento2,
+                                                      0.0f, 1.0f)
+                                         : 0.0f;
+        const float px = pt.bola.x + t * dx - o.x, py = pt.bola.y + t * dy - o.y;
+        menor = std::min(menor, std::sqrt(px * px + py * py));
+    }
+    return menor;
+}
 
 // Play has changed: every outfield player of both sides draws a new target.
 inline void replanejar_todos(partida& pt) {

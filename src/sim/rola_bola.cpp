@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "sim/ocasiao.h"
 #include "sim/passos.h"
 #include "sim/perfil.h"
 #include "sim/regras.h"
@@ -48,21 +49,6 @@ constexpr float LINHA_LIVRE = 40;
 // (summed on the two axes), and at most this far ahead of the ball.
 constexpr float APOIO_MINIMO = 40, APOIO_MAXIMO = 200, APOIO_A_FRENTE = 20;
 
-// How near the other side's nearest outfielder stands to the line from the ball to (x, y).
-float marcacao_na_linha(const partida& pt, int lado, float x, float y) {
-    const float dx = x - pt.bola.x, dy = y - pt.bola.y;
-    const float comprimento2 = dx * dx + dy * dy;
-    float menor = std::numeric_limits<float>::max();
-    for (const jogadores& o : pt.lados[1 - lado].jogador) {
-        const float t = comprimento2 > 0 ? std::clamp(((o.x - pt.bola.x) * dx + (o.y - pt.bola.y) * dy) / comprimento2,
-                                                      0.0f, 1.0f)
-                                         : 0.0f;
-        const float px = pt.bola.x + t * dx - o.x, py = pt.bola.y + t * dy - o.y;
-        menor = std::min(menor, std::sqrt(px * px + py * py));
-    }
-    return menor;
-}
-
 // The nearest free team-mate of the carrier `passador` beside or behind the ball, within
 // a short ground pass, to keep the ball with; -1 when nobody is.
 int apoio_livre(const partida& pt, int lado, bool direita, int passador) {
@@ -83,13 +69,19 @@ int apoio_livre(const partida& pt, int lado, bool direita, int passador) {
 // In the build-up a good passer may rather keep the ball, played to the nearest free
 // team-mate beside or behind him (the rules profile's `posse`).
 int recebedor(partida& pt, int lado, bool direita, int passador) {
+    // Near goal a team-mate in a clearly better place to score is found (the rules
+    // profile's `ocasiao`: never without it).
+    if (const int colocado = colega_em_melhor_lugar(pt, lado, passador); colocado >= 0) return colocado;
     if (em_construcao(pt, lado) && mantem_a_posse(pt, lado, passador)) {
         const int apoio = apoio_livre(pt, lado, direita, passador);
         if (apoio >= 0) return apoio;
     }
+    // With an eye for chances (the rules profile's `ocasiao`) nobody plays the ball to a
+    // team-mate standing offside while another is ahead.
+    const unsigned impedidos = peso_de(pt, peso::ocasiao) > 0 ? pt.impedidos[lado] : 0u;
     for (int i = 0; i < 10; ++i) {
         const float x = pt.lados[lado].jogador[i].x;
-        if (direita ? x > pt.bola.x : x < pt.bola.x) return i;
+        if ((direita ? x > pt.bola.x : x < pt.bola.x) && !(impedidos >> i & 1u)) return i;
     }
     return 9 - pt.sorteio.abaixo(3);
 }
@@ -121,17 +113,20 @@ void passar(partida& pt, lance ultimolanc) {
     if (principal > 200 || pt.lanca) {
         pt.lancamento = lance::cruzamento;
         pt.bola.alvo_x += direita ? -10 : 10;  // a cross is aimed at the receiver himself
+        pt.cruzado = pt.lanca || peso_de(pt, peso::cruzamento) == 0;
         pt.lanca = false;
     } else {
         pt.lancamento = lance::passe_rasteiro;
+        pt.cruzado = false;
     }
     if (!pt.bola_para_si)
-        ocorreu(pt, pt.lancamento == lance::cruzamento ? ocorrido::tipo::cruzamento : ocorrido::tipo::passe, lado,
-                pt.ultimo_passador, pt.jogador_bola);
+        ocorreu(pt, pt.cruzado ? ocorrido::tipo::cruzamento : ocorrido::tipo::passe, lado, pt.ultimo_passador,
+                pt.jogador_bola);
 }
 
 void decidir(partida& pt) {
     const lance ultimolanc = pt.lancamento;
+    pt.espalmada = false;  // a parried ball has reached its man
     pt.bola.novo_drible = 1;
     if (segurando(pt)) return;
     switch (pt.lancamento) {
@@ -150,6 +145,8 @@ void decidir(partida& pt) {
             // profile's `posse`); otherwise it is even.
             if (em_construcao(pt, pt.time_bola) && mantem_a_posse(pt, pt.time_bola, pt.jogador_bola))
                 passar(pt, ultimolanc);
+            else if (fica_com_a_bola(pt, pt.time_bola, pt.jogador_bola))  // near goal, to shoot
+                pt.lancamento = lance::conducao;
             else if (pt.sorteio.abaixo(2) == 1)
                 pt.lancamento = lance::conducao;
             else

@@ -1,4 +1,5 @@
 // roubada_de_bola: opponents win the ball in open play, by interception or by a tackle duel.
+#include <cmath>
 
 #include "sim/passos.h"
 #include "sim/perfil.h"
@@ -54,6 +55,9 @@ bool intercepta(partida& pt, const corte_do_passe& corte, int lado, int i) {
     return true;
 }
 
+// The luck of a duel under the pressing weight 1: this many more times its ranges.
+constexpr double ACASO_POR_PRESSAO = 10;
+
 // The tackler's bonus by playing line: defenders tackle best, forwards worst. A line the
 // data should never hold gets the midfielder's bonus.
 int facilita(int posicao) {
@@ -62,6 +66,11 @@ int facilita(int posicao) {
         case 2: return 10;
         default: return 25;
     }
+}
+
+// How many times its ranges the luck of a duel spans: 1 without the pressing weight.
+int acaso_do_duelo(const partida& pt) {
+    return 1 + static_cast<int>(std::lround(ACASO_POR_PRESSAO * peso_de(pt, peso::pressao)));
 }
 
 // A duel with the other side's carrier: the tackler's `desarme` against the carrier's
@@ -78,14 +87,16 @@ bool desarma(partida& pt, int lado, int i) {
     const jogadores& j = pt.lados[lado].jogador[i];
     if (!toca_bola(pt, j.x, j.y)) return false;
     const jogadores& condutor = pt.lados[1 - lado].jogador[pt.jogador_bola];
-    const int sorte_ladrao = pt.sorteio.abaixo(facilita(j.posicao));  // drawn first
-    const int sorte_condutor = pt.sorteio.abaixo(20);
-    // The crowd lifts the home side in the duel, as the rules profile weighs it (nothing
-    // without one: the sums compare as the whole numbers they are).
-    const double ladrao = sorte_ladrao + nota_com_folego(pt, lado, i, j.desarme) - 10 + apoio_da_torcida(pt, lado) +
-                          forca_no_duelo(pt, j);
-    const double dono = sorte_condutor + nota_com_folego(pt, 1 - lado, pt.jogador_bola, condutor.finta) - 10 +
-                        apoio_da_torcida(pt, 1 - lado) + forca_no_duelo(pt, condutor);
+    // Closed down all over the pitch (the rules profile's `pressao`), a man meets many more
+    // duels, and each is more of a scramble: the luck of each grows with the weight.
+    const int acaso = acaso_do_duelo(pt);
+    const int sorte_ladrao = pt.sorteio.abaixo(facilita(j.posicao) * acaso);  // drawn first
+    const int sorte_condutor = pt.sorteio.abaixo(20 * acaso);
+    // Each man's rating as his legs and his crowd have it (the rules profile's: nothing
+    // without one, and the sums compare as the whole numbers they are).
+    const double ladrao = sorte_ladrao + nota_com_folego(pt, lado, i, j.desarme) - 10 + forca_no_duelo(pt, j);
+    const double dono =
+        sorte_condutor + nota_com_folego(pt, 1 - lado, pt.jogador_bola, condutor.finta) - 10 + forca_no_duelo(pt, condutor);
     const bool ganhou = ladrao > dono;
     para_bola(pt);
     pt.lancamento = lance::disputa;

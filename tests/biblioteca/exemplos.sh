@@ -58,4 +58,10 @@ modulo=$(dirname "$(find "$prefixo" -name __init__.py -path '*/partida/*')")
 [ -n "$modulo" ] || falhar "no Python module installed"
 [ "$(PYTHONPATH=$(dirname "$modulo") python3 "$fonte/examples/python/jogar.py" . GCB EDO 6 2 5)" = "$esperado" ] ||
   falhar "the Python example's lines are not the program's"
+# The shot map: a dot for every shot of the season's lines, each where the line places it.
+PYTHONPATH=$(dirname "$modulo") python3 "$fonte/examples/python/mapa_de_chutes.py" . 1 2 "$tmp/mapa.svg" >"$tmp/mapa.txt" ||
+  falhar "the shot map example: $(cat "$tmp/mapa.txt")"
+chutes=$("$programa" --temporada --divisao 2 --semente 1 | grep -o '"tipo":"chute"' | wc -l)
+[ "$chutes" -gt 0 ] && [ "$(grep -c '<circle' "$tmp/mapa.svg")" -eq "$chutes" ] &&
+  grep -q "^$chutes shots, " "$tmp/mapa.txt" || falhar "the shot map is not the season's $chutes shots: $(cat "$tmp/mapa.txt")"
 echo "exemplos: ok"

@@ -230,10 +230,10 @@ class Modulo(unittest.TestCase):
         self.assertEqual([(e["tipo"], e["minuto"], e["jogadores"]) for e in eventos],
                          [(e["tipo"], e["minuto"], e["jogadores"]) for e in inteira["eventos"]])
         # Where each happened, as the line gives it.
-        lugares = [(e.get("x"), e.get("y"), e.get("cabeca"), e.get("bloqueio")) for e in eventos]
-        self.assertTrue(any(x is not None for x, _, _, _ in lugares))
-        self.assertEqual(lugares, [(e.get("x"), e.get("y"), e.get("cabeca"), e.get("bloqueio"))
-                                   for e in inteira["eventos"]])
+        chaves = ("x", "y", "cabeca", "bloqueio", "rebote")
+        lugares = [tuple(e.get(c) for c in chaves) for e in eventos]
+        self.assertTrue(any(lugar[0] is not None for lugar in lugares))
+        self.assertEqual(lugares, [tuple(e.get(c) for c in chaves) for e in inteira["eventos"]])
         with self.assertRaises(partida.Erro) as e:
             self.liga.jogar("GCB", "EDO", escalacoes=(None, elenco))
         self.assertIn("escalacao[1].goleiros[0]", str(e.exception))

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/metros.h"
 #include "core/partida.h"
 #include "data/carregar.h"
 #include "data/liga.h"
@@ -181,6 +182,52 @@ TEST(PerfilRegras, PowerfulShootersShootMoreWithThePowerWeight) {
         << "home shots, shooters of 40: " << fraco << ", of 80: " << forte;
 }
 
+// Chances, not range: under the chance weight both sides' shots come from nearer goal, most
+// from inside the penalty area, and a shot from inside it scores more often than one from
+// outside; without it the shooting zone's draw sends them from its edge.
+TEST(PerfilRegras, ShotsComeFromWhereGoalsAreLikelyWithTheChanceWeight) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    struct figuras {
+        long long chutes = 0, na_area = 0, gols_na_area = 0, gols_fora = 0;
+        double distancia = 0;  // summed
+    };
+    const auto medir = [&]() {
+        figuras f;
+        somar(*lg, PARTIDAS, [](partida&) {},
+              [&](const resultado_partida& r, const partida&) {
+                  const evento* chute = nullptr;
+                  for (const evento& e : r.folha.eventos) {
+                      if (e.tipo == tipo_evento::chute) {
+                          ++f.chutes;
+                          f.na_area += na_area(e.lugar);
+                          f.distancia += std::hypot(COMPRIMENTO_M - e.lugar.x, LARGURA_M / 2 - e.lugar.y);
+                          chute = &e;
+                      } else if (e.tipo == tipo_evento::gol && chute && chute->lugar.x == e.lugar.x &&
+                                 chute->lugar.y == e.lugar.y) {
+                          ++(na_area(e.lugar) ? f.gols_na_area : f.gols_fora);
+                      }
+                  }
+                  return soma{};
+              });
+        return f;
+    };
+    perfil(*lg, {{peso::goleiro, 0.15}});
+    const figuras sem = medir();
+    perfil(*lg, {{peso::goleiro, 0.15}, {peso::ocasiao, 1}});
+    const figuras com = medir();
+    ASSERT_GT(sem.chutes, 0);
+    ASSERT_GT(com.chutes, com.na_area);
+    EXPECT_LT(com.distancia / com.chutes, 20) << "mean metres to goal: " << com.distancia / com.chutes;
+    EXPECT_LT(com.distancia / com.chutes, sem.distancia / sem.chutes - 1);
+    EXPECT_GT(2 * com.na_area, com.chutes) << com.na_area << " of " << com.chutes << " shots from the area";
+    EXPECT_LT(3 * sem.na_area, sem.chutes) << sem.na_area << " of " << sem.chutes << " shots from the area";
+    const double por_chute_na_area = static_cast<double>(com.gols_na_area) / com.na_area;
+    const double por_chute_fora = static_cast<double>(com.gols_fora) / (com.chutes - com.na_area);
+    EXPECT_GT(por_chute_na_area, 1.5 * por_chute_fora)
+        << "goals a shot: " << por_chute_na_area << " inside the area, " << por_chute_fora << " outside";
+}
+
 // Good passers keep the ball: the home side's possession with its players' `passe` at 80
 // against 40 under the possession weight.
 TEST(PerfilRegras, GoodPassersKeepTheBallWithThePossessionWeight) {
@@ -318,6 +365,8 @@ TEST(PerfilRegras, PlayersTireByTheirStaminaFasterInTheLastHalfHour) {
 }
 
 // A full ground lifts the home side in the tackle duel: more balls won at home.
+// The crowd lifts every rating the home side plays with (the home weight): with its ground
+// full it wins a greater share of the tackles than with it empty.
 TEST(PerfilRegras, AFullGroundWinsTheHomeSideMoreTacklesWithTheHomeWeight) {
     const auto lg = std::make_unique<liga>();
     ler_liga(*lg, ".");
@@ -339,6 +388,31 @@ TEST(PerfilRegras, AFullGroundWinsTheHomeSideMoreTacklesWithTheHomeWeight) {
     const double parte_cheio = static_cast<double>(cheio.a) / (cheio.a + cheio.b);
     EXPECT_GT(parte_cheio, parte_vazio + 0.05)
         << "empty: " << vazio.a << "/" << vazio.b << ", full: " << cheio.a << "/" << cheio.b;
+}
+
+}  // namespace
+}  // namespace jogo
+
+namespace jogo {
+namespace {
+
+// Pressing: with the weight the side without the ball closes the carrier down in its own
+// half, and both sides win many more tackles, the away side as many as the home side.
+TEST(PerfilRegras, TheSideWithoutTheBallWinsMoreTacklesWithThePressingWeight) {
+    const auto lg = std::make_unique<liga>();
+    ler_liga(*lg, ".");
+    const auto desarmes = [&]() {
+        return somar(*lg, PARTIDAS, [](partida&) {},
+                     [](const resultado_partida& r, const partida&) {
+                         return soma{r.painel[0].desarmes, r.painel[1].desarmes};
+                     });
+    };
+    perfil(*lg, {{peso::ocasiao, 1}});
+    const soma sem = desarmes();
+    perfil(*lg, {{peso::ocasiao, 1}, {peso::pressao, 0.3}});
+    const soma com = desarmes();
+    EXPECT_GT(com.a + com.b, 2 * (sem.a + sem.b)) << "tackles won: " << sem.a + sem.b << " without, " << com.a + com.b;
+    EXPECT_GT(com.b, com.a * 3 / 4) << "home " << com.a << ", away " << com.b;
 }
 
 }  // namespace

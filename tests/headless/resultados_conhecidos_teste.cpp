@@ -131,9 +131,9 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 // The same fixture under a rules profile that weighs every effect, seeds 1 to 5: each
 // weight's rule held to the bytes it played when the profile last changed on purpose.
 const std::vector<conhecido> CONHECIDOS_COM_PERFIL = {
-    {1, -1, -1, 0, 1, 0xfa6f0a59e322e1b9ull}, {2, -1, -1, 2, 1, 0x774b7329a88dad3full},
-    {3, -1, -1, 3, 1, 0x727cd8f4c38dd90bull}, {4, -1, -1, 3, 0, 0x06131236ba98fa7cull},
-    {5, -1, -1, 1, 1, 0x4a6846e3a183f357ull},
+    {1, -1, -1, 2, 1, 0x32e9cd0b1d583a4eull}, {2, -1, -1, 0, 1, 0xbf9cc36e55163e3eull},
+    {3, -1, -1, 1, 2, 0x94232d8be18e181full}, {4, -1, -1, 3, 0, 0x8fde1143da16db68ull},
+    {5, -1, -1, 1, 0, 0x3b34990cc473244bull},
 };
 
 TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
@@ -141,7 +141,8 @@ TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
     const std::pair<peso, double> pesos[] = {
         {peso::mando, 3},        {peso::chute, 0.1},      {peso::goleiro, 0.2}, {peso::potencia, 1},
         {peso::passe, 0.5},      {peso::intercep, 0.5},   {peso::cabeceio, 0.3}, {peso::resistencia, 0.5},
-        {peso::posse, 0.5},      {peso::forca, 0.5},      {peso::cruzamento, 0.5},
+        {peso::posse, 0.5},      {peso::forca, 0.5},      {peso::cruzamento, 0.5},  {peso::ocasiao, 1},
+        {peso::pressao, 0.5},
     };
     for (const auto& [p, v] : pesos) lg.regras.valor[static_cast<int>(p)] = v;
     lg.regras.assinatura = assinatura_de(lg.regras);
@@ -152,9 +153,9 @@ TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
 // The default league as the generator makes it, with the profile it ships: what `make run`
 // and the seasons play.
 const std::vector<conhecido> CONHECIDOS_DA_LIGA_PADRAO = {
-    {1, -1, -1, 0, 1, 0xa5f5b282841f1e26ull}, {2, -1, -1, 0, 1, 0xddae7ce7bbc857e3ull},
-    {3, -1, -1, 1, 1, 0xe3a56153c7056320ull}, {4, -1, -1, 1, 0, 0x97d9cc7733662550ull},
-    {5, -1, -1, 2, 0, 0x846917eaeca8f108ull},
+    {1, -1, -1, 3, 0, 0xf2c9da566eedce13ull}, {2, -1, -1, 2, 0, 0x433100bc4aa15671ull},
+    {3, -1, -1, 3, 1, 0x3c9927271148b04cull}, {4, -1, -1, 1, 1, 0x916506649c027911ull},
+    {5, -1, -1, 3, 0, 0x032211ad5e5b8fbeull},
 };
 
 TEST_F(ResultadosConhecidos, TheDefaultLeaguesLinesUnderItsOwnProfileAreUnchanged) {

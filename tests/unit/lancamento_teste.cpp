@@ -136,6 +136,24 @@ TEST_P(Cruzamento, WhenTheCarrierMayCross) {
     }
 }
 
+// A restart waiting to be taken (the keeper's ball, a free kick) is crossed from the wide
+// area by the man the side's ball was last with only without the rules profile's keeper
+// weight, as it always was: that left the keeper marked as holding the ball, and no
+// keeper caught anything until the next goal kick. With it the restart is taken as it is.
+TEST_P(Cruzamento, WithTheKeeperWeightNoRestartIsCrossed) {
+    for (const lance reinicio : {lance::bola_do_goleiro, lance::falta}) {
+        for (const bool perfil : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << reinicio << (perfil ? ", keeper weight" : ", no weight"));
+            SetUp();
+            lg.regras.valor[static_cast<int>(peso::goleiro)] = perfil ? 0.15 : 0;
+            no_lugar(700, 100);
+            pt.lancamento = reinicio;
+            espera(!perfil);
+        }
+    }
+    lg.regras = perfil_regras{};
+}
+
 // Only the side on the ball is looked at: the other side's slot stands in the area.
 TEST_P(Cruzamento, OnlyTheSideOnTheBall) {
     no_lugar(700, 100);

@@ -82,7 +82,9 @@ const caso_narracao NARRACOES[] = {
     {"no post line within 2 s of the sequence", [] { reiniciar(pt, pt.comeco, SEQUENCIA_SAIDA_MS + 2000), reiniciar(pt, pt.traveou, 0); },
      "Zico vai Conduzindo a Bola..."},
     // Passing, carrying, tackling, scoring.
-    {"cross", [] { pt.lancamento = lance::cruzamento; }, "Rivelino tenta um Cruzamento para Zico"},
+    {"cross", [] { pt.lancamento = lance::cruzamento, pt.cruzado = true; }, "Rivelino tenta um Cruzamento para Zico"},
+    {"long ball from elsewhere, under a profile", [] { pt.lancamento = lance::cruzamento, pt.cruzado = false; },
+     "Rivelino faz um passe em direcao a Zico"},
     {"pass", [] { pt.lancamento = lance::passe_rasteiro; }, "Rivelino faz um passe em direcao a Zico"},
     {"away pass", [] { pt.lancamento = lance::passe_rasteiro, fora(); }, "Rivelino faz um passe em direcao a Tostao"},
     // A ball a forward plays on to himself, along the ground or in the air, is carried.
@@ -147,6 +149,7 @@ TEST_F(Narracao, LongestNamesStayWithinTheLine) {
     std::memset(pt.lados[0].jogador[4].nome, 'b', 29);
     pt.lados[0].jogador[4].nome[29] = '\0';
     pt.lancamento = lance::cruzamento;
+    pt.cruzado = true;
     char narra[TAMANHO_NARRACAO];
     compor_narracao(pt, narra);
     EXPECT_EQ(std::strlen(narra), 79u + std::strlen(" tenta um Cruzamento para ") + 29u);

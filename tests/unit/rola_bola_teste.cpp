@@ -371,5 +371,42 @@ TEST_F(RolaBola, ACalledForCrossLoftsEvenAShortPassAndIsCleared) {
     EXPECT_FALSE(pt.lanca);
 }
 
+// Only a ball played from a wide area by the goal line is a cross. Without the rules
+// profile's crossing weight every lofted ball is called one, as it always was; with it a
+// long ball from anywhere else (a keeper's kick, a ball out of defence) is a long pass:
+// told as a pass, and a header from it owes nothing to the passer's crossing.
+TEST_F(RolaBola, WithTheCrossingWeightOnlyABallFromTheWideAreaIsACross) {
+    struct caso {
+        const char* nome;
+        bool perfil, pedido;  // the crossing weight; a cross called for from the wide area
+        float rx;             // the receiver's x
+        lance estado;         // what the ball was played from
+        bool cruzado;
+    };
+    const caso casos[] = {
+        {"no weight: a long ball", false, false, 650, lance::conducao, true},
+        {"no weight: the keeper's long ball", false, false, 650, lance::bola_do_goleiro, true},
+        {"weight: a long ball", true, false, 650, lance::conducao, false},
+        {"weight: the keeper's long ball", true, false, 650, lance::bola_do_goleiro, false},
+        {"weight: a cross called for", true, true, 420, lance::conducao, true},
+        {"weight: a ground pass", true, false, 450, lance::conducao, false},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        lg.regras.valor[static_cast<int>(peso::cruzamento)] = c.perfil ? 0.3 : 0;
+        colega_a_frente(3, c.rx, 300);
+        pt.lancamento = c.estado;
+        pt.lanca = c.pedido;
+        reiniciar(pt, pt.tiro_meta, 20000);
+        pt.ocorridos.clear();
+        rola_bola(pt);
+        EXPECT_EQ(pt.cruzado, c.cruzado);
+        EXPECT_EQ(contar(ocorrido::tipo::cruzamento), c.cruzado ? 1 : 0);
+        EXPECT_EQ(contar(ocorrido::tipo::passe), c.cruzado ? 0 : 1);
+    }
+    lg.regras = perfil_regras{};
+}
+
 }  // namespace
 }  // namespace jogo

@@ -191,17 +191,19 @@ std::string texto_regras() {
            "# speed, tackling and feint play by these weights (docs/liga.md). `make calibrar`\n"
            "# chose them against a real top division (docs/calibracao.md). Delete the file to\n"
            "# play the rules without a profile.\n"
-           "mando       2.5\n"
+           "mando       5\n"
            "chute       0.1\n"
            "goleiro     0.15\n"
-           "potencia    1.8\n"
+           "potencia    0.2\n"
            "posse       1\n"
            "passe       0.5\n"
            "intercep    0.2\n"
            "cabeceio    0.3\n"
            "cruzamento  0.3\n"
            "resistencia 0.5\n"
-           "forca       0.5\n";
+           "forca       0.5\n"
+           "ocasiao     1\n"
+           "pressao     0.3\n";
 }
 
 }  // namespace gerador
