@@ -52,6 +52,7 @@ void estado_inicial(partida& pt) {
     pt.chute_de_cabeca = false;
     pt.chute_x = pt.chute_y = 0;
     pt.espalmada = false;
+    pt.ultimo_passe = {};
     pt.segundo_cansado = -1;
     pt.bola.novo_drible = 1;
     pt.bola.drible_x = pt.bola.drible_y = 0;

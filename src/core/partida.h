@@ -199,6 +199,11 @@ struct partida {
     // Who played the last pass of the side on the ball (a slot, or GOLEIRO_NOS_NUMEROS for
     // its keeper): a pass cut out is lost by him, not by the man it was meant for.
     int ultimo_passador = 0;
+    // The last pass between two outfielders: side `lado`'s `de` to `para` (-1: none yet). The
+    // man on the ball who got it so knows whom he would be giving it straight back to.
+    struct passe_entre {
+        int lado = -1, de = -1, para = -1;
+    } ultimo_passe;
 
     // What the rules remember of the last events, which the commentary tells too
     bool golaco = false;

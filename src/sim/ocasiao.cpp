@@ -136,8 +136,10 @@ int colega_em_melhor_lugar(const partida& pt, int lado, int passador) {
     double melhor_q = std::max(CHANCE_PARA_PASSAR, MELHOR_QUE_A_BOLA * chance_de_quem_esta(pt, lado, pt.bola.x, pt.bola.y));
     int melhor = -1;
     for (int i = 0; i < 10; ++i) {
-        // A man standing offside is no option: the pass to him is a free kick to them.
+        // A man standing offside is no option: the pass to him is a free kick to them. Nor
+        // the man who has just passed him the ball: he gives it back only as any pass does.
         if (i == passador || (pt.impedidos[lado] >> i & 1u)) continue;
+        if (pt.ultimo_passe.lado == lado && pt.ultimo_passe.para == passador && pt.ultimo_passe.de == i) continue;
         const jogadores& j = pt.lados[lado].jogador[i];
         const double q = chance_de_quem_esta(pt, lado, j.x, j.y);
         if (q <= melhor_q || marcacao_na_linha(pt, lado, j.x, j.y) < LINHA_LIVRE_PARA_A_OCASIAO) continue;

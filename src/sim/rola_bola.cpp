@@ -51,12 +51,21 @@ constexpr float APOIO_MINIMO = 40, APOIO_MAXIMO = 200, APOIO_A_FRENTE = 20;
 
 // The nearest free team-mate of the carrier `passador` beside or behind the ball, within
 // a short ground pass, to keep the ball with; -1 when nobody is.
+// The team-mate who has just passed `passador` of `lado` the ball, -1 for none.
+int quem_passou(const partida& pt, int lado, int passador) {
+    return pt.ultimo_passe.lado == lado && pt.ultimo_passe.para == passador ? pt.ultimo_passe.de : -1;
+}
+
 int apoio_livre(const partida& pt, int lado, bool direita, int passador) {
+    // Never the man who has just passed him the ball: two men would knock it to each other
+    // over and over. With nobody else free he plays it forward.
+    const int devolver = quem_passou(pt, lado, passador);
     int melhor = -1;
     float menor = 0;
     for (int i = 0; i < 10; ++i) {
         const jogadores& j = pt.lados[lado].jogador[i];
-        if (i == passador || (direita ? j.x > pt.bola.x + APOIO_A_FRENTE : j.x < pt.bola.x - APOIO_A_FRENTE)) continue;
+        if (i == passador || i == devolver || (direita ? j.x > pt.bola.x + APOIO_A_FRENTE : j.x < pt.bola.x - APOIO_A_FRENTE))
+            continue;
         const float d = std::fabs(j.x - pt.bola.x) + std::fabs(j.y - pt.bola.y);
         if (d < APOIO_MINIMO || d > APOIO_MAXIMO || marcacao_na_linha(pt, lado, j.x, j.y) < LINHA_LIVRE) continue;
         if (melhor < 0 || d < menor) melhor = i, menor = d;
@@ -79,10 +88,17 @@ int recebedor(partida& pt, int lado, bool direita, int passador) {
     // With an eye for chances (the rules profile's `ocasiao`) nobody plays the ball to a
     // team-mate standing offside while another is ahead.
     const unsigned impedidos = peso_de(pt, peso::ocasiao) > 0 ? pt.impedidos[lado] : 0u;
+    // A side that keeps the ball (the `posse` weight) plays it back to the man who has just
+    // passed it only when nobody else is ahead.
+    const int devolver = peso_de(pt, peso::posse) > 0 ? quem_passou(pt, lado, passador) : -1;
+    int volta = -1;
     for (int i = 0; i < 10; ++i) {
         const float x = pt.lados[lado].jogador[i].x;
-        if ((direita ? x > pt.bola.x : x < pt.bola.x) && !(impedidos >> i & 1u)) return i;
+        if (!(direita ? x > pt.bola.x : x < pt.bola.x) || (impedidos >> i & 1u)) continue;
+        if (i != devolver) return i;
+        volta = i;
     }
+    if (volta >= 0) return volta;
     return 9 - pt.sorteio.abaixo(3);
 }
 
@@ -97,6 +113,7 @@ void passar(partida& pt, lance ultimolanc) {
     pt.jogador_bola = recebedor(pt, lado, direita, do_goleiro ? GOLEIRO_NOS_NUMEROS : pt.jogador_bola);
     // The ball goes where it goes either way; only a ball to another man is a pass.
     pt.bola_para_si = pt.jogador_bola == pt.ultimo_passador;
+    pt.ultimo_passe = {lado, pt.ultimo_passador, pt.bola_para_si ? -1 : pt.jogador_bola};
     const jogadores& r = pt.lados[lado].jogador[pt.jogador_bola];
     pt.bola.alvo_x = direita ? r.x + 10 : r.x - 10;  // just in front of him
     pt.bola.alvo_y = r.y;

@@ -131,9 +131,9 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 // The same fixture under a rules profile that weighs every effect, seeds 1 to 5: each
 // weight's rule held to the bytes it played when the profile last changed on purpose.
 const std::vector<conhecido> CONHECIDOS_COM_PERFIL = {
-    {1, -1, -1, 2, 1, 0x32e9cd0b1d583a4eull}, {2, -1, -1, 0, 1, 0xbf9cc36e55163e3eull},
-    {3, -1, -1, 1, 2, 0x94232d8be18e181full}, {4, -1, -1, 3, 0, 0x8fde1143da16db68ull},
-    {5, -1, -1, 1, 0, 0x3b34990cc473244bull},
+    {1, -1, -1, 1, 3, 0xd950fb8d04be66baull}, {2, -1, -1, 2, 0, 0x49a495c5ad5e85edull},
+    {3, -1, -1, 0, 0, 0x2555e702459af3ccull}, {4, -1, -1, 3, 0, 0x71f74c1f471e022aull},
+    {5, -1, -1, 1, 1, 0xf77f2125453c1412ull},
 };
 
 TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
@@ -153,9 +153,9 @@ TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
 // The default league as the generator makes it, with the profile it ships: what `make run`
 // and the seasons play.
 const std::vector<conhecido> CONHECIDOS_DA_LIGA_PADRAO = {
-    {1, -1, -1, 3, 0, 0xf2c9da566eedce13ull}, {2, -1, -1, 2, 0, 0x433100bc4aa15671ull},
-    {3, -1, -1, 3, 1, 0x3c9927271148b04cull}, {4, -1, -1, 1, 1, 0x916506649c027911ull},
-    {5, -1, -1, 3, 0, 0x032211ad5e5b8fbeull},
+    {1, -1, -1, 0, 1, 0xea1f11aa88657c1cull}, {2, -1, -1, 3, 1, 0xb734aa752373c2a6ull},
+    {3, -1, -1, 1, 1, 0x665abf2ade1c77b0ull}, {4, -1, -1, 1, 1, 0x8f8996b4bf67166eull},
+    {5, -1, -1, 0, 0, 0xfcaa304192179d56ull},
 };
 
 TEST_F(ResultadosConhecidos, TheDefaultLeaguesLinesUnderItsOwnProfileAreUnchanged) {

@@ -408,5 +408,58 @@ TEST_F(RolaBola, WithTheCrossingWeightOnlyABallFromTheWideAreaIsACross) {
     lg.regras = perfil_regras{};
 }
 
+// With the possession weight a pass goes back to the man who has just played it only when
+// nobody else is on: the forward pass skips him for the next man ahead, and the build-up's
+// short pass to a free man beside or behind never goes back to him (with nobody else free
+// it goes forward). Without the weight the slot order holds, him included.
+TEST_F(RolaBola, WithThePossessionWeightTheBallGoesBackToItsPasserOnlyWhenNothingElseIsOn) {
+    struct caso {
+        const char* o_que;
+        double posse;
+        bool outro_a_frente;  // slot 6 ahead of the ball as well as slot 2, the passer back
+        int recebe;
+    };
+    const caso casos[] = {
+        {"no weight: the first slot ahead, the man who passed it", 0, true, 2},
+        {"weight: the next man ahead", 1, true, 6},
+        {"weight, nobody else ahead: back to him", 1, false, 2},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.o_que);
+        SetUp();
+        lg.regras.valor[static_cast<int>(peso::posse)] = c.posse;
+        // Slot 2 has just passed to slot 4, who plays it on outside the build-up.
+        pt.ultimo_passe = {0, 2, 4};
+        pt.bola.x = pt.bola.alvo_x = 560;
+        pt.lados[0].jogador[4].x = 545;
+        colega_a_frente(2, 600, 300);
+        if (c.outro_a_frente) colega_a_frente(6, 620, 350);
+        pt.lancamento = lance::conducao;
+        rola_bola(pt);
+        EXPECT_EQ(pt.jogador_bola, c.recebe);
+        EXPECT_EQ(pt.ultimo_passe.de, 4);
+        EXPECT_EQ(pt.ultimo_passe.para, c.recebe);
+    }
+
+    // In the build-up the good passer keeps the ball with a free man beside or behind him:
+    // never the one who passed it to him.
+    for (const bool outro : {true, false}) {
+        SCOPED_TRACE(outro ? "another free man behind" : "only the passer free behind");
+        SetUp();
+        lg.regras.valor[static_cast<int>(peso::posse)] = 2;
+        for (int i = 0; i < 10; ++i) pt.lados[0].jogador[i].passe = 90;
+        pt.ultimo_passe = {0, 2, 4};
+        pt.lados[1].jogador[0].x = pt.lados[1].jogador[0].y = 0;
+        for (int i = 0; i < 10; ++i) pt.lados[1].jogador[i].x = 700, pt.lados[1].jogador[i].y = 550;
+        pt.lados[0].jogador[2].x = 330, pt.lados[0].jogador[2].y = 300;  // nearest, behind
+        if (outro) pt.lados[0].jogador[3].x = 300, pt.lados[0].jogador[3].y = 330;
+        colega_a_frente(7, 600, 300);
+        pt.lancamento = lance::conducao;
+        rola_bola(pt);
+        EXPECT_EQ(pt.jogador_bola, outro ? 3 : 7);
+    }
+    lg.regras = perfil_regras{};
+}
+
 }  // namespace
 }  // namespace jogo

@@ -196,7 +196,7 @@ std::string texto_regras() {
            "goleiro     0.15\n"
            "potencia    0.2\n"
            "posse       1\n"
-           "passe       0.5\n"
+           "passe       0.4\n"
            "intercep    0.2\n"
            "cabeceio    0.3\n"
            "cruzamento  0.3\n"
