@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test test-clang test-sanitizers build-sanitizers run-sanitizers test-tsan build-tsan run-tsan data build build-tests deps deps-test fixture bench stats calibrar clean install deb
+.PHONY: run test test-clang test-sanitizers build-sanitizers run-sanitizers test-tsan build-tsan run-tsan data build build-tests deps deps-test fixture bench stats calibrar notas clean install deb
 
 run: deps build data
 	./$(BUILD)/partida
@@ -99,6 +99,12 @@ stats: deps build data
 TEMPORADAS ?= 10
 calibrar: deps build data
 	./$(BUILD)/calibrar $(TEMPORADAS)
+
+# make notas NOTAS_TEMPORADAS=30 : a mid-table club of division 1, each rating +20 for its
+# whole squad, that many seasons each beside the league unchanged (docs/calibracao.md).
+NOTAS_TEMPORADAS ?= 30
+notas: deps build data
+	PYTHONPATH=python PARTIDA_BIBLIOTECA=$(BUILD)/libpartida.so.2 python3 tools/calibrar/notas.py . $(NOTAS_TEMPORADAS)
 
 bench: deps-test build-tests data
 	./$(BUILD)/bench/benchmarks
