@@ -25,6 +25,13 @@ for figura in 'goals a match' 'home wins, %' 'draws, %' 'away wins, %' '0-0, %' 
     grep -qE '(ok|OUT)$' <<<"$linha" || falhar "no verdict: $linha"
 done
 grep -q '^no rules profile' <<<"$saida" || falhar "the profile line: $saida"
+# The same seasons with every ground empty, beside 2020/21; the league's own player.txt kept.
+vazio=$(sed -n '/^every ground empty/,/^$/p' <<<"$saida")
+grep -qE '^home wins, % +[0-9.]+ +37\.9 \([0-9.]+-[0-9.]+\) +35 to 41 +(ok|OUT)$' <<<"$vazio" || falhar "empty grounds' home wins: $saida"
+grep -qE '^away wins, % +[0-9.]+ +40\.3 \([0-9.]+-[0-9.]+\) +37 to 43 +(ok|OUT)$' <<<"$vazio" || falhar "empty grounds' away wins: $vazio"
+grep -qE '^home share of goals, % +[0-9.]+ +50\.2 ' <<<"$vazio" || falhar "empty grounds' home share: $vazio"
+[ "$(awk '{print $4}' data/config/player.txt)" != 0 ] || falhar "the league's own grounds were emptied"
+ls -d /tmp/calibrar-vazio-* 2>/dev/null | grep -q . && falhar "the empty grounds' copy was left behind"
 grep -qF 'real: England (5 leagues)' <<<"$tabela" || falhar "no real column: $tabela"
 grep -qE '^goals a match +[0-9.]+ +2\.81 \(2\.61-3\.01\) +2\.5 to 2\.9 +(ok|OUT)$' <<<"$tabela" ||
     falhar "England's goals a match: $tabela"

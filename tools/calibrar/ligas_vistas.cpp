@@ -53,13 +53,25 @@ std::string numero(const char* formato, double v) {
     return t;
 }
 
-std::string real(const ligas_lidas& r, campo_real campo, const char* formato) {
+namespace {
+
+std::string ingles_e_faixa(const std::vector<figuras_reais>& ligas, campo_real campo, const char* formato) {
     double menor = INFINITY, maior = -INFINITY;
-    for (const figuras_reais& f : r.com_publico)
+    for (const figuras_reais& f : ligas)
         if (!std::isnan(f.*campo)) menor = std::min(menor, f.*campo), maior = std::max(maior, f.*campo);
-    const std::string ingles = numero(formato, r.com_publico[0].*campo);
+    const std::string ingles = numero(formato, ligas[0].*campo);
     if (std::isinf(menor)) return ingles;
     return ingles + " (" + numero(formato, menor) + "-" + numero(formato, maior) + ")";
+}
+
+}  // namespace
+
+std::string real(const ligas_lidas& r, campo_real campo, const char* formato) {
+    return ingles_e_faixa(r.com_publico, campo, formato);
+}
+
+std::string real_sem_publico(const ligas_lidas& r, campo_real campo, const char* formato) {
+    return ingles_e_faixa(r.sem_publico, campo, formato);
 }
 
 void imprimir_reais(const ligas_lidas& r) {

@@ -26,8 +26,10 @@ using campo_real = double figuras_reais::*;
 // `v` as `formato` writes it, "-" for NaN (a figure the data does not hold).
 std::string numero(const char* formato, double v);
 
-// England's figure and the range of the leagues': "2.81 (2.61-3.01)".
+// England's figure and the range of the leagues': "2.81 (2.61-3.01)"; the same of 2020/21,
+// played without crowds.
 std::string real(const ligas_lidas& r, campo_real campo, const char* formato);
+std::string real_sem_publico(const ligas_lidas& r, campo_real campo, const char* formato);
 
 // Every league's figures but 2020/21's, then 2020/21's home wins, away wins and home share
 // of goals beside the other seasons'.

@@ -4,10 +4,15 @@
 // of libpartida's C interface: the league opened and the seasons played through it, each
 // match and table read as the numbers it hands over. The real figures are worked out from
 // the real leagues' match files (ligas_reais/ beside this source, or the folder --reais names).
+// The same seasons are then played with every ground empty, beside 2020/21's, played
+// without crowds.
 //   calibrar [--reais folder] [seasons > 0] [first seed] [division] [threads]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -107,6 +112,55 @@ int avancar(void* dados, long long feitas, long long total) {
     return 0;
 }
 
+// The seasons of `liga` as `o` says, gathered into `c`.
+void jogar(const partida_liga* liga, const partida_opcoes_temporada& o, coleta& c) {
+    partida_erro erro;
+    partida_erro_iniciar(&erro);
+    partida_destino_temporada d;
+    partida_destino_temporada_iniciar(&d);
+    d.dados = &c;
+    d.disputada = receber_partida;
+    d.tabela = receber_tabela;
+    d.linha = receber_linha;
+    d.progresso = avancar;
+    char* texto = nullptr;
+    const int codigo = partida_temporadas_receber(liga, &o, &d, &texto, &erro);
+    c.barra.apagar();
+    if (texto) std::fputs(texto, stderr);
+    partida_liberar(texto);
+    if (!c.erro_de_linha.empty()) throw std::runtime_error(c.erro_de_linha);
+    conferir(codigo, erro);
+    c.ts.pop_back();  // the empty one after the last table
+}
+
+// The league of `pasta` with every ground empty: a copy of its data/ in a temporary folder
+// whose manager's file gives the supporters' share of the ground (`apoiotorcida`, its
+// fourth word) as 0, so each crowd is the few hundred a poor turnout draws.
+struct liga_vazia {
+    std::filesystem::path pasta;
+    explicit liga_vazia(const std::filesystem::path& origem) {
+        char modelo[] = "/tmp/calibrar-vazio-XXXXXX";
+        if (!mkdtemp(modelo)) throw std::runtime_error("cannot make a temporary folder for the empty grounds");
+        pasta = modelo;
+        std::filesystem::copy(origem / "data", pasta / "data", std::filesystem::copy_options::recursive);
+        const std::filesystem::path player = pasta / "data" / "config" / "player.txt";
+        std::ifstream in(player, std::ios::binary);
+        std::vector<std::string> palavras;
+        for (std::string p; in >> p;) palavras.push_back(p);
+        if (palavras.size() != 4) throw std::runtime_error("data/config/player.txt: not the 4 words of a manager");
+        palavras[3] = "0";
+        std::ofstream out(player, std::ios::binary | std::ios::trunc);
+        out << palavras[0] << ' ' << palavras[1] << ' ' << palavras[2] << ' ' << palavras[3] << '\n';
+        if (!out) throw std::runtime_error("cannot write the empty grounds' player.txt");
+    }
+    ~liga_vazia() {
+        std::error_code e;
+        std::filesystem::remove_all(pasta, e);
+    }
+    liga_vazia(const liga_vazia&) = delete;
+    liga_vazia& operator=(const liga_vazia&) = delete;
+};
+
 // Spearman's rank correlation (ties take their mean rank).
 std::vector<double> postos(const std::vector<double>& v) {
     std::vector<int> ordem(v.size());
@@ -202,22 +256,8 @@ int main(int argc, char** argv) {
         o.temporadas = static_cast<int>(n);
         o.fios = static_cast<int>(fios);
         coleta c;
-        partida_destino_temporada d;
-        partida_destino_temporada_iniciar(&d);
-        d.dados = &c;
-        d.disputada = receber_partida;
-        d.tabela = receber_tabela;
-        d.linha = receber_linha;
-        d.progresso = avancar;
-        char* texto = nullptr;
-        const int codigo = partida_temporadas_receber(liga.get(), &o, &d, &texto, &erro);
-        c.barra.apagar();
-        if (texto) std::fputs(texto, stderr);
-        partida_liberar(texto);
-        if (!c.erro_de_linha.empty()) throw std::runtime_error(c.erro_de_linha);
-        conferir(codigo, erro);
-        std::vector<temporada_lida>& ts = c.ts;
-        ts.pop_back();  // the empty one after the last table
+        jogar(liga.get(), o, c);
+        const std::vector<temporada_lida>& ts = c.ts;
 
         long long partidas = 0, gols[2] = {0, 0}, chutes = 0, resultado[3] = {0, 0, 0}, zero_a_zero = 0;
         std::vector<double> posse, diferenca, media_nivel, media_pontos;
@@ -263,6 +303,7 @@ int main(int argc, char** argv) {
                     primeira);
         using calibrar::figuras_reais;
         using calibrar::real;
+        using calibrar::real_sem_publico;
         const calibrar::lances& l = c.lances;
         const auto pct = [](long long parte, long long todo) { return todo > 0 ? 100.0 * parte / todo : NAN; };
         const double por_chute_na_area = l.na_area > 0 ? double(l.gols_de_chute_na_area) / l.na_area : NAN;
@@ -309,6 +350,31 @@ int main(int argc, char** argv) {
              27},
             {"spread of a season's points (sd, mean)", media(desvio_pontos), "%.1f",
              real(reais, &figuras_reais::desvio_pontos, "%.1f"), 15, 19},
+        });
+
+        // The same seasons with every ground empty, beside 2020/21 played without crowds.
+        const liga_vazia vazia(".");
+        partida_liga* aberta_vazia = nullptr;
+        conferir(partida_liga_abrir(vazia.pasta.c_str(), &aberta_vazia, &erro), erro);
+        const std::unique_ptr<partida_liga, void (*)(partida_liga*)> sem_publico(aberta_vazia, partida_liga_fechar);
+        coleta cv;
+        jogar(sem_publico.get(), o, cv);
+        long long resultado_vazio[3] = {0, 0, 0}, gols_vazio[2] = {0, 0}, partidas_vazio = 0;
+        for (const temporada_lida& t : cv.ts)
+            for (const partida_lida& p : t.partidas) {
+                ++partidas_vazio;
+                ++resultado_vazio[p.gols[0] > p.gols[1] ? 0 : p.gols[0] == p.gols[1] ? 1 : 2];
+                gols_vazio[0] += p.gols[0], gols_vazio[1] += p.gols[1];
+            }
+        const double nv = static_cast<double>(std::max(partidas_vazio, 1LL));
+        std::printf("\nevery ground empty (player.txt's apoiotorcida 0), the same seasons; real: 2020/21\n");
+        imprimir({
+            {"home wins, %", 100 * resultado_vazio[0] / nv, "%.1f",
+             real_sem_publico(reais, &figuras_reais::vitorias_casa, "%.1f"), 35, 41},
+            {"away wins, %", 100 * resultado_vazio[2] / nv, "%.1f",
+             real_sem_publico(reais, &figuras_reais::vitorias_fora, "%.1f"), 37, 43},
+            {"home share of goals, %", pct(gols_vazio[0], gols_vazio[0] + gols_vazio[1]), "%.1f",
+             real_sem_publico(reais, &figuras_reais::parte_casa, "%.1f"), -inf, inf},
         });
         const std::string regras = partida_liga_regras(liga.get());
         if (!regras.empty())
