@@ -69,7 +69,12 @@ double fator_da_nota(int nota) { return 0.8 + 0.4 * std::clamp(nota, 0, 100) / 1
 
 lugar_m lugar_da_bola(const partida& pt, int lado) { return em_metros(pt.bola.x, pt.bola.y, ataca_direita(pt, lado)); }
 
-double distancia_ao_gol(const lugar_m& m) { return std::hypot(GOL_X_M - m.x, GOL_Y_M - m.y); }
+// (A square root, not std::hypot: it guards against overflow nothing on a pitch comes near,
+// and costs several times as much, every frame a carrier is near goal.)
+double distancia_ao_gol(const lugar_m& m) {
+    const double dx = GOL_X_M - m.x, dy = GOL_Y_M - m.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 }  // namespace
 
@@ -151,10 +156,10 @@ int colega_em_melhor_lugar(const partida& pt, int lado, int passador) {
 bool quer_chutar(partida& pt, int lado, int slot, bool de_cabeca) {
     const double w = peso_de(pt, peso::ocasiao);
     if (w == 0) return false;
-    if (distancia_ao_gol(lugar_da_bola(pt, lado)) > DISTANCIA_MAXIMA_M) return false;
+    const double d = distancia_ao_gol(lugar_da_bola(pt, lado));
+    if (d > DISTANCIA_MAXIMA_M) return false;
     const double q = chance_do_chute(pt, lado, slot, de_cabeca);
     // A powerful shooter (the `potencia` weight) rates his chance from range higher than it is.
-    const double d = distancia_ao_gol(lugar_da_bola(pt, lado));
     const double confianca = 1 + peso_de(pt, peso::potencia) * std::clamp(pt.lados[lado].jogador[slot].chute, 0, 100) /
                                      100.0 * std::clamp((d - AREA_PROFUNDIDADE_M) / 10, 0.0, 1.0);
     // The ball in the air does not wait: he heads it now or brings it down. A ball along
