@@ -59,7 +59,7 @@ constexpr double ESPALMA_BASE = 0.55, ESPALMA_POR_NOTA = 0.35;
 constexpr float RUMO_AO_GOL = 0.7f;
 
 // How far further forward midfielders run when their side has the ball near goal, px.
-constexpr int CHEGADA_DO_MEIO = 120;
+constexpr int CHEGADA_DO_MEIO = 220;
 
 // A keeper's reach for a shot: px for a keeper of 100, and px a metre the shot was struck from.
 constexpr double ALCANCE_DO_GOLEIRO = 4, ALCANCE_POR_M = 0.2;

@@ -131,9 +131,9 @@ TEST_F(ResultadosConhecidos, TheDefaultFixturesResultLinesAreUnchanged) {
 // The same fixture under a rules profile that weighs every effect, seeds 1 to 5: each
 // weight's rule held to the bytes it played when the profile last changed on purpose.
 const std::vector<conhecido> CONHECIDOS_COM_PERFIL = {
-    {1, -1, -1, 1, 3, 0xd950fb8d04be66baull}, {2, -1, -1, 2, 0, 0x49a495c5ad5e85edull},
-    {3, -1, -1, 0, 0, 0x2555e702459af3ccull}, {4, -1, -1, 3, 0, 0x71f74c1f471e022aull},
-    {5, -1, -1, 1, 1, 0xf77f2125453c1412ull},
+    {1, -1, -1, 2, 2, 0x6541890caa2ad148ull}, {2, -1, -1, 0, 0, 0x20be2d757c64e453ull},
+    {3, -1, -1, 1, 1, 0xa9c74cb774d6726aull}, {4, -1, -1, 0, 2, 0x6e477a9ed682034bull},
+    {5, -1, -1, 1, 1, 0x4c43b1880c1c3f1cull},
 };
 
 TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
@@ -153,9 +153,9 @@ TEST_F(ResultadosConhecidos, TheFixturesLinesUnderAFullProfileAreUnchanged) {
 // The default league as the generator makes it, with the profile it ships: what `make run`
 // and the seasons play.
 const std::vector<conhecido> CONHECIDOS_DA_LIGA_PADRAO = {
-    {1, -1, -1, 0, 1, 0xea1f11aa88657c1cull}, {2, -1, -1, 3, 1, 0xb734aa752373c2a6ull},
-    {3, -1, -1, 1, 1, 0x665abf2ade1c77b0ull}, {4, -1, -1, 1, 1, 0x8f8996b4bf67166eull},
-    {5, -1, -1, 0, 0, 0xfcaa304192179d56ull},
+    {1, -1, -1, 2, 0, 0xfe3f3780f3a434eeull}, {2, -1, -1, 1, 2, 0xa858942a52d2fc71ull},
+    {3, -1, -1, 2, 1, 0xfb619d99a8ccf94bull}, {4, -1, -1, 1, 0, 0x7e65375d72401a12ull},
+    {5, -1, -1, 0, 1, 0xa69cd03b5abac01full},
 };
 
 TEST_F(ResultadosConhecidos, TheDefaultLeaguesLinesUnderItsOwnProfileAreUnchanged) {
