@@ -26,10 +26,10 @@ struct gol {
 constexpr gol GOL_DIREITO{+1, 620, 720, 785, 780 - 15, 775 - 15, 735, 390};
 constexpr gol GOL_ESQUERDO{-1, 150, 60, -20, -15, -10, 20, 383};
 
-// Shared by both goals: the zone's y, the aim's spread, the mouth and the posts (ball y1).
+// Shared by both goals: the zone's y, the aim's spread and the posts (ball y1); the mouth
+// is BOCA_MIN..BOCA_MAX (sim/regras.h).
 constexpr float ZONA_Y_MIN = 175, ZONA_Y_MAX = 460;
 constexpr int MIRA_Y = 270, MIRA_Y_FAIXA = 140;
-constexpr float BOCA_MIN = 280, BOCA_MAX = 345;
 constexpr float TRAVE_ALTA_MIN = 275, TRAVE_ALTA_MAX = 279;
 constexpr float TRAVE_BAIXA_MIN = 346, TRAVE_BAIXA_MAX = 350;
 

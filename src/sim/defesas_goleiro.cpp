@@ -1,7 +1,4 @@
 // defesas_goleiro: a goalkeeper who touches the ball catches it, whatever it was doing.
-#include <algorithm>
-#include <cmath>
-
 #include "sim/ocasiao.h"
 #include "sim/passos.h"
 #include "sim/perfil.h"
@@ -23,14 +20,12 @@ void rebater(partida& pt, int lado) {
     const float frente = ataca_direita(pt, lado) ? 1.0f : -1.0f;
     const float queda_x = k.x + frente * static_cast<float>(REBOTE_MINIMO + pt.sorteio.abaixo(REBOTE_FAIXA));
     const float queda_y = k.y + static_cast<float>(pt.sorteio.abaixo(2 * REBOTE_LADO + 1)) - REBOTE_LADO;
-    int quem_lado = lado, quem = -1;
-    float menor = 0;
-    for (int l = 0; l < 2; ++l)
-        for (int i = 0; i < 10; ++i) {
-            const jogadores& j = pt.lados[l].jogador[i];
-            const float d = std::max(std::fabs(j.x - queda_x), std::fabs(j.y - queda_y));
-            if (quem < 0 || d < menor) quem_lado = l, quem = i, menor = d;
-        }
+    // The home side's nearest man, unless the away side's is strictly nearer.
+    float perto_casa = 0, perto_fora = 0;
+    const int casa = mais_perto(pt, 0, queda_x, queda_y, perto_casa);
+    const int fora = mais_perto(pt, 1, queda_x, queda_y, perto_fora);
+    const int quem_lado = perto_fora < perto_casa ? 1 : 0;
+    const int quem = quem_lado == 1 ? fora : casa;
     ocorrido defendeu{ocorrido::tipo::defesa, lado, GOLEIRO_NOS_NUMEROS};
     defendeu.de_chute = true;
     defendeu.rebote = true;

@@ -1,7 +1,6 @@
 // Off-ball movement: every player not on the ball walks to a target drawn around his
 // formation spot, the keepers wander in front of their goals, and scorers celebrate.
 #include <algorithm>
-#include <cmath>
 
 #include "data/formacao.h"
 #include "sim/conduzir.h"
@@ -104,13 +103,10 @@ marcador quem_pressiona(const partida& pt, int lado) {
     if (pt.lancamento != lance::conducao && pt.lancamento != lance::disputa) return m;
     // A side presses in its own half: beyond it, it holds its shape.
     if (ataca_direita(pt, lado) ? pt.bola.x > BOLA_CENTRO_X : pt.bola.x < BOLA_CENTRO_X) return m;
-    float menor = ALCANCE_DA_PRESSAO;
-    for (int i = 0; i < 10; ++i) {
-        const jogadores& j = pt.lados[lado].jogador[i];
-        const float d = std::max(std::fabs(j.x - pt.bola.x), std::fabs(j.y - pt.bola.y));
-        if (d < menor) menor = d, m.slot = i;
-    }
-    if (m.slot < 0) return m;
+    float distancia = 0;
+    const int perto = mais_perto(pt, lado, pt.bola.x, pt.bola.y, distancia);
+    if (!(distancia < ALCANCE_DA_PRESSAO)) return m;
+    m.slot = perto;
     // His own pace as the weight lets him run it, as a tired man has it.
     const jogadores& j = pt.lados[lado].jogador[m.slot];
     const double propria = nota_com_folego(pt, lado, m.slot, j.velocidade);

@@ -33,17 +33,15 @@ constexpr double CABECADA_MINIMA = 0.04;
 // The least chance a ground ball reaching him is hit first time with.
 constexpr double PRIMEIRA_MINIMA = 0.07;
 // A team-mate is passed to for his place when his chance is at least this, and this many
-// times the ball's; and when no opponent stands this near the line to him.
+// times the ball's (and he is free: LINHA_LIVRE).
 constexpr double CHANCE_PARA_PASSAR = 0.08, MELHOR_QUE_A_BOLA = 1.5;
-constexpr float LINHA_LIVRE_PARA_A_OCASIAO = 40;
 // A frame's draw to shoot: this times the square of the chance, at the weight 1. The
 // square holds him from trying his luck from range, and makes him shoot soon once in the
 // area: over the frames he carries the ball in, most shots come from near the area.
 constexpr double POR_QUADRO = 2;
 
-// The aim: the mouth's middle in the ball's y, and the half width of the spread of aims
-// for a middling shooter: this many px, and this many more a metre out.
-constexpr float MEIO_DA_BOCA = (280.0f + 345.0f) / 2;
+// The aim, about the mouth's middle (MEIO_DA_BOCA): the half width of the spread of aims
+// for a middling shooter, this many px, and this many more a metre out.
 constexpr double ESPALHAMENTO_BASE = 40, ESPALHAMENTO_POR_M = 3.2;
 
 // A man who receives the ball where his chance is at least this keeps it to shoot.
@@ -75,6 +73,9 @@ double distancia_ao_gol(const lugar_m& m) {
     const double dx = GOL_X_M - m.x, dy = GOL_Y_M - m.y;
     return std::sqrt(dx * dx + dy * dy);
 }
+
+// The ball near enough the goal `lado` attacks for a shot (DISTANCIA_MAXIMA_M).
+bool perto_do_gol(const partida& pt, int lado) { return distancia_ao_gol(lugar_da_bola(pt, lado)) <= DISTANCIA_MAXIMA_M; }
 
 }  // namespace
 
@@ -122,12 +123,20 @@ int homens_no_caminho(const partida& pt, int lado, const lugar_m& b) {
     return n;
 }
 
-double chance_do_chute(const partida& pt, int lado, int slot, bool de_cabeca) {
+namespace {
+
+// chance_do_chute with the ball at `b`, worked out once by the caller.
+double chance_em(const partida& pt, int lado, int slot, bool de_cabeca, const lugar_m& b) {
     const jogadores& j = pt.lados[lado].jogador[slot];
-    const lugar_m b = lugar_da_bola(pt, lado);
     double q = chance_do_lugar(b) * fator_da_nota(nota_do_chute(j, de_cabeca)) * animo(pt, lado);
     if (de_cabeca) q *= PESO_DA_CABECADA;
     return q * fator_do_caminho(pt, lado, b);
+}
+
+}  // namespace
+
+double chance_do_chute(const partida& pt, int lado, int slot, bool de_cabeca) {
+    return chance_em(pt, lado, slot, de_cabeca, lugar_da_bola(pt, lado));
 }
 
 double chance_de_quem_esta(const partida& pt, int lado, float corpo_x, float corpo_y) {
@@ -137,17 +146,17 @@ double chance_de_quem_esta(const partida& pt, int lado, float corpo_x, float cor
 
 int colega_em_melhor_lugar(const partida& pt, int lado, int passador) {
     if (peso_de(pt, peso::ocasiao) == 0 || passador < 0 || passador >= 10) return -1;
-    if (distancia_ao_gol(lugar_da_bola(pt, lado)) > DISTANCIA_MAXIMA_M) return -1;
+    if (!perto_do_gol(pt, lado)) return -1;
     double melhor_q = std::max(CHANCE_PARA_PASSAR, MELHOR_QUE_A_BOLA * chance_de_quem_esta(pt, lado, pt.bola.x, pt.bola.y));
     int melhor = -1;
     for (int i = 0; i < 10; ++i) {
         // A man standing offside is no option: the pass to him is a free kick to them. Nor
         // the man who has just passed him the ball: he gives it back only as any pass does.
         if (i == passador || (pt.impedidos[lado] >> i & 1u)) continue;
-        if (pt.ultimo_passe.lado == lado && pt.ultimo_passe.para == passador && pt.ultimo_passe.de == i) continue;
+        if (i == quem_passou(pt, lado, passador)) continue;
         const jogadores& j = pt.lados[lado].jogador[i];
         const double q = chance_de_quem_esta(pt, lado, j.x, j.y);
-        if (q <= melhor_q || marcacao_na_linha(pt, lado, j.x, j.y) < LINHA_LIVRE_PARA_A_OCASIAO) continue;
+        if (q <= melhor_q || marcacao_na_linha(pt, lado, j.x, j.y) < LINHA_LIVRE) continue;
         melhor_q = q, melhor = i;
     }
     return melhor;
@@ -156,16 +165,17 @@ int colega_em_melhor_lugar(const partida& pt, int lado, int passador) {
 bool quer_chutar(partida& pt, int lado, int slot, bool de_cabeca) {
     const double w = peso_de(pt, peso::ocasiao);
     if (w == 0) return false;
-    const double d = distancia_ao_gol(lugar_da_bola(pt, lado));
+    const lugar_m b = lugar_da_bola(pt, lado);
+    const double d = distancia_ao_gol(b);
     if (d > DISTANCIA_MAXIMA_M) return false;
-    const double q = chance_do_chute(pt, lado, slot, de_cabeca);
-    // A powerful shooter (the `potencia` weight) rates his chance from range higher than it is.
-    const double confianca = 1 + peso_de(pt, peso::potencia) * std::clamp(pt.lados[lado].jogador[slot].chute, 0, 100) /
-                                     100.0 * std::clamp((d - AREA_PROFUNDIDADE_M) / 10, 0.0, 1.0);
+    const double q = chance_em(pt, lado, slot, de_cabeca, b);
     // The ball in the air does not wait: he heads it now or brings it down. A ball along
     // the ground reaching him in a good place he hits first time.
     if (de_cabeca) return q >= CABECADA_MINIMA;
     if (pt.lancamento != lance::conducao && pt.lancamento != lance::disputa && q >= PRIMEIRA_MINIMA) return true;
+    // A powerful shooter (the `potencia` weight) rates his chance from range higher than it is.
+    const double confianca = 1 + peso_de(pt, peso::potencia) * std::clamp(pt.lados[lado].jogador[slot].chute, 0, 100) /
+                                     100.0 * std::clamp((d - AREA_PROFUNDIDADE_M) / 10, 0.0, 1.0);
     const double vista = q * confianca;
     return pt.sorteio.abaixo(10000) < std::min(1.0, w * POR_QUADRO * vista * vista) * 10000;
 }
@@ -180,14 +190,15 @@ float mira_da_ocasiao(partida& pt, int lado, int slot, bool de_cabeca) {
 }
 
 bool fica_com_a_bola(const partida& pt, int lado, int slot) {
-    return peso_de(pt, peso::ocasiao) > 0 && distancia_ao_gol(lugar_da_bola(pt, lado)) <= DISTANCIA_MAXIMA_M &&
-           chance_do_chute(pt, lado, slot, false) >= CHANCE_PARA_FICAR;
+    if (peso_de(pt, peso::ocasiao) == 0) return false;
+    const lugar_m b = lugar_da_bola(pt, lado);
+    return distancia_ao_gol(b) <= DISTANCIA_MAXIMA_M && chance_em(pt, lado, slot, false, b) >= CHANCE_PARA_FICAR;
 }
 
 double chance_de_vencer_o_goleiro(const partida& pt, int lado_goleiro, int chute) {
     if (peso_de(pt, peso::ocasiao) == 0) return 0;
     const goleiros& g = pt.lados[lado_goleiro].goleiro[0];
-    const double defesa = (std::clamp(g.defesa, 0, 100) + std::clamp(g.reflexo, 0, 100)) / 2.0 * animo(pt, lado_goleiro);
+    const double defesa = defesa_do_goleiro(g) * animo(pt, lado_goleiro);
     const lugar_m origem = em_metros(pt.chute_x, pt.chute_y, ataca_direita(pt, 1 - lado_goleiro));
     const double perto = std::clamp(VENCE_BASE - VENCE_POR_M * distancia_ao_gol(origem), VENCE_MINIMO, VENCE_MAXIMO);
     return std::clamp(perto * (1 + (std::clamp(chute, 0, 100) - defesa) / 200.0), 0.0, 1.0);
@@ -196,25 +207,25 @@ double chance_de_vencer_o_goleiro(const partida& pt, int lado_goleiro, int chute
 bool espalma(partida& pt, int lado_goleiro) {
     if (peso_de(pt, peso::ocasiao) == 0) return false;
     const goleiros& g = pt.lados[lado_goleiro].goleiro[0];
-    const double nota = (std::clamp(g.defesa, 0, 100) + std::clamp(g.reflexo, 0, 100)) / 200.0 * animo(pt, lado_goleiro);
+    const double nota = defesa_do_goleiro(g) / 100 * animo(pt, lado_goleiro);
     const double chance = std::clamp(ESPALMA_BASE - ESPALMA_POR_NOTA * nota, 0.0, 1.0);
     return pt.sorteio.abaixo(10000) < chance * 10000;
 }
 
 float rumo_ao_gol(const partida& pt, int lado, float y) {
-    if (peso_de(pt, peso::ocasiao) == 0 || distancia_ao_gol(lugar_da_bola(pt, lado)) > DISTANCIA_MAXIMA_M) return y;
+    if (peso_de(pt, peso::ocasiao) == 0 || !perto_do_gol(pt, lado)) return y;
     return y + RUMO_AO_GOL * (MEIO_DA_BOCA - y);
 }
 
 int chegada_ao_ataque(const partida& pt, int lado) {
-    if (peso_de(pt, peso::ocasiao) == 0 || distancia_ao_gol(lugar_da_bola(pt, lado)) > DISTANCIA_MAXIMA_M) return 0;
+    if (peso_de(pt, peso::ocasiao) == 0 || !perto_do_gol(pt, lado)) return 0;
     return CHEGADA_DO_MEIO;
 }
 
 float alcance_do_goleiro(const partida& pt, int lado_goleiro) {
     if (peso_de(pt, peso::ocasiao) == 0 || pt.lancamento != lance::chute || pt.time_bola != 1 - lado_goleiro) return 0;
     const goleiros& g = pt.lados[lado_goleiro].goleiro[0];
-    const double nota = (std::clamp(g.defesa, 0, 100) + std::clamp(g.reflexo, 0, 100)) / 200.0;
+    const double nota = defesa_do_goleiro(g) / 100;
     const lugar_m origem = em_metros(pt.chute_x, pt.chute_y, ataca_direita(pt, 1 - lado_goleiro));
     return static_cast<float>(ALCANCE_DO_GOLEIRO * nota + ALCANCE_POR_M * distancia_ao_gol(origem));
 }

@@ -12,9 +12,6 @@ namespace jogo {
 
 namespace {
 
-// The middle of the goal's mouth, in the ball's y on the goal line.
-constexpr float MEIO_DO_GOL = (280.0f + 345.0f) / 2;
-
 // How far a rating of 0 or of 100 moves a defender's reach for a ground pass, by each of
 // the passer's passing and his own interception: about a body's width.
 constexpr double ALCANCE_MAXIMO = 30;
@@ -74,6 +71,8 @@ double forca_no_duelo(const partida& pt, const jogadores& j) {
 
 int nota_do_chute(const jogadores& chutador, bool de_cabeca) { return de_cabeca ? chutador.cabeceio : chutador.chute; }
 
+double defesa_do_goleiro(const goleiros& g) { return (std::clamp(g.defesa, 0, 100) + std::clamp(g.reflexo, 0, 100)) / 2.0; }
+
 float mira_do_chute(const partida& pt, float y, int lado, int chutador, bool de_cabeca, int cruzador) {
     const jogadores& c = pt.lados[lado].jogador[chutador];
     double puxao = peso_de(pt, de_cabeca ? peso::cabeceio : peso::chute) *
@@ -82,15 +81,14 @@ float mira_do_chute(const partida& pt, float y, int lado, int chutador, bool de_
     if (de_cabeca && wc != 0 && cruzador >= 0 && cruzador < 10 && cruzador != chutador)
         puxao += wc * std::clamp(pt.lados[lado].jogador[cruzador].cruzamento, 0, 100) / 100.0;
     if (puxao == 0) return y;
-    return static_cast<float>(y + std::min(puxao, 1.0) * (MEIO_DO_GOL - y));
+    return static_cast<float>(y + std::min(puxao, 1.0) * (MEIO_DA_BOCA - y));
 }
 
 bool chute_vence_goleiro(partida& pt, int lado_goleiro, int chute) {
     const double w = peso_de(pt, peso::goleiro);
     const double de_perto = chance_de_vencer_o_goleiro(pt, lado_goleiro, chute);
     if (w == 0 && de_perto == 0) return false;
-    const goleiros& g = pt.lados[lado_goleiro].goleiro[0];
-    const double defesa = (std::clamp(g.defesa, 0, 100) + std::clamp(g.reflexo, 0, 100)) / 2.0;
+    const double defesa = defesa_do_goleiro(pt.lados[lado_goleiro].goleiro[0]);
     // Even ratings: a shot beats the keeper half the times the weight allows; each 10
     // points of difference move that by a tenth. Under `ocasiao` a shot from near beats
     // him more often.
@@ -109,13 +107,16 @@ corte_do_passe preparar_corte(const partida& pt, int lado) {
     const int passador = pt.ultimo_passador;
     const int passe = passador >= 0 && passador < 10 ? pt.lados[1 - lado].jogador[passador].passe : 50;
     c.do_passador = ALCANCE_MAXIMO * wp * (50 - std::clamp(passe, 0, 100)) / 50.0;
+    c.animo = animo(pt, lado);
     return c;
 }
 
 float alcance_do_corte(const partida& pt, const corte_do_passe& c, int lado, int slot) {
     if (!c.algum) return 0;
-    // As his legs and his crowd have it: a tired man reads the game worse.
-    const double intercep = nota_com_folego(pt, lado, slot, std::clamp(pt.lados[lado].jogador[slot].intercep, 0, 100));
+    // As his legs and his crowd have it (nota_com_folego, the side's lift taken once for
+    // all its men): a tired man reads the game worse.
+    const double intercep = std::clamp(pt.lados[lado].jogador[slot].intercep, 0, 100) *
+                            static_cast<double>(pt.lados[lado].folego[slot]) * c.animo;
     const double alcance = c.do_passador + ALCANCE_MAXIMO * c.wi * (intercep - 50) / 50.0;
     return static_cast<float>(std::max(ALCANCE_MINIMO, alcance));
 }

@@ -10,7 +10,6 @@ namespace jogo {
 
 double peso_de(const partida& pt, peso p);
 
-
 // The lift side `lado` plays with from its crowd (the `mando` weight): 1 for the away side,
 // for every side without the weight, and on an empty ground; the home side's grows with
 // the crowd's share of the ground, to a few hundredths with it full. Every rating the home
@@ -44,6 +43,9 @@ double forca_no_duelo(const partida& pt, const jogadores& j);
 // The rating a shot is struck with: `chute`, or `cabeceio` for a header.
 int nota_do_chute(const jogadores& chutador, bool de_cabeca);
 
+// A keeper's saving: the mean of his `defesa` and `reflexo`, each 0..100.
+double defesa_do_goleiro(const goleiros& g);
+
 // Whether the keeper of `lado_goleiro` touching a shot fails to hold it: his saving
 // (`defesa`, `reflexo`) against the shooter's `chute`, as often as the `goleiro` weight
 // says, or as the shot's distance says under `ocasiao` (the likelier). Draws only with
@@ -59,6 +61,7 @@ float alcance_do_corte(const partida& pt, int lado, int slot);
 struct corte_do_passe {
     bool algum = false;  // a ground pass flies and a weight moves the reach
     double do_passador = 0, wi = 0;
+    double animo = 1;  // the defending side's lift from its crowd (animo), the same for all
 };
 corte_do_passe preparar_corte(const partida& pt, int lado);
 float alcance_do_corte(const partida& pt, const corte_do_passe& c, int lado, int slot);

@@ -34,6 +34,13 @@ inline bool bola_no_alvo(const partida& pt, float margem) {
 // The referee ends a half only with the ball in the middle zone, its ends excluded.
 inline bool bola_no_meio(const partida& pt) { return pt.bola.x > 300 && pt.bola.x < 500; }
 
+// The goal's mouth, in the ball's y on the goal line, and its middle.
+constexpr float BOCA_MIN = 280, BOCA_MAX = 345;
+constexpr float MEIO_DA_BOCA = (BOCA_MIN + BOCA_MAX) / 2;
+
+// A team-mate is free for a pass when no opponent stands this near its line (marcacao_na_linha).
+constexpr float LINHA_LIVRE = 40;
+
 // How near the other side's nearest outfielder stands to the line from the ball to (x, y).
 inline float marcacao_na_linha(const partida& pt, int lado, float x, float y) {
     const float dx = x - pt.bola.x, dy = y - pt.bola.y;
@@ -47,6 +54,24 @@ inline float marcacao_na_linha(const partida& pt, int lado, float x, float y) {
         menor = std::min(menor, std::sqrt(px * px + py * py));
     }
     return menor;
+}
+
+// The outfielder of `lado` nearest (x, y), by the larger of the two axes' distances, and
+// that distance in `distancia`: the first in slot order among the level.
+inline int mais_perto(const partida& pt, int lado, float x, float y, float& distancia) {
+    int quem = 0;
+    for (int i = 0; i < 10; ++i) {
+        const jogadores& j = pt.lados[lado].jogador[i];
+        const float d = std::max(std::fabs(j.x - x), std::fabs(j.y - y));
+        if (i == 0 || d < distancia) quem = i, distancia = d;
+    }
+    return quem;
+}
+
+// The team-mate who has just passed `passador` of `lado` the ball (partida::ultimo_passe),
+// -1 for none: the man he would be giving it straight back to.
+inline int quem_passou(const partida& pt, int lado, int passador) {
+    return pt.ultimo_passe.lado == lado && pt.ultimo_passe.para == passador ? pt.ultimo_passe.de : -1;
 }
 
 // Play has changed: every outfield player of both sides draws a new target.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "sim/ocasiao.h"
 #include "sim/passos.h"
@@ -43,19 +42,12 @@ void copiar_nome(partida& pt, const char* nome) {
     std::snprintf(pt.jogadoranterior, sizeof pt.jogadoranterior, "%s", nome);
 }
 
-// A team-mate is free for a pass when no opponent stands this near its line.
-constexpr float LINHA_LIVRE = 40;
 // The build-up's short passes: at least a step away, at most a ground pass's length
 // (summed on the two axes), and at most this far ahead of the ball.
 constexpr float APOIO_MINIMO = 40, APOIO_MAXIMO = 200, APOIO_A_FRENTE = 20;
 
 // The nearest free team-mate of the carrier `passador` beside or behind the ball, within
 // a short ground pass, to keep the ball with; -1 when nobody is.
-// The team-mate who has just passed `passador` of `lado` the ball, -1 for none.
-int quem_passou(const partida& pt, int lado, int passador) {
-    return pt.ultimo_passe.lado == lado && pt.ultimo_passe.para == passador ? pt.ultimo_passe.de : -1;
-}
-
 int apoio_livre(const partida& pt, int lado, bool direita, int passador) {
     // Never the man who has just passed him the ball: two men would knock it to each other
     // over and over. With nobody else free he plays it forward.

@@ -87,8 +87,8 @@ bool desarma(partida& pt, int lado, int i) {
     const jogadores& j = pt.lados[lado].jogador[i];
     if (!toca_bola(pt, j.x, j.y)) return false;
     const jogadores& condutor = pt.lados[1 - lado].jogador[pt.jogador_bola];
-    // Closed down all over the pitch (the rules profile's `pressao`), a man meets many more
-    // duels, and each is more of a scramble: the luck of each grows with the weight.
+    // Closed down (the rules profile's `pressao`), a man meets many more duels, and each is
+    // more of a scramble: the luck of each grows with the weight.
     const int acaso = acaso_do_duelo(pt);
     const int sorte_ladrao = pt.sorteio.abaixo(facilita(j.posicao) * acaso);  // drawn first
     const int sorte_condutor = pt.sorteio.abaixo(20 * acaso);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "comum/json.h"
+#include "core/metros.h"
 
 namespace calibrar {
 
@@ -19,9 +20,10 @@ const valor_json& membro(const valor_json& v, const char* nome) {
     return *m;
 }
 
-// The goal's middle and the penalty area, in the line's metres (docs/resultado.md).
-constexpr double GOL_X = 105, GOL_Y = 34;
-bool na_area(double x, double y) { return x >= 105 - 16.5 && y >= 34 - 20.15 && y <= 34 + 20.15; }
+// The goal's middle and the penalty area, in the line's metres (docs/resultado.md), as
+// the engine measures them.
+constexpr double GOL_X = jogo::COMPRIMENTO_M, GOL_Y = jogo::LARGURA_M / 2;
+bool na_area(double x, double y) { return jogo::na_area({x, y}); }
 
 }  // namespace
 
